@@ -129,7 +129,7 @@ private:
     // Save: to the project's file when it has one, else Save As; true only
     // when the project was written.
     bool SaveProject();
-    // Before the open project is left (new project, closing): when a module
+    // Before the open project is left (new project, opening one, closing): when a module
     // holds changes, asks whether to save them. True when the caller may go
     // on (saved, or "Нет"); false on "Отмена", Escape or a failed save.
     bool SaveChangesFirst();

@@ -82,6 +82,10 @@ void CMainWindow::slotOpen()
 {
     if (!m_pModuleManager)
         return;
+    // The open project is left as New leaves it: unsaved changes are asked
+    // about first, and "Отмена" keeps it as it is, no file chosen.
+    if (!SaveChangesFirst())
+        return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Открыть проект Quorel"), ProjectFolder(),
                                                       tr("Файлы Quorel Project (*.xml)"));
     if (path.isEmpty())

@@ -6,6 +6,7 @@
 #include "DeferredRead.h"
 #include "ProjectFileText.h"
 #include "MessageParent.h"
+#include "WidgetWidth.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -14,11 +15,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 
 CCommonDatabaseSet::CCommonDatabaseSet()
 {
@@ -480,37 +485,102 @@ CCommonDatabaseSet::GetChemicalResistanceDatabase()
     return m_chemicalResistance;
 }
 
+namespace
+{
+
+// The box of load problems. Its own text names the first faults, as many as
+// let the box, with its details opened, stay within the available height of
+// its screen and the frame the desktop draws round it; the details list
+// what the box leaves out (from the start when the text names fewer than
+// there are). text(n) is the box's text naming n faults.
+class CLoadProblemsBox : public QMessageBox
+{
+public:
+    CLoadProblemsBox(QWidget* parent, const QString& title, std::function<QString(int)> text, int named,
+                     int total, const QString& details)
+        : QMessageBox(QMessageBox::Warning, title, QString(), QMessageBox::Ok, parent)
+        , m_text(std::move(text))
+        , m_named(named)
+        , m_details(details)
+    {
+        setText(m_text(m_named));
+        if (named < total)
+            setDetailedText(m_details);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box has sized itself to its text here; a fault less at a time
+        // until it fits.
+        QMessageBox::showEvent(event);
+        const QScreen* shown = screen();
+        if (!shown)
+            return;
+        const QMargins frame = QuorelAuxiliary::DesktopFrameMargins();
+        const QRect area = shown->availableGeometry();
+        const int room = area.height() - frame.top() - frame.bottom();
+        while (m_named > 0 && NeededHeight() > room)
+        {
+            --m_named;
+            // What the box's text leaves out, its details hold.
+            if (detailedText().isEmpty())
+                setDetailedText(m_details);
+            setText(m_text(m_named));
+        }
+        // In the middle of the screen with room below for the details, its
+        // title bar on the screen.
+        const int left = area.left() + std::max(0, (area.width() - width() - frame.left() - frame.right()) / 2);
+        const int top = area.top() + std::max(0, (room - NeededHeight()) / 2);
+        setGeometry(left + frame.left(), top + frame.top(), width(), height());
+    }
+
+private:
+    // The box's height with its details opened.
+    int NeededHeight() const
+    {
+        int height = this->height();
+        const auto* details = findChild<QTextEdit*>();
+        if (details && details->parentWidget() && !details->parentWidget()->isVisible() && layout())
+            height += details->parentWidget()->sizeHint().height() + layout()->spacing();
+        return height;
+    }
+
+    std::function<QString(int)> m_text;
+    int m_named = 0;
+    QString m_details;
+};
+
+} // namespace
+
 bool CCommonDatabaseSet::ShowLoadProblems(QWidget* parent)
 {
     ReadAll();
     if (m_problemsShown || m_loadProblems.isEmpty())
         return false;
     m_problemsShown = true;
-    // The box names the first faults; its details list the first few
+    // The box names the first ten faults at most, fewer where their lines
+    // would make it taller than the screen; its details list the first few
     // hundred and count the rest.
-    const int shown = 10;
     const int total = GetLoadProblemCount();
-    QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
-    QString text = messages.GetText(QuorelDatabase::MsgLoadProblems, QDir::toNativeSeparators(m_databaseFile));
-    text += QStringLiteral("\n\n") + m_loadProblems.mid(0, shown).join(QLatin1Char('\n'));
-    if (total > shown)
-    {
-        text += QLatin1Char('\n');
-        if (m_moreLoadProblems == 0)
-            text += messages.GetText(QuorelDatabase::MsgLoadProblemsMore, QString::number(total - shown));
-        else
-            text += messages.GetText(QuorelDatabase::MsgLoadProblemsMoreListed)
-                        .arg(QString::number(total - shown), QString::number(m_loadProblems.size()));
-    }
-    QMessageBox box(QMessageBox::Warning, messages.GetTitle(), text, QMessageBox::Ok, parent);
-    if (total > shown)
-    {
-        QString details = m_loadProblems.join(QLatin1Char('\n'));
-        if (m_moreLoadProblems > 0)
-            details += QLatin1Char('\n')
-                + messages.GetText(QuorelDatabase::MsgLoadProblemsNotListed, QString::number(m_moreLoadProblems));
-        box.setDetailedText(details);
-    }
+    const QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
+    const QString head =
+        messages.GetText(QuorelDatabase::MsgLoadProblems).arg(QDir::toNativeSeparators(m_databaseFile));
+    const auto text = [this, total, head, &messages](int named) {
+        QStringList lines = m_loadProblems.mid(0, named);
+        if (total > named && m_moreLoadProblems == 0)
+            lines << messages.GetText(QuorelDatabase::MsgLoadProblemsMore).arg(total - named);
+        else if (total > named)
+            lines << messages.GetText(QuorelDatabase::MsgLoadProblemsMoreListed)
+                         .arg(QString::number(total - named), QString::number(m_loadProblems.size()));
+        return head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    };
+    const int named = std::min(10, total);
+    QString details = m_loadProblems.join(QLatin1Char('\n'));
+    if (m_moreLoadProblems > 0)
+        details += QLatin1Char('\n')
+            + messages.GetText(QuorelDatabase::MsgLoadProblemsNotListed).arg(m_moreLoadProblems);
+    CLoadProblemsBox box(parent, messages.GetTitle(), text, named, total, details);
     box.exec();
     return true;
 }

@@ -1,10 +1,9 @@
 #include "ProjectDataXml.h"
 
+#include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
-
-#include <cmath>
 
 namespace QuorelProject
 {
@@ -41,18 +40,22 @@ const TextField TextFields[] = {
     {"Stage", &ProjectData::Stage},
 };
 
-bool ReadDouble(const QDomElement& element, const char* name, double* value)
+// A building type's air or ventilation rate: a number from 0 to the limit,
+// read by the rule every stored number follows; a missing rate is refused
+// as well, as there is no value in its place. A refusal is said with the
+// element, the attribute and the text.
+bool ReadRate(const QDomElement& element, const char* name, double* value)
 {
-    const QString text = element.attribute(QLatin1String(name));
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
+    const QString attribute = QLatin1String(name);
+    const QuorelAuxiliary::CValueRange range{0.0, AirExchangeLimit};
+    if (!element.hasAttribute(attribute))
     {
-        *value = 0.0;
+        QuorelAuxiliary::NoteReadRefusal(element, attribute, QString(), &range);
         return false;
     }
-    *value = number;
-    return true;
+    bool ok = true;
+    *value = QuorelAuxiliary::ReadAttributeDoubleInRange(element, attribute, range, &ok, 0.0);
+    return ok;
 }
 } // namespace
 
@@ -95,23 +98,28 @@ QString ProjectDataElementName()
     return QLatin1String(ElementName);
 }
 
-QDomDocument ProjectDataDocument(const ProjectData& data)
+QString ProjectDataText(const ProjectData& data)
 {
-    QDomDocument document;
-    QDomElement element = document.createElement(QLatin1String(ElementName));
-    document.appendChild(element);
+    // A building type's attributes keep the order the files have always
+    // held them in (Id, Name, Air, Vent), so a project read and saved again
+    // gives the file it was read from.
+    using QuorelAuxiliary::CProjectElementWriter;
+    QString text;
+    CProjectElementWriter writer(&text, CProjectElementWriter::AttributeOrder::AsWritten);
+    writer.StartElement(QLatin1String(ElementName));
     for (const TextField& field : TextFields)
-        QuorelAuxiliary::WriteValueElement(document, element, QLatin1String(field.name), data.*field.member);
+        writer.ValueElement(QLatin1String(field.name), data.*field.member);
     for (const BuildingType& type : data.buildingTypes)
     {
-        QDomElement child = document.createElement(QLatin1String(BuildingTypeName));
-        child.setAttribute(QStringLiteral("Id"), type.Id);
-        child.setAttribute(QStringLiteral("Name"), type.Name);
-        child.setAttribute(QStringLiteral("Air"), type.Air);
-        child.setAttribute(QStringLiteral("Vent"), type.Vent);
-        element.appendChild(child);
+        writer.StartElement(QLatin1String(BuildingTypeName));
+        writer.Attribute(QStringLiteral("Id"), QString::number(type.Id));
+        writer.Attribute(QStringLiteral("Name"), type.Name);
+        writer.NumberAttribute(QStringLiteral("Air"), type.Air);
+        writer.NumberAttribute(QStringLiteral("Vent"), type.Vent);
+        writer.EndElement();
     }
-    return document;
+    writer.EndElement();
+    return text;
 }
 
 ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
@@ -126,7 +134,10 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
     {
         const QDomElement value = element.firstChildElement(QLatin1String(field.name));
         if (!value.isNull() && !value.hasAttribute(QStringLiteral("value")))
+        {
             wellFormed = false;
+            QuorelAuxiliary::NoteReadRefusal(value, QStringLiteral("value"), QString(), nullptr);
+        }
         data->*field.member = value.attribute(QStringLiteral("value"));
     }
 
@@ -142,11 +153,15 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
     {
         BuildingType type;
         // A whole number from 1, read by the rule every record number
-        // follows: 2.5, 0 or letters are refused and said with the element
-        // and the attribute.
-        bool idOk = true;
-        type.Id = QuorelAuxiliary::ReadAttributeIntInRange(child, QStringLiteral("Id"),
-                                                           {1.0, 2147483647.0, true}, &idOk, 0);
+        // follows: 2.5, 0, letters or no Id at all are refused and said with
+        // the element and the attribute.
+        const QString id = QStringLiteral("Id");
+        const QuorelAuxiliary::CValueRange idRange{1.0, 2147483647.0, true};
+        bool idOk = child.hasAttribute(id);
+        if (idOk)
+            type.Id = QuorelAuxiliary::ReadAttributeIntInRange(child, id, idRange, &idOk, 0);
+        else
+            QuorelAuxiliary::NoteReadRefusal(child, id, QString(), &idRange);
         if (!idOk || type.Id <= 0)
         {
             wellFormed = false;
@@ -154,8 +169,8 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
         }
         double vent = 0.0;
         double air = 0.0;
-        const bool ventOk = ReadDouble(child, "Vent", &vent) && vent >= 0.0 && vent <= AirExchangeLimit;
-        const bool airOk = ReadDouble(child, "Air", &air) && air >= 0.0 && air <= AirExchangeLimit;
+        const bool airOk = ReadRate(child, "Air", &air);
+        const bool ventOk = ReadRate(child, "Vent", &vent);
         if (!ventOk || !airOk)
             wellFormed = false;
         type.Name = child.attribute(QStringLiteral("Name"));

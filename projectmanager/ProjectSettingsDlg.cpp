@@ -3,6 +3,7 @@
 #include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
 #include "ProjectDataXml.h"
+#include "ProjectElementWriter.h"
 #include "ProjectFileText.h"
 #include "ProjectMessage.h"
 #include "MessageParent.h"
@@ -497,9 +498,8 @@ void CProjectSettingsDlg::OnActivated(int result)
 
 bool CProjectSettingsDlg::SaveToFile(const QString& path)
 {
-    const QDomDocument document = ProjectDataDocument(*m_pProjectData);
     QString error;
-    if (!QuorelAuxiliary::AppendDocumentToFile(path, document, &error))
+    if (!QuorelAuxiliary::AppendTextToFile(path, ProjectDataText(*m_pProjectData), &error))
     {
         QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
                              m_pMessage->GetText(12).arg(path, error), QMessageBox::Ok);

@@ -2,7 +2,6 @@
 
 #include "CommonDatabaseSet.h"
 #include "ProjectDataXml.h"
-#include "ProjectFileText.h"
 #include "ProjectChanges.h"
 #include "ProjectMessage.h"
 #include "ProjectSettingsDlg.h"
@@ -78,7 +77,7 @@ bool CQuorelProjectManager::CreateLayout(QuorelInterfaces::ProjectData*, CCommon
 
 QString CQuorelProjectManager::ElementText() const
 {
-    return QuorelAuxiliary::ProjectElementText(ProjectDataDocument(*m_pProjectData));
+    return ProjectDataText(*m_pProjectData);
 }
 
 void CQuorelProjectManager::MarkUnmodified()
@@ -105,12 +104,10 @@ bool CQuorelProjectManager::LoadData(QDomDocument* project)
     ResetData();
     const bool read = m_pPage && project && m_pPage->LoadFromDocument(*project);
     MarkUnmodified();
-    if (read)
-        return true;
     // Without a page or a document nothing could be read, and a malformed
-    // element was read only in part: either way the caller is told.
-    QMessageBox::critical(m_pParent, m_pMessage->GetTitle(), m_pMessage->GetText(1), QMessageBox::Ok);
-    return false;
+    // element was read only in part: either way the caller is told, and
+    // the module manager says it once, naming the value refused.
+    return read;
 }
 
 bool CQuorelProjectManager::SaveData(const QString& path)

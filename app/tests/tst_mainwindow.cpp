@@ -10,6 +10,7 @@
 #include "ModalAnswerer.h"
 #include "ReportSettings.h"
 #include "TextFit.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,6 +174,40 @@ private:
         QVERIFY(QMetaObject::invokeMethod(object, slot, Qt::DirectConnection));
     }
 
+    // The program's reference database again once the test is over, with
+    // the window that used it gone.
+    struct CDatabaseRestore
+    {
+        std::unique_ptr<Quorel::CMainWindow>& window;
+        ~CDatabaseRestore()
+        {
+            window.reset();
+            Copy(AppDir + QStringLiteral("/QuorelCommonDatabase.sqlite"),
+                 Here() + QStringLiteral("/QuorelCommonDatabase.sqlite"));
+        }
+    };
+
+    // Runs the statement on the program's reference database; the rows it
+    // changed, -1 when it failed.
+    static int DamageDatabase(const QString& statement)
+    {
+        int changed = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(Here() + QStringLiteral("/QuorelCommonDatabase.sqlite"));
+            if (db.open())
+            {
+                QSqlQuery query(db);
+                if (query.exec(statement))
+                    changed = query.numRowsAffected();
+                query.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        return changed;
+    }
+
     void WriteIni(const QString& text)
     {
         QFile file(Here() + QStringLiteral("/Quorel.ini"));
@@ -315,28 +350,8 @@ private slots:
     {
         // The window shows before its reference data are read in full; a
         // fault of a table is said then, once.
-        const QString database = Here() + QStringLiteral("/QuorelCommonDatabase.sqlite");
-        struct CRestore
-        {
-            std::unique_ptr<Quorel::CMainWindow>& window;
-            QString path;
-            ~CRestore()
-            {
-                window.reset();
-                Copy(AppDir + QStringLiteral("/QuorelCommonDatabase.sqlite"), path);
-            }
-        } restore{m_window, database};
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fault"));
-            db.setDatabaseName(database);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE SortID = 1")));
-            QCOMPARE(query.numRowsAffected(), 1);
-            query.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("fault"));
+        const CDatabaseRestore restore{m_window};
+        QCOMPARE(DamageDatabase(QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE SortID = 1")), 1);
 
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -354,6 +369,72 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QVERIFY(m_window->GetDatabaseHolder()->IsOpen());
+    }
+
+    // A database with many long faults: the start's box, with its details
+    // opened or not, fits a 1280 x 800 screen and the screen it is shown on
+    // (the frame the desktop draws round it included); its text names the
+    // first faults and counts the rest, and nothing in it is cut.
+    void referenceFaultsBoxFitsTheScreen()
+    {
+        const CDatabaseRestore restore{m_window};
+        // Thirty words where a number belongs, in every pipe and material.
+        QVERIFY(DamageDatabase(QStringLiteral("UPDATE PIPES SET lamda = replace(hex(zeroblob(30)), '00', 'ошибка ')"))
+                > 10);
+        QVERIFY(DamageDatabase(QStringLiteral("UPDATE MATERIALS SET K2 = replace(hex(zeroblob(30)), '00', 'ошибка ') "
+                                              "WHERE MaterialName <> ''"))
+                > 10);
+
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window.reset(new Quorel::CMainWindow);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
+        QuorelTest::ClearAnswers();
+
+        QStringList faults;
+        QString details;
+        const auto measure = [&faults](QMessageBox* box, const QString& state) {
+            qInfo("%s: %d x %d", qPrintable(state), box->width(), box->height());
+            QStringList found = QuorelTest::PlacementFaults(box, QSize(1280, 800), false)
+                + QuorelTest::PlacementFaults(box, box->screen()->availableGeometry().size())
+                + QuorelTest::CutTexts(box, box->size(), {}, false);
+            for (const QString& fault : found)
+                faults << state + QStringLiteral(": ") + fault;
+        };
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box)
+            {
+                dialog->reject();
+                return;
+            }
+            details = box->detailedText();
+            measure(box, QStringLiteral("details closed"));
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    button->click();
+            QCoreApplication::processEvents();
+            measure(box, QStringLiteral("details open"));
+            box->accept();
+        });
+        m_window->show();
+        QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // The text names at least the first fault and counts the others;
+        // the details list every fault.
+        const QStringList problems = m_window->GetDatabaseHolder()->GetLoadProblems();
+        QVERIFY(problems.size() > 10);
+        const QString text = QuorelTest::AnsweredTexts().first();
+        QVERIFY2(text.contains(problems.first()), qPrintable(text));
+        int named = 0;
+        while (named < problems.size() && text.contains(problems.at(named)))
+            ++named;
+        qInfo("%d of %d faults named", named, int(problems.size()));
+        QVERIFY2(text.endsWith(QStringLiteral("...и еще %1 (полный список - в подробностях).")
+                                   .arg(problems.size() - named)),
+                 qPrintable(text));
+        QCOMPARE(details, problems.join(QLatin1Char('\n')));
     }
 
     void libraryNamesAreNotTranslated()
@@ -928,6 +1009,86 @@ private slots:
         QCOMPARE(Text(AlphaName), cleared ? QString() : QStringLiteral("второе"));
     }
 
+    void openProjectAsks_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // to the question: "yes", "no", "cancel" or "escape"
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Да saves to the project's file, then opens") << QStringList{"yes"} << true << true;
+        QTest::newRow("Нет opens without saving") << QStringList{"no"} << true << false;
+        QTest::newRow("Отмена keeps the project") << QStringList{"cancel"} << false << false;
+        QTest::newRow("Escape keeps the project") << QStringList{"escape"} << false << false;
+    }
+
+    // Open over a project with unsaved changes asks as New does; "Отмена"
+    // keeps the open project, its changes and its mark, and no file is
+    // asked for.
+    void openProjectAsks()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, opened);
+        QFETCH(bool, saved);
+        Open();
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/own.xml");
+        SetText(AlphaName, QStringLiteral("первое"));
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        const QString other = dir.path() + QStringLiteral("/other.xml");
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<root><TestAlpha><Text value=\"other\"/></TestAlpha></root>");
+        }
+        SetText(AlphaName, QStringLiteral("второе"));
+        Invoke(m_window.get(), "slotUpdateTitle");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("*own.xml - Комплекс Quorel"));
+
+        QuorelTest::ClearAnswers();
+        const QString answer = answers.first();
+        if (answer == QLatin1String("escape"))
+            QuorelTest::AnswerNextDialog([](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        else
+            QuorelTest::AnswerNextMessageBox(answer == QLatin1String("yes")  ? QMessageBox::Yes
+                                             : answer == QLatin1String("no") ? QMessageBox::No
+                                                                             : QMessageBox::Cancel);
+        if (saved)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        if (opened)
+        {
+            QuorelTest::AnswerNextFileDialog(other);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        }
+        Invoke(m_window.get(), "slotOpen");
+
+        QStringList classes;
+        for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
+            classes << shown.className;
+        QStringList expected{QStringLiteral("QMessageBox")};
+        if (saved)
+            expected << QStringLiteral("QMessageBox");
+        if (opened)
+            expected << QStringLiteral("QFileDialog") << QStringLiteral("QMessageBox");
+        QCOMPARE(classes, expected);
+        QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Хотите сохранить данные?"));
+        if (saved)
+            QCOMPARE(QuorelTest::AnsweredTexts().at(1), QStringLiteral("Проект успешно сохранен!"));
+        // "Да" wrote the project's own file without asking for a name.
+        QCOMPARE(ReadAll(path).contains("\xE2\xF2\xEE\xF0\xEE\xE5"), saved);
+        if (opened)
+        {
+            QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
+            QCOMPARE(Text(AlphaName), QStringLiteral("other"));
+            QCOMPARE(m_window->windowTitle(), QStringLiteral("other.xml - Комплекс Quorel"));
+        }
+        else
+        {
+            QCOMPARE(Text(AlphaName), QStringLiteral("второе"));
+            QCOMPARE(m_window->windowTitle(), QStringLiteral("*own.xml - Комплекс Quorel"));
+        }
+    }
+
     void closeSavesToTheProjectsFile()
     {
         Open();
@@ -1040,6 +1201,8 @@ private slots:
         QuorelTest::ClearAnswers();
         QString titleWhileSaid;
         QString said;
+        // "Нет" to the question about the changes.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         QuorelTest::AnswerNextFileDialog(path);
         QuorelTest::AnswerNextDialog([&](QDialog* box) {
             titleWhileSaid = m_window->windowTitle();
@@ -1051,6 +1214,7 @@ private slots:
         Invoke(m_window.get(), "slotOpen");
         // The element named by its tag, or by its module where an earlier
         // start of the program saw the plug-in.
+        QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Хотите сохранить данные?"));
         QVERIFY2(said.startsWith(QStringLiteral("В проекте есть данные модулей, которых в программе нет")),
                  qPrintable(said));
         QCOMPARE(titleWhileSaid, QStringLiteral("Котельная.xml - Комплекс Quorel"));

@@ -99,6 +99,16 @@ bool ShowLoadProblems(CCommonDatabaseSet& holder, QString* details)
     return holder.ShowLoadProblems();
 }
 
+// How many of the first faults the box's text names: ten at most, fewer
+// where the box would not fit its screen.
+int NamedFaults(const QString& text, const QStringList& problems)
+{
+    int named = 0;
+    while (named < std::min(10, int(problems.size())) && text.contains(QLatin1Char('\n') + problems.at(named)))
+        ++named;
+    return named;
+}
+
 } // namespace
 
 void TestDatabaseDamaged::init()
@@ -772,7 +782,10 @@ void TestDatabaseDamaged::manyFaultsAreSummed()
     QVERIFY(ShowLoadProblems(*holder, &details));
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown[0].text.endsWith(QStringLiteral("...и еще 5 (полный список - в подробностях).")),
+    // Ten at most, and at least the first, in the box's text.
+    const int named = NamedFaults(shown[0].text, problems);
+    QVERIFY2(named >= 1, qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.endsWith(QStringLiteral("...и еще %1 (полный список - в подробностях).").arg(15 - named)),
              qPrintable(shown[0].text));
     QCOMPARE(details, problems.join(QLatin1Char('\n')));
 }
@@ -929,8 +942,11 @@ void TestDatabaseDamaged::veryManyFaultsAreListedInPart()
     QVERIFY(ShowLoadProblems(*holder, &details));
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
-    // Ten in the box, 390 more of which 300 are in the details (the ten among them).
-    QVERIFY2(shown[0].text.endsWith(QStringLiteral("...и еще 390 (первые 300 - в подробностях).")),
+    // Ten at most in the box, the others counted, of which 300 are in the
+    // details (those in the box among them).
+    const int named = NamedFaults(shown[0].text, problems);
+    QVERIFY2(named >= 1, qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.endsWith(QStringLiteral("...и еще %1 (первые 300 - в подробностях).").arg(400 - named)),
              qPrintable(shown[0].text));
     QCOMPARE(details, problems.join(QLatin1Char('\n')) + QStringLiteral("\n...и еще 100."));
 }

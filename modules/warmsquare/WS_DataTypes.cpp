@@ -148,7 +148,7 @@ void ReadBool(const QDomElement& parent, const QString& name, bool& field, bool*
 
 // A snow-transfer temperature: a number within the air-temperature range,
 // the marker of a switched-off transfer, or empty (missing) as stored; any
-// other text reads empty and clears *wellFormed.
+// other text reads empty, clears *wellFormed and is noted with its element.
 void ReadTransferTemperature(const QDomElement& parent, const QString& name, QString& field, bool* wellFormed)
 {
     QString text;
@@ -162,6 +162,8 @@ void ReadTransferTemperature(const QDomElement& parent, const QString& name, QSt
     }
     field.clear();
     *wellFormed = false;
+    const CValueRange range = Ranges::AirTemperature;
+    QuorelAuxiliary::NoteReadRefusal(parent.firstChildElement(name), QStringLiteral("value"), text, &range);
 }
 
 struct CDoubleField

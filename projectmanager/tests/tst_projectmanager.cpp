@@ -151,7 +151,7 @@ private slots:
         CModulePtr module = NewModule(false);
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!module->CreateLayout(nullptr, nullptr));
-        QuorelTest::AnswerNextMessageBox();
+        // A load that read nothing is said by the module manager, once.
         QDomDocument document;
         QVERIFY(!module->LoadData(&document));
         QuorelTest::AnswerNextMessageBox();
@@ -159,12 +159,11 @@ private slots:
         module->ResetData();
         module->Notify(10);
         const auto shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.at(0).text, QStringLiteral("Не удалось получить указатель на внешние данные!"));
         QCOMPARE(shown.at(0).icon, int(QMessageBox::Critical));
         QCOMPARE(shown.at(0).title, QStringLiteral("Модуль настроек"));
-        QCOMPARE(shown.at(1).text, QStringLiteral("Не удалось открыть документ."));
-        QCOMPARE(shown.at(2).text, QStringLiteral("Не удалось сохранить документ."));
+        QCOMPARE(shown.at(1).text, QStringLiteral("Не удалось сохранить документ."));
         QVERIFY(module->GetLayouts()->empty());
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("none.xml"))));
     }
@@ -193,12 +192,10 @@ private slots:
         type.Air = 0.5;
         written.buildingTypes.insert(type);
         // The module's element under the project's "root".
-        const QDomDocument own = QuorelProject::ProjectDataDocument(written);
         QDomDocument document;
-        QDomElement root = document.createElement(QStringLiteral("root"));
-        document.appendChild(root);
-        root.appendChild(document.importNode(own.documentElement(), true));
-        QDomElement element = root.firstChildElement(QuorelProject::ProjectDataElementName());
+        QVERIFY(document.setContent(QStringLiteral("<root>") + QuorelProject::ProjectDataText(written)
+                                    + QStringLiteral("</root>")));
+        QDomElement element = document.documentElement().firstChildElement(QuorelProject::ProjectDataElementName());
         QVERIFY(!element.isNull());
         QDomElement stored = element.firstChildElement(QStringLiteral("BuildingType"));
         QVERIFY(!stored.isNull());
@@ -218,6 +215,91 @@ private slots:
         QCOMPARE(refusal.text, id);
         QVERIFY(read.buildingTypes.empty());
         QuorelAuxiliary::ClearReadRefusal();
+    }
+
+    // A building type's Air and Vent are numbers from 0 to 100: anything
+    // else (or nothing) is refused, naming the element, the attribute and
+    // the text; a type the catalogue knows keeps the catalogue's rates.
+    void buildingTypeRateRefused_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("text");   // "<missing>": the attribute left out
+        QTest::addColumn<QString>("said");   // what the refusal says of the value
+        QTest::newRow("Vent negative") << "Vent" << "-1" << "значение -1 вне допустимых пределов (допустимо от 0 до 100)";
+        QTest::newRow("Vent too large") << "Vent" << "1e12"
+                                        << "значение 1e12 вне допустимых пределов (допустимо от 0 до 100)";
+        QTest::newRow("Vent nan") << "Vent" << "nan" << "значение \"nan\" не является числом (допустимо от 0 до 100)";
+        QTest::newRow("Vent empty") << "Vent" << "" << "значение не задано (допустимо от 0 до 100)";
+        QTest::newRow("Vent missing") << "Vent" << "<missing>" << "значение не задано (допустимо от 0 до 100)";
+        QTest::newRow("Air letters") << "Air" << "много" << "значение \"много\" не является числом (допустимо от 0 до 100)";
+    }
+
+    void buildingTypeRateRefused()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelProjectManager>"
+                                                   "<BuildingType Id=\"3\" Name=\"Лечебное\" Air=\"0.5\" Vent=\"5\"/>"
+                                                   "</QuorelProjectManager></root>")));
+        QDomElement stored = document.documentElement().firstChildElement().firstChildElement();
+        if (text == QLatin1String("<missing>"))
+            stored.removeAttribute(attribute);
+        else
+            stored.setAttribute(attribute, text);
+        QuorelAuxiliary::ClearReadRefusal();
+        ProjectData read;
+        QCOMPARE(int(QuorelProject::ReadProjectData(document, &read)), int(QuorelProject::ElementMalformed));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QuorelAuxiliary::ClearReadRefusal();
+        QCOMPARE(QuorelAuxiliary::ReadRefusalText(refusal),
+                 QStringLiteral("элемент <QuorelProjectManager/BuildingType>, атрибут \"%1\": %2.").arg(attribute, said));
+        // The catalogue's rates stand for the refused one.
+        QCOMPARE(int(read.buildingTypes.size()), 1);
+        QCOMPARE(read.buildingTypes.begin()->Air, 0.5);
+        QCOMPARE(read.buildingTypes.begin()->Vent, 5.0);
+    }
+
+    // The element is written as the files hold it: the texts in their
+    // order, a building type's attributes as Id, Name, Air, Vent.
+    void writtenAsFilesHoldIt()
+    {
+        ProjectData data;
+        for (QString* text : {&data.RegionName, &data.settlementName, &data.Boss, &data.Checker, &data.Developer,
+                              &data.GIP, &data.NormControl, &data.ObjectName, &data.Organization, &data.ProjectNumber})
+            text->clear();
+        data.CountryName = QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ");
+        data.Stage = QStringLiteral("П");
+        BuildingType type;
+        type.Id = 1;
+        type.Name = QStringLiteral("Жилое многоквартирное");
+        type.Air = 0.5;
+        type.Vent = 3.0;
+        data.buildingTypes.insert(type);
+        type.Id = 99;
+        type.Name = QStringLiteral("Ангар \"Б\"");
+        type.Air = 0.25;
+        type.Vent = 1.5;
+        data.buildingTypes.insert(type);
+        QCOMPARE(QuorelProject::ProjectDataText(data),
+                 QStringLiteral("<QuorelProjectManager>\n"
+                                " <CountryName value=\"РОССИЙСКАЯ ФЕДЕРАЦИЯ\"/>\n"
+                                " <RegionName value=\"\"/>\n"
+                                " <settlementName value=\"\"/>\n"
+                                " <Boss value=\"\"/>\n"
+                                " <Checker value=\"\"/>\n"
+                                " <Developer value=\"\"/>\n"
+                                " <GIP value=\"\"/>\n"
+                                " <NormControl value=\"\"/>\n"
+                                " <ObjectName value=\"\"/>\n"
+                                " <Organization value=\"\"/>\n"
+                                " <ProjectNumber value=\"\"/>\n"
+                                " <Stage value=\"П\"/>\n"
+                                " <BuildingType Id=\"1\" Name=\"Жилое многоквартирное\" Air=\"0.5\" Vent=\"3\"/>\n"
+                                " <BuildingType Id=\"99\" Name=\"Ангар &quot;Б&quot;\" Air=\"0.25\" Vent=\"1.5\"/>\n"
+                                "</QuorelProjectManager>\n"));
     }
 
     void layoutOnce()
@@ -491,8 +573,7 @@ private slots:
         module->GetPage()->m_ebAuthor->setText(QStringLiteral("старое"));
         QDomDocument document;
         QVERIFY(document.setContent(text));
-        if (!result)
-            QuorelTest::AnswerNextMessageBox();
+        QuorelAuxiliary::ClearReadRefusal();
         QCOMPARE(module->LoadData(&document), result);
         const ProjectData* data = module->GetProjectData();
         QCOMPARE(data->settlementName, settlement);
@@ -500,10 +581,12 @@ private slots:
         QCOMPARE(int(data->buildingTypes.size()), types);
         QCOMPARE(data->CountryName, QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ"));
         QCOMPARE(module->GetPage()->m_ebAuthor->text(), developer);
-        if (!result)
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().text, QStringLiteral("Не удалось открыть документ."));
-        else
-            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        // A malformed element is said by the module manager, naming the
+        // value the reader noted; the module itself shows no box.
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QuorelAuxiliary::CReadRefusal refusal;
+        QCOMPARE(QuorelAuxiliary::LastReadRefusal(&refusal), !result);
+        QuorelAuxiliary::ClearReadRefusal();
     }
 
     void duplicateIdKeepsFirst()

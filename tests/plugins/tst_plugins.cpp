@@ -10,6 +10,7 @@
 // - a malformed element is reported, and the other modules still load;
 // - its example project (manual/examples), where there is one, opens
 //   unmodified and saves, opens and saves byte-identical;
+// - the project particulars of every example save byte for byte as read;
 // - every report its pages print, as PDF and as workbook, of a new project
 //   and of its example project, comes out with its pages, leaves the stamp
 //   and notes rows to the report manager and changes nothing in the project.
@@ -506,6 +507,36 @@ private slots:
         const QString second = Path(QStringLiteral("example-second.xml"));
         QVERIFY(m_suite.manager->SaveProject(second));
         QVERIFY2(ReadAll(second) == bytes, qPrintable(FirstDifference(bytes, ReadAll(second))));
+        QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
+    }
+
+    void exampleParticularsSaveUnchanged_data()
+    {
+        QTest::addColumn<QString>("example");
+        for (const QString& example : m_examples)
+            QTest::newRow(qPrintable(QFileInfo(example).fileName())) << example;
+    }
+
+    // The project particulars of every example, opened and saved, are
+    // written back byte for byte as the example holds them (a building
+    // type's attributes in their order Id, Name, Air, Vent).
+    void exampleParticularsSaveUnchanged()
+    {
+        QFETCH(QString, example);
+        const auto particulars = [](const QByteArray& bytes) {
+            const QByteArray start("<QuorelProjectManager>");
+            const QByteArray end("</QuorelProjectManager>\n");
+            const int from = bytes.indexOf(start);
+            const int to = bytes.indexOf(end, from);
+            return from < 0 || to < 0 ? QByteArray() : bytes.mid(from, to + end.size() - from);
+        };
+        const QByteArray stored = particulars(ReadAll(example));
+        QVERIFY(stored.contains("<BuildingType "));
+        QVERIFY(m_suite.manager->OpenProject(example));
+        const QString saved = Path(QStringLiteral("particulars.xml"));
+        QVERIFY(m_suite.manager->SaveProject(saved));
+        const QByteArray written = particulars(ReadAll(saved));
+        QVERIFY2(written == stored, qPrintable(FirstDifference(stored, written)));
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
     }
 

@@ -10,11 +10,14 @@
 //   holding only its name) and once with an attribute no reader knows;
 // and the hand-made elements of reopen/<element name>/*.xml.
 // The first open may refuse a value (it then names it); what it read is
-// saved all the same, and that file must open cleanly.
+// saved all the same, and that file must open cleanly. A value of an
+// example refused on opening is said in one box naming its element,
+// attribute and value.
 
 #include "PluginSuite.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDomDocument>
 #include <QSet>
 #include <QtTest>
@@ -263,6 +266,72 @@ private slots:
         QVERIFY2(said.first().contains(QStringLiteral("EmbrasureNumber>"))
                      && said.first().contains(QStringLiteral("значение 2.5 не является целым числом")),
                  qPrintable(said.first()));
+    }
+
+    void refusedValueIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("element"); // below "root", parts joined with "/"
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said"); // what the box says of the value
+        const QString examples = qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/");
+        const QString type = QStringLiteral("QuorelProjectManager/BuildingType");
+        for (const QString& example : m_examples)
+            QTest::newRow(qPrintable(QFileInfo(example).fileName() + QStringLiteral(", building type Id 2.5")))
+                << example << type << "Id" << "2.5" << "значение 2.5 не является целым числом";
+        const QString chimney = examples + QStringLiteral("chimney.xml");
+        QTest::newRow("building type Vent -1") << chimney << type << "Vent" << "-1" << "значение -1 вне допустимых пределов";
+        QTest::newRow("building type Vent 1e12") << chimney << type << "Vent" << "1e12"
+                                                 << "значение 1e12 вне допустимых пределов";
+        QTest::newRow("building type Vent nan") << chimney << type << "Vent" << "nan"
+                                                << "значение \"nan\" не является числом";
+        QTest::newRow("building type Vent empty") << chimney << type << "Vent" << "" << "значение не задано";
+        const QString square = examples + QStringLiteral("warmsquare.xml");
+        for (const char* name : {"TempCalc", "TemCalcUnderShowMove"})
+        {
+            const QString element = QStringLiteral("QuorelWarmSquare/") + QLatin1String(name);
+            QTest::newRow(qPrintable(QStringLiteral("snow melting %1 1e12").arg(QLatin1String(name))))
+                << square << element << "value" << "1e12" << "значение 1e12 вне допустимых пределов";
+            QTest::newRow(qPrintable(QStringLiteral("snow melting %1 nan").arg(QLatin1String(name))))
+                << square << element << "value" << "nan" << "значение \"nan\" не является числом";
+        }
+    }
+
+    // A value of an example refused on opening is said in one box that
+    // names the element, the attribute and the value; no box before it says
+    // only that the document did not open.
+    void refusedValueIsSaidOnce()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, element);
+        QFETCH(QString, attribute);
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(example))));
+        QDomElement at = document.documentElement();
+        for (const QString& part : element.split(QLatin1Char('/')))
+            at = at.firstChildElement(part);
+        QVERIFY2(!at.isNull() && at.hasAttribute(attribute), qPrintable(element));
+        at.setAttribute(attribute, text);
+        const QString path = Path(QStringLiteral("refused.xml"));
+        QVERIFY(WriteAll(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
+
+        QuorelTest::ClearAnswers();
+        for (int i = 0; i < 8; ++i)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!m_suite.manager->OpenProject(path));
+        const QStringList boxes = QuorelTest::AnsweredTexts();
+        QuorelTest::ClearAnswers();
+        QStringList failures;
+        for (const QString& box : boxes)
+            if (box.startsWith(QStringLiteral("Не удалось открыть документ.")))
+                failures << box;
+        QVERIFY2(failures.size() == 1, qPrintable(boxes.join(QStringLiteral("\n---\n"))));
+        const QString box = failures.first();
+        const QString named = QStringLiteral("элемент <%1>, атрибут \"%2\": %3").arg(element, attribute, said);
+        QVERIFY2(box.contains(named), qPrintable(box + QStringLiteral("\nexpected: ") + named));
     }
 
     void handMadeElementsReopen_data()
