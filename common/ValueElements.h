@@ -79,6 +79,8 @@ public:
     // A missing value element reads 0; one without its value, or with text
     // that is no number in range, reads 0 and the record is not well formed.
     double Double(const char* name, CValueRange range = AnyValue) const;
+    // The same for a whole number: a fraction (a whole number written as a
+    // double, 3.0, is whole) is refused as well, never cut.
     int Int(const char* name, CValueRange range = AnyValue) const;
     // Record numbers: a whole number within the range; a missing value
     // element reads 0; other text, a fraction or a number outside the
@@ -87,8 +89,6 @@ public:
     // Stored as 1 or 0; a missing value element reads false; any other
     // text reads false and is refused as Int refuses it.
     bool Bool(const char* name) const;
-    // An integer stored by older files as a double: truncated toward zero.
-    int Truncated(const char* name, CValueRange range) const { return Int(name, range); }
 
     bool WellFormed() const { return m_wellFormed; }
 

@@ -46,14 +46,6 @@ double ParseDouble(const QString& text, double fallback)
     return value;
 }
 
-double ReadValueDouble(const QDomElement& parent, const QString& name, double fallback)
-{
-    const QDomElement element = ValueChild(parent, name);
-    if (element.isNull())
-        return fallback;
-    return ParseDouble(element.attribute(QStringLiteral("value")), fallback);
-}
-
 namespace
 {
 
@@ -267,39 +259,6 @@ int ReadAttributeIntInRange(const QDomElement& element, const QString& name, CVa
 double FiniteOrZero(double value)
 {
     return std::isfinite(value) ? value : 0.0;
-}
-
-int ReadValueInt(const QDomElement& parent, const QString& name, int fallback)
-{
-    const QDomElement element = ValueChild(parent, name);
-    if (element.isNull())
-        return fallback;
-    bool ok = false;
-    const int value = element.attribute(QStringLiteral("value")).trimmed().toInt(&ok);
-    return ok ? value : fallback;
-}
-
-unsigned ReadValueUInt(const QDomElement& parent, const QString& name, unsigned fallback)
-{
-    const QDomElement element = ValueChild(parent, name);
-    if (element.isNull())
-        return fallback;
-    bool ok = false;
-    const unsigned value = element.attribute(QStringLiteral("value")).trimmed().toUInt(&ok);
-    return ok ? value : fallback;
-}
-
-bool ReadValueBool(const QDomElement& parent, const QString& name, bool fallback)
-{
-    const QDomElement element = ValueChild(parent, name);
-    if (element.isNull())
-        return fallback;
-    const QString text = element.attribute(QStringLiteral("value")).trimmed();
-    if (text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    return fallback;
 }
 
 } // namespace QuorelAuxiliary

@@ -19,18 +19,10 @@ QUOREL_COMMON_EXPORT QDomElement WriteValueElement(QDomDocument& document, QDomE
                                                    const char* file = __builtin_FILE(),
                                                    int line = __builtin_LINE());
 
-// Reading helpers: the "value" attribute of the first child element of that
-// name. A missing element or a malformed number gives the fallback.
+// The text of the "value" attribute of the first child element of that
+// name; fallback when the element or its attribute is missing.
 QUOREL_COMMON_EXPORT QString ReadValueText(const QDomElement& parent, const QString& name,
                                            const QString& fallback = QString());
-QUOREL_COMMON_EXPORT double ReadValueDouble(const QDomElement& parent, const QString& name,
-                                            double fallback = 0.0);
-QUOREL_COMMON_EXPORT int ReadValueInt(const QDomElement& parent, const QString& name,
-                                      int fallback = 0);
-QUOREL_COMMON_EXPORT unsigned ReadValueUInt(const QDomElement& parent, const QString& name,
-                                            unsigned fallback = 0);
-QUOREL_COMMON_EXPORT bool ReadValueBool(const QDomElement& parent, const QString& name,
-                                        bool fallback = false);
 
 // Finite double from an attribute text; fallback when missing, malformed,
 // infinite or NaN.
@@ -43,7 +35,8 @@ QUOREL_COMMON_EXPORT double ParseDouble(const QString& text, double fallback = 0
 // finite number, reads fallback and clears *wellFormed, so the module can
 // mark its element malformed. A missing element or attribute reads fallback
 // and leaves *wellFormed alone (older files lack newer fields).
-// Integers stored as doubles by older files are truncated toward zero.
+// A whole number is read whole: one stored as a double by older files
+// (3.0, 3e0) reads 3; a fraction is refused as no whole number, never cut.
 struct CValueRange
 {
     double minimum;

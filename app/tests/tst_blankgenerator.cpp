@@ -59,6 +59,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
     }

@@ -16,6 +16,16 @@ class TestCalculators : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     // Expected values worked out by hand from
     // γ = ln(φ/100) + 17.27·T/(T + 237.7), t_d = 237.7·γ/(17.27 − γ).
     void dewPoint_data()

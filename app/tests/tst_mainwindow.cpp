@@ -208,6 +208,21 @@ private:
         return changed;
     }
 
+    // The window with module A's "первое" saved to the file of that name
+    // in folder, then changed to "второе" and not saved; the file's path.
+    QString OpenSavedThenChanged(const QString& folder, const QString& name)
+    {
+        Open();
+        const QString path = folder + QLatin1Char('/') + name;
+        SetText(AlphaName, QStringLiteral("первое"));
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        SetText(AlphaName, QStringLiteral("второе"));
+        QuorelTest::ClearAnswers();
+        return path;
+    }
+
     void WriteIni(const QString& text)
     {
         QFile file(Here() + QStringLiteral("/Quorel.ini"));
@@ -241,6 +256,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         if (m_window)
         {
             m_window->hide();
@@ -478,7 +494,7 @@ private slots:
         QCOMPARE(second->property("activations").toList().last().toInt(), 0);
 
         // A module without pages: message 8, the tabs stay.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\".");
         DoubleClick(NoLayoutName);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
@@ -486,7 +502,7 @@ private slots:
 
         // The previous module now is the one without pages: message 8 for it, and the switch stops.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\".");
         DoubleClick(BetaName);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
@@ -529,13 +545,13 @@ private slots:
     {
         Open();
         const QString box = QStringLiteral("Не удалось получить раскладку \"1\" для модуля \"Модуль с пустой раскладкой\".");
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(box);
         DoubleClick(EmptyEntryName);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{box});
         QCOMPARE(TabTexts(), QStringList({"Модуль с пустой раскладкой 1", "Модуль с пустой раскладкой 3"}));
         // Leaving it reports the empty entry again and goes on.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(box);
         DoubleClick(AlphaName);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{box});
         QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
@@ -557,8 +573,8 @@ private slots:
         QFETCH(QString, message);
         const QString path = Here() + QStringLiteral("/Modules/QuorelReportManager.so");
         QVERIFY(Copy(PluginDir + QLatin1Char('/') + library + QStringLiteral(".so"), path));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(NoLayoutBox);
+        QuorelTest::ExpectMessageBox(QString(message).replace(QStringLiteral("%path"), path));
         m_window.reset(new Quorel::CMainWindow);
         // The library is loaded once the window has shown its first frame.
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{NoLayoutBox});
@@ -570,7 +586,7 @@ private slots:
         QVERIFY(m_window->IsReady());
         QCOMPARE(TabTexts(), QStringList{"Сведения о проекте 1"});
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Генератор бланков недоступен: менеджер отчетов не загружен.");
         Invoke(m_window.get(), "slotGenBlank");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Генератор бланков недоступен: менеджер отчетов не загружен."});
     }
@@ -584,7 +600,7 @@ private slots:
 
         // Save before any Open behaves as Save As; ".xml" is added.
         QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/project"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект успешно сохранен!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Сохранить проект Quorel"));
@@ -598,7 +614,7 @@ private slots:
         // Save writes to the same file without asking.
         QuorelTest::ClearAnswers();
         SetText(BetaName, QStringLiteral("второй"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Проект успешно сохранен!");
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Проект успешно сохранен!"});
         const QByteArray second = ReadAll(path);
@@ -608,7 +624,7 @@ private slots:
         // empties the modules and the project path.
         QuorelTest::ClearAnswers();
         SetText(AlphaName, QStringLiteral("не сохранено"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox("Хотите сохранить данные?", QMessageBox::No);
         Invoke(m_window.get(), "slotNew");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Хотите сохранить данные?"});
         QCOMPARE(Text(AlphaName), QString());
@@ -621,7 +637,7 @@ private slots:
         // Open restores the modules.
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект загружен!"));
         Invoke(m_window.get(), "slotOpen");
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Открыть проект Quorel"));
@@ -721,7 +737,7 @@ private slots:
         // the damaged file is left alone.
         QuorelTest::ClearAnswers();
         const QByteArray goodBytes = ReadAll(good);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Проект успешно сохранен!");
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Проект успешно сохранен!"});
         QCOMPARE(ReadAll(damaged), content);
@@ -737,7 +753,8 @@ private slots:
         }
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(partly);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
+                                     + QStringLiteral("\" не смог прочитать свой элемент проекта."));
         Invoke(m_window.get(), "slotOpen");
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
@@ -987,16 +1004,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, cleared);
         QFETCH(bool, saved);
-        Open();
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/new.xml");
-        SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        Invoke(m_window.get(), "slotSaveAs");
-        SetText(AlphaName, QStringLiteral("второе"));
-
-        QuorelTest::ClearAnswers();
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("new.xml"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
         if (saved)
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -1028,24 +1037,17 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(bool, opened);
         QFETCH(bool, saved);
-        Open();
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/own.xml");
-        SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        Invoke(m_window.get(), "slotSaveAs");
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("own.xml"));
         const QString other = dir.path() + QStringLiteral("/other.xml");
         {
             QFile file(other);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<root><TestAlpha><Text value=\"other\"/></TestAlpha></root>");
         }
-        SetText(AlphaName, QStringLiteral("второе"));
         Invoke(m_window.get(), "slotUpdateTitle");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("*own.xml - Комплекс Quorel"));
 
-        QuorelTest::ClearAnswers();
         const QString answer = answers.first();
         if (answer == QLatin1String("escape"))
             QuorelTest::AnswerNextDialog([](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
@@ -1091,15 +1093,8 @@ private slots:
 
     void closeSavesToTheProjectsFile()
     {
-        Open();
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/kept.xml");
-        SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        Invoke(m_window.get(), "slotSaveAs");
-        SetText(AlphaName, QStringLiteral("второе"));
-        QuorelTest::ClearAnswers();
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("kept.xml"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -1204,9 +1199,9 @@ private slots:
         // "Нет" to the question about the changes.
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextDialog([&](QDialog* box) {
+        QuorelTest::AnswerNextDialogOf<QMessageBox>([&](QMessageBox* box) {
             titleWhileSaid = m_window->windowTitle();
-            if (auto* message = qobject_cast<QMessageBox*>(box))
+            if (auto* message = box)
                 said = message->text();
             box->accept();
         });
@@ -1248,16 +1243,10 @@ private slots:
                 stayedOpen = dialog->isVisible()
                     && edit->text() == QDir::toNativeSeparators(chosen.path() + QStringLiteral("/нет"));
                 // The folder dialog.
-                QuorelTest::AnswerNextDialog([&](QDialog* files) {
-                    auto* fileDialog = qobject_cast<QFileDialog*>(files);
-                    if (!fileDialog)
-                    {
-                        files->reject();
-                        return;
-                    }
+                QuorelTest::AnswerNextDialogOf<QFileDialog>([&](QFileDialog* fileDialog) {
                     fileDialog->setDirectory(chosen.path());
                     fileDialog->selectFile(chosen.path());
-                    files->accept();
+                    static_cast<QDialog*>(fileDialog)->accept(); // QFileDialog::accept is protected
                 });
                 dialog->findChild<QPushButton*>(QStringLiteral("reportFolderButton"))->click();
                 dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
@@ -1317,7 +1306,7 @@ private slots:
 
         // Leaving asks about saving exactly when the title is marked.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox("Подтверждаете выход из программы?", QMessageBox::No);
         QVERIFY(!m_window->close());
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Подтверждаете выход из программы?"});
         SetText(BetaName, QStringLiteral("изменено"));
@@ -1607,7 +1596,7 @@ private slots:
         QFile::remove(library);
         if (!replacement.isEmpty())
             QVERIFY(Copy(PluginDir + QLatin1Char('/') + replacement + QStringLiteral(".so"), library));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(message);
         m_window.reset(new Quorel::CMainWindow);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Critical));

@@ -3,6 +3,7 @@
 #include "ProjectElementWriter.h"
 #include "ProjectFileText.h"
 #include "UserNumber.h"
+#include "ValueElements.h"
 #include "XmlValue.h"
 
 #include <QDomDocument>
@@ -696,17 +697,27 @@ private slots:
         QuorelAuxiliary::WriteValueElement(document, root, QStringLiteral("D"), 0.1);
         QuorelAuxiliary::WriteValueElement(document, root, QStringLiteral("X"), QVariant(QSize(1, 2)));
         QCOMPARE(root.firstChildElement("B").attribute("value"), QStringLiteral("1"));
-        QCOMPARE(QuorelAuxiliary::ReadValueInt(root, "I"), -7);
-        QCOMPARE(QuorelAuxiliary::ReadValueUInt(root, "U"), 7u);
-        QCOMPARE(QuorelAuxiliary::ReadValueDouble(root, "D"), 0.1);
+        // Read back by the ranged readers, the one rule of every number.
+        using QuorelAuxiliary::AnyValue;
+        using QuorelAuxiliary::FlagRange;
+        using QuorelAuxiliary::RecordNumberRange;
+        bool wellFormed = true;
+        QCOMPARE(QuorelAuxiliary::ReadValueIntInRange(root, "I", AnyValue, &wellFormed), -7);
+        QCOMPARE(QuorelAuxiliary::ReadValueIntInRange(root, "U", RecordNumberRange, &wellFormed), 7);
+        QCOMPARE(QuorelAuxiliary::ReadValueDoubleInRange(root, "D", AnyValue, &wellFormed), 0.1);
         QCOMPARE(root.firstChildElement("D").attribute("value"), QStringLiteral("0.1"));
         QuorelAuxiliary::WriteValueElement(document, root, QStringLiteral("E"), 2.8);
         QCOMPARE(root.firstChildElement("E").attribute("value"), QStringLiteral("2.8"));
         QuorelAuxiliary::WriteValueElement(document, root, QStringLiteral("F"), 1.0 / 3.0);
-        QCOMPARE(QuorelAuxiliary::ReadValueDouble(root, "F"), 1.0 / 3.0);
-        QVERIFY(QuorelAuxiliary::ReadValueBool(root, "B"));
+        QCOMPARE(QuorelAuxiliary::ReadValueDoubleInRange(root, "F", AnyValue, &wellFormed), 1.0 / 3.0);
+        QCOMPARE(QuorelAuxiliary::ReadValueIntInRange(root, "B", FlagRange, &wellFormed), 1);
         QVERIFY(!root.firstChildElement("X").isNull());
-        QCOMPARE(QuorelAuxiliary::ReadValueDouble(root, "Missing", 3.5), 3.5);
+        QCOMPARE(QuorelAuxiliary::ReadValueDoubleInRange(root, "Missing", AnyValue, &wellFormed, 3.5), 3.5);
+        QVERIFY(wellFormed);
+        // The unsupported value was written without a value: no number.
+        QCOMPARE(QuorelAuxiliary::ReadValueIntInRange(root, "X", AnyValue, &wellFormed, 5), 5);
+        QVERIFY(!wellFormed);
+        QuorelAuxiliary::ClearReadRefusal();
         QCOMPARE(QuorelAuxiliary::ParseDouble(QStringLiteral("abc"), 1.0), 1.0);
         QCOMPARE(QuorelAuxiliary::ParseDouble(QStringLiteral("inf"), 1.0), 1.0);
         QCOMPARE(QuorelAuxiliary::ParseDouble(QStringLiteral("nan"), 2.0), 2.0);

@@ -1,5 +1,6 @@
 #include "LoopData.h"
 
+#include "ValueElements.h"
 #include "XmlValue.h"
 
 #include <QDomElement>
@@ -26,9 +27,11 @@ int AttributeInt(const QDomElement& element, const char* name, CValueRange range
     return QuorelAuxiliary::ReadAttributeIntInRange(element, QLatin1String(name), range, wellFormed);
 }
 
-unsigned int AttributeUInt(const QDomElement& element, const char* name)
+// The loop's number, its collector, its zone choice and its lead-in switch:
+// a whole number within the range; missing or refused, the record's own.
+int AttributeOwn(const QDomElement& element, const char* name, CValueRange range, int own, bool* wellFormed)
 {
-    return element.attribute(QLatin1String(name)).toUInt();
+    return QuorelAuxiliary::ReadAttributeIntInRange(element, QLatin1String(name), range, wellFormed, own);
 }
 
 } // namespace
@@ -73,15 +76,17 @@ bool ReadLoopAttributes(const QDomElement& loopElement, CLoopData& loop)
     loop.PipeLengthR = AttributeDouble(loopElement, "PipeLengthR", LengthRange, &ok);
     loop.SectionsLeadingLength = AttributeDouble(loopElement, "SectionsLeadingLength", LengthRange, &ok);
     loop.Velocity = AttributeDouble(loopElement, "Velocity", NonNegative, &ok);
-    loop.LoopId = AttributeUInt(loopElement, "LoopId");
-    loop.IdCollector = AttributeUInt(loopElement, "IdCollector");
+    loop.LoopId = unsigned(AttributeOwn(loopElement, "LoopId", RecordNumberRange, int(loop.LoopId), &ok));
+    loop.IdCollector =
+        unsigned(AttributeOwn(loopElement, "IdCollector", RecordNumberRange, int(loop.IdCollector), &ok));
     loop.NumJoints = AttributeInt(loopElement, "NumJoints", CountRange, &ok);
     loop.NumKalatchs = AttributeInt(loopElement, "NumKalatchs", CountRange, &ok);
     loop.NumPipeBends = AttributeInt(loopElement, "NumPipeBends", CountRange, &ok);
     loop.DiamCollector = AttributeDouble(loopElement, "DiamCollector", LengthRange, &ok);
     loop.OpenProcent = AttributeDouble(loopElement, "OpenProcent", PercentRange, &ok);
-    loop.RadioID = AttributeInt(loopElement, "RadioID", ZoneChoiceRange, &ok);
-    loop.IsLeadingSecUsed = loopElement.attribute(QStringLiteral("IsLeadingSecUsed")).toInt() != 0;
+    loop.RadioID = AttributeOwn(loopElement, "RadioID", ZoneChoiceRange, loop.RadioID, &ok);
+    loop.IsLeadingSecUsed =
+        AttributeOwn(loopElement, "IsLeadingSecUsed", FlagRange, loop.IsLeadingSecUsed ? 1 : 0, &ok) != 0;
     return ok;
 }
 

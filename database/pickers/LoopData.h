@@ -75,11 +75,15 @@ public:
 // Expenditure first, IsLeadingSecUsed last.
 QUOREL_DATABASE_EXPORT void WriteLoopAttributes(QDomElement& loopElement, const CLoopData& loop);
 // Reads the stored attributes into a record the caller built beforehand;
-// HideZoneChoice stays as the caller set it. A missing or malformed attribute
-// reads as 0 (false for IsLeadingSecUsed). Every number is kept within its
-// range (lengths, counts and flows not negative, the zone choice 1 to 5): a
-// value outside it reads 0 and the result is false, for the module to mark
-// its element malformed.
+// HideZoneChoice stays as the caller set it. Every number is kept within its
+// range (lengths, counts and flows not negative, the loop and collector
+// numbers whole from 0 up, the zone choice 1 to 5, the lead-in switch 0 or
+// 1): a value outside it, or no number, is refused (noted with its element
+// and attribute) and the result is false, for the module to mark its
+// element malformed. A missing or refused length, count or flow reads 0; a
+// missing or refused loop number, collector, zone choice or lead-in switch
+// keeps the record's own (a CLoopData(0) the new loop's), so what is
+// written back is read again.
 QUOREL_DATABASE_EXPORT bool ReadLoopAttributes(const QDomElement& loopElement, CLoopData& loop);
 
 } // namespace QuorelCoolantDatabase

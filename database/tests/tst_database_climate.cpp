@@ -63,6 +63,16 @@ class TestDatabaseClimate : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void rowKindsBuildTheTree_data();
     void rowKindsBuildTheTree();
     void laterTablesFillTheirBlocks();

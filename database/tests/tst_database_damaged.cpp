@@ -56,6 +56,11 @@ class TestDatabaseDamaged : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init();
     void faultIsListedAndTheRecordNotUsed_data();
     void faultIsListedAndTheRecordNotUsed();
@@ -91,8 +96,8 @@ namespace
 // its details.
 bool ShowLoadProblems(CCommonDatabaseSet& holder, QString* details)
 {
-    QuorelTest::AnswerNextDialog([details](QDialog* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+    QuorelTest::AnswerNextDialogOf<QMessageBox>([details](QMessageBox* dialog) {
+        if (auto* box = dialog)
             *details = box->detailedText();
         dialog->accept();
     });

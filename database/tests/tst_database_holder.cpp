@@ -17,6 +17,16 @@ class TestDatabaseHolder : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void loadsEveryDatabaseFromTheFixture();
     void menuListHasTwelveDatabasesInOrder_data();
     void menuListHasTwelveDatabasesInOrder();

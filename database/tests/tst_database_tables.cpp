@@ -223,6 +223,11 @@ class TestDatabaseTables : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init();
 
     void saveThenReloadGivesEqualRecords_data() { AddClassRows(); }

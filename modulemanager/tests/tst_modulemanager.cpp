@@ -310,6 +310,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QuorelAuxiliary::SetProjectReadDelayForTests(0);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
@@ -641,7 +642,7 @@ private slots:
             ManagerPtr manager = CreateWithCache(modules, cache);
             QCOMPARE(ModuleTypes(manager.get()), QStringList({"2", "10"}));
             QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::ExpectMessageBox(failure);
             QVERIFY(!manager->GetModuleLayouts(name));
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{failure});
             // Said once; a project is saved without it.
@@ -652,7 +653,7 @@ private slots:
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{failure});
         }
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(failure);
         ManagerPtr next = CreateWithCache(modules, cache);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{failure});
         QCOMPARE(ModuleTypes(next.get()), QStringList({"2"}));
@@ -779,7 +780,8 @@ private slots:
         const QString path = dir.path() + QStringLiteral("/p.xml");
         QVERIFY(WriteAll(path, original));
 
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(KeptBox(QStringLiteral("элементы <QuorelChimneyAerodynamics>, <TestGammaData>, "
+                                                            "<Tail>")));
         QVERIFY(manager->OpenProject(path));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{KeptBox(QStringLiteral("элементы <QuorelChimneyAerodynamics>, <TestGammaData>, <Tail>"))});
@@ -836,7 +838,7 @@ private slots:
         QVERIFY(alphaElement.startsWith("<TestAlpha>\n <Text value=\""));
         {
             ManagerPtr manager = Create(partial);
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::ExpectMessageBox(KeptBox(QStringLiteral("элемент <TestAlpha>")));
             QVERIFY(manager->OpenProject(path));
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{KeptBox(QStringLiteral("элемент <TestAlpha>"))});
             SetText(manager.get(), BetaName, QStringLiteral("Б2"));
@@ -871,7 +873,8 @@ private slots:
         {
             ManagerPtr manager = CreateWithCache(partial, cache);
             QuorelTest::ClearAnswers();
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::ExpectMessageBox(
+                KeptBox(QStringLiteral("модуль \"") + AlphaName + QStringLiteral("\", элемент <Tail>")));
             QVERIFY(manager->OpenProject(path));
             QCOMPARE(QuorelTest::AnsweredTexts(),
                      QStringList{KeptBox(QStringLiteral("модуль \"") + AlphaName + QStringLiteral("\", элемент <Tail>"))});
@@ -917,7 +920,7 @@ private slots:
         ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
         const QString path = dir.path() + QStringLiteral("/p.xml");
         QVERIFY(WriteAll(path, content));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(KeptBox(said));
         QVERIFY(manager->OpenProject(path));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{KeptBox(said)});
         const QString again = dir.path() + QStringLiteral("/again.xml");
@@ -1196,7 +1199,7 @@ private slots:
 
         const QString path = dir.path() + QStringLiteral("/cut.xml");
         QVERIFY(WriteAll(path, content));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(text);
         QVERIFY(!manager->OpenProject(path));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{text});
         QVERIFY(!manager->LastOpenReachedModules());
@@ -1562,7 +1565,8 @@ private slots:
         const QString path = dir.path() + QStringLiteral("/p.xml");
         QVERIFY(WriteAll(path, "<root><TestAlpha><Text value=\"fail-load\"/></TestAlpha>"
                                "<TestBeta><Text value=\"\xC1\"/></TestBeta></root>"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось открыть документ.\nМодуль \"" + AlphaName
+                                     + "\" не смог прочитать свой элемент проекта.");
         QVERIFY(!manager->OpenProject(path));
         // The module is named; it noted no value, so no value is.
         QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -1601,7 +1605,10 @@ private slots:
         QVERIFY(WriteAll(path, "<root><TestAlpha><Text value=\"a\"/>" + count
                                    + "</TestAlpha><TestBeta><Text value=\"b\"/><Count value=\"5\"/></TestBeta></root>"));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось открыть документ.\nМодуль \"" + AlphaName
+                                     + "\", элемент <TestAlpha/Count>, атрибут \"value\": " + said
+                                     + ".\nОстальные данные модуля прочитаны; неверное значение заменено значением "
+                                       "нового проекта.");
         QVERIFY(!manager->OpenProject(path));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось открыть документ.\nМодуль \"" + AlphaName
@@ -1674,7 +1681,7 @@ private slots:
 
         SetText(manager.get(), AlphaName, QStringLiteral("fail-save"));
         SetText(manager.get(), BetaName, QStringLiteral("второе"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось сохранить документ.");
         QVERIFY(!manager->SaveProject(path));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Не удалось сохранить документ."});
         QCOMPARE(ReadAll(path), before);

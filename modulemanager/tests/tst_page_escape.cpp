@@ -41,6 +41,16 @@ private:
     ManagerPtr m_manager;
 
 private slots:
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void initTestCase()
     {
         const QString database = m_dir.filePath(QStringLiteral("QuorelCommonDatabase.sqlite"));

@@ -126,6 +126,16 @@ class TestProjectFileBenchmark : public QObject
     }
 
 private slots:
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());

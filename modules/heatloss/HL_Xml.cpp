@@ -9,7 +9,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace QuorelHeatLoss
@@ -533,7 +532,7 @@ bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
     o.EmbrasureInfiltration = r.Double("EmbrasureInfiltration", Ranges::AirFlow);
     o.EmbrasureUpperHeight = r.Double("EmbrasureUpperHeight", Ranges::Length);
     o.EmbrasureSquare = r.Double("EmbrasureSquare", Ranges::Area);
-    o.EmbrasureNumber = r.Truncated("EmbrasureNumber", Ranges::Count);
+    o.EmbrasureNumber = r.Int("EmbrasureNumber", Ranges::Count);
     o.EmbrasureWidth = r.Double("EmbrasureWidth", Ranges::Length);
     o.EmbrasureNormalMode = r.Int("EmbrasureNormalMode", Ranges::NormsMode);
     o.EmbrasureTypeK1 = r.Double("EmbrasureTypeK1", Ranges::Coefficient);
@@ -680,7 +679,7 @@ bool ReadGroupData(const QDomElement& element, CGroupData& g, CReadRenames* rena
     g.GroupId = r.UInt("GroupId", Ranges::RecordNumber);
     g.BuildingTypeAirCoefficient = r.Double("BuildingTypeAirCoefficient", Ranges::AirExchange);
     g.BuildingTypeVentilation = r.Double("BuildingTypeVentilation", Ranges::AirExchange);
-    g.BuildingTypeId = r.Truncated("BuildingTypeId", Ranges::BuildingTypeId);
+    g.BuildingTypeId = r.Int("BuildingTypeId", Ranges::BuildingTypeId);
     g.BuildingTypeName = r.Text("BuildingTypeName");
     const bool rooms = ReadChildren(r, XmlNames::Room(), g.Rooms, ReadRoomData, renames);
     return r.WellFormed() && rooms;
@@ -712,52 +711,6 @@ void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConst
     CDocumentOutput out(doc, element);
     PutConstructionData(out, c);
 }
-
-namespace
-{
-
-// The layers of a construction element. A layer without its number (or
-// with an empty one) takes the number a new layer gets, one above the
-// largest; so does a layer whose number is no number or is taken by an
-// earlier layer, and that refusal is noted. False when a layer was not read
-// cleanly.
-bool ReadLayers(const CValueReader& r, QuorelMaterialDatabase::TLayerSet& layers)
-{
-    using QuorelMaterialDatabase::CLayerData;
-    const QString numberName = QStringLiteral("LayerMaterialID");
-    bool wellFormed = true;
-    std::vector<CLayerData> unnumbered;
-    r.ForEachChild(XmlNames::Layer(), [&](const QDomElement& element) {
-        CLayerData layer;
-        wellFormed = QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && wellFormed;
-        const QString number = element.attribute(numberName).trimmed();
-        if (number.isEmpty())
-        {
-            unnumbered.push_back(std::move(layer));
-            return;
-        }
-        bool isNumber = false;
-        number.toUInt(&isNumber);
-        if (isNumber && layers.insert(layer).second)
-            return;
-        static const QuorelAuxiliary::CValueRange numbers{0.0, double(UINT_MAX)};
-        QuorelAuxiliary::NoteReadRefusal(
-            element, numberName, element.attribute(numberName), isNumber ? nullptr : &numbers,
-            isNumber ? QApplication::translate("QApplication", "номер слоя %1 уже занят другим слоем конструкции")
-                           .arg(number)
-                     : QString());
-        wellFormed = false;
-        unnumbered.push_back(std::move(layer));
-    });
-    for (CLayerData& layer : unnumbered)
-    {
-        layer.LayerMaterialID = layers.empty() ? 1u : layers.rbegin()->LayerMaterialID + 1u;
-        layers.insert(std::move(layer));
-    }
-    return wellFormed;
-}
-
-} // namespace
 
 bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
 {
@@ -796,7 +749,9 @@ bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
         c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_3", Ranges::Coefficient));
         c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_4", Ranges::Coefficient));
     }
-    const bool layers = ReadLayers(r, c.Layers);
+    // Layers as every layer set is read; the numbers of a construction's
+    // layers start at 1, as the tree gives them.
+    const bool layers = QuorelMaterialDatabase::ReadLayerSet(element, XmlNames::Layer(), c.Layers, 1u);
     return r.WellFormed() && named && layers;
 }
 

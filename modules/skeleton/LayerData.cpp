@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace QuorelMaterialDatabase
@@ -65,19 +66,17 @@ bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer, bool* nu
     bool wellFormed = true;
     bool numberRead = false;
     layer.LayerMaterialID = 0;
-    // A missing or empty number is a layer still to be numbered, not a
-    // refusal; any other text is read by the rule of every whole number.
-    if (!element.attribute(numberName).trimmed().isEmpty())
+    // A missing number is a layer of a file that numbered none, still to
+    // be numbered; a number given is read by the rule of every whole number,
+    // an empty one included (refused as no value).
+    if (element.hasAttribute(numberName))
     {
-        bool numberOk = true;
+        numberRead = true;
         const int number =
-            QuorelAuxiliary::ReadAttributeIntInRange(element, numberName, LayerNumberRange, &numberOk, 0);
-        if (numberOk)
-        {
+            QuorelAuxiliary::ReadAttributeIntInRange(element, numberName, LayerNumberRange, &numberRead, 0);
+        if (numberRead)
             layer.LayerMaterialID = static_cast<unsigned int>(number);
-            numberRead = true;
-        }
-        wellFormed = numberOk;
+        wellFormed = numberRead;
     }
     if (numbered)
         *numbered = numberRead;
@@ -92,56 +91,117 @@ bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer, bool* nu
 namespace
 {
 
-// The number a layer still to be numbered takes: one above the largest, or
-// (the largest at the end of the range) the smallest one free.
-unsigned int NextLayerNumber(const TLayerSet& layers)
+// A layer as read, in the order of the elements.
+struct CReadLayer
 {
-    if (layers.empty())
-        return 0u;
-    const unsigned int largest = layers.rbegin()->LayerMaterialID;
-    if (largest < static_cast<unsigned int>(LayerNumberRange.maximum))
-        return largest + 1u;
-    unsigned int free = 0u;
-    for (const CLayerData& layer : layers)
-    {
-        if (layer.LayerMaterialID != free)
-            break;
-        ++free;
-    }
-    return free;
+    CLayerData layer;
+    bool numbered = false; // its own number holds
+};
+
+// The number the first layer takes when it has none: firstNumber, or below
+// the number of the first numbered layer after it where that is smaller.
+unsigned int FirstPlacedNumber(const std::vector<CReadLayer>& read, const std::vector<std::size_t>& order,
+                               unsigned int firstNumber)
+{
+    for (std::size_t index : order)
+        if (read[index].numbered)
+        {
+            const unsigned int next = read[index].layer.LayerMaterialID;
+            return next > 0u ? std::min(firstNumber, next - 1u) : firstNumber;
+        }
+    return firstNumber;
 }
 
 } // namespace
 
-bool ReadLayerSet(const QDomElement& parent, const QString& name, TLayerSet& layers)
+bool ReadLayerSet(const QDomElement& parent, const QString& name, TLayerSet& layers, unsigned int firstNumber)
 {
+    const QString numberName = QStringLiteral("LayerMaterialID");
     bool wellFormed = true;
-    std::vector<CLayerData> unnumbered;
+    // The layers the set holds already keep their numbers, ahead of those read.
+    std::vector<CReadLayer> read;
+    std::set<unsigned int> taken;
+    for (const CLayerData& layer : layers)
+    {
+        read.push_back(CReadLayer{layer, true});
+        taken.insert(layer.LayerMaterialID);
+    }
+    const std::size_t held = read.size();
     for (QDomElement element = parent.firstChildElement(name); !element.isNull();
          element = element.nextSiblingElement(name))
     {
-        CLayerData layer;
-        bool numbered = false;
-        wellFormed = ReadLayerAttributes(element, layer, &numbered) && wellFormed;
-        if (!numbered)
+        CReadLayer entry;
+        wellFormed = ReadLayerAttributes(element, entry.layer, &entry.numbered) && wellFormed;
+        if (entry.numbered && !taken.insert(entry.layer.LayerMaterialID).second)
         {
-            unnumbered.push_back(layer);
-            continue;
+            // Taken by an earlier layer: said, and the layer stays where it
+            // stands as a layer without a number does.
+            QuorelAuxiliary::NoteReadRefusal(
+                element, numberName, element.attribute(numberName), nullptr,
+                QCoreApplication::translate("QApplication", "номер слоя %1 уже занят другим слоем конструкции")
+                    .arg(entry.layer.LayerMaterialID));
+            wellFormed = false;
+            entry.numbered = false;
         }
-        if (layers.insert(layer).second)
-            continue;
-        const QString numberName = QStringLiteral("LayerMaterialID");
-        QuorelAuxiliary::NoteReadRefusal(
-            element, numberName, element.attribute(numberName), nullptr,
-            QCoreApplication::translate("QApplication", "номер слоя %1 уже занят другим слоем конструкции")
-                .arg(layer.LayerMaterialID));
-        wellFormed = false;
+        read.push_back(entry);
     }
-    for (CLayerData& layer : unnumbered)
+
+    // The numbered layers in the order of their numbers; every other layer
+    // right after the element before it (the first one at the top): no
+    // layer moves for a number it lacks.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (read[i].numbered)
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&read](std::size_t a, std::size_t b) {
+        return read[a].layer.LayerMaterialID < read[b].layer.LayerMaterialID;
+    });
+    for (std::size_t i = held; i < read.size(); ++i)
     {
-        layer.LayerMaterialID = NextLayerNumber(layers);
-        layers.insert(layer);
+        if (read[i].numbered)
+            continue;
+        const auto at = i > held ? std::find(order.begin(), order.end(), i - 1) + 1 : order.begin();
+        order.insert(at, i);
     }
+
+    // Numbers rising along that order: a layer without one takes the number
+    // after the layer above it; a numbered layer so reached moves up as far,
+    // keeping its place. Where that passes the end of the range, the layers
+    // are numbered from firstNumber in that order.
+    std::vector<CLayerData> placed;
+    placed.reserve(order.size());
+    for (std::size_t index : order)
+    {
+        CLayerData layer = read[index].layer;
+        if (placed.empty())
+        {
+            if (!read[index].numbered)
+                layer.LayerMaterialID = FirstPlacedNumber(read, order, firstNumber);
+        }
+        else if (!read[index].numbered || layer.LayerMaterialID <= placed.back().LayerMaterialID)
+        {
+            const double next = double(placed.back().LayerMaterialID) + 1.0;
+            if (next > LayerNumberRange.maximum)
+            {
+                placed.clear();
+                break;
+            }
+            layer.LayerMaterialID = static_cast<unsigned int>(next);
+        }
+        placed.push_back(layer);
+    }
+    if (placed.size() != order.size())
+    {
+        unsigned int number = firstNumber;
+        for (std::size_t index : order)
+        {
+            placed.push_back(read[index].layer);
+            placed.back().LayerMaterialID = number++;
+        }
+    }
+    layers.clear();
+    for (const CLayerData& layer : placed)
+        layers.insert(layers.end(), layer);
     return wellFormed;
 }
 

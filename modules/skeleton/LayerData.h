@@ -59,18 +59,21 @@ bool IsLayerUsable(const CLayerData& layer);
 void WriteLayerAttributes(QDomElement& element, const CLayerData& layer);
 // Missing or malformed attributes read as 0 or the empty text. False when a
 // number was no finite number or outside its range (a negative thickness or
-// conductivity, a layer number that is no whole number from 0 up); such a
-// number reads 0 and the refusal is noted with its element and attribute.
-// *numbered (when given) tells whether the layer number was read: false for
-// a missing or empty number and for a refused one, whose layer then needs a
+// conductivity, a layer number that is no whole number from 0 up, an empty
+// layer number); such a number reads 0 and the refusal is noted with its
+// element and attribute. *numbered (when given) tells whether the layer
+// number was read: false for a missing number (a file that numbered no
+// layer, not refused) and for a refused one, whose layer then needs a
 // number of its own.
 bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer, bool* numbered = nullptr);
 
 // Every child element `name` of parent read as a layer into the set. No
-// layer is lost for its number: a layer without one, or whose number was
-// refused, takes the next free number after the layers read, in the order of
-// the elements. A layer whose number an earlier layer holds is refused and
-// said; the first one is kept. False when a layer was not read cleanly.
-bool ReadLayerSet(const QDomElement& parent, const QString& name, TLayerSet& layers);
+// layer is lost or moved for its number: a layer without one, with a
+// refused one or with one an earlier layer holds (said as well) keeps its
+// place in the order of the elements, right after the element before it,
+// and takes the number of that place (firstNumber for a layer at the top
+// of a set numbered from there); the layers below it move up a number
+// where they must to make room. False when a layer was not read cleanly.
+bool ReadLayerSet(const QDomElement& parent, const QString& name, TLayerSet& layers, unsigned int firstNumber = 0);
 
 } // namespace QuorelMaterialDatabase

@@ -42,10 +42,6 @@ constexpr CValueRange LayerThickness = QuorelMaterialDatabase::LayerThicknessRan
 constexpr CValueRange LayerConductivity = QuorelMaterialDatabase::LayerConductivityRange;
 // A switch or mode stored as 0 or 1.
 constexpr CValueRange Switch{0.0, 1.0};
-// Number of a loop and of its collector.
-constexpr CValueRange LoopNumber{0.0, 2147483647.0};
-// The zone choice of a loop (QuorelCoolantDatabase::LoopZoneChoice).
-constexpr CValueRange ZoneChoice{1.0, 5.0};
 // Row number of a wall zone.
 constexpr CValueRange ZoneNumber = QuorelAuxiliary::CountRange;
 // Results the calculation writes and recomputes: never negative (fluxes

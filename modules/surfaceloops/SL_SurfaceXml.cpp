@@ -1,7 +1,5 @@
 #include "SL_SurfaceXml.h"
 
-#include "SL_Ranges.h"
-
 #include "ProjectElementWriter.h"
 
 #include <QDomDocument>
@@ -45,39 +43,11 @@ void WriteLoopElements(QuorelAuxiliary::CProjectElementWriter& writer, const TLo
     }
 }
 
-namespace
-{
-
-// A whole number of the loop element; a missing attribute keeps the new
-// loop's value, text that is no whole number within the range is refused
-// (noted, *ok cleared) and keeps it as well.
-unsigned int ReadLoopNumber(const QDomElement& element, const QString& name, QuorelAuxiliary::CValueRange range,
-                            unsigned int fresh, bool* ok)
-{
-    return static_cast<unsigned int>(QuorelAuxiliary::ReadAttributeIntInRange(element, name, range, ok, int(fresh)));
-}
-
-} // namespace
-
 bool ReadLoopElement(const QDomElement& element, QuorelCoolantDatabase::CLoopData& loop)
 {
-    using QuorelCoolantDatabase::CLoopData;
-    const CLoopData fresh(0);
-    bool ok = QuorelCoolantDatabase::ReadLoopAttributes(element, loop);
-    // The loop number, the collector, the zone choice and the lead-in switch
-    // are read again here: a value the element lacks, or one refused, is
-    // the new loop's (the zone choice in proportion to the pipe lengths,
-    // collector 1, lead-in sections giving off heat), so what is written
-    // back is read again.
-    loop.LoopId = ReadLoopNumber(element, QStringLiteral("LoopId"), Ranges::LoopNumber, fresh.LoopId, &ok);
-    loop.IdCollector =
-        ReadLoopNumber(element, QStringLiteral("IdCollector"), Ranges::LoopNumber, fresh.IdCollector, &ok);
-    loop.RadioID = QuorelAuxiliary::ReadAttributeIntInRange(element, QStringLiteral("RadioID"), Ranges::ZoneChoice,
-                                                            nullptr, fresh.RadioID);
-    loop.IsLeadingSecUsed = QuorelAuxiliary::ReadAttributeIntInRange(element, QStringLiteral("IsLeadingSecUsed"),
-                                                                     Ranges::Switch, &ok, fresh.IsLeadingSecUsed ? 1 : 0)
-        != 0;
-    return ok;
+    // The caller's new loop gives the loop number, the collector, the zone
+    // choice and the lead-in switch a value the element lacks or refuses.
+    return QuorelCoolantDatabase::ReadLoopAttributes(element, loop);
 }
 
 bool ReadLoopElements(const QDomElement& parent, TLoopSet& loops)

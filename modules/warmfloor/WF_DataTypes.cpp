@@ -37,16 +37,25 @@ CFloorRoomData::CFloorRoomData(const QString& name)
 namespace
 {
 
-// The room's temperature difference is a whole number: a missing or empty
-// value is a new room's; a fraction, other text or a whole number outside
-// the range of a temperature difference is refused and said, and reads 0.
+// The room's temperature difference is a whole number: a missing value is
+// a new room's; an empty one keeps the new room's value and is refused and
+// said as no value; a fraction, other text or a whole number outside the
+// range of a temperature difference is refused and said, and reads 0.
 void ReadRoomTempDiff(const QDomElement& roomElement, CFloorRoomData& room, bool* ok)
 {
     const QString name = QStringLiteral("TempDiff");
-    if (ReadValueText(roomElement, name).trimmed().isEmpty())
-        return;
     constexpr QuorelAuxiliary::CValueRange range{Ranges::TemperatureDifference.minimum,
                                                  Ranges::TemperatureDifference.maximum, true};
+    const QDomElement element = roomElement.firstChildElement(name);
+    if (element.isNull())
+        return;
+    const QString value = QStringLiteral("value");
+    if (element.attribute(value).trimmed().isEmpty())
+    {
+        QuorelAuxiliary::NoteReadRefusal(element, value, element.attribute(value), &range);
+        *ok = false;
+        return;
+    }
     room.TempDiff = QuorelAuxiliary::ReadValueIntInRange(roomElement, name, range, ok, 0);
 }
 

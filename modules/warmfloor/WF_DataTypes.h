@@ -89,8 +89,8 @@ void WriteFloorRoom(QuorelAuxiliary::CProjectElementWriter& writer, const CFloor
 void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoomData& room);
 // Reads into a record the caller built as a new room; the sets are added to
 // (the first element of a number stays). A missing value keeps the new
-// room's; a refused one (outside its range, no number) is noted and reads
-// the new room's value too, or 0 where the field says so.
+// room's; a refused one (outside its range, no number, empty) is noted and
+// reads the new room's value too, or 0 where the field says so.
 bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room);
 
 } // namespace QuorelWarmFloor

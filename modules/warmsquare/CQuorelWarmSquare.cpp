@@ -126,8 +126,9 @@ void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
 {
     if (!ReadSquareData(element, m_data))
         MarkElementMalformed();
-    // The reference data fills only what the project does not hold.
-    CompleteLoadedRecord(m_data, GetDatabases(), GetProjectData());
+    // The reference data fills only what the project does not hold; a value
+    // stored empty stays without one.
+    CompleteLoadedRecord(m_data, GetDatabases(), GetProjectData(), element);
 }
 
 void CQuorelWarmSquare::RefreshPages()

@@ -446,11 +446,15 @@ void CTab_01::ShowClimateNotice()
     // marked, until every one of them holds a value.
     const QuorelInterfaces::ProjectData* project = m_pModule->GetProjectData();
     const CSquareData& d = m_pModule->GetData();
-    const QStringList missing = MissingClimateLabels(d);
+    const QuorelClimateDatabase::CClimateSettlement* settlement =
+        project ? QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project) : nullptr;
+    // A value the record lacks that the database holds (a project storing
+    // it empty) is no value, as stored: said below as a difference.
+    const QStringList missing = MissingClimateLabels(d, settlement);
     QString notice;
     if (!missing.isEmpty())
     {
-        if (project && !QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project))
+        if (project && !settlement)
             notice = m_pMessage->GetText(32).arg(QuorelDatabase::ShortValue(project->settlementName));
         else
             notice = m_pMessage->GetText(31).arg(QuorelDatabase::ShortValue(project ? project->settlementName : d.settlement),
@@ -460,8 +464,7 @@ void CTab_01::ShowClimateNotice()
     {
         // The values the record holds stay; where the climate database
         // gives other ones, the notice says them.
-        const QStringList differences = ClimateDifferences(
-            d, QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project));
+        const QStringList differences = ClimateDifferences(d, settlement);
         if (!differences.isEmpty())
             notice = m_pMessage->GetText(34).arg(QuorelDatabase::ShortValue(project->settlementName),
                                                  differences.join(QStringLiteral("; ")));

@@ -10,9 +10,12 @@
 #include "WS_Tables.h"
 
 #include <QCoreApplication>
+#include <QDomElement>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace QuorelWarmSquare
 {
@@ -89,59 +92,122 @@ void TakeSettlementClimate(CSquareData& d, const QString& settlementName,
     }
 }
 
-bool FillMissingClimate(CSquareData& d, const QuorelClimateDatabase::CClimateSettlement* settlement)
+bool FillMissingClimate(CSquareData& d, const QuorelClimateDatabase::CClimateSettlement* settlement,
+                        const QStringList& kept)
 {
     const QuorelClimateDatabase::CClimateColdSeason* cold = ColdSeason(settlement);
     if (!cold)
         return false;
     bool filled = false;
-    const auto fill = [&filled](double& field, double value) {
-        if (Missing(field) && ClimateValueKnown(value))
+    const auto fill = [&filled, &kept](double& field, double value, const char* name) {
+        if (Missing(field) && ClimateValueKnown(value) && !kept.contains(QLatin1String(name)))
         {
             field = value;
             filled = true;
         }
     };
-    fill(d.IntensitySnowFall, cold->SnowFallIntensity);
-    fill(d.TempSnowFall, cold->SnowFallTemperature);
-    fill(d.TemCalcUnderShowFall, cold->SnowFallTemperature);
-    fill(d.HumiditySnowFall, cold->AverageMostColdMonthHumidity);
-    fill(d.WinvelocitySnowFall, SnowFallWind(cold->AverageWindSpeed8));
-    fill(d.IntensitySnowWind, cold->SnowMoveIntensity);
+    fill(d.IntensitySnowFall, cold->SnowFallIntensity, "IntensitySnowFall");
+    fill(d.TempSnowFall, cold->SnowFallTemperature, "TempSnowFall");
+    fill(d.TemCalcUnderShowFall, cold->SnowFallTemperature, "TemCalcUnderShowFall");
+    fill(d.HumiditySnowFall, cold->AverageMostColdMonthHumidity, "HumiditySnowFall");
+    fill(d.WinvelocitySnowFall, SnowFallWind(cold->AverageWindSpeed8), "WinvelocitySnowFall");
+    fill(d.IntensitySnowWind, cold->SnowMoveIntensity, "IntensitySnowWind");
     if (d.SnowMoveEnabled)
     {
-        fill(d.HumidityTempCalc, cold->AverageMostColdMonthHumidity15);
-        fill(d.WinvelocitySnowMove, cold->AverageWindSpeed8);
+        fill(d.HumidityTempCalc, cold->AverageMostColdMonthHumidity15, "HumidityTempCalc");
+        fill(d.WinvelocitySnowMove, cold->AverageWindSpeed8, "WinvelocitySnowMove");
         const QString temperature = TemperatureText(cold->MostCold5Days_Supply92);
-        for (QString* text : {&d.TempCalc, &d.TemCalcUnderShowMove})
-            if (text->trimmed().isEmpty() && !temperature.isEmpty())
+        const std::pair<QString*, const char*> texts[] = {{&d.TempCalc, "TempCalc"},
+                                                          {&d.TemCalcUnderShowMove, "TemCalcUnderShowMove"}};
+        for (const auto& text : texts)
+            if (text.first->trimmed().isEmpty() && !temperature.isEmpty() && !kept.contains(QLatin1String(text.second)))
             {
-                *text = temperature;
+                *text.first = temperature;
                 filled = true;
             }
     }
     return filled;
 }
 
-QStringList MissingClimateLabels(const CSquareData& d)
+namespace
+{
+
+// A snow-transfer temperature as a number: missing (NaN) when empty; false
+// for any other text that is no number (the marker of a switched-off
+// transfer, a text with a comma the climate edition never gives).
+bool TransferValue(const QString& text, double& value)
+{
+    if (text.trimmed().isEmpty())
+    {
+        value = MissingClimateValue;
+        return true;
+    }
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// The record's climate values beside those the settlement gives, with their
+// step-1 captions; compared says whether a value the record holds is
+// compared (the air temperatures under the area are the user's own).
+struct CClimatePair
+{
+    double held;
+    double given;
+    const char* label;
+    bool compared;
+};
+
+std::vector<CClimatePair> ClimatePairs(const CSquareData& d, const CSquareData& database)
+{
+    std::vector<CClimatePair> pairs = {
+        {d.IntensitySnowFall, database.IntensitySnowFall, "Интенсивность снегопада, м/час", true},
+        {d.TempSnowFall, database.TempSnowFall, "Снегопад: температура воздуха, t°С", true},
+        {d.TemCalcUnderShowFall, database.TemCalcUnderShowFall, "Снегопад: температура воздуха под площадкой, t°С",
+         false},
+        {d.HumiditySnowFall, database.HumiditySnowFall, "Снегопад: влажность воздуха, %", true},
+        {d.WinvelocitySnowFall, database.WinvelocitySnowFall, "Снегопад: скорость ветра, м/с", true},
+        {d.IntensitySnowWind, database.IntensitySnowWind, "Интенсивность метели, м3/м час", true}};
+    if (!d.SnowMoveEnabled)
+        return pairs;
+    pairs.push_back({d.HumidityTempCalc, database.HumidityTempCalc, "Снегоперенос: влажность воздуха, %", true});
+    double held = 0.0;
+    double given = 0.0;
+    if (TransferValue(d.TempCalc, held) && TransferValue(database.TempCalc, given))
+        pairs.push_back({held, given, "Снегоперенос: температура воздуха, t°С", true});
+    if (TransferValue(d.TemCalcUnderShowMove, held) && TransferValue(database.TemCalcUnderShowMove, given))
+        pairs.push_back({held, given, "Снегоперенос: температура воздуха под площадкой, t°С", false});
+    pairs.push_back({d.WinvelocitySnowMove, database.WinvelocitySnowMove, "Снегоперенос: скорость ветра, м/с", true});
+    return pairs;
+}
+
+} // namespace
+
+QStringList MissingClimateLabels(const CSquareData& d, const QuorelClimateDatabase::CClimateSettlement* settlement)
 {
     QStringList labels;
-    const auto note = [&labels](bool missing, const char* label) {
-        if (missing && !labels.contains(Tr(label)))
+    CSquareData database = d;
+    if (settlement)
+        TakeSettlementClimate(database, d.settlement, settlement, EClimatePart::All);
+    const auto note = [&labels, settlement](bool missing, bool given, const char* label) {
+        if (missing && !(settlement && given) && !labels.contains(Tr(label)))
             labels << Tr(label);
     };
-    note(Missing(d.IntensitySnowFall), "Интенсивность снегопада, м/час");
-    note(Missing(d.TempSnowFall), "Снегопад: температура воздуха, t°С");
-    note(Missing(d.TemCalcUnderShowFall), "Снегопад: температура воздуха под площадкой, t°С");
-    note(Missing(d.HumiditySnowFall), "Снегопад: влажность воздуха, %");
-    note(Missing(d.WinvelocitySnowFall), "Снегопад: скорость ветра, м/с");
-    note(Missing(d.IntensitySnowWind), "Интенсивность метели, м3/м час");
+    note(Missing(d.IntensitySnowFall), !Missing(database.IntensitySnowFall), "Интенсивность снегопада, м/час");
+    note(Missing(d.TempSnowFall), !Missing(database.TempSnowFall), "Снегопад: температура воздуха, t°С");
+    note(Missing(d.TemCalcUnderShowFall), !Missing(database.TemCalcUnderShowFall),
+         "Снегопад: температура воздуха под площадкой, t°С");
+    note(Missing(d.HumiditySnowFall), !Missing(database.HumiditySnowFall), "Снегопад: влажность воздуха, %");
+    note(Missing(d.WinvelocitySnowFall), !Missing(database.WinvelocitySnowFall), "Снегопад: скорость ветра, м/с");
+    note(Missing(d.IntensitySnowWind), !Missing(database.IntensitySnowWind), "Интенсивность метели, м3/м час");
     if (d.SnowMoveEnabled)
     {
-        note(Missing(d.HumidityTempCalc), "Снегоперенос: влажность воздуха, %");
-        note(d.TempCalc.trimmed().isEmpty(), "Снегоперенос: температура воздуха, t°С");
-        note(d.TemCalcUnderShowMove.trimmed().isEmpty(), "Снегоперенос: температура воздуха под площадкой, t°С");
-        note(Missing(d.WinvelocitySnowMove), "Снегоперенос: скорость ветра, м/с");
+        note(Missing(d.HumidityTempCalc), !Missing(database.HumidityTempCalc), "Снегоперенос: влажность воздуха, %");
+        note(d.TempCalc.trimmed().isEmpty(), !database.TempCalc.trimmed().isEmpty(),
+             "Снегоперенос: температура воздуха, t°С");
+        note(d.TemCalcUnderShowMove.trimmed().isEmpty(), !database.TemCalcUnderShowMove.trimmed().isEmpty(),
+             "Снегоперенос: температура воздуха под площадкой, t°С");
+        note(Missing(d.WinvelocitySnowMove), !Missing(database.WinvelocitySnowMove), "Снегоперенос: скорость ветра, м/с");
     }
     return labels;
 }
@@ -153,25 +219,12 @@ QStringList ClimateDifferences(const CSquareData& d, const QuorelClimateDatabase
         return differences;
     CSquareData database = d;
     TakeSettlementClimate(database, d.settlement, settlement, EClimatePart::All);
-    const auto note = [&differences](double held, double given, const char* label) {
-        if (!Missing(held) && !Missing(given) && held != given)
-            differences << QStringLiteral("%1: %2").arg(Tr(label), QuorelAuxiliary::ShownValue(given, 4));
-    };
-    note(d.IntensitySnowFall, database.IntensitySnowFall, "Интенсивность снегопада, м/час");
-    note(d.TempSnowFall, database.TempSnowFall, "Снегопад: температура воздуха, t°С");
-    note(d.HumiditySnowFall, database.HumiditySnowFall, "Снегопад: влажность воздуха, %");
-    note(d.WinvelocitySnowFall, database.WinvelocitySnowFall, "Снегопад: скорость ветра, м/с");
-    note(d.IntensitySnowWind, database.IntensitySnowWind, "Интенсивность метели, м3/м час");
-    if (d.SnowMoveEnabled)
+    for (const CClimatePair& pair : ClimatePairs(d, database))
     {
-        note(d.HumidityTempCalc, database.HumidityTempCalc, "Снегоперенос: влажность воздуха, %");
-        bool heldOk = false;
-        bool givenOk = false;
-        const double held = d.TempCalc.trimmed().toDouble(&heldOk);
-        const double given = database.TempCalc.trimmed().toDouble(&givenOk);
-        if (heldOk && givenOk)
-            note(held, given, "Снегоперенос: температура воздуха, t°С");
-        note(d.WinvelocitySnowMove, database.WinvelocitySnowMove, "Снегоперенос: скорость ветра, м/с");
+        if (Missing(pair.given))
+            continue;
+        if (Missing(pair.held) || (pair.compared && pair.held != pair.given))
+            differences << QStringLiteral("%1: %2").arg(Tr(pair.label), QuorelAuxiliary::ShownValue(pair.given, 4));
     }
     return differences;
 }
@@ -271,8 +324,14 @@ CSquareData NewProjectRecord(const CSquareTables& tables, CCommonDatabaseSet* da
     return d;
 }
 
-bool CompleteLoadedRecord(CSquareData& d, CCommonDatabaseSet* databases, const QuorelInterfaces::ProjectData* project)
+bool CompleteLoadedRecord(CSquareData& d, CCommonDatabaseSet* databases, const QuorelInterfaces::ProjectData* project,
+                          const QDomElement& element)
 {
+    // The climate values the element stores empty: no value, as stored.
+    QStringList kept;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        if (child.hasAttribute(QStringLiteral("value")) && child.attribute(QStringLiteral("value")).trimmed().isEmpty())
+            kept << child.tagName();
     bool filled = false;
     const QuorelClimateDatabase::CClimateSettlement* settlement =
         QuorelSurfaceLoops::ProjectSettlement(databases, project);
@@ -284,7 +343,7 @@ bool CompleteLoadedRecord(CSquareData& d, CCommonDatabaseSet* databases, const Q
     }
     else if (settlement && d.settlement == project->settlementName)
     {
-        filled = FillMissingClimate(d, settlement);
+        filled = FillMissingClimate(d, settlement, kept);
     }
 
     const double pipe[] = {d.PipeDiamOutside, d.PipeDiamInside, d.PipeUndulation, d.PipeLambda};

@@ -44,16 +44,23 @@ void TakeSettlementClimate(CSquareData& data, const QString& settlementName,
                            const QuorelClimateDatabase::CClimateSettlement* settlement, EClimatePart part);
 
 // Fills only the climate values the record lacks from the settlement; the
-// values it holds stay. True when a value was filled.
-bool FillMissingClimate(CSquareData& data, const QuorelClimateDatabase::CClimateSettlement* settlement);
+// values it holds stay, and so do those named in kept (the value elements a
+// project stores empty: no value, as stored). True when a value was filled.
+bool FillMissingClimate(CSquareData& data, const QuorelClimateDatabase::CClimateSettlement* settlement,
+                        const QStringList& kept = QStringList());
 
 // The captions (as step 1 labels them) of the climate values the record
-// lacks; the snow-transfer ones only while snow transfer is on.
-QStringList MissingClimateLabels(const CSquareData& data);
+// lacks; the snow-transfer ones only while snow transfer is on. With a
+// settlement, only those the settlement's climate lacks as well.
+QStringList MissingClimateLabels(const CSquareData& data,
+                                 const QuorelClimateDatabase::CClimateSettlement* settlement = nullptr);
 
-// The climate values the record holds that the settlement's climate gives
-// otherwise, each as its step-1 caption, a colon and the database's value;
-// values the record or the settlement lacks are not compared.
+// The climate values the settlement's climate gives otherwise than the
+// record, each as its step-1 caption, a colon and the database's value: a
+// value the record holds that differs, and a value the record lacks (given
+// no value) that the settlement holds. Values the settlement lacks are not
+// compared; the air temperatures under the area only where the record
+// lacks them.
 QStringList ClimateDifferences(const CSquareData& data, const QuorelClimateDatabase::CClimateSettlement* settlement);
 
 // The pipe types of the pipe database that can be computed with, in
@@ -94,12 +101,14 @@ CSquareData NewProjectRecord(const CSquareTables& tables, CCommonDatabaseSet* da
 // After a project's element was read: the reference data fills only what
 // the project does not hold. A record that never took a climate (no
 // settlement stored) takes the climate of the project's settlement; one of
-// the project's settlement gets the values it lacks that the edition holds;
+// the project's settlement gets the values it lacks that the edition holds,
+// but a value the element stores empty stays without a value (step 1 marks
+// it and says the edition's value);
 // a pipe whose numbers were never looked up (all 0, or missing) takes them;
 // coolant properties the project lacks (0, or not read) are those of its
 // coolant at the accepted coolant temperature. Every value the project
 // holds stays. True when something was filled.
 bool CompleteLoadedRecord(CSquareData& data, CCommonDatabaseSet* databases,
-                          const QuorelInterfaces::ProjectData* project);
+                          const QuorelInterfaces::ProjectData* project, const QDomElement& element);
 
 } // namespace QuorelWarmSquare

@@ -14,12 +14,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 // The icon of the delete button, compiled into the module's static library
@@ -65,6 +67,14 @@ bool FlowOf(const QString& text, double& flow)
 bool UsableFlows(const CDeviceDINEntry& entry, double& cold, double& hot)
 {
     return FlowOf(entry.ExpenditureCold, cold) && FlowOf(entry.ExpenditureHot, hot);
+}
+
+// Whether the row's flows are those the database gives its device for the
+// row's count (alike but for the last digits of a product).
+bool DatabaseFlows(const DeviceRow& row, double cold, double hot)
+{
+    const auto alike = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+    return alike(row.coldFlow, cold * row.count) && alike(row.hotFlow, hot * row.count);
 }
 
 // The mark of a row whose device the database lacks.
@@ -256,6 +266,7 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
 {
     InitWaterExpenceDinResources();
     m_ui.setupUi(this);
+    m_ui.m_pDeviceNotice->hide();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
     connect(m_ui.m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
@@ -527,15 +538,17 @@ bool CTab_01::flowsOf(DeviceRow& row, const CDeviceCatalogue& catalogue, QString
     double hot = 0.0;
     const bool usable = entry && UsableFlows(*entry, cold, hot);
     const auto stored = m_storedRows.find(row.name);
-    if (usable)
+    // The flows the project stored stay where the database gives others
+    // (the page says so) or none.
+    const bool own = stored != m_storedRows.end() && (!usable || !DatabaseFlows(stored->second, cold, hot));
+    if (usable && !own)
     {
         row.coldFlow = cold * row.count;
         row.hotFlow = hot * row.count;
     }
-    else if (stored != m_storedRows.end())
+    else if (own)
     {
-        // Not in the database (or not usable there): the flows the
-        // project stored, for the count now given.
+        // The flows the project stored, for the count now given.
         const DeviceRow& kept = stored->second;
         const double scale = kept.count > 0 ? double(row.count) / kept.count : 0.0;
         row.coldFlow = row.count == kept.count ? kept.coldFlow : kept.coldFlow * scale;
@@ -681,8 +694,36 @@ void CTab_01::hideResults(ResultsShown shown)
         edit->clear();
 }
 
+void CTab_01::showDeviceNotice()
+{
+    // The rows whose flows the project keeps where the database gives
+    // others: the database's flows for the row's count, and the project's.
+    const CDeviceCatalogue catalogue(m_pModule);
+    QStringList differences;
+    for (const DeviceRow& row : m_values.devices)
+    {
+        const CDeviceDINEntry* entry = catalogue.Find(row.name);
+        double cold = 0.0;
+        double hot = 0.0;
+        if (!entry || !UsableFlows(*entry, cold, hot) || DatabaseFlows(row, cold, hot))
+            continue;
+        differences << tr("%1, %2 шт.: в базе расход ХВ %3 л/с, расход ГВ %4 л/с; в проекте %5 и %6 л/с")
+                           .arg(QuorelDatabase::ShortValue(row.name))
+                           .arg(row.count)
+                           .arg(QuorelAuxiliary::ShownValue(cold * row.count, 4),
+                                QuorelAuxiliary::ShownValue(hot * row.count, 4),
+                                QuorelAuxiliary::ShownValue(row.coldFlow, 4),
+                                QuorelAuxiliary::ShownValue(row.hotFlow, 4));
+    }
+    QLabel* notice = m_ui.m_pDeviceNotice;
+    if (!differences.isEmpty())
+        notice->setText(m_pMessage->GetText(CMessage::DatabaseFlowsDiffer).arg(differences.join(QLatin1Char('\n'))));
+    notice->setVisible(!differences.isEmpty());
+}
+
 void CTab_01::showResults()
 {
+    showDeviceNotice();
     // No rows (or no purpose) to calculate: no result.
     if (!HasRowResults(m_values))
     {
@@ -729,7 +770,9 @@ void CTab_01::OnActivated(int code)
     if (code != 1)
         return;
     fillPurposeCombo();
-    // The stored state with fresh flows from the database.
+    // The stored state, with the database's flows for rows that have none
+    // of their own (a stored flow the database gives otherwise stays, said
+    // under the table).
     CDinValues values = m_values;
     const CDeviceCatalogue catalogue(m_pModule);
     for (const DeviceRow& stored : m_values.devices)
@@ -815,10 +858,22 @@ void CTab_01::OnBnClickedBtnDeviceDelete()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
+    const QString device = RowDevice(row);
     {
         const QSignalBlocker blocker(m_ui.m_pDevicesTable);
         m_ui.m_pDevicesTable->removeRow(row);
     }
+    // A device the table no longer lists that the database holds with
+    // usable flows takes them when it is added again.
+    bool listed = false;
+    for (int r = 0; r < m_ui.m_pDevicesTable->rowCount() && !listed; ++r)
+        listed = RowDevice(r) == device;
+    const CDeviceCatalogue catalogue(m_pModule);
+    const CDeviceDINEntry* entry = catalogue.Find(device);
+    double cold = 0.0;
+    double hot = 0.0;
+    if (!listed && entry && UsableFlows(*entry, cold, hot))
+        m_storedRows.erase(device);
     takeTableRows(nullptr);
 }
 

@@ -96,15 +96,18 @@ private:
     };
     // The results of the values in force.
     void showResults();
+    // The notice under the table: the rows whose stored flows differ from
+    // those the database gives their devices (hidden when none do).
+    void showDeviceNotice();
     // Clears the results an input being typed changes.
     void hideResults(ResultsShown shown);
     void report(int kind);
     // The device rows the table holds, with their flows; false with the
     // user's message in problem (when given) for a row that cannot be taken.
     bool readDeviceRows(DeviceList& rows, QString* problem) const;
-    // Fresh flows of the rows from the database (the stored ones for
-    // devices it lacks); false with the user's message for a device whose
-    // flows in the database are unusable.
+    // Flows of the rows from the database, but the stored ones (scaled to
+    // the count) for devices it lacks or gives other flows; false with the
+    // user's message for a device whose flows in the database are unusable.
     bool flowsOf(DeviceRow& row, const CDeviceCatalogue& catalogue, QString* problem) const;
     // The input the widgets hold, into values (results untouched); false with
     // the user's message in problem (when given) for a refused field.
@@ -126,7 +129,9 @@ private:
     CQuorelWaterExpenceDin* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CDinValues m_values;
-    // The device rows as the project stored them, by name.
+    // The device rows as the project stored them, by name (a row deleted
+    // whose device the database holds is forgotten: added again, it takes
+    // the database's flows).
     std::map<QString, DeviceRow> m_storedRows;
     // A refusal box is shown (its focus change finishes the edit again).
     bool m_warning = false;

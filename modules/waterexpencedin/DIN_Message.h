@@ -18,7 +18,8 @@ public:
         NegativeConsumers = 12,
         ConsumersNotANumber = 13,
         CountNotANumber = 14,
-        DeviceFlowsUnusable = 15
+        DeviceFlowsUnusable = 15,
+        DatabaseFlowsDiffer = 16
     };
 };
 

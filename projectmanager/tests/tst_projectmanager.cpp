@@ -56,6 +56,16 @@ QDomDocument ParseProjectFile(const QString& path)
     return document;
 }
 
+BuildingType Type(int id, const QString& name, double air, double vent)
+{
+    BuildingType type;
+    type.Id = id;
+    type.Name = name;
+    type.Air = air;
+    type.Vent = vent;
+    return type;
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -112,6 +122,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
     }
 
@@ -185,12 +196,7 @@ private slots:
     {
         QFETCH(QString, id);
         QuorelInterfaces::ProjectData written;
-        BuildingType type;
-        type.Id = 2;
-        type.Name = QStringLiteral("Жилой дом");
-        type.Vent = 0.5;
-        type.Air = 0.5;
-        written.buildingTypes.insert(type);
+        written.buildingTypes.insert(Type(2, QStringLiteral("Жилой дом"), 0.5, 0.5));
         // The module's element under the project's "root".
         QDomDocument document;
         QVERIFY(document.setContent(QStringLiteral("<root>") + QuorelProject::ProjectDataText(written)
@@ -272,17 +278,8 @@ private slots:
             text->clear();
         data.CountryName = QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ");
         data.Stage = QStringLiteral("П");
-        BuildingType type;
-        type.Id = 1;
-        type.Name = QStringLiteral("Жилое многоквартирное");
-        type.Air = 0.5;
-        type.Vent = 3.0;
-        data.buildingTypes.insert(type);
-        type.Id = 99;
-        type.Name = QStringLiteral("Ангар \"Б\"");
-        type.Air = 0.25;
-        type.Vent = 1.5;
-        data.buildingTypes.insert(type);
+        data.buildingTypes.insert(Type(1, QStringLiteral("Жилое многоквартирное"), 0.5, 3.0));
+        data.buildingTypes.insert(Type(99, QStringLiteral("Ангар \"Б\""), 0.25, 1.5));
         QCOMPARE(QuorelProject::ProjectDataText(data),
                  QStringLiteral("<QuorelProjectManager>\n"
                                 " <CountryName value=\"РОССИЙСКАЯ ФЕДЕРАЦИЯ\"/>\n"

@@ -115,8 +115,8 @@ bool NoOverlaps(const QStringList& refs)
 // Clicks the button of that text in the next message box.
 void AnswerNextQuestion(const QString& button)
 {
-    QuorelTest::AnswerNextDialog([button](QDialog* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+    QuorelTest::AnswerNextDialogOf<QMessageBox>([button](QMessageBox* dialog) {
+        if (auto* box = dialog)
         {
             for (QAbstractButton* b : box->buttons())
             {
@@ -202,6 +202,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
     }
@@ -729,8 +730,8 @@ private slots:
         SetProjectPath(saved ? dir.filePath(QStringLiteral("Дом.xml")) : QString());
         QString shownFolder;
         QString shownFile;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
-            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+        QuorelTest::AnswerNextDialogOf<QFileDialog>([&](QFileDialog* dialog) {
+            if (auto* files = dialog)
             {
                 shownFolder = files->directory().absolutePath();
                 shownFile = files->selectedFiles().value(0);
@@ -1151,8 +1152,8 @@ private slots:
         QString startFolder;
         QString proposed;
         AnswerNextQuestion(QStringLiteral("Сохранить как..."));
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
-            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+        QuorelTest::AnswerNextDialogOf<QFileDialog>([&](QFileDialog* dialog) {
+            if (auto* files = dialog)
             {
                 startFolder = files->directory().absolutePath();
                 proposed = files->selectedFiles().value(0);

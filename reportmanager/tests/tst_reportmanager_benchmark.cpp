@@ -108,6 +108,16 @@ private:
     }
 
 private slots:
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());

@@ -64,6 +64,7 @@ void TestWorkbookPrint::init()
 
 void TestWorkbookPrint::cleanup()
 {
+    QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QuorelTest::ClearAnswers();
 }

@@ -140,16 +140,20 @@ public:
                 // A cell's editor commits through queued events: on a busy
                 // machine the editor the sweep closes after Tab can still
                 // hold the text it has not committed yet. A cell whose text
-                // was dropped is typed once more, and said when it is
-                // dropped again.
-                if (input.kind == QuorelTest::CNumberInput::EKind::Cell && m_failures.size() == failures + 1
-                    && m_failures.last().contains(QStringLiteral("dropped without a word")))
+                // was dropped is typed again, up to three times, and said
+                // when it is dropped every time.
+                bool reached = true;
+                for (int attempt = 0; attempt < 3 && reached; ++attempt)
                 {
-                    m_failures.removeLast();
-                    QTest::qWait(50);
-                    if (!Type(input, probe.text, probe.key, owner, where, mustRefuse))
+                    if (input.kind != QuorelTest::CNumberInput::EKind::Cell || m_failures.size() != failures + 1
+                        || !m_failures.last().contains(QStringLiteral("dropped without a word")))
                         break;
+                    m_failures.removeLast();
+                    QTest::qWait(200);
+                    reached = Type(input, probe.text, probe.key, owner, where, mustRefuse);
                 }
+                if (!reached)
+                    break;
             }
         }
     }

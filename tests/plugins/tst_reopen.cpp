@@ -203,6 +203,11 @@ private:
     }
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void initTestCase()
     {
         m_suite.SetUp(QStringLiteral(QUOREL_FIXTURE_DATABASE));

@@ -46,6 +46,7 @@ void CModuleTest::init()
 
 void CModuleTest::cleanup()
 {
+    QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QuorelTest::ClearAnswers();
 }

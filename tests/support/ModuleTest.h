@@ -140,10 +140,11 @@ enum class AfterLayout
 // function (unless the module needs none), with the report manager placed
 // beside the test program when the modules are laid out beside it; before
 // each test function the answered boxes are forgotten, after it no queued
-// answer may be left; after the last the modules the test functions share
-// are released and the report manager is removed again. A test class
-// declares initTestCase, cleanupTestCase, init or cleanup of its own where
-// it needs more, and may call these from it.
+// answer may be left and no modal dialog may have been unexpected; after
+// the last the modules the test functions share are released and the
+// report manager is removed again. A test class declares initTestCase,
+// cleanupTestCase, init or cleanup of its own where it needs more, and may
+// call these from it.
 class CModuleTest : public QObject
 {
     Q_OBJECT

@@ -338,12 +338,15 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         return false;
     }
     QWidget* window = widget->window();
-    if (QApplication::activeWindow() != window)
+    // A box that has just closed gives its window the focus back through
+    // queued events: typed keys reach the input only once that has come.
+    if (QApplication::activeWindow() != window || !window->isActiveWindow())
     {
         window->activateWindow();
         QApplication::setActiveWindow(window);
-        QCoreApplication::processEvents();
+        QTest::qWaitForWindowActive(window, 1000);
     }
+    QCoreApplication::processEvents();
     QWidget* target = widget;
     if (input.kind == CNumberInput::EKind::Cell)
     {

@@ -34,6 +34,7 @@ void CProgramTest::init()
 
 void CProgramTest::cleanup()
 {
+    QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
     QCOMPARE(PendingAnswers(), 0);
     ClearAnswers();
 }

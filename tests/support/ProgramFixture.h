@@ -5,9 +5,10 @@
 // program's own database, opened before the first test function, with the
 // report manager placed beside the test program, where the plug-ins load it
 // from, and removed again after the last. Before each test function the
-// answered boxes are forgotten, after it no queued answer may be left. A
-// test class declares initTestCase, cleanupTestCase, init or cleanup of its
-// own where it needs more, and calls these from it.
+// answered boxes are forgotten, after it no queued answer may be left and
+// no modal dialog may have been unexpected. A test class declares
+// initTestCase, cleanupTestCase, init or cleanup of its own where it needs
+// more, and calls these from it.
 
 #include "ProgramTest.h"
 

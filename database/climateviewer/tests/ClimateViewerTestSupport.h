@@ -210,6 +210,7 @@ protected:
 
     void Cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         m_holder.reset();
         m_fixture.reset();

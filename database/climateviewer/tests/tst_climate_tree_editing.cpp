@@ -292,9 +292,7 @@ void TestClimateTreeEditing::renameMovesRecordToTheEnd()
     Click(viewer, item);
     // The prompt starts with the current name.
     QString prompted;
-    QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
-        auto* input = qobject_cast<QInputDialog*>(dialog);
-        QVERIFY(input);
+    QuorelTest::AnswerNextDialogOf<QInputDialog>([&](QInputDialog* input) {
         prompted = input->textValue();
         input->setTextValue(typed);
         input->accept();

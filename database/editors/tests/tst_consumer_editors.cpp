@@ -235,6 +235,11 @@ class TestConsumerEditors : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
 
     void snipRoundTrip_data() { AddCaseRows(SnipCases()); }

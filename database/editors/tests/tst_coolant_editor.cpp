@@ -128,6 +128,11 @@ class TestCoolantEditor : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
 
     void roundTrip_data()

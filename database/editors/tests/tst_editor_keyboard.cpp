@@ -155,7 +155,11 @@ class TestEditorKeyboard : public QObject
 
 private slots:
     void init() { QuorelTest::ClearAnswers(); }
-    void cleanup() { QuorelTest::ClearAnswers(); }
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+        QuorelTest::ClearAnswers();
+    }
 
     void newRowTakesTheTypedText_data();
     void newRowTakesTheTypedText();

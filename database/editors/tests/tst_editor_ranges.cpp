@@ -254,6 +254,11 @@ class TestEditorRanges : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
     void valueOutOfRangeIsRefusedWhereTyped_data();
     void valueOutOfRangeIsRefusedWhereTyped();

@@ -93,6 +93,11 @@ class TestEditorSaves : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
     void untouchedRowsAreWrittenAsRead_data();
     void untouchedRowsAreWrittenAsRead();

@@ -191,7 +191,11 @@ class TestEditorTables : public QObject
 
 private slots:
     void init() { QuorelTest::ClearAnswers(); }
-    void cleanup() { QuorelTest::ClearAnswers(); }
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+        QuorelTest::ClearAnswers();
+    }
 
     void rowHeaderSelectsTheRowThatIsDeleted_data();
     void rowHeaderSelectsTheRowThatIsDeleted();

@@ -161,7 +161,11 @@ class TestEditorTypedRefusals : public QObject
 
 private slots:
     void init() { QuorelTest::ClearAnswers(); }
-    void cleanup() { QuorelTest::ClearAnswers(); }
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+        QuorelTest::ClearAnswers();
+    }
 
     void refusedCellShowsTheValueInForce_data();
     void refusedCellShowsTheValueInForce();

@@ -21,13 +21,7 @@ const QString Door = QStringLiteral("Наружная дверь: Металл: 
 // refused, the message box is answered and the dialog cancelled.
 void AnswerOpening(const QString& type, const QString& material, const QString& glass, bool refused = false)
 {
-    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
-        auto* input = qobject_cast<CEmbrasureInputDialog*>(dialog);
-        if (!input)
-        {
-            dialog->reject();
-            return;
-        }
+    QuorelTest::AnswerNextDialogOf<CEmbrasureInputDialog>([=](CEmbrasureInputDialog* input) {
         input->m_pLineEditType->setText(type);
         input->m_pLineEditMaterial->setText(material);
         input->m_pLineEditGlass->setText(glass);
@@ -74,8 +68,7 @@ const std::vector<CCase>& Cases()
          [](CEmbrasureRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, Doors));
              QString shownType;
-             QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
-                 auto* input = qobject_cast<CEmbrasureInputDialog*>(dialog);
+             QuorelTest::AnswerNextDialogOf<CEmbrasureInputDialog>([&](CEmbrasureInputDialog* input) {
                  shownType = input->m_pLineEditType->text() + "|" + input->m_pLineEditMaterial->text() + "|"
                              + input->m_pLineEditGlass->text();
                  input->m_pLineEditMaterial->setText(QStringLiteral("Сталь"));
@@ -128,6 +121,11 @@ class TestEmbrasureEditor : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
 
     void roundTrip_data() { AddCaseRows(Cases()); }
@@ -180,7 +178,7 @@ private slots:
         CEditorFixture fixture;
         CEmbrasureRedactorDialog dialog;
         dialog.LoadRecords(fixture.Holder().GetEmbrasureDatabase()->GetGroups());
-        QuorelTest::AnswerNextDialog([](QDialog* d) { qobject_cast<CEmbrasureInputDialog*>(d)->m_pOKBtn->click(); });
+        QuorelTest::AnswerNextDialogOf<CEmbrasureInputDialog>([](CEmbrasureInputDialog* d) { d->m_pOKBtn->click(); });
         QuorelTest::AnswerNextMessageBox();
         dialog.m_pMod2->click();
         QCOMPARE(ShownTexts().last(), QStringLiteral("Проем с таким названием уже существует!"));

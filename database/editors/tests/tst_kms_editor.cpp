@@ -180,6 +180,11 @@ class TestKmsEditor : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
 
     void roundTrip_data() { AddCaseRows(Cases()); }

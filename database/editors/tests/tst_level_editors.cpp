@@ -233,6 +233,11 @@ class TestLevelEditors : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
 
     // On an empty database: add "Новая" (the add title asks), add it once

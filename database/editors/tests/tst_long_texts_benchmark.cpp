@@ -186,6 +186,11 @@ class TestLongTextsBenchmark : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
 
     void openingEditorOpensOnMegabyteValues();

@@ -91,6 +91,11 @@ class TestRecordEditors : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void init() { QuorelTest::ClearAnswers(); }
 
     void pipeRoundTrip_data()

@@ -45,6 +45,11 @@ class TestLayerDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -272,7 +277,7 @@ void TestLayerDialog::badNumbersRefused()
     Dialog()->setResult(QDialog::Rejected);
     Field<QLineEdit>(Dialog(), "m_pK")->setText(lambda);
     Field<QLineEdit>(Dialog(), "m_pThickness")->setText(thickness);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::ExpectMessageBox(message);
     Dialog()->slotClickedBtnOk();
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
     // The warning is titled as the picker the user is in.

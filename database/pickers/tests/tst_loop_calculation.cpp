@@ -10,6 +10,7 @@
 
 #include "LoopCalculation.h"
 #include "LoopData.h"
+#include "XmlValue.h"
 
 #include <QDomDocument>
 #include <QtTest>
@@ -76,8 +77,8 @@ private slots:
     void xmlRoundTrip();
     void xmlMissingAttributes();
     void xmlValuesOutOfRange();
-    void xmlLeadingFlag_data();
-    void xmlLeadingFlag();
+    void xmlWholeNumbers_data();
+    void xmlWholeNumbers();
 };
 
 void TestLoopCalculation::loop_data()
@@ -338,25 +339,27 @@ void TestLoopCalculation::xmlMissingAttributes()
     QDomDocument document;
     QVERIFY(document.setContent(QStringLiteral("<Loop LoopLength=\"abc\" Velocity=\"inf\"/>")));
     CLoopData loop(0);
-    ReadLoopAttributes(document.documentElement(), loop);
+    QVERIFY(!ReadLoopAttributes(document.documentElement(), loop));
+    // The numbers, the zone choice and the switch missing: the new loop's.
     QCOMPARE(loop.LoopId, 0u);
-    QCOMPARE(loop.IdCollector, 0u);
-    QCOMPARE(loop.RadioID, 0);
-    QVERIFY(!loop.IsLeadingSecUsed);
+    QCOMPARE(loop.IdCollector, 1u);
+    QCOMPARE(loop.RadioID, int(ZoneProportional));
+    QVERIFY(loop.IsLeadingSecUsed);
     QCOMPARE(loop.LoopLength, 0.0);
     QCOMPARE(loop.Velocity, 0.0);
 }
 
 void TestLoopCalculation::xmlValuesOutOfRange()
 {
-    // Zone 99, negative fitting counts and an absurd length read 0 and the
-    // record is reported as not well formed; the rest is read.
+    // Negative fitting counts and an absurd length read 0, zone 99 keeps
+    // the record's zone choice, and the record is reported as not well
+    // formed; the rest is read.
     QDomDocument document;
     QVERIFY(document.setContent(QStringLiteral("<Loop RadioID=\"99\" NumJoints=\"-2\" NumPipeBends=\"4\" "
                                                "NumKalatchs=\"-1\" LoopLength=\"2e306\" PipeLengthM=\"12.5\"/>")));
     CLoopData loop(0);
     QVERIFY(!ReadLoopAttributes(document.documentElement(), loop));
-    QCOMPARE(loop.RadioID, 0);
+    QCOMPARE(loop.RadioID, int(ZoneProportional));
     QCOMPARE(loop.NumJoints, 0);
     QCOMPARE(loop.NumKalatchs, 0);
     QCOMPARE(loop.NumPipeBends, 4);
@@ -369,25 +372,62 @@ void TestLoopCalculation::xmlValuesOutOfRange()
     QCOMPARE(good.RadioID, 5);
 }
 
-void TestLoopCalculation::xmlLeadingFlag_data()
+// The loop and collector numbers and the lead-in switch are read by the
+// rule of every whole number: a value outside its range, a fraction or no
+// number is refused, said with its element, attribute and value, and the
+// record keeps its own; a missing one is the record's own without a word.
+void TestLoopCalculation::xmlWholeNumbers_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("2") << QStringLiteral("<Loop IsLeadingSecUsed=\"2\"/>") << true;
-    QTest::newRow("1") << QStringLiteral("<Loop IsLeadingSecUsed=\"1\"/>") << true;
-    QTest::newRow("0") << QStringLiteral("<Loop IsLeadingSecUsed=\"0\"/>") << false;
-    QTest::newRow("missing") << QStringLiteral("<Loop/>") << false;
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("text"); // null: the attribute is missing
+    QTest::addColumn<bool>("wellFormed");
+    QTest::addColumn<qlonglong>("read");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("switch 1") << "IsLeadingSecUsed" << "1" << true << 1LL << QString();
+    QTest::newRow("switch 0") << "IsLeadingSecUsed" << "0" << true << 0LL << QString();
+    QTest::newRow("switch missing") << "IsLeadingSecUsed" << QString() << true << 1LL << QString();
+    QTest::newRow("switch 2") << "IsLeadingSecUsed" << "2" << false << 1LL
+                              << "значение 2 вне допустимых пределов (допустимо от 0 до 1)";
+    QTest::newRow("switch -1") << "IsLeadingSecUsed" << "-1" << false << 1LL
+                               << "значение -1 вне допустимых пределов (допустимо от 0 до 1)";
+    QTest::newRow("switch empty") << "IsLeadingSecUsed" << "" << false << 1LL
+                                  << "значение не задано (допустимо от 0 до 1)";
+    QTest::newRow("loop 7") << "LoopId" << "7" << true << 7LL << QString();
+    QTest::newRow("loop 2.5") << "LoopId" << "2.5" << false << 4LL << "значение 2.5 не является целым числом";
+    QTest::newRow("loop -1") << "LoopId" << "-1" << false << 4LL
+                             << "значение -1 вне допустимых пределов (допустимо от 0 до 2147483647)";
+    QTest::newRow("loop 4294967295") << "LoopId" << "4294967295" << false << 4LL
+                                     << "значение 4294967295 вне допустимых пределов (допустимо от 0 до 2147483647)";
+    QTest::newRow("collector nan") << "IdCollector" << "nan" << false << 1LL
+                                   << "значение \"nan\" не является числом (допустимо от 0 до 2147483647)";
+    QTest::newRow("collector 3") << "IdCollector" << "3" << true << 3LL << QString();
 }
 
-void TestLoopCalculation::xmlLeadingFlag()
+void TestLoopCalculation::xmlWholeNumbers()
 {
+    QFETCH(QString, attribute);
     QFETCH(QString, text);
-    QFETCH(bool, expected);
+    QFETCH(bool, wellFormed);
+    QFETCH(qlonglong, read);
+    QFETCH(QString, said);
     QDomDocument document;
-    QVERIFY(document.setContent(text));
-    CLoopData loop(0);
-    ReadLoopAttributes(document.documentElement(), loop);
-    QCOMPARE(loop.IsLeadingSecUsed, expected);
+    QVERIFY(document.setContent(QStringLiteral("<root><QuorelWarmFloor><Room><Loop/></Room></QuorelWarmFloor></root>")));
+    QDomElement element = document.documentElement().firstChildElement().firstChildElement().firstChildElement();
+    if (!text.isNull())
+        element.setAttribute(attribute, text);
+    CLoopData loop(4);
+    QuorelAuxiliary::ClearReadRefusal();
+    QCOMPARE(ReadLoopAttributes(element, loop), wellFormed);
+    const qlonglong got = attribute == QLatin1String("LoopId")        ? qlonglong(loop.LoopId)
+                        : attribute == QLatin1String("IdCollector") ? qlonglong(loop.IdCollector)
+                                                                     : qlonglong(loop.IsLeadingSecUsed ? 1 : 0);
+    QCOMPARE(got, read);
+    QuorelAuxiliary::CReadRefusal refusal;
+    QCOMPARE(QuorelAuxiliary::LastReadRefusal(&refusal), !said.isEmpty());
+    if (!said.isEmpty())
+        QCOMPARE(QuorelAuxiliary::ReadRefusalText(refusal),
+                 QStringLiteral("элемент <QuorelWarmFloor/Room/Loop>, атрибут \"%1\": %2.").arg(attribute, said));
+    QuorelAuxiliary::ClearReadRefusal();
 }
 
 QTEST_GUILESS_MAIN(TestLoopCalculation)

@@ -81,6 +81,16 @@ class TestLoopsDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+    }
+
     void initTestCase();
     void cleanupTestCase();
     void calculateLoop_data();
@@ -364,7 +374,7 @@ void TestLoopsDialog::okRefusesZeroCollectorDiameter()
     SetUp(loop);
     Dialog()->setResult(QDialog::Rejected);
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::ExpectMessageBox(QStringLiteral("Диаметр коллектора не может быть равен 0!"));
     Dialog()->slotClickedOk();
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Диаметр коллектора не может быть равен 0!")});

@@ -95,7 +95,7 @@ private slots:
         // No holder is needed; without the report-manager library beside the
         // test the layout still succeeds after message 8.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         QVERIFY(module->CreateLayout(&m_project, nullptr));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")});
@@ -424,9 +424,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("p.xml"));
         QVERIFY(module->SaveData(path));
         QVERIFY(!module->HasChanges());
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
-            auto* section = qobject_cast<CChimneySectionDialog*>(dialog);
-            QVERIFY(section);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([](CChimneySectionDialog* section) {
             section->m_ebLengthVert->setText(QStringLiteral("5"));
             section->m_pRoundRadioButton->setChecked(true);
             section->m_ebFormD->setText(QStringLiteral("0.2"));

@@ -31,9 +31,7 @@ const QString kSteelInsulated = QStringLiteral("Сталь утепленная"
 // Answers the next section dialog: fills it through its widgets and accepts it.
 void AnswerSection(std::function<void(CChimneySectionDialog*)> fill)
 {
-    QuorelTest::AnswerNextDialog([fill](QDialog* dialog) {
-        auto* section = qobject_cast<CChimneySectionDialog*>(dialog);
-        QVERIFY(section);
+    QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([fill](CChimneySectionDialog* section) {
         fill(section);
         section->m_pOkBtn->click();
     });
@@ -268,11 +266,11 @@ private slots:
         QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("0.00"));
         QCOMPARE(page->GetData().Expenditory, 0.0);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty()); // nothing while typing
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не задан КПД установки!"));
         emit page->m_ebKPD->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан КПД установки!")});
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не задан КПД установки!"));
         page->m_pAddSectionBtn->click(); // no dialog opens: the one answer is the message
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан КПД установки!")});
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
@@ -326,7 +324,7 @@ private slots:
         page->m_ebPower->setText(QStringLiteral("1O0"));
         QCOMPARE(page->GetData().Power, 100.0);
         QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"Мощность теплогенератора, кВт\" не является числом!"));
         emit page->m_ebPower->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение \"Мощность теплогенератора, кВт\" не является числом!")});
@@ -460,7 +458,7 @@ private slots:
         CChimneySectionDialog* d = Page()->SectionDialog();
         FlueGasData gas;
         gas.FuelType.clear();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не задан или не удалось найти тип топлива!"));
         d->SetSectionData(ChimneySection(QStringLiteral("x")), gas, 0.0);
         d->m_ebLengthVert->setText(QStringLiteral("3"));
         d->m_ebFormD->setText(QStringLiteral("0.25"));
@@ -480,7 +478,7 @@ private slots:
         d->setResult(QDialog::Rejected);
         d->m_ebLengthVert->setText(QStringLiteral("5"));
         d->m_ebFormD->setText(QStringLiteral("0.2м"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"Диаметр, м\" не является числом!"));
         d->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"Диаметр, м\" не является числом!")});
         QCOMPARE(d->result(), int(QDialog::Rejected));
@@ -489,8 +487,7 @@ private slots:
         QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("5"));
 
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
-            auto* section = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([](CChimneySectionDialog* section) {
             section->m_ebLengthVert->setText(QStringLiteral("5"));
             section->m_ebFormD->setText(QStringLiteral("0.2"));
             QTest::keyClick(section, Qt::Key_Escape);
@@ -527,8 +524,7 @@ private slots:
         QuorelTest::ClearAnswers();
         QStringList held;
         bool stayedOpen = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
-            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
             held << d->m_ebSectionName->text();
             Vertical(QStringLiteral("2"), QStringLiteral("0.25"), QStringLiteral("Участок 7"))(d);
             QuorelTest::AnswerNextMessageBox();
@@ -561,15 +557,14 @@ private slots:
         QuorelTest::ClearAnswers();
         held.clear();
         stayedOpen = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
-            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
             d->m_ebSectionName->setText(QStringLiteral("Участок 7"));
             d->m_ebLengthVert->setText(QStringLiteral("4"));
             QuorelTest::AnswerNextMessageBox();
             d->m_pOkBtn->click();
             stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
             held << d->m_ebSectionName->text() << d->m_ebLengthVert->text();
-            dialog->reject();
+            d->reject();
         });
         page->m_pModSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с таким именем уже существует!"));
@@ -589,10 +584,9 @@ private slots:
         // The second section edited again starts with the first one's cooling.
         page->m_pSectionsTable->setCurrentCell(1, 0);
         double shownCooling = -1.0;
-        QuorelTest::AnswerNextDialog([&shownCooling](QDialog* dialog) {
-            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&shownCooling](CChimneySectionDialog* d) {
             shownCooling = d->m_section.TempOut + d->m_section.TempDelta;
-            dialog->reject();
+            d->reject();
         });
         page->m_pModSectionBtn->click();
         QVERIFY(qAbs(shownCooling - (200.0 - page->GetData().Sections.begin()->TempDelta)) < 1e-9);
@@ -608,8 +602,8 @@ private slots:
         QCOMPARE(RowNames(page->m_pSectionsTable), QStringList{QStringLiteral("Дымоход")});
         QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("6.00"));
         // "Дымоход" has no number: the next default name ends in 1.
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
-            QCOMPARE(qobject_cast<CChimneySectionDialog*>(dialog)->m_ebSectionName->text(), QStringLiteral("Участок 1"));
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([](CChimneySectionDialog* dialog) {
+            QCOMPARE(dialog->m_ebSectionName->text(), QStringLiteral("Участок 1"));
             dialog->reject();
         });
         page->m_pAddSectionBtn->click();
@@ -871,7 +865,7 @@ private slots:
         // Nothing taken while typing.
         QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
         QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("162.32"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(message);
         emit edit->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QTEST(edit->text(), "shown");
@@ -894,8 +888,7 @@ private slots:
         QCOMPARE(page->GetData().ChimneyHeight, 9999.0);
         QuorelTest::ClearAnswers();
         bool stayedOpen = false;
-        QuorelTest::AnswerNextDialog([&stayedOpen](QDialog* dialog) {
-            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&stayedOpen](CChimneySectionDialog* d) {
             Vertical(QStringLiteral("2"), QStringLiteral("0.5"))(d);
             QuorelTest::AnswerNextMessageBox();
             d->m_pOkBtn->click();
@@ -993,7 +986,7 @@ private slots:
         const QStringList results = {page->m_ebExpenditory->text(), page->m_ebBurningVolumeNorm->text(),
                                      page->m_ebSelfDraft->text()};
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(message);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, refused);
@@ -1073,11 +1066,10 @@ private slots:
         NewBoiler();
         CTab_01* page = Page();
         QStringList seen;
-        QuorelTest::AnswerNextDialog([&seen](QDialog* dialog) {
-            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&seen](CChimneySectionDialog* d) {
             QVERIFY(d);
-            dialog->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
             d->m_pRoundRadioButton->setChecked(true);
             d->m_cbMaterial->setCurrentText(kSteelInsulated);
             d->m_ebFormD->setText(QStringLiteral("0.2"));
@@ -1126,11 +1118,10 @@ private slots:
         page->SetData(data);
         page->updateControls();
         page->m_pSectionsTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
-            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([](CChimneySectionDialog* d) {
             QVERIFY(d);
-            dialog->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
             QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3457"));
             // The vertical projection typed past its range: refused back.
             QuorelTest::AnswerNextMessageBox();
@@ -1176,8 +1167,7 @@ private slots:
         NewBoiler();
         CTab_01* page = Page();
         QStringList before;
-        QuorelTest::AnswerNextDialog([&before](QDialog* dialog) {
-            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&before](CChimneySectionDialog* d) {
             d->m_ebLengthVert->setText(QStringLiteral("5"));
             before << d->m_ebTempOut->text() << d->m_ebTempAver->text() << d->m_ebTempDelta->text()
                    << d->m_ebKMSSum->text();
@@ -1191,11 +1181,10 @@ private slots:
         QVERIFY(QuorelTest::LoadProject(*m_module, path));
         page->m_pSectionsTable->setCurrentCell(0, 0);
         QStringList after;
-        QuorelTest::AnswerNextDialog([&after](QDialog* dialog) {
-            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&after](CChimneySectionDialog* d) {
             after << d->m_ebTempOut->text() << d->m_ebTempAver->text() << d->m_ebTempDelta->text()
                   << d->m_ebKMSSum->text();
-            dialog->reject();
+            d->reject();
         });
         page->m_pModSectionBtn->click();
         QCOMPARE(after, before);

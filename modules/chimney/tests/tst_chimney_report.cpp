@@ -223,8 +223,7 @@ private slots:
         page->m_ebPower->setText(QStringLiteral("100"));
         page->m_ebTemperatureEnv->setText(QStringLiteral("-25"));
         auto section = [](const char* vertical, const char* diameter) {
-            QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
-                auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([=](CChimneySectionDialog* d) {
                 d->m_ebLengthHorz->clear();
                 d->m_ebLengthVert->setText(QLatin1String(vertical));
                 d->m_ebFormD->setText(QLatin1String(diameter));
@@ -247,13 +246,12 @@ private slots:
         auto dialogTexts = [page](int row) {
             QStringList texts;
             page->m_pSectionsTable->setCurrentCell(row, 0);
-            QuorelTest::AnswerNextDialog([&texts](QDialog* dialog) {
-                auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&texts](CChimneySectionDialog* d) {
                 for (const QLineEdit* e : {d->m_ebLengthTotal, d->m_ebFormTotal, d->m_ebTempDelta, d->m_ebTempOut,
                                            d->m_ebTempAver, d->m_ebExpenditoryVolume, d->m_ebGasVelocity,
                                            d->m_ebGasWeight, d->m_ebKMSSum, d->m_ebPressureLoss})
                     texts << e->text();
-                dialog->reject();
+                d->reject();
             });
             page->m_pModSectionBtn->click();
             return texts;

@@ -52,11 +52,27 @@ namespace
 
 const QString kNodeFlowThrough = QStringLiteral("Проточный узел однотрубного вертикального стояка (образец)");
 const QString kNodeScheme17 = QStringLiteral("Узел с замыкающим участком, расчетная схема 17 (образец)");
+const QString kClosingQuestion = QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?");
+const QString kRoomTemperature1000 = QStringLiteral("Прибор № 2, «Расчетная температура воздуха в помещении, °С»:\n"
+                                                    "Значение 1000 вне допустимых пределов: от -100 до 200.");
 
 QString Label(CBranchHeatingDialog* dialog, int row, int column)
 {
     QLabel* label = dialog->CellLabel(row, column);
     return label ? label->text() : QString();
+}
+
+// Opens a dialog as a window of the test's (with no event loop of its own),
+// presses one of its buttons and gives the result the dialog was closed
+// with, -1 when it stayed open (and is closed then).
+int OpenAndPress(QDialog* dialog, QAbstractButton* button)
+{
+    dialog->open();
+    button->click();
+    if (!dialog->isVisible())
+        return dialog->result();
+    dialog->done(QDialog::Rejected);
+    return -1;
 }
 
 QString Item(CBranchHeatingDialog* dialog, int row, int column)
@@ -100,13 +116,28 @@ QLineEdit* OpenEditor(QTableWidget* table)
 }
 
 // Types a text into a cell of the device table as a user does: the cell's
-// editor opened, the text typed over what it shows, Tab to leave it.
+// editor opened, the text typed over what it shows, Tab to leave it; false
+// when the cell's own editor did not open. The window a box has just given
+// back its focus to is waited for, and the editor Tab left open on the next
+// cell is closed first (Escape: its cell keeps its text), so that the text
+// reaches the cell meant however late the window gets its focus back.
 bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
 {
+    QWidget* window = table->window();
+    if (window->isVisible() && !window->isActiveWindow())
+    {
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window);
+    }
+    if (QLineEdit* left = OpenEditor(table))
+    {
+        QTest::keyClick(left, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
     table->setCurrentCell(row, column);
     table->editItem(table->item(row, column));
     QLineEdit* editor = OpenEditor(table);
-    if (!editor)
+    if (!editor || !table->visualItemRect(table->item(row, column)).contains(editor->geometry().center()))
         return false;
     editor->selectAll();
     QTest::keyClicks(editor, text);
@@ -314,7 +345,7 @@ private slots:
         QCOMPARE(m_module->GetData().coolantTempOut, 95.5);
         form->lineEditTemp1->setText(QStringLiteral("9x"));
         QCOMPARE(m_module->GetData().coolantTempOut, 95.5);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"9x\" не является числом!"));
         emit form->lineEditTemp1->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"9x\" не является числом!")});
         // Enter in the field presses no button of the page.
@@ -343,7 +374,8 @@ private slots:
         Ui_DH_CTab01* form = Page()->Form();
         form->checkBoxAccount->click();
         QVERIFY(m_module->GetData().heatFluxConsider);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Тепловой поток от труб по всем приборам будет сброшен в 0. "
+                                                    "Продолжить?"), QMessageBox::No);
         form->checkBoxAccount->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Тепловой поток от труб по всем приборам будет сброшен в 0. Продолжить?")});
@@ -365,10 +397,10 @@ private slots:
         form->m_pDelBranchBtn->click();
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
         table->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(7), QMessageBox::No);
         form->m_pDelBranchBtn->click();
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(7), QMessageBox::Yes);
         form->m_pDelBranchBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Подтверждаете удаление прибора?"));
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
@@ -377,7 +409,7 @@ private slots:
 
         // Adding proposes the free name; cancelling adds nothing.
         QString proposed;
-        QuorelTest::AnswerNextDialog([&proposed](QDialog* dialog) {
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&proposed](CBranchHeatingDialog* dialog) {
             proposed = dialog->findChild<QLineEdit*>(QStringLiteral("widgetVetkaId"))->text();
             dialog->reject();
         });
@@ -386,9 +418,10 @@ private slots:
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
         // Accepted once every device has its room temperature and load:
         // appended as the dialog left it.
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([](CBranchHeatingDialog* dialog) {
             TypeInField(dialog->findChild<QLineEdit*>(QStringLiteral("widgetKolPrib")), QStringLiteral("2"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Не заполнена строка расчетной температуры воздуха в "
+                                                        "помещении (прибор № 2)!"));
             dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             auto* devices = dialog->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
             for (int column = 0; column < 2; ++column)
@@ -444,32 +477,34 @@ private slots:
         QCOMPARE(dialog->GetBranch().devices[1].common.direction, 3);
 
         // A smaller count answered No keeps everything.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::No);
         TypeInField(form->widgetKolPrib, QStringLiteral("2"));
         QCOMPARE(form->widgetKolPrib->text(), QStringLiteral("3"));
         QCOMPARE(form->tableWidget->columnCount(), 3);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::Yes);
         TypeInField(form->widgetKolPrib, QStringLiteral("2"));
         QCOMPARE(form->tableWidget->columnCount(), 2);
         QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(2));
 
         // Counts outside 0 to 100 and text that is no number are refused.
-        const QStringList refused = {QStringLiteral("101"), QStringLiteral("100000"), QStringLiteral("-1"),
-                                     QStringLiteral("два")};
-        for (const QString& text : refused)
+        const QString outOfRange = QStringLiteral("Количество приборов в ветке должно быть целым числом от 0 до 100!");
+        const QList<QPair<QString, QString>> refused = {
+            {QStringLiteral("101"), outOfRange},
+            {QStringLiteral("100000"), outOfRange},
+            {QStringLiteral("-1"), outOfRange},
+            {QStringLiteral("два"), QStringLiteral("Значение \"два\" не является числом!")}};
+        for (const auto& typed : refused)
         {
-            QuorelTest::AnswerNextMessageBox();
-            TypeInField(form->widgetKolPrib, text);
+            QuorelTest::ExpectMessageBox(typed.second);
+            TypeInField(form->widgetKolPrib, typed.first);
+            QCOMPARE(QuorelTest::PendingAnswers(), 0);
+            QCOMPARE(QuorelTest::AnsweredTexts().last(), typed.second);
             QCOMPARE(form->widgetKolPrib->text(), QStringLiteral("2"));
             QCOMPARE(form->tableWidget->columnCount(), 2);
         }
-        const QStringList texts = QuorelTest::AnsweredTexts();
-        QCOMPARE(texts.at(2), QStringLiteral("Количество приборов в ветке должно быть целым числом от 0 до 100!"));
-        QCOMPARE(texts.at(4), QStringLiteral("Количество приборов в ветке должно быть целым числом от 0 до 100!"));
-        QCOMPARE(texts.at(5), QStringLiteral("Значение \"два\" не является числом!"));
 
         // A cleared field is 0 and asks first.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::Yes);
         TypeInField(form->widgetKolPrib, QString());
         QCOMPARE(form->tableWidget->columnCount(), 0);
         QVERIFY(dialog->GetBranch().devices.empty());
@@ -516,7 +551,7 @@ private slots:
         QCOMPARE(inForce(), typedValue);
         const double flow = m_module->GetData().branches[0].devices[0].common.rasprib;
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(message);
         TypeInField(field, typed);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QCOMPARE(field->text(), supply ? QStringLiteral("95") : QStringLiteral("65"));
@@ -548,7 +583,7 @@ private slots:
         QCOMPARE(dialog->Form()->tableWidget->columnCount(), 12);
         QCOMPARE(dialog->GetBranch().devices[0].common.moshprib, 500.0); // the first devices kept
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"abc\" не является числом!"));
         TypeInField(count, QStringLiteral("abc"));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
         QCOMPARE(count->text(), QStringLiteral("12"));
@@ -556,7 +591,7 @@ private slots:
 
         // A smaller count asks once, when the edit ends.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::Yes);
         TypeInField(count, QStringLiteral("3"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QCOMPARE(QuorelTest::AnsweredTexts().front(), m_module->GetMessage()->GetText(9));
@@ -635,7 +670,8 @@ private slots:
         QCOMPARE(dialog->GetBranch().branchHeatLoad, 1000.0);
         QCOMPARE(dialog->GetBranch().devices[1].common.t_pom, 0.5);
         // The calculation says the last device without a room temperature.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении "
+                                                    "(прибор № 3)!"));
         dialog->Form()->calcButton->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении (прибор № 3)!"));
@@ -655,7 +691,7 @@ private slots:
 
         // Text that is no number is said and never read as 0: it stays in
         // its cell, and the device keeps its load until the cell holds one.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"много\" не является числом!"));
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("много"));
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 2), QStringLiteral("много"));
         QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 800.0);
@@ -679,7 +715,7 @@ private slots:
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.11"));
 
         // Same value for all: loads of the first device, branch load recomputed.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(13), QMessageBox::Yes);
         dialog->slotMakeAsFirstButton(CBranchHeatingDialog::RowLoad);
         QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 1000.0);
         QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
@@ -690,53 +726,62 @@ private slots:
     // Tab, its load 1000, Tab. The load stays in its cell and in the branch
     // while device 2 still lacks both; "Принять" then names device 2 and the
     // row it lacks and the dialog stays open with everything typed; once
-    // device 2 has its values the branch is accepted as typed.
+    // device 2 has its values the branch is accepted as typed. The dialog is
+    // opened as "Добавить ветку" opens it, without an event loop of its own:
+    // the test types into it and reads it between the boxes, and each box is
+    // answered only when it says what is expected here.
     void typedLoadKeptWhileOthersAreMissing()
     {
-        QStringList refusals;
-        bool openAfterRefusal = false;
-        QStringList keptTexts;
-        bool typed = true;
-        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
-            auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
-            Ui_DH_CBranchHeatingDialog* form = dialog->Form();
-            QTableWidget* table = form->tableWidget;
-            TypeInField(form->widgetKolPrib, QStringLiteral("2"));
-            typed = TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("20"))
-                && TypeInCell(table, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000"))
-                && TypeInCell(table, CBranchHeatingDialog::RowKPipe, 1, QStringLiteral("0,7"));
-            refusals = QuorelTest::AnsweredTexts().mid(1); // what typing said
-            QuorelTest::AnswerNextMessageBox();
-            form->okButton->click();
-            refusals << QuorelTest::AnsweredTexts().last();
-            QuorelTest::AnswerNextMessageBox();
-            form->calcButton->click();
-            refusals << QuorelTest::AnsweredTexts().last();
-            openAfterRefusal = dialog->isVisible();
-            keptTexts << Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0)
-                      << Item(dialog, CBranchHeatingDialog::RowLoad, 0)
-                      << Item(dialog, CBranchHeatingDialog::RowKPipe, 1) << form->widgetMoshVet->text();
-            // Device 2's room temperature given, its load not yet.
-            typed = typed && TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("18"));
-            QuorelTest::AnswerNextMessageBox();
-            form->okButton->click();
-            refusals << QuorelTest::AnsweredTexts().last();
-            typed = typed && TypeInCell(table, CBranchHeatingDialog::RowLoad, 1, QStringLiteral("500"));
-            form->okButton->click();
+        CBranchData added(QStringLiteral("Ветка 1"));
+        added.branchTempIn = m_module->GetData().coolantTempOut;
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(added);
+        dialog->open();
+        const auto close = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
         });
-        Page()->Form()->m_pAddBranchBtn->click();
-        QVERIFY(typed);
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        Ui_DH_CBranchHeatingDialog* form = dialog->Form();
+        QTableWidget* table = form->tableWidget;
+        QCOMPARE(form->widgetTypVet->currentText(), QStringLiteral("Однотрубная вертикальная"));
+
+        TypeInField(form->widgetKolPrib, QStringLiteral("2"));
+        QVERIFY(TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("20")));
+        QVERIFY(TypeInCell(table, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000")));
+        QVERIFY(TypeInCell(table, CBranchHeatingDialog::RowKPipe, 1, QStringLiteral("0,7")));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty()); // typing says nothing
+
         const QString noRoomTemperature =
             QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении (прибор № 2)!");
-        QCOMPARE(refusals, QStringList({noRoomTemperature, noRoomTemperature,
-                                        QStringLiteral("Не заполнена строка нагрузок на приборы (прибор № 2)!")}));
-        QVERIFY(openAfterRefusal);
-        QCOMPARE(keptTexts, QStringList({QStringLiteral("20"), QStringLiteral("1000"), QStringLiteral("0,7"),
-                                         QStringLiteral("1000")}));
-        // The page's branch is the one typed: 1000 + 500 = 1500 W.
-        QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
-        const CBranchData& branch = m_module->GetData().branches.front();
+        QuorelTest::ExpectMessageBox(noRoomTemperature);
+        form->okButton->click();
+        QuorelTest::ExpectMessageBox(noRoomTemperature);
+        form->calcButton->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE((QStringList{Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0),
+                              Item(dialog, CBranchHeatingDialog::RowLoad, 0),
+                              Item(dialog, CBranchHeatingDialog::RowKPipe, 1), form->widgetMoshVet->text()}),
+                 (QStringList{QStringLiteral("20"), QStringLiteral("1000"), QStringLiteral("0,7"),
+                              QStringLiteral("1000")}));
+
+        // Device 2's room temperature given, its load not yet.
+        QVERIFY(TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("18")));
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не заполнена строка нагрузок на приборы (прибор № 2)!"));
+        form->okButton->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(dialog->isVisible());
+
+        QVERIFY(TypeInCell(table, CBranchHeatingDialog::RowLoad, 1, QStringLiteral("500")));
+        form->okButton->click();
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 3);
+
+        // The branch "Добавить ветку" takes: 1000 + 500 = 1500 W.
+        const CBranchData branch = dialog->GetBranch();
         QCOMPARE(branch.branchHeatLoad, 1500.0);
         QCOMPARE(branch.devices[0].common.t_pom, 20.0);
         QCOMPARE(branch.devices[0].common.moshprib, 1000.0);
@@ -753,8 +798,7 @@ private slots:
     void twoPipeBranchNeedsNoFlowInCoefficient()
     {
         QStringList said;
-        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
-            auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
             Ui_DH_CBranchHeatingDialog* form = dialog->Form();
             form->widgetTypVet->setCurrentIndex(0);
             TypeInField(form->widgetKolPrib, QStringLiteral("3"));
@@ -766,8 +810,7 @@ private slots:
             Type(dialog, CBranchHeatingDialog::RowKPipe, 2, QStringLiteral("0.5"));
             for (int column = 0; column < 3; ++column)
             {
-                QuorelTest::AnswerNextDialog([](QDialog* temperature) {
-                    auto* sections = qobject_cast<CGroupSectionsDialog*>(temperature);
+                QuorelTest::AnswerNextDialogOf<CGroupSectionsDialog>([](CGroupSectionsDialog* sections) {
                     sections->Form()->widgetInputTemp->setText(QStringLiteral("90"));
                     sections->Form()->okButton->click();
                 });
@@ -843,8 +886,7 @@ private slots:
         QCOMPARE(form->widgetLeaking->text(), QStringLiteral("1.00"));
         QVERIFY(form->widgetLeaking->isReadOnly());
         QVERIFY(!form->widgetCalcLeaking->isEnabled());
-        QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
-        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         QCOMPARE(dialog->GetData().kLeaking, 1.0);
         QVERIFY(!dialog->GetData().wasEntered && !dialog->GetData().wasCalculated && !dialog->GetData().canCalculated);
         QCOMPARE(dialog->GetData().nodeKey, 1);
@@ -867,13 +909,14 @@ private slots:
         form->widgetCalcLeaking->setChecked(true);
         dialog->slotCalcClicked(true);
         QCOMPARE(form->widgetLeaking->text(), QStringLiteral("0.00"));
-        QuorelTest::AnswerNextDialog([form](QDialog*) {
-            QuorelTest::AnswerNextMessageBox();
-            form->okButton->click();
-            form->cancelButton->click();
-        });
-        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не введен коэффициент затекания!"));
+        dialog->open();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не введен коэффициент затекания!"));
+        form->okButton->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не введен коэффициент затекания!")});
+        QVERIFY(dialog->isVisible());
+        form->cancelButton->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
 
         // The second input valve, diameters typed with a decimal comma.
         form->widgetKInput->setCurrentIndex(1);
@@ -886,8 +929,7 @@ private slots:
         const double alpha = calcFlowInCoefficient(expected, 3);
         QVERIFY(alpha > 0.0 && alpha < 1.0);
         QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(alpha, 2));
-        QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
-        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         const CKLeakingData stored = dialog->GetData();
         QVERIFY(stored.wasCalculated);
         // The coefficient taken is the shown text, with its significant digits.
@@ -900,8 +942,7 @@ private slots:
         QCOMPARE(form->widgetConnectionNode->currentText(), kNodeScheme17);
         QCOMPARE(form->widgetInnerDiam1->text(), QStringLiteral("21.20"));
         QVERIFY(form->widgetCalcLeaking->isChecked());
-        QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
-        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         QCOMPARE(dialog->GetData().valveInputMark, stored.valveInputMark);
         QCOMPARE(dialog->GetData().valveInputK, stored.valveInputK);
         QCOMPARE(dialog->GetData().valveOutputMark, stored.valveOutputMark);
@@ -977,8 +1018,7 @@ private slots:
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKInput), stored.valveInputMark);
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKOutput), stored.valveOutputMark);
         QCOMPARE(form->widgetKInput2->text(), QString::number(9.125, 'f', 2));
-        QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
-        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         QCOMPARE(values(dialog->GetData()), values(stored));
 
         // Another node: the catalogue's; the record's own again: its own.
@@ -1016,15 +1056,14 @@ private slots:
 
         // Direct mode with an empty field: message 26.
         form->widgetInputTemp->clear();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не введены данные по температуре!"));
         form->okButton->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не введены данные по температуре!"));
 
         // A section: OK before the calculation is refused (25), then calculated and taken.
         form->radioButton_2->setChecked(true);
         QString proposedId;
-        QuorelTest::AnswerNextDialog([&proposedId](QDialog* shown) {
-            auto* section = qobject_cast<CSectionHeatingDialog*>(shown);
+        QuorelTest::AnswerNextDialogOf<CSectionHeatingDialog>([&proposedId](CSectionHeatingDialog* section) {
             Ui_DH_CSectionHeatingDialog* f = section->Form();
             proposedId = f->widgetSectionId->text();
             f->widgetTempBeg->setText(QStringLiteral("90"));
@@ -1033,7 +1072,7 @@ private slots:
             f->widgetLenHorz->setText(QStringLiteral("10"));
             f->widgetLenComm->setText(QStringLiteral("10"));
             f->widgetWIzolation->setText(QStringLiteral("9"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Не был произведен расчет!"));
             f->okButton->click();
             f->calcButton->click();
             f->okButton->click();
@@ -1058,13 +1097,13 @@ private slots:
         bool stayedOpen = false;
         QStringList keptTexts;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
-            Ui_DH_CSectionHeatingDialog* f = qobject_cast<CSectionHeatingDialog*>(shown)->Form();
+        QuorelTest::AnswerNextDialogOf<CSectionHeatingDialog>([&](CSectionHeatingDialog* shown) {
+            Ui_DH_CSectionHeatingDialog* f = shown->Form();
             nextStart = f->widgetTempBeg->text();
             f->widgetSectionId->setText(QStringLiteral("1"));
             f->widgetLenHorz->setText(QStringLiteral("4"));
             f->calcButton->click();
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Участок с заданным номером уже существует!"));
             f->okButton->click();
             stayedOpen = shown->isVisible() && shown->result() != QDialog::Accepted;
             keptTexts << f->widgetSectionId->text() << f->widgetLenHorz->text()
@@ -1084,13 +1123,13 @@ private slots:
         QCOMPARE(dialog->GetData(temperature).back().lenHorz, 4.0);
         QCOMPARE(dialog->GetData(temperature).front().id, 1);
         form->m_pBranchesTable->setCurrentCell(1, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(10), QMessageBox::Yes);
         form->m_pDelSectionBtn->click();
         QCOMPARE(dialog->GetData(temperature).size(), std::size_t(1));
 
         // Typing a direct temperature asks first; No keeps the sections.
         form->radioButton->setChecked(true);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(12), QMessageBox::No);
         form->widgetInputTemp->setText(QStringLiteral("7"));
         QVERIFY(form->widgetInputTemp->text().isEmpty());
         QCOMPARE(dialog->GetData(temperature).size(), std::size_t(1));
@@ -1098,7 +1137,7 @@ private slots:
         // Deleting the only section leaves "0".
         form->radioButton_2->setChecked(true);
         form->m_pBranchesTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(10), QMessageBox::Yes);
         form->m_pDelSectionBtn->click();
         QCOMPARE(form->widgetCalcTemp->text(), QStringLiteral("0"));
         QVERIFY(dialog->GetData(temperature).empty());
@@ -1173,20 +1212,16 @@ private slots:
             cancel = d->Form()->cancelButton;
         }
         QVERIFY(!field->isReadOnly());
-        bool stayedOpen = false;
-        QString kept;
-        QuorelTest::AnswerNextDialog([&](QDialog*) {
-            field->setText(typed);
-            QuorelTest::AnswerNextMessageBox();
-            ok->click();
-            stayedOpen = shown->isVisible();
-            kept = field->text();
-            cancel->click();
-        });
-        QCOMPARE(shown->exec(), int(QDialog::Rejected));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(1), message);
-        QVERIFY(stayedOpen);
-        QCOMPARE(kept, typed);
+        shown->open();
+        field->setText(typed);
+        QuorelTest::ExpectMessageBox(message);
+        ok->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QVERIFY(shown->isVisible());
+        QCOMPARE(field->text(), typed);
+        cancel->click();
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(shown->result(), int(QDialog::Rejected));
     }
 
     // The section number is a whole number: 2.5 is refused where it is
@@ -1201,7 +1236,7 @@ private slots:
         QVERIFY(!refusal.isEmpty());
         QVERIFY(refusal.contains(QStringLiteral("2.5")));
         number->setText(QStringLiteral("2.5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(refusal);
         emit number->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(number->text(), QStringLiteral("3"));
@@ -1228,8 +1263,8 @@ private slots:
 
         QString shownLength;
         QString shownPipe;
-        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
-            Ui_CHeatFluxDialog* f = qobject_cast<CHeatFluxDialog*>(shown)->Form();
+        QuorelTest::AnswerNextDialogOf<CHeatFluxDialog>([&](CHeatFluxDialog* shown) {
+            Ui_CHeatFluxDialog* f = shown->Form();
             shownLength = f->widgetLenHorz->text();
             shownPipe = f->widgetPipeCmb->currentText();
             f->widgetLenVert->setText(QStringLiteral("3"));
@@ -1251,7 +1286,7 @@ private slots:
 
         // Deleting the only run: empty, sum 0.00; modify with no row does nothing.
         form->m_pBranchesTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(10), QMessageBox::Yes);
         form->m_pDelSectionBtn->click();
         QVERIFY(dialog->GetData().runs.empty());
         QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0.00"));
@@ -1285,7 +1320,7 @@ private slots:
             CGroupSectionsDialog* sections = Branch()->GroupSectionsDialog();
             sections->SetData({}, 70.0);
             sections->Form()->radioButton_2->setChecked(true);
-            QuorelTest::AnswerNextDialog(measure);
+            QuorelTest::AnswerNextDialogOf(CSectionHeatingDialog::staticMetaObject, measure);
             sections->Form()->m_pAddSectionBtn->click();
         }
         else
@@ -1300,12 +1335,13 @@ private slots:
             runs->SetData(device, pattern);
             if (dialog == 1)
             {
-                QuorelTest::AnswerNextDialog(measure);
-                runs->exec();
+                runs->open();
+                QVERIFY(QTest::qWaitForWindowExposed(runs));
+                measure(runs);
             }
             else
             {
-                QuorelTest::AnswerNextDialog(measure);
+                QuorelTest::AnswerNextDialogOf(CHeatFluxDialog::staticMetaObject, measure);
                 runs->Form()->m_pAddSectionBtn->click();
             }
         }
@@ -1331,8 +1367,7 @@ private slots:
         QFETCH(double, coefficient);
         QString fault;
         bool shown = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* opened) {
-            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
             shown = true;
             TypeInField(dialog->Form()->widgetKolPrib, QStringLiteral("1"));
             if (coefficient > 0.0)
@@ -1396,10 +1431,10 @@ private slots:
         CBranchHeatingDialog single(m_module.get(), m_module->GetMessage(), nullptr);
         single.SetBranch(CBranchData(QStringLiteral("Ветка 9")));
         single.slotMakeAsFirstButton(CBranchHeatingDialog::RowType);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(13), QMessageBox::No);
         dialog->slotMakeAsFirstButton(CBranchHeatingDialog::RowType);
         QCOMPARE(dialog->GetBranch().devices[2].common.deviceGroupId, 3);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(13), QMessageBox::Yes);
         dialog->slotMakeAsFirstButton(CBranchHeatingDialog::RowType);
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Подтверждаете копирование данных с 1-го прибора на все остальные?"));
@@ -1539,11 +1574,10 @@ private slots:
             QCoreApplication::processEvents();
         };
         auto open = [&](const QString& opening, int devices) {
-            QuorelTest::AnswerNextDialog([&, opening, devices](QDialog* shown) {
-                auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
+            QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&, opening, devices](CBranchHeatingDialog* dialog) {
                 if (devices > 0)
                     TypeInField(dialog->Form()->widgetKolPrib, QString::number(devices));
-                check(shown, opening);
+                check(dialog, opening);
                 for (int i = 0; i < devices; ++i)
                 {
                     Type(dialog, CBranchHeatingDialog::RowRoomTemp, i, QStringLiteral("20"));
@@ -1585,14 +1619,14 @@ private slots:
 
         // The second device's list starts from a copy of the first device's last run.
         QString shownLength;
-        QuorelTest::AnswerNextDialog([&shownLength](QDialog* list) {
-            QuorelTest::AnswerNextDialog([&shownLength](QDialog* run) {
-                Ui_CHeatFluxDialog* f = qobject_cast<CHeatFluxDialog*>(run)->Form();
+        QuorelTest::AnswerNextDialogOf<CPatternDialog>([&shownLength](CPatternDialog* list) {
+            QuorelTest::AnswerNextDialogOf<CHeatFluxDialog>([&shownLength](CHeatFluxDialog* run) {
+                Ui_CHeatFluxDialog* f = run->Form();
                 shownLength = f->widgetLenHorz->text();
                 f->okButton->click();
             });
-            qobject_cast<CPatternDialog*>(list)->Form()->m_pAddSectionBtn->click();
-            qobject_cast<CPatternDialog*>(list)->Form()->okButton->click();
+            list->Form()->m_pAddSectionBtn->click();
+            list->Form()->okButton->click();
         });
         dialog->CellButton(CBranchHeatingDialog::RowPipeHeat, 1)->click();
         QCOMPARE(shownLength, QStringLiteral("4.00"));
@@ -1776,7 +1810,7 @@ private slots:
         branch.devices[2].common.qr70 = 150.0;
         branch.devices[2].common.nr = 0.3;
         Branch()->SetBranch(branch);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Группа прибора № 3 неизвестна"));
         Branch()->Form()->calcButton->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Группа прибора № 3 неизвестна: количество секций и длина прибора не рассчитаны.\n"
@@ -1912,7 +1946,7 @@ private slots:
         const CHeatingDevicesData before = m_module->GetData();
         form->lineEditTemp2->setText(QStringLiteral("1e308"));
         QCOMPARE(m_module->GetData().coolantTempIn, before.coolantTempIn);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1e308 вне допустимых пределов: от -100 до 200."));
         emit form->lineEditTemp2->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Значение 1e308 вне допустимых пределов: от -100 до 200."));
@@ -1926,7 +1960,8 @@ private slots:
         branch.devices[0].common.t_pom = 20.0;
         branch.devices[0].common.moshprib = 800.0;
         Branch()->SetBranch(branch);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Прибор № 1, «Теплопотери комп. прибором и трубами, Вт»:\n"
+                                                    "Значение 1e308 вне допустимых пределов"));
         Type(Branch(), CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1e308"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Прибор № 1, «Теплопотери комп. прибором и трубами, Вт»:\n"
@@ -2017,7 +2052,7 @@ private slots:
         editor->setText(QStringLiteral("1200"));
         // Another cell committed with a text that is no number: refused,
         // kept as typed.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"двадцать\" не является числом!"));
         Type(dialog, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("двадцать"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0), QStringLiteral("двадцать"));
@@ -2034,7 +2069,7 @@ private slots:
         editor = OpenEditor(table);
         QVERIFY(editor);
         editor->setText(QStringLiteral("1e308"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1e308 вне допустимых пределов"));
         QMetaObject::invokeMethod(table->itemDelegate(), "commitData", Q_ARG(QWidget*, editor));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
         QCOMPARE(editor->text(), QStringLiteral("1e308"));
@@ -2079,7 +2114,7 @@ private slots:
         withPipes.heatFluxConsider = true;
         Page()->SetData(withPipes);
         dialog->SetBranch(CBranchData(dialog->GetBranch()));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не заполнена строка с коэффициентом затекания (прибор № 2)!"));
         dialog->CellButton(CBranchHeatingDialog::RowPipeHeat, 0)->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Не заполнена строка с коэффициентом затекания (прибор № 2)!"));
@@ -2119,7 +2154,7 @@ private slots:
         device.heatFlux.runs = {run};
         branch.devices = {device};
         Branch()->SetBranch(branch);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Тепловой поток от труб покрывает нагрузку прибора № 1"));
         Branch()->Form()->calcButton->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Тепловой поток от труб покрывает нагрузку прибора № 1: секции и длина прибора не "
@@ -2179,24 +2214,23 @@ private slots:
         QString keptText;
         bool askedWithoutChange = false;
         bool closed = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
-            auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
             QTableWidget* table = dialog->Form()->tableWidget;
             if (!typed.isEmpty())
                 typedIn = TypeInCell(table, CBranchHeatingDialog::RowLoad, 0, typed);
             if (changed)
             {
-                QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+                QuorelTest::ExpectMessageBox(kClosingQuestion, QMessageBox::No);
                 close(dialog);
                 openAfterNo = dialog->isVisible();
                 keptText = Item(dialog, CBranchHeatingDialog::RowLoad, 0);
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::ExpectMessageBox(kClosingQuestion, QMessageBox::Yes);
                 close(dialog);
             }
             else
             {
                 // Answers a question that should not come.
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::ExpectMessageBox(kClosingQuestion, QMessageBox::Yes);
                 close(dialog);
                 askedWithoutChange = QuorelTest::PendingAnswers() == 0;
                 QuorelTest::ClearAnswers();
@@ -2214,8 +2248,7 @@ private slots:
             QCOMPARE(shown.size(), 3);
             for (int i : {1, 2})
             {
-                QCOMPARE(shown[i].text,
-                         QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?"));
+                QCOMPARE(shown[i].text, kClosingQuestion);
                 QCOMPARE(shown[i].title, QStringLiteral("Отопительные приборы"));
             }
         }
@@ -2233,8 +2266,7 @@ private slots:
     {
         Page()->Form()->lineEditTemp1->setText(QStringLiteral("95"));
         QString shown;
-        QuorelTest::AnswerNextDialog([&shown](QDialog* opened) {
-            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&shown](CBranchHeatingDialog* dialog) {
             shown = dialog->Form()->widgetT1Vet->text();
             dialog->Form()->okButton->click();
         });
@@ -2270,8 +2302,7 @@ private slots:
         bool whiteBase = false;
         std::vector<double> starts;
         std::vector<std::size_t> sections;
-        QuorelTest::AnswerNextDialog([&](QDialog* opened) {
-            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
             QLineEdit* field = dialog->Form()->widgetT1Vet;
             editable = !field->isReadOnly();
             whiteBase = field->palette().color(QPalette::Active, QPalette::Base)
@@ -2282,20 +2313,20 @@ private slots:
             sections.push_back(dialog->GetBranch().sections.size());
 
             field->setText(QStringLiteral("1000"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1000 вне допустимых пределов: от -100 до 200."));
             emit field->editingFinished();
             shownTexts << field->text();
 
             field->selectAll();
             QTest::keyClicks(field, QStringLiteral("80"));
-            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+            QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(12), QMessageBox::No);
             emit field->editingFinished();
             shownTexts << field->text();
             starts.push_back(dialog->GetBranch().branchTempIn);
             sections.push_back(dialog->GetBranch().sections.size());
 
             field->setText(QStringLiteral("80"));
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(12), QMessageBox::Yes);
             emit field->editingFinished();
             starts.push_back(dialog->GetBranch().branchTempIn);
             sections.push_back(dialog->GetBranch().sections.size());
@@ -2331,21 +2362,19 @@ private slots:
         Page()->UpdateView();
         Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
         QString kept;
-        QuorelTest::AnswerNextDialog([&kept](QDialog* opened) {
-            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&kept](CBranchHeatingDialog* dialog) {
             QLineEdit* field = dialog->Form()->widgetT1Vet;
             field->setFocus();
             field->selectAll();
             QTest::keyClicks(field, QStringLiteral("80"));
-            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+            QuorelTest::ExpectMessageBox(kClosingQuestion, QMessageBox::No);
             QTest::keyClick(dialog, Qt::Key_Escape);
             kept = field->text();
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::ExpectMessageBox(kClosingQuestion, QMessageBox::Yes);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         Page()->Form()->m_pModBranchBtn->click();
-        const QString question = QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?");
-        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList({question, question}));
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList({kClosingQuestion, kClosingQuestion}));
         QCOMPARE(kept, QStringLiteral("80"));
         QCOMPARE(m_module->GetData().branches.front().branchTempIn, 86.8731);
         QCOMPARE(m_module->GetData().branches.front().sections.size(), std::size_t(1));
@@ -2371,18 +2400,17 @@ private slots:
         double inForce = 0.0;
         bool openAfterOk = false;
         QPoint current;
-        QuorelTest::AnswerNextDialog([&](QDialog* opened) {
-            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
             QTableWidget* table = dialog->Form()->tableWidget;
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(kRoomTemperature1000);
             typed = TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("1000"));
             kept = Item(dialog, CBranchHeatingDialog::RowRoomTemp, 1);
             colour = table->item(CBranchHeatingDialog::RowRoomTemp, 1)->foreground().color();
             inForce = dialog->GetBranch().devices[1].common.t_pom;
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(kRoomTemperature1000);
             dialog->Form()->calcButton->click();
             table->setCurrentCell(0, 0);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(kRoomTemperature1000);
             dialog->Form()->okButton->click();
             openAfterOk = dialog->isVisible();
             current = QPoint(table->currentColumn(), table->currentRow());
@@ -2391,10 +2419,8 @@ private slots:
         });
         Page()->Form()->m_pModBranchBtn->click();
         QVERIFY(typed);
-        const QString refusal =
-            QStringLiteral("Прибор № 2, «Расчетная температура воздуха в помещении, °С»:\n"
-                           "Значение 1000 вне допустимых пределов: от -100 до 200.");
-        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList({refusal, refusal, refusal}));
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
+                 QStringList({kRoomTemperature1000, kRoomTemperature1000, kRoomTemperature1000}));
         QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, QStringLiteral("Отопительные приборы"));
         QCOMPARE(kept, QStringLiteral("1000"));
         QCOMPARE(colour, QColor(Qt::red));

@@ -95,7 +95,7 @@ private slots:
     void pageRecordAndSecondLayout()
     {
         ModulePtr module = Created();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")});

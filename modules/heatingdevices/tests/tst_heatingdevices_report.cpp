@@ -332,7 +332,7 @@ private slots:
     {
         ModulePtr module = LaidOutWithoutReportManager();
         QVERIFY(module);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         module->GetPage()->Form()->m_pReportBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!")});

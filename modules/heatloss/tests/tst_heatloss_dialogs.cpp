@@ -414,7 +414,8 @@ private slots:
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1,2x"));
         QCOMPARE(opening.EmbrasureWidth, 1.2);
         QCOMPARE(opening.EmbrasureSquare, 3.6);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(
+            NamedRefusal(QStringLiteral("Ширина, м"), Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x"))));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Ширина, м"),
                                           Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x"))));
@@ -660,7 +661,7 @@ private slots:
         Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("1"));
         const QString said = Messages().GetText(kMessageUnusableOpeningType)
                                  .arg(WindowsGroup() + QStringLiteral(": ") + OpeningTypeText(broken));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(said);
         Child<QComboBox>(&dialog, "m_pConstructionCmb")->setCurrentText(OpeningTypeText(broken));
         QCOMPARE(LastText(), said);
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QString()); // no loss shown
@@ -668,7 +669,7 @@ private slots:
         // Said once for the choice, not at every keystroke.
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1.2"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(said);
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), said);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -859,7 +860,9 @@ private slots:
         CTab_03* step3 = m_module->GetTab3();
         step3->Refresh();
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(kMessageOpeningsWithoutHeight,
+                                                        QStringLiteral("Этаж 2; Спальня; стена «Стена 1», С: ")
+                                                            + WindowsGroup() + QStringLiteral(": По нормам")));
         Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
         QVERIFY(m_module->IsInfiltrationOn());
         QCOMPARE(LastText(), Messages().GetText(kMessageOpeningsWithoutHeight,
@@ -877,7 +880,7 @@ private slots:
         QCOMPARE(Edit(&again, "lineEdit_8")->text(), QString());
         QCOMPARE(Edit(&again, "lineEdit_10")->text(), QString());
         QCOMPARE(Edit(&again, "lineEdit_11")->text(), QString());
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(kMessageNoUpperHeight));
         again.OnBnClickedBtnOk();
         QCOMPARE(LastText(), Messages().GetText(kMessageNoUpperHeight));
         QVERIFY(again.result() != int(QDialog::Accepted));
@@ -970,7 +973,7 @@ private slots:
         };
 
         // Turned on: the building height is named, nothing is computed from 0.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(kMessageNoBuildingHeight));
         Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(LastText(), Messages().GetText(kMessageNoBuildingHeight));
@@ -989,7 +992,10 @@ private slots:
         QCOMPARE(said, Messages().GetText(kMessageNoBuildingHeight));
 
         // 12 m typed: the window above it is named with both heights.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(kMessageOpeningsAboveBuilding)
+                                         .arg(QStringLiteral("12.00"),
+                                              QStringLiteral("Этаж 1; Гостиная; стена «Стена 1», С: ") + WindowsGroup()
+                                                  + QStringLiteral(": По нормам, верх 20.00 м")));
         typeHeight(QStringLiteral("12"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 3);
         QCOMPARE(LastText(), Messages().GetText(kMessageOpeningsAboveBuilding)
@@ -1022,7 +1028,7 @@ private slots:
         QCOMPARE(openingShown(upper(), nullptr), QStringLiteral("39.35|27.32|351.90"));
 
         // Back to nothing: the building height is named again.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(kMessageNoBuildingHeight));
         typeHeight(QStringLiteral("0"));
         QCOMPARE(LastText(), Messages().GetText(kMessageNoBuildingHeight));
         QCOMPARE(roomAir(), 0.0);
@@ -1173,7 +1179,7 @@ private slots:
         wall.WallDirection = QStringLiteral("С");
         dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
         // No gross area yet: message 52, the opening dialog stays closed.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(52));
         dialog.OnBnClickedBtnEmbrasureAdd();
         QCOMPARE(LastText(), Messages().GetText(52));
 
@@ -1206,7 +1212,7 @@ private slots:
         dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
 
         AnswerOpening(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(44));
         dialog.OnBnClickedBtnEmbrasureAdd();
         QCOMPARE(LastText(), Messages().GetText(44));
         QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(2));
@@ -1222,7 +1228,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         dialog.OnBnClickedBtnEmbrasureDelete();
         QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(2));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(Messages().GetText(5), QMessageBox::Yes);
         dialog.OnBnClickedBtnEmbrasureDelete();
         QCOMPARE(LastText(), Messages().GetText(5));
         QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(1));
@@ -1245,7 +1251,7 @@ private slots:
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("3"));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 9.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(61));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), Messages().GetText(61));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -1255,7 +1261,8 @@ private slots:
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(NamedRefusal(
+            QStringLiteral("Длина стены, м"), QStringLiteral("Значение -5 вне допустимых пределов: от 0 до 10000.")));
         TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("-5"), Qt::Key_Tab);
         QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Длина стены, м"),
                                           QStringLiteral("Значение -5 вне допустимых пределов: от 0 до 10000.")));
@@ -1299,7 +1306,7 @@ private slots:
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.0);
         const QStringList at120 = LineTexts(&dialog);
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(NamedRefusal(caption, OutOfRangeText("10000000005", "0", "1000000000")));
         TypeInto(air, QStringLiteral("10000000005"), Qt::Key_Tab);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{NamedRefusal(caption, OutOfRangeText("10000000005", "0", "1000000000"))});
@@ -1307,7 +1314,7 @@ private slots:
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.0);
         QCOMPARE(LineTexts(&dialog), at120);
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(NamedRefusal(caption, QStringLiteral("Значение \"abc\" не является числом!")));
         TypeInto(air, QStringLiteral("abc"), Qt::Key_Return);
         QCOMPARE(LastText(), NamedRefusal(caption, QStringLiteral("Значение \"abc\" не является числом!")));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
@@ -1469,7 +1476,7 @@ private slots:
         const QStringList atOpen = LineTexts(dialog.get());
         int said = 0;
         auto refused = [&](const QString& text, Qt::Key key, const QString& reason) {
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(NamedRefusal(caption, reason));
             TypeInto(edit, text, key);
             ++said;
             QCOMPARE(QuorelTest::AnsweredDialogs().size(), said);
@@ -1735,7 +1742,7 @@ private slots:
         QLineEdit* height = Edit(&dialog, "lineEdit_2");
         const QString shown = height->text();
         const QString named = NamedRefusal(QStringLiteral("Высота стены, м"), message);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(named);
         TypeInto(height, text, Qt::Key_Tab);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{named});
         QCOMPARE(height->text(), shown);
@@ -1745,7 +1752,7 @@ private slots:
         // Put there by the program, the text waits for OK.
         height->setText(text);
         QCOMPARE(dialog.GetWall().WallHeight, 3.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(named);
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), named);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -1854,7 +1861,7 @@ private slots:
         {
             // An area of 0 is a number: OK says it is missing.
             edit->setText(text);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(Messages().GetText(message));
             dialog.OnBnClickedBtnOk();
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
             QCOMPARE(LastText(), Messages().GetText(message));
@@ -1908,7 +1915,7 @@ private slots:
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
 
         // A construction of four values is no ceiling: message 20, loss 0.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(20, QStringLiteral("Перекрытие 2")));
         Child<QComboBox>(&dialog, "m_pCeilingTypeCmb")->setCurrentText(QStringLiteral("Перекрытие 2"));
         QCOMPARE(LastText(), Messages().GetText(20, QStringLiteral("Перекрытие 2")));
         QCOMPARE(dialog.GetCeiling().CeilingHeatLoss, 0.0);
@@ -1951,7 +1958,7 @@ private slots:
         QCOMPARE(Edit(&dialog, "lineEdit_2")->text(), QStringLiteral("0.00"));
 
         AnswerOpening(QStringLiteral("0.1"), QStringLiteral("0.1"), QStringLiteral("1"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(45));
         dialog.OnBnClickedBtnEmbrasureAdd();
         QCOMPARE(LastText(), Messages().GetText(45));
         QCOMPARE(dialog.GetCeiling().Embrasures.size(), std::size_t(2));
@@ -1975,7 +1982,7 @@ private slots:
         ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
         dialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("0"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(48));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), Messages().GetText(48));
         // A negative area is refused when its edit ends, the field and the
@@ -1984,7 +1991,8 @@ private slots:
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("4"), Qt::Key_Tab);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(NamedRefusal(QStringLiteral("Площадь без вычета площади проёмов, м2"),
+                                                  AreaRangeText(QStringLiteral("-4"))));
         TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("-4"), Qt::Key_Tab);
         QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Площадь без вычета площади проёмов, м2"),
                                           AreaRangeText(QStringLiteral("-4"))));
@@ -2113,7 +2121,7 @@ private slots:
         QuorelTest::RejectNextDialog();
         dialog.slotClickedBtnWallModify();
         QCOMPARE(dialog.GetRoom().Walls.size(), std::size_t(1));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(Messages().GetText(11), QMessageBox::Yes);
         dialog.slotClickedBtnWallDelete();
         QCOMPARE(LastText(), Messages().GetText(11));
         QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("368.00"));
@@ -2139,7 +2147,7 @@ private slots:
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(dialog.GetRoom().Square, 20.0);
 
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(Messages().GetText(57), QMessageBox::No);
         emit area->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{Messages().GetText(57)});
         QCOMPARE(dialog.GetRoom().Square, 35.5);
@@ -2203,10 +2211,10 @@ private slots:
         CRoomDialog dialog(m_module.get(), m_messages);
         CRoomData room(1);
         dialog.SetRoom(room, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(54));
         dialog.slotClickedBtnFloorAdd();
         QCOMPARE(LastText(), Messages().GetText(54));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Messages().GetText(54));
         dialog.slotClickedBtnCeilingAdd();
         QCOMPARE(LastText(), Messages().GetText(54));
     }
@@ -2317,7 +2325,7 @@ private slots:
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1416.80"));
 
         table->setCurrentCell(1, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(Messages().GetText(10), QMessageBox::Yes);
         dialog.OnBnClickedBtnRoomDelete();
         QCOMPARE(LastText(), Messages().GetText(10));
         QCOMPARE(dialog.GetGroup().Rooms.size(), std::size_t(2));

@@ -97,6 +97,22 @@ class TestHeatLossModule : public CModuleFixture<CQuorelHeatLoss>
 public:
     TestHeatLossModule() : CModuleFixture(LayoutPlace::WithoutReportManager) {}
 
+private:
+    // The project saved to path and opened again in a module laid out anew;
+    // null unless it was saved and opened again without a word.
+    ModulePtr SavedAndOpenedAgain(CQuorelHeatLoss& module, const QString& path)
+    {
+        VerifySavedProject(module, path);
+        ModulePtr again = LaidOut();
+        QDomDocument saved;
+        if (QTest::currentTestFailed() || !again || !ReadProject(path, saved))
+            return ModulePtr();
+        QuorelAuxiliary::ClearReadRefusal();
+        if (!again->LoadData(&saved) || QuorelAuxiliary::LastReadRefusal(nullptr))
+            return ModulePtr();
+        return again;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -510,18 +526,63 @@ private slots:
         QCOMPARE(layers, (QStringList{"1 ", "2 c: d", "3 e: f", "4 g: h", "5 i: j"}));
 
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("named.xml"));
-        VerifySavedProject(*module, path);
-        ModulePtr again = LaidOut();
+        const ModulePtr again = SavedAndOpenedAgain(*module, dir.filePath(QStringLiteral("named.xml")));
         QVERIFY(again);
-        QDomDocument saved;
-        QVERIFY(ReadProject(path, saved));
-        QuorelAuxiliary::ClearReadRefusal();
-        QVERIFY(again->LoadData(&saved));
-        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
         QVERIFY(SameSet(again->m_wallConstructions, module->m_wallConstructions));
         QVERIFY(SameSet(again->m_floorConstructions, module->m_floorConstructions));
         QVERIFY(SameSet(again->m_ceilingConstructions, module->m_ceilingConstructions));
+    }
+
+    // A layer whose number is stored empty keeps its place among the
+    // construction's layers and takes the number of that place; the empty
+    // number is said with its element and attribute, and the project then
+    // saves every layer in its place and reads back without a word.
+    void emptyLayerNumberKeepsItsPlace_data()
+    {
+        QTest::addColumn<int>("emptied");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+
+    void emptyLayerNumberKeepsItsPlace()
+    {
+        QFETCH(int, emptied);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QStringList numbers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+        numbers[emptied].clear();
+        QDomDocument document;
+        QVERIFY(document.setContent(
+            QStringLiteral("<root><QuorelHeatLoss><ConstructionTreeWall><ConstructionName value=\"Стена 1\"/>"
+                           "<Layer LayerMaterialID=\"%1\" LayerMaterial=\"a: Штукатурка\" Thickness=\"2\" Lambda=\"0.76\"/>"
+                           "<Layer LayerMaterialID=\"%2\" LayerMaterial=\"b: Кирпич\" Thickness=\"51\" Lambda=\"0.7\"/>"
+                           "<Layer LayerMaterialID=\"%3\" LayerMaterial=\"c: Утеплитель\" Thickness=\"10\" Lambda=\"0.04\"/>"
+                           "</ConstructionTreeWall></QuorelHeatLoss></root>")
+                .arg(numbers[0], numbers[1], numbers[2])));
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!module->LoadData(&document));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(QuorelAuxiliary::ReadRefusalText(refusal),
+                 QStringLiteral("элемент <QuorelHeatLoss/ConstructionTreeWall/Layer>, атрибут \"LayerMaterialID\": "
+                                "значение не задано (допустимо от 0 до 2147483647)."));
+
+        const auto layers = [](const ModulePtr& from) {
+            QStringList read;
+            for (const QuorelMaterialDatabase::CLayerData& layer : from->m_wallConstructions.begin()->Layers)
+                read << QStringLiteral("%1 %2 %3").arg(layer.LayerMaterialID).arg(layer.LayerMaterial).arg(layer.Thickness);
+            return read;
+        };
+        const QStringList inPlace = {QStringLiteral("1 a: Штукатурка 2"), QStringLiteral("2 b: Кирпич 51"),
+                                     QStringLiteral("3 c: Утеплитель 10")};
+        QCOMPARE(module->m_wallConstructions.size(), std::size_t(1));
+        QCOMPARE(layers(module), inPlace);
+
+        QTemporaryDir dir;
+        const ModulePtr again = SavedAndOpenedAgain(*module, dir.filePath(QStringLiteral("layers.xml")));
+        QVERIFY(again);
+        QCOMPARE(layers(again), inPlace);
     }
 
     void modifiedByClimateValuesAlone()

@@ -522,7 +522,7 @@ private slots:
         QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(page->m_Tab3Data.WindVelocity));
         QVERIFY(Child<QLineEdit>(page, "lineEdit_3")->isHidden());
         // A new project has no building height: infiltration turned on names it.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(module->GetMessage()->GetText(kMessageNoBuildingHeight));
         Child<QCheckBox>(page, "m_pInfiltrationChB")->setChecked(true);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{module->GetMessage()->GetText(kMessageNoBuildingHeight)});
         QCOMPARE(page->m_Tab3Data.Infiltration, 1);
@@ -1041,7 +1041,7 @@ private slots:
         auto* edit = page->findChild<QLineEdit*>(field);
         QVERIFY(edit);
         // Pasted at once, then left.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(message);
         edit->setText(typed);
         emit edit->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
@@ -1068,13 +1068,13 @@ private slots:
         table->setCurrentCell(0, CTab_01::ColumnHumidity);
         table->item(0, CTab_01::ColumnHumidity)->setText(QStringLiteral("60"));
         QCOMPARE(page->m_Tab1Data.Modes.begin()->Humidity, 60.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100."));
         table->item(0, CTab_01::ColumnHumidity)->setText(QStringLiteral("150"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100.")});
         QCOMPARE(table->item(0, CTab_01::ColumnHumidity)->text(), QStringLiteral("60"));
         QCOMPARE(page->m_Tab1Data.Modes.begin()->Humidity, 60.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -150 вне допустимых пределов: от -100 до 200."));
         table->item(0, CTab_01::ColumnTemperature)->setText(QStringLiteral("-150"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Значение -150 вне допустимых пределов: от -100 до 200."));

@@ -180,6 +180,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
     }
@@ -271,7 +272,7 @@ private slots:
         QCOMPARE(item->child(0)->text(0), stored.Layers.begin()->LayerMaterial);
 
         tree.setCurrentItem(item->child(0));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_messages->GetText(8), QMessageBox::Yes);
         tree.OnDelLayer();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(8));
         QCOMPARE(item->childCount(), 0);
@@ -489,7 +490,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         floors.OnDelConstruction();
         QCOMPARE(floors.topLevelItemCount(), 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_messages->GetText(4), QMessageBox::Yes);
         floors.OnDelConstruction();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(4));
         QCOMPARE(floors.topLevelItemCount(), 0);

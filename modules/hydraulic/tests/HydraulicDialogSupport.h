@@ -101,13 +101,7 @@ inline void PickElement(QuorelHydraulic::CKmsDialog* picker, const QString& grou
 inline void AnswerPicker(const QString& group, const QString& second, const QString& third, const QString& fourth,
                          const QString& count)
 {
-    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
-        auto* picker = qobject_cast<QuorelHydraulic::CKmsDialog*>(dialog);
-        if (!picker)
-        {
-            dialog->reject();
-            return;
-        }
+    QuorelTest::AnswerNextDialogOf<QuorelHydraulic::CKmsDialog>([=](QuorelHydraulic::CKmsDialog* picker) {
         PickElement(picker, group, second, third, fourth, count);
     });
 }

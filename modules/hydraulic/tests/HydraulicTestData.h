@@ -24,6 +24,27 @@ inline QuorelHydraulic::CKmsElementData Element(int id, const char* group, const
     return e;
 }
 
+// The rows of a test of how an element is named (group, SubTypeDevice,
+// Type_Number, the name shown) on the fixture's local-resistance database: a
+// convector the database holds, an element whose texts name no mark of its
+// group (a mark where the group lists none) and one of a group without
+// elements.
+inline void StoredElementNames()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("sub");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("in the database") << QStringLiteral("Приборы отопительные") << QStringLiteral("Конвекторы")
+                                     << QStringLiteral("КСК-20") << QStringLiteral("Конвекторы: КСК-20");
+    QTest::newRow("mark not in the database")
+        << QStringLiteral("Узлы радиаторные") << QStringLiteral("Фасонные части и арматура")
+        << QStringLiteral("Отвод 90°, резьбовой стандартный, r/D=1")
+        << QStringLiteral("Фасонные части и арматура: Отвод 90°, резьбовой стандартный, r/D=1 (нет в базе)");
+    QTest::newRow("group without elements") << QStringLiteral("Арматура") << QStringLiteral("Кран шаровой")
+                                            << QString() << QStringLiteral("Кран шаровой (нет в базе)");
+}
+
 inline QuorelHydraulic::CSectionData Section(const char* name, int seed)
 {
     QuorelHydraulic::CSectionData s(QString::fromUtf8(name));

@@ -125,7 +125,8 @@ private slots:
         // Text that is no number is not read as 0: the diameter stays 20.
         form->lineEdit_2->setText(QStringLiteral("2o"));
         QCOMPARE(s.DiameterInner, 20.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Внутренний Ø, мм»:\n"
+                                                    "Значение \"2o\" не является числом."));
         form->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("«Внутренний Ø, мм»:\n"
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.11"));
         Choose(form->m_pPipeUndulationCmb, QStringLiteral("Другой"));
         QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не введена шероховатость!"));
         form->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не введена шероховатость!")});
     }
@@ -261,7 +262,7 @@ private slots:
                               dialog->Form()->lineEdit_3, dialog->Form()->lineEdit_4, dialog->Form()->lineEdit_5,
                               dialog->Form()->lineEdit_6, dialog->Form()->lineEdit_7};
         boxes[box]->setText(text);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(message);
         dialog->Form()->m_pOkBtn->click();
         const auto shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);
@@ -366,7 +367,7 @@ private slots:
         QCOMPARE(diameter->text(), QStringLiteral("20.00"));
         diameter->setText(text);
         QCOMPARE(dialog->GetSectionData().DiameterInner, 20.0); // never taken
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(message);
         emit diameter->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
         QCOMPARE(diameter->text(), QStringLiteral("20.00"));
@@ -378,7 +379,7 @@ private slots:
         QLineEdit* count = picker->Form()->lineEdit;
         const QString shown = count->text();
         count->setText(QStringLiteral("2000000"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 2000000 вне допустимых пределов: от 0 до 1000000."));
         emit count->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Значение 2000000 вне допустимых пределов: от 0 до 1000000."));
@@ -399,7 +400,8 @@ private slots:
         const double inForce = dialog->GetSectionData().Length;
         length->selectAll();
         QTest::keyClicks(length, QStringLiteral("-5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка, м»:\n"
+                                                    "Значение -5 вне допустимых пределов: от 0 до 10000."));
         emit length->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("«Длина участка, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000."));
@@ -407,7 +409,7 @@ private slots:
         QCOMPARE(dialog->GetSectionData().Length, inForce);
 
         length->setText(QStringLiteral("-5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка, м»:\nЗначение \"-5\" должно быть больше нуля!"));
         dialog->Form()->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("«Длина участка, м»:\nЗначение \"-5\" должно быть больше нуля!"));
@@ -444,8 +446,7 @@ private slots:
         const double inForce = dialog->GetSectionData().Length;
         const int rows = form->m_pKMSTable->rowCount();
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QuorelTest::RejectNextDialog(); // anything else that opens is closed and recorded
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка, м»:\n"));
         length->setFocus();
         length->selectAll();
         for (const QChar c : typed)
@@ -454,7 +455,7 @@ private slots:
             else
                 QTest::sendKeyEvent(QTest::Click, length, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::keyClick(length, Qt::Key_Return);
-        QTest::qWait(50); // an answer would have been given by now
+        QTest::qWait(50); // anything else that opened would be closed by now, and said
         const QList<QuorelTest::ShownDialog> answered = QuorelTest::AnsweredDialogs();
         QCOMPARE(answered.size(), 1);
         QCOMPARE(answered.first().className, QStringLiteral("QMessageBox"));
@@ -496,8 +497,8 @@ private slots:
         bool openAfterNo = true;
         bool closedAfterYes = false;
         QStringList asked;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+        const QString question = QStringLiteral("Изменения участка не сохранены. Закрыть окно и отказаться от них?");
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
             Ui::HD_CSectionDialog* form = dialog->Form();
             if (change == 1)
             {
@@ -523,11 +524,11 @@ private slots:
             };
             if (change != 0)
             {
-                QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+                QuorelTest::ExpectMessageBox(question, QMessageBox::No);
                 close();
                 openAfterNo = dialog->isVisible() && dialog->GetSectionData().Elements.size() == std::size_t(change == 2)
                     && (change != 1 || form->lineEdit_3->text() == QStringLiteral("12.3456"));
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
             }
             close();
             closedAfterYes = !dialog->isVisible();
@@ -540,7 +541,6 @@ private slots:
                 asked << shown.text;
         QVERIFY(openAfterNo);
         QVERIFY(closedAfterYes);
-        const QString question = QStringLiteral("Изменения участка не сохранены. Закрыть окно и отказаться от них?");
         QCOMPARE(asked, (change == 0 ? QStringList() : QStringList({question, question})));
         const CSectionData& kept = *branchDialog->GetBranchData().Sections.begin();
         QCOMPARE(kept.Length, stored.Length);
@@ -560,7 +560,8 @@ private slots:
         dialog->Form()->lineEdit_5->setText(QStringLiteral("60"));
         QCOMPARE(dialog->GetSectionData().Viscosity, 0.0);
         QCOMPARE(dialog->GetSectionData().Re, 0.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Нет свойств теплоносителя при заданной температуре!\n"
+                                                    "Проверьте теплоноситель и его температуру."));
         dialog->Form()->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral(
@@ -650,18 +651,7 @@ private slots:
     // does not list, marked, and accepted untouched keeps every text.
     void elementTableNamesTheStoredElement_data()
     {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("sub");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("in the database") << QStringLiteral("Приборы отопительные") << QStringLiteral("Конвекторы")
-                                         << QStringLiteral("КСК-20") << QStringLiteral("Конвекторы: КСК-20");
-        QTest::newRow("mark not in the database")
-            << QStringLiteral("Узлы радиаторные") << QStringLiteral("Фасонные части и арматура")
-            << QStringLiteral("Отвод 90°, резьбовой стандартный, r/D=1")
-            << QStringLiteral("Фасонные части и арматура: Отвод 90°, резьбовой стандартный, r/D=1 (нет в базе)");
-        QTest::newRow("group without elements") << QStringLiteral("Арматура") << QStringLiteral("Кран шаровой")
-                                                << QString() << QStringLiteral("Кран шаровой (нет в базе)");
+        HydraulicTestData::StoredElementNames();
     }
 
     void elementTableNamesTheStoredElement()
@@ -760,7 +750,7 @@ private slots:
             Choose(form->m_pTypeNumberCmb, mark);
         QCOMPARE(form->lineEdit_2->text(), QStringLiteral("Не определено"));
         picker->setResult(QDialog::Rejected);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Коэффициент местного сопротивления не определен!"));
         form->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral(
@@ -775,7 +765,8 @@ private slots:
         Choose(picker->Form()->m_pTypeDeviceCmb, QStringLiteral("Стояки однотрубные отопительные"));
         picker->Form()->lineEdit->setText(QStringLiteral("два"));
         picker->setResult(QDialog::Rejected);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Количество однотипных элементов \"два\" не является целым "
+                                                    "числом!"));
         picker->Form()->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Количество однотипных элементов \"два\" не является целым числом!")});
@@ -799,7 +790,8 @@ private slots:
         count->setFocus();
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("2,5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Количество однотипных элементов \"2,5\" не является целым "
+                                                    "числом!"));
         QTest::keyClick(count, Qt::Key_Return);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Количество однотипных элементов \"2,5\" не является целым числом!")});
@@ -835,7 +827,7 @@ private slots:
 
         // Delete element 2: asked once; the next element gets id 2 at the bottom.
         table->setCurrentCell(1, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление КМС?"), QMessageBox::Yes);
         dialog->Form()->m_pDelKMSBtn->click();
         QCOMPARE(table->rowCount(), 2);
         AnswerPicker(QStringLiteral("Приборы отопительные"), QStringLiteral("Конвекторы"), QStringLiteral("20"),
@@ -848,8 +840,7 @@ private slots:
 
         // Change the first row's count to 5: 5 * 1.2 + 1.2 + 4.0 = 11.2
         table->setCurrentCell(0, 1);
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* picker = qobject_cast<CKmsDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CKmsDialog>([](CKmsDialog* picker) {
             picker->Form()->lineEdit->setText(QStringLiteral("5"));
             picker->Form()->m_pOkBtn->click();
         });
@@ -858,9 +849,9 @@ private slots:
         QVERIFY(qAbs(dialog->GetSectionData().SumKMS - 11.2) < 1e-12);
 
         // A cancelled picker and a declined question change nothing.
-        QuorelTest::RejectNextDialog();
+        QuorelTest::AnswerNextDialogOf<CKmsDialog>([](CKmsDialog* picker) { picker->reject(); });
         dialog->Form()->m_pAddKMSBtn->click();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление КМС?"), QMessageBox::No);
         dialog->Form()->m_pDelKMSBtn->click();
         QCOMPARE(dialog->GetSectionData().Elements.size(), std::size_t(3));
 
@@ -925,8 +916,7 @@ private slots:
 
         // The next default name is "Участок 11"; accepted as it comes.
         QString offered;
-        QuorelTest::AnswerNextDialog([&offered](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([&offered](CSectionDialog* dialog) {
             offered = dialog->Form()->lineEdit_1->text();
             TypeSection(dialog, {QString(), QStringLiteral("Медь"), QStringLiteral("По паспорту труб"), QString(),
                                  QStringLiteral("15,75"), QStringLiteral("4"), QStringLiteral("0"),
@@ -943,18 +933,17 @@ private slots:
         // A second section of an existing name is refused; the dialog stays
         // open with everything typed.
         bool keptOpen = false;
-        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([&keptOpen](CSectionDialog* dialog) {
             TypeSection(dialog, {QStringLiteral("Участок 2"), QStringLiteral("Медь"), QStringLiteral("По СНиП"),
                                  QString(), QStringLiteral("15"), QStringLiteral("4"), QStringLiteral("0"),
                                  QStringLiteral("50"), QStringLiteral("0.05"), QString(), QString(), QString()});
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Участок с таким именем уже существует!"));
             dialog->Form()->m_pOkBtn->click();
             keptOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted
                        && dialog->Form()->lineEdit_1->text() == QStringLiteral("Участок 2")
                        && dialog->Form()->lineEdit_3->text() == QStringLiteral("4");
             // Cancel throws what was typed away once the user says so.
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::ExpectMessageBox(QStringLiteral("Изменения участка не сохранены."), QMessageBox::Yes);
             dialog->reject();
         });
         form->m_pAddSectionBtn->click();
@@ -968,11 +957,10 @@ private slots:
         // its own name is accepted.
         table->setCurrentCell(0, 0);
         keptOpen = false;
-        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([&keptOpen](CSectionDialog* dialog) {
             const QString own = dialog->Form()->lineEdit_1->text();
             dialog->Form()->lineEdit_1->setText(QStringLiteral("Участок 2"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Участок с таким именем уже существует!"));
             dialog->Form()->m_pOkBtn->click();
             keptOpen = dialog->isVisible() && dialog->Form()->lineEdit_1->text() == QStringLiteral("Участок 2");
             dialog->Form()->lineEdit_1->setText(own);
@@ -987,7 +975,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
         {
             table->setCurrentCell(0, 0);
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка?"), QMessageBox::Yes);
             form->m_pDelSectionBtn->click();
         }
         QCOMPARE(table->rowCount(), 0);
@@ -1035,8 +1023,7 @@ private slots:
         QVERIFY(!page->Form()->m_pCoolantTypeCmb->isEnabled());
 
         QString offered;
-        QuorelTest::AnswerNextDialog([&offered](QDialog* d) {
-            auto* dialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&offered](CBranchDialog* dialog) {
             offered = dialog->Form()->lineEdit_0->text();
             dialog->Form()->m_pOkBtn->click();
         });
@@ -1048,10 +1035,9 @@ private slots:
         // A duplicate name is refused when adding and when renaming, with the
         // dialog kept open and the name as typed.
         bool keptOpen = false;
-        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
-            auto* dialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&keptOpen](CBranchDialog* dialog) {
             dialog->Form()->lineEdit_0->setText(QStringLiteral("Ветка 1"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Ветка с таким именем уже существует!"));
             dialog->Form()->m_pOkBtn->click();
             keptOpen = dialog->isVisible() && dialog->Form()->lineEdit_0->text() == QStringLiteral("Ветка 1");
             dialog->reject();
@@ -1062,10 +1048,9 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
         table->setCurrentCell(2, 0);
         keptOpen = false;
-        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
-            auto* dialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&keptOpen](CBranchDialog* dialog) {
             dialog->Form()->lineEdit_0->setText(QStringLiteral("Ветка 7"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Ветка с таким именем уже существует!"));
             dialog->Form()->m_pOkBtn->click();
             keptOpen = dialog->isVisible();
             dialog->reject();
@@ -1079,7 +1064,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
         {
             table->setCurrentCell(0, 0);
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление ветки?"), QMessageBox::Yes);
             page->Form()->m_pDelBranchBtn->click();
         }
         QVERIFY(m_module->m_Branches.empty());
@@ -1090,14 +1075,14 @@ private slots:
         page->OnActivated(1);
         m_module->m_Branches.clear();
         table->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось найти ветку с заданным именем!"));
         page->Form()->m_pModBranchBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось найти ветку с заданным именем!"));
         QCOMPARE(table->rowCount(), 1);
         page->OnActivated(1);
 
         // Report buttons without a report manager: message 10.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         page->Form()->m_pReportPDFBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
     }

@@ -529,18 +529,7 @@ private slots:
     // 15-16, the section's caption 17-18 and its element 19-20.
     void reportsNameTheStoredElement_data()
     {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("sub");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("in the database") << QStringLiteral("Приборы отопительные") << QStringLiteral("Конвекторы")
-                                         << QStringLiteral("КСК-20") << QStringLiteral("Конвекторы: КСК-20");
-        QTest::newRow("mark not in the database")
-            << QStringLiteral("Узлы радиаторные") << QStringLiteral("Фасонные части и арматура")
-            << QStringLiteral("Отвод 90°, резьбовой стандартный, r/D=1")
-            << QStringLiteral("Фасонные части и арматура: Отвод 90°, резьбовой стандартный, r/D=1 (нет в базе)");
-        QTest::newRow("group without elements") << QStringLiteral("Арматура") << QStringLiteral("Кран шаровой")
-                                                << QString() << QStringLiteral("Кран шаровой (нет в базе)");
+        HydraulicTestData::StoredElementNames();
     }
 
     void reportsNameTheStoredElement()
@@ -664,13 +653,11 @@ private slots:
         QCOMPARE(page->IndSteelNew, 0.5);
         const QString tee = QStringLiteral("Фитинги Quorel для металлопластика");
 
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
             QVERIFY(branchDialog);
             // Section 1: new steel by the code (k = 0.5), d 21.2, 10 m, 0.3 l/s,
             // a convector (3.5) and two tee branches (2 x 1.5).
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 TypeSection(dialog, {QString(), QStringLiteral("Сталь новая"), QStringLiteral("По СНиП"), QString(),
                                      QStringLiteral("21,2"), QStringLiteral("10"), QStringLiteral("0"),
                                      QStringLiteral("50"), QStringLiteral("0.3"), QString(), QString(), QString()});
@@ -685,8 +672,7 @@ private slots:
             branchDialog->Form()->m_pAddSectionBtn->click();
             // Section 2: metal-plastic by the passport (k = 0.007), d 16, 5 m,
             // rising 3 m, 0.1 kg/s typed as mass flow, one tee passage (1.2).
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
                                      QString(), QStringLiteral("16"), QStringLiteral("5"), QStringLiteral("3"),
                                      QStringLiteral("50"), QString(), QStringLiteral("0.1"), QString(), QString()});
@@ -697,8 +683,7 @@ private slots:
             });
             branchDialog->Form()->m_pAddSectionBtn->click();
             // Section 3: metal-plastic, d 12, 8 m, falling 2.5 m, from 5000 W over 20 K.
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
                                      QString(), QStringLiteral("12"), QStringLiteral("8"), QStringLiteral("-2,5"),
                                      QStringLiteral("50"), QString(), QString(), QStringLiteral("5000"),
@@ -763,12 +748,11 @@ private slots:
         // Opening a section and accepting it unchanged keeps it as it was.
         CTab_01* reopenedPage = reopened->GetTab1();
         reopenedPage->Form()->m_pBranchsTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([](CBranchDialog* branchDialog) {
             for (int row = 0; row < 3; ++row)
             {
                 branchDialog->Form()->m_pSectionsTable->setCurrentCell(row, 0);
-                QuorelTest::AnswerNextDialog([](QDialog* s) { qobject_cast<CSectionDialog*>(s)->Form()->m_pOkBtn->click(); });
+                QuorelTest::AnswerNextDialogOf<CSectionDialog>([](CSectionDialog* s) { s->Form()->m_pOkBtn->click(); });
                 branchDialog->Form()->m_pModSectionBtn->click();
             }
             branchDialog->Form()->m_pOkBtn->click();
@@ -782,11 +766,9 @@ private slots:
         QVERIFY(QFileInfo(branches).size() > 0);
         QString sectionReport;
         reopenedPage->Form()->m_pBranchsTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
             branchDialog->Form()->m_pSectionsTable->setCurrentCell(0, 0);
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 sectionReport = Pdf(dialog->Form()->m_pReportPDFBtn, dir, QStringLiteral("участок"));
                 dialog->reject();
             });
@@ -815,10 +797,8 @@ private slots:
         // A network on the glycol mixture (the medium is the network's choice).
         reopened->ResetData();
         Choose(reopenedPage->Form()->m_pCoolantTypeCmb, QStringLiteral("Этиленгликоль 30%"));
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
                                      QString(), QStringLiteral("16"), QStringLiteral("6"), QStringLiteral("0"),
                                      QStringLiteral("40"), QStringLiteral("0.2"), QString(), QString(), QString()});

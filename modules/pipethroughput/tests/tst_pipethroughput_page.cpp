@@ -222,7 +222,7 @@ private slots:
     {
         Form()->systemTypeCheckBox->setChecked(false);
         Type(Form()->delta, QStringLiteral("12,5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100."));
         Type(Form()->delta, QStringLiteral("150"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100.")});
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(m_module->GetSettings().Delta, 12.5);
         // Letters are refused aloud when the edit is finished; the value stays.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"abc\" не является числом!"));
         Type(Form()->velocity, QStringLiteral("abc"));
         QCOMPARE(Form()->velocity->value(), 1.5);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
@@ -415,7 +415,7 @@ private slots:
         for (QPushButton* button : {Form()->reportBtn, Form()->reportExcelBtn, Form()->reportPDFBtn})
         {
             QuorelTest::ClearAnswers();
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
             button->click();
             QCOMPARE(QuorelTest::AnsweredTexts(),
                      QStringList{QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!")});

@@ -69,7 +69,8 @@ private slots:
         QTest::newRow("spaces around") << " 3 " << true << true << 3u << QString();
         QTest::newRow("largest") << "2147483647" << true << true << 2147483647u << QString();
         QTest::newRow("missing") << QString() << true << false << 0u << QString();
-        QTest::newRow("empty") << "" << true << false << 0u << QString();
+        QTest::newRow("empty") << "" << false << false << 0u << "значение не задано";
+        QTest::newRow("blank") << "  " << false << false << 0u << "значение не задано";
         QTest::newRow("minus one") << "-1" << false << false << 0u << "значение -1 вне допустимых пределов";
         QTest::newRow("fraction") << "2.5" << false << false << 0u << "значение 2.5 не является целым числом";
         QTest::newRow("past the range") << "1e12" << false << false << 0u << "значение 1e12 вне допустимых пределов";
@@ -115,28 +116,39 @@ private slots:
                  qPrintable(sentence));
     }
 
-    // A set of layers loses none for its number: a layer without one or with
-    // a refused one is numbered after the others in the order of the
-    // elements; a number an earlier layer holds is said and the first layer
-    // stays.
+    // A set of layers loses and moves none for its number: a layer without
+    // one, with a refused one or with one an earlier layer holds keeps its
+    // place after the element before it (the first one at the top) and
+    // takes the number of that place; a number so reached moves up.
     void layerSetKeepsEveryLayer_data()
     {
-        QTest::addColumn<QString>("numbers"); // of the elements, "" where the attribute is missing
+        QTest::addColumn<QString>("numbers"); // of the elements, "_" where the attribute is missing, "~" empty
+        QTest::addColumn<uint>("first");      // the number a set starts from
         QTest::addColumn<bool>("wellFormed");
         QTest::addColumn<QString>("read");    // number=material of the set, in order
-        QTest::newRow("clean") << "0 1 2" << true << "0=a 1=b 2=c";
-        QTest::newRow("out of order") << "2 0 1" << true << "0=b 1=c 2=a";
-        QTest::newRow("second refused") << "0 2.5 3" << false << "0=a 3=c 4=b";
-        QTest::newRow("first minus one") << "-1 1" << false << "1=b 2=a";
-        QTest::newRow("all refused") << "-1 nan 1e12" << false << "0=a 1=b 2=c";
-        QTest::newRow("one missing") << "_ 0" << true << "0=b 1=a";
-        QTest::newRow("repeated") << "1 1 2" << false << "1=a 2=c";
-        QTest::newRow("at the end of the range") << "2147483647 -1 0" << false << "0=c 1=b 2147483647=a";
+        QTest::newRow("clean") << "0 1 2" << 0u << true << "0=a 1=b 2=c";
+        QTest::newRow("out of order") << "2 0 1" << 0u << true << "0=b 1=c 2=a";
+        QTest::newRow("second refused") << "0 2.5 3" << 0u << false << "0=a 1=b 3=c";
+        QTest::newRow("second refused, no room") << "0 2.5 1 2" << 0u << false << "0=a 1=b 2=c 3=d";
+        QTest::newRow("first minus one") << "-1 1" << 0u << false << "0=a 1=b";
+        QTest::newRow("first empty") << "~ 1" << 0u << false << "0=a 1=b";
+        QTest::newRow("first empty, no room") << "~ 0 1" << 0u << false << "0=a 1=b 2=c";
+        QTest::newRow("middle empty") << "0 ~ 2" << 0u << false << "0=a 1=b 2=c";
+        QTest::newRow("last empty") << "0 1 ~" << 0u << false << "0=a 1=b 2=c";
+        QTest::newRow("all refused") << "-1 nan 1e12" << 0u << false << "0=a 1=b 2=c";
+        QTest::newRow("one missing") << "_ 0" << 0u << true << "0=a 1=b";
+        QTest::newRow("none numbered") << "_ _ _" << 0u << true << "0=a 1=b 2=c";
+        QTest::newRow("none numbered from 1") << "_ _ _" << 1u << true << "1=a 2=b 3=c";
+        QTest::newRow("first empty from 1") << "~ 2 3" << 1u << false << "1=a 2=b 3=c";
+        QTest::newRow("repeated") << "1 1 2" << 0u << false << "1=a 2=b 3=c";
+        QTest::newRow("repeated, room below") << "1 1 3" << 0u << false << "1=a 2=b 3=c";
+        QTest::newRow("at the end of the range") << "2147483647 -1 0" << 0u << false << "0=c 1=a 2=b";
     }
 
     void layerSetKeepsEveryLayer()
     {
         QFETCH(QString, numbers);
+        QFETCH(uint, first);
         QFETCH(bool, wellFormed);
         QFETCH(QString, read);
         QDomDocument doc;
@@ -146,7 +158,9 @@ private slots:
         for (int i = 0; i < texts.size(); ++i)
         {
             QDomElement element = doc.createElement(QStringLiteral("LayerMaterialUnder"));
-            if (texts[i] != QLatin1String("_"))
+            if (texts[i] == QLatin1String("~"))
+                element.setAttribute(QStringLiteral("LayerMaterialID"), QString());
+            else if (texts[i] != QLatin1String("_"))
                 element.setAttribute(QStringLiteral("LayerMaterialID"), texts[i]);
             element.setAttribute(QStringLiteral("LayerMaterial"), QString(QChar('a' + i)));
             element.setAttribute(QStringLiteral("Thickness"), QStringLiteral("2"));
@@ -156,7 +170,7 @@ private slots:
         }
         QuorelAuxiliary::ClearReadRefusal();
         QuorelMaterialDatabase::TLayerSet layers;
-        QCOMPARE(QuorelMaterialDatabase::ReadLayerSet(parent, QStringLiteral("LayerMaterialUnder"), layers),
+        QCOMPARE(QuorelMaterialDatabase::ReadLayerSet(parent, QStringLiteral("LayerMaterialUnder"), layers, first),
                  wellFormed);
         QCOMPARE(QuorelAuxiliary::LastReadRefusal(nullptr), !wellFormed);
         QStringList got;
@@ -177,8 +191,12 @@ private slots:
         const QDomElement room =
             doc.documentElement().firstChildElement().firstChildElement(QStringLiteral("Room"));
         QVERIFY(!QuorelMaterialDatabase::ReadLayerSet(room, QStringLiteral("LayerMaterialOver"), layers));
-        QCOMPARE(layers.size(), std::size_t(1));
+        // The first keeps the number, the second its place after it.
+        QCOMPARE(layers.size(), std::size_t(2));
         QCOMPARE(layers.begin()->LayerMaterial, QStringLiteral("A: a"));
+        QCOMPARE(layers.begin()->LayerMaterialID, 4u);
+        QCOMPARE(layers.rbegin()->LayerMaterial, QStringLiteral("B: b"));
+        QCOMPARE(layers.rbegin()->LayerMaterialID, 5u);
         QuorelAuxiliary::CReadRefusal refusal;
         QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
         QCOMPARE(QuorelAuxiliary::ReadRefusalText(refusal),

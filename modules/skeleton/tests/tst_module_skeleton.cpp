@@ -83,7 +83,11 @@ protected:
     }
     void ReadModuleData(const QDomElement& element) override
     {
-        m_value = QuorelAuxiliary::ReadValueInt(element, QStringLiteral("Value"), 0);
+        bool wellFormed = true;
+        m_value = QuorelAuxiliary::ReadValueIntInRange(element, QStringLiteral("Value"), QuorelAuxiliary::AnyValue,
+                                                       &wellFormed, 0);
+        if (!wellFormed)
+            MarkElementMalformed();
     }
 
 private:
@@ -120,6 +124,7 @@ private slots:
     void init() { QuorelTest::ClearAnswers(); }
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
     }
@@ -357,7 +362,7 @@ private slots:
         edit.setText(QStringLiteral("2.5"));
         QuorelModuleSkeleton::GuardNumberField(&edit, QuorelAuxiliary::LengthRange, QStringLiteral("Проверка"));
         edit.setText(QStringLiteral("-5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -5 вне допустимых пределов: от 0 до 10000."));
         emit edit.editingFinished();
         QCOMPARE(value, 2.5);
         QCOMPARE(edit.text(), QStringLiteral("2.5"));
@@ -467,7 +472,7 @@ private slots:
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
 
         dialog.show();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -2 вне допустимых пределов: от 0 до 10000."));
         QVERIFY(!QuorelModuleSkeleton::CheckGuardedFields({first, second, off}));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение -2 вне допустимых пределов: от 0 до 10000.")});
@@ -498,7 +503,7 @@ private slots:
         guard.taken = [&taken] { ++taken; };
         QuorelModuleSkeleton::GuardNumberField(&edit, QuorelAuxiliary::CountRange, guard);
         edit.setText(QStringLiteral("2.5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"2.5\" не является целым числом!"));
         emit edit.editingFinished();
         QCOMPARE(edit.text(), QStringLiteral("3"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -583,7 +588,7 @@ private slots:
         QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(refused);
         QVERIFY(!QuorelModuleSkeleton::CheckGuardedFields({edit}));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
@@ -611,7 +616,7 @@ private slots:
         QuorelModuleSkeleton::GuardNumberColumn(&table, 1, QuorelAuxiliary::TemperatureRange, atOk);
         QuorelModuleSkeleton::RememberFieldTexts(&table);
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"2.5\" не является целым числом!"));
         table.item(1, 0)->setText(QStringLiteral("2.5"));
         QCOMPARE(table.item(1, 0)->text(), QStringLiteral("1"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -635,7 +640,7 @@ private slots:
         // An unguarded column reads any finite number.
         QVERIFY(QuorelModuleSkeleton::GuardedCellValue(&table, 0, 2, value));
         QCOMPARE(value, 1.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -300 вне допустимых пределов: от -100 до 200."));
         QVERIFY(!QuorelModuleSkeleton::CheckGuardedColumns(&table));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение -300 вне допустимых пределов: от -100 до 200.")});
@@ -1000,7 +1005,7 @@ private slots:
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"2.5\" не является целым числом!"));
         count->setFocus();
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("2.5"));
@@ -1038,7 +1043,7 @@ private slots:
         QVERIFY(module->m_page.isNull());
         QCOMPARE(module->m_value, 5);
         // Still laid out once only.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(kSecondLayout);
         QVERIFY(!module->CreateLayout(&m_project, Holder()));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{kSecondLayout});
 

@@ -69,13 +69,14 @@ void VerifyLayout(CModuleFixture<TModule>& fixture, int page, const QString& cap
     QVERIFY(module);
     QCOMPARE(module->GetLayouts()->size(), std::size_t(2));
     QCOMPARE(module->GetLayouts()->at(page)->caption, caption);
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::ExpectMessageBox(QStringLiteral("Коллекция раскладок уже создана.\n"
+                                                "Произошел повторный вызов CreateLayout!"));
     QVERIFY(!module->CreateLayout(&fixture.m_project, fixture.m_holder.get()));
     QCOMPARE(QuorelTest::AnsweredTexts().last(),
              QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
 
     TModulePtr<TModule> bare = fixture.Created();
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось получить указатель на внешние данные!"));
     QVERIFY(!bare->CreateLayout(&fixture.m_project, nullptr));
     QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось получить указатель на внешние данные!"));
 }

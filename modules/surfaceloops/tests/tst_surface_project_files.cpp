@@ -1,9 +1,10 @@
 // The underfloor, wall and snow-melting plug-ins open the manual's example
 // projects through the module manager, as the program does: a clean example
 // opens without a word and its module element is saved byte for byte; an
-// example with one bad whole number (a layer number, a room's temperature
-// difference) says the value with its element and attribute, keeps every
-// layer, and what it saves opens again without a word.
+// example with one bad or empty whole number (a layer number, a room's
+// temperature difference) says the value with its element and attribute,
+// keeps every layer in its place, and what it saves opens again without a
+// word.
 
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
@@ -390,6 +391,78 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // Step 1 of the snow-melting example with the transfer's air
+    // temperatures stored empty: no value, as stored, never the climate
+    // database's -24 °C put in without a word. The project opens without a
+    // box, the fields stay empty and marked, the notice gives the
+    // database's value and says the project keeps its own, and the save
+    // writes the values empty again, the rest as the example holds it.
+    void squareEmptyTransferTemperatureStaysEmpty_data()
+    {
+        QTest::addColumn<QStringList>("emptied");
+        QTest::newRow("air") << QStringList{QStringLiteral("TempCalc")};
+        QTest::newRow("air and under the area")
+            << QStringList{QStringLiteral("TempCalc"), QStringLiteral("TemCalcUnderShowMove")};
+    }
+
+    void squareEmptyTransferTemperatureStaysEmpty()
+    {
+        QFETCH(QStringList, emptied);
+        const CPlugin p = Plugin(QStringLiteral("square"));
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        QByteArray expected = ModuleElement(ReadBytes(ExamplePath(p.example)), p.element.constData());
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath(p.example)))));
+        for (const QString& tag : emptied)
+        {
+            Elements(document, p.element, tag).at(0).toElement().setAttribute(QStringLiteral("value"), QString());
+            const QByteArray stored = "<" + tag.toLatin1() + " value=\"-26\"/>";
+            QVERIFY(expected.contains(stored));
+            expected.replace(stored, "<" + tag.toLatin1() + " value=\"\"/>");
+        }
+        const QString path = dir.filePath(QStringLiteral("empty.xml"));
+        QVERIFY(WriteBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
+        const QStringList said = OpenSaying(manager, path);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+
+        const std::vector<QuorelInterfaces::Layout*>* layouts =
+            manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        QWidget* step1 = layouts->front()->page;
+        const QLabel* notice = Child<QLabel>(step1, "m_pClimateNotice");
+        const QColor marked = notice->palette().color(QPalette::Window);
+        QStringList fields{QStringLiteral("lineEdit_3")};
+        QStringList differences{QStringLiteral("Снегоперенос: температура воздуха, t°С: -24")};
+        if (emptied.size() > 1)
+        {
+            fields << QStringLiteral("lineEdit_13");
+            differences << QStringLiteral("Снегоперенос: температура воздуха под площадкой, t°С: -24");
+        }
+        for (const QString& field : fields)
+        {
+            const QLineEdit* edit = Child<QLineEdit>(step1, field.toLatin1().constData());
+            QCOMPARE(edit->text(), QString());
+            QCOMPARE(edit->palette().color(QPalette::Base), marked);
+        }
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().startsWith(
+                     QStringLiteral("В базе климата для населённого пункта \"Санкт-Петербург\" другие значения:")),
+                 qPrintable(notice->text()));
+        for (const QString& difference : differences)
+            QVERIFY2(notice->text().contains(difference), qPrintable(notice->text()));
+        QVERIFY2(notice->text().endsWith(QStringLiteral("Проект сохраняет свои.")), qPrintable(notice->text()));
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QString difference = FirstDifference(expected, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     // One whole number of an example made bad: the tag of its element, which
     // of those elements (in document order below the module element), the
     // attribute and the text put there.
@@ -401,34 +474,65 @@ private slots:
         QTest::addColumn<QString>("attribute");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
+        // The module element is saved as the example holds it: every layer
+        // in its place with its number, every value as stored (a refused
+        // temperature difference reads 0 instead).
+        QTest::addColumn<bool>("savedAsExample");
         const QString number = QStringLiteral("LayerMaterialID");
         const QString notWhole = QStringLiteral("не является целым числом");
         const QString outside = QStringLiteral("вне допустимых пределов");
         const QString noNumber = QStringLiteral("не является числом");
+        const QString noValue = QStringLiteral("значение не задано");
         QTest::newRow("floor room temperature difference 2.5")
-            << "floor" << "TempDiff" << 1 << "value" << "2.5" << notWhole;
+            << "floor" << "TempDiff" << 1 << "value" << "2.5" << notWhole << false;
         QTest::newRow("floor room temperature difference 1e12")
-            << "floor" << "TempDiff" << 1 << "value" << "1e12" << outside;
+            << "floor" << "TempDiff" << 1 << "value" << "1e12" << outside << false;
         QTest::newRow("floor room temperature difference nan")
-            << "floor" << "TempDiff" << 1 << "value" << "nan" << noNumber;
-        QTest::newRow("floor layer over -1") << "floor" << "LayerMaterialOver" << 0 << number << "-1" << outside;
-        QTest::newRow("floor layer under -1") << "floor" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
-        QTest::newRow("floor layer over 2.5") << "floor" << "LayerMaterialOver" << 0 << number << "2.5" << notWhole;
-        QTest::newRow("wall layer over -1") << "wall" << "LayerMaterialOver" << 0 << number << "-1" << outside;
-        QTest::newRow("wall layer under -1") << "wall" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
+            << "floor" << "TempDiff" << 1 << "value" << "nan" << noNumber << false;
+        // The example's room holds the 15 K of a new room, which an empty
+        // value keeps.
+        QTest::newRow("floor room temperature difference empty")
+            << "floor" << "TempDiff" << 1 << "value" << "" << noValue << true;
+        QTest::newRow("floor layer over -1") << "floor" << "LayerMaterialOver" << 0 << number << "-1" << outside << true;
+        QTest::newRow("floor layer under -1")
+            << "floor" << "LayerMaterialUnder" << 0 << number << "-1" << outside << true;
+        QTest::newRow("floor layer over 2.5")
+            << "floor" << "LayerMaterialOver" << 0 << number << "2.5" << notWhole << true;
+        QTest::newRow("floor layer over empty")
+            << "floor" << "LayerMaterialOver" << 0 << number << "" << noValue << true;
+        QTest::newRow("floor layer under empty")
+            << "floor" << "LayerMaterialUnder" << 0 << number << "" << noValue << true;
+        QTest::newRow("wall layer over -1") << "wall" << "LayerMaterialOver" << 0 << number << "-1" << outside << true;
+        QTest::newRow("wall layer under -1") << "wall" << "LayerMaterialUnder" << 0 << number << "-1" << outside << true;
         QTest::newRow("second wall layer over -1")
-            << "wall" << "LayerMaterialOver" << 1 << number << "-1" << outside;
+            << "wall" << "LayerMaterialOver" << 1 << number << "-1" << outside << true;
         QTest::newRow("second wall layer under -1")
-            << "wall" << "LayerMaterialUnder" << 1 << number << "-1" << outside;
-        QTest::newRow("wall layer under 1e12") << "wall" << "LayerMaterialUnder" << 0 << number << "1e12" << outside;
-        QTest::newRow("snow layer over 2.5") << "square" << "LayerMaterialOver" << 1 << number << "2.5" << notWhole;
-        QTest::newRow("snow layer over 1e12") << "square" << "LayerMaterialOver" << 1 << number << "1e12" << outside;
-        QTest::newRow("snow layer over nan") << "square" << "LayerMaterialOver" << 1 << number << "nan" << noNumber;
+            << "wall" << "LayerMaterialUnder" << 1 << number << "-1" << outside << true;
+        QTest::newRow("wall layer under 1e12")
+            << "wall" << "LayerMaterialUnder" << 0 << number << "1e12" << outside << true;
+        QTest::newRow("wall layer over empty") << "wall" << "LayerMaterialOver" << 0 << number << "" << noValue << true;
+        QTest::newRow("second wall layer under empty")
+            << "wall" << "LayerMaterialUnder" << 1 << number << "" << noValue << true;
+        QTest::newRow("snow layer over 2.5")
+            << "square" << "LayerMaterialOver" << 1 << number << "2.5" << notWhole << true;
+        QTest::newRow("snow layer over 1e12")
+            << "square" << "LayerMaterialOver" << 1 << number << "1e12" << outside << true;
+        QTest::newRow("snow layer over nan")
+            << "square" << "LayerMaterialOver" << 1 << number << "nan" << noNumber << true;
         QTest::newRow("snow first layer over -1")
-            << "square" << "LayerMaterialOver" << 0 << number << "-1" << outside;
+            << "square" << "LayerMaterialOver" << 0 << number << "-1" << outside << true;
         QTest::newRow("snow second layer over -1")
-            << "square" << "LayerMaterialOver" << 1 << number << "-1" << outside;
-        QTest::newRow("snow layer under -1") << "square" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
+            << "square" << "LayerMaterialOver" << 1 << number << "-1" << outside << true;
+        QTest::newRow("snow layer under -1")
+            << "square" << "LayerMaterialUnder" << 0 << number << "-1" << outside << true;
+        // The 8 cm top layer stays on top, the example's six results as
+        // they are.
+        QTest::newRow("snow first layer over empty")
+            << "square" << "LayerMaterialOver" << 0 << number << "" << noValue << true;
+        QTest::newRow("snow second layer over empty")
+            << "square" << "LayerMaterialOver" << 1 << number << "" << noValue << true;
+        QTest::newRow("snow layer under empty")
+            << "square" << "LayerMaterialUnder" << 0 << number << "" << noValue << true;
     }
 
     void badWholeNumberIsSaid()
@@ -439,6 +543,7 @@ private slots:
         QFETCH(QString, attribute);
         QFETCH(QString, text);
         QFETCH(QString, reason);
+        QFETCH(bool, savedAsExample);
         const CPlugin p = Plugin(plugin);
         QTemporaryDir dir;
         QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
@@ -488,6 +593,13 @@ private slots:
         }
         const QStringList again = OpenSaying(manager, saved);
         QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
+        if (savedAsExample)
+        {
+            const QString difference =
+                FirstDifference(ModuleElement(ReadBytes(ExamplePath(p.example)), p.element.constData()),
+                                ModuleElement(ReadBytes(saved), p.element.constData()));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
     }
 };
 

@@ -474,7 +474,7 @@ private slots:
 
         table->setCurrentCell(0, 0); // Кухня
         QuorelTest::AnswerNextDialog([](QDialog* d) { Click(d, "okButton"); });
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::Yes);
         module->GetTab1()->OnBnClickedBtnRoomModify();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
         QVERIFY(module->GetRooms().at(QStringLiteral("Кухня")).Loop.empty());
@@ -803,7 +803,7 @@ private slots:
         QLineEdit* area = Child<QLineEdit>(dialog, "m_pFloorSquare");
         QCOMPARE(area->text(), QStringLiteral("18.40"));
         area->setText(text);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(message);
         emit area->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
         QCOMPARE(area->text(), QStringLiteral("18.40"));
@@ -811,7 +811,7 @@ private slots:
 
         QTableWidget* over = Child<QTableWidget>(dialog, "m_pLayerOverTable");
         QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.930"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000."));
         over->item(0, 2)->setText(QStringLiteral("-0.93"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000."));

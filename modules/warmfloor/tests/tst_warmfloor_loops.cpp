@@ -253,7 +253,9 @@ private slots:
         module->GetLoopSettings().TempDiff = 10.0;
         module->GetRooms().begin()->second.AverTempCoolant = 105.0;
         page->OnActivated(1);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Нет свойств теплоносителя при средней температуре теплоносителя "
+                                                    "помещения \"Зал\"!\n"
+                                                    "Проверьте теплоноситель и температуру теплоносителя помещения."));
         page->OnBnClickedBtnLoopAdd();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Нет свойств теплоносителя при средней температуре теплоносителя "

@@ -4,6 +4,7 @@
 
 #include "SL_LoopSettings.h"
 #include "WF_DataTypes.h"
+#include "XmlValue.h"
 
 #include <QDomDocument>
 #include <QtTest>
@@ -142,7 +143,7 @@ private slots:
     }
 
     // An element without children keeps the new room's values, field by
-    // field; an empty value as well.
+    // field.
     void emptyElement()
     {
         QDomDocument doc;
@@ -154,10 +155,36 @@ private slots:
         QCOMPARE(room.CoolantType, QStringLiteral("Вода"));
         QCOMPARE(room.TempDiff, 15.0);
         QVERIFY(room.MainZone == CFloorZoneData());
+    }
 
-        CFloorRoomData empty;
-        QVERIFY(ReadFloorRoom(Parse(doc, QStringLiteral("<Room><TempDiff value=\"\"/></Room>")), empty));
-        QCOMPARE(empty.TempDiff, 15.0);
+    // An empty temperature difference is no value: the room keeps the new
+    // room's 15 K and the refusal is said with element, attribute and the
+    // empty value, as a refused number is.
+    void emptyTempDiffIsSaid_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::newRow("empty") << "<TempDiff value=\"\"/>";
+        QTest::newRow("blank") << "<TempDiff value=\"  \"/>";
+        QTest::newRow("without its value") << "<TempDiff/>";
+    }
+
+    void emptyTempDiffIsSaid()
+    {
+        QFETCH(QString, element);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<root><QuorelWarmFloor><Room><RoomName value=\"Ванная\"/>%1"
+                                              "</Room></QuorelWarmFloor></root>")
+                                   .arg(element)));
+        QuorelAuxiliary::ClearReadRefusal();
+        CFloorRoomData room(QStringLiteral("Ванная"));
+        QVERIFY(!ReadFloorRoom(doc.documentElement().firstChildElement().firstChildElement(), room));
+        QCOMPARE(room.TempDiff, 15.0);
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(QuorelAuxiliary::ReadRefusalText(refusal),
+                 QStringLiteral("элемент <QuorelWarmFloor/Room/TempDiff>, атрибут \"value\": значение не задано "
+                                "(допустимо от 0 до 300)."));
+        QuorelAuxiliary::ClearReadRefusal();
     }
 
     // A loop element lacking its zone choice, collector or lead-in switch
@@ -220,8 +247,11 @@ private slots:
                       room);
         QCOMPARE(room.RoomName, QStringLiteral("Ванная"));
         QCOMPARE(room.MainZone.PipeStep, 20.0);
-        QCOMPARE(room.LayerMaterialOver.size(), std::size_t(1));
+        // A layer is no record of its number: the second keeps its place
+        // after the first.
+        QCOMPARE(room.LayerMaterialOver.size(), std::size_t(2));
         QCOMPARE(room.LayerMaterialOver.begin()->LayerMaterial, QStringLiteral("A: a"));
+        QCOMPARE(room.LayerMaterialOver.rbegin()->LayerMaterial, QStringLiteral("B: b"));
         QCOMPARE(room.Loop.size(), std::size_t(1));
         QCOMPARE(room.Loop.begin()->LoopLength, 5.0);
     }

@@ -179,7 +179,8 @@ private slots:
         area.PipeStep = 0.0;
         area.Loops.insert(OneLoop());
         module->GetData() = area;
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные "
+                                                    "введены!"));
         module->GetTab2()->OnBnClickedCalculateBtn();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные введены!"));
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(module->GetData().CoolantParams.T, 45);
         QVERIFY(std::fabs(module->GetData().CoolantParams.RO - 990.091) < 1e-9);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::No);
         emit edit->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
         // Finishing again without a change asks nothing.
@@ -242,7 +243,7 @@ private slots:
         // Text that is no number is said and replaced by the target.
         edit->setText(QStringLiteral("сорок"));
         QCOMPARE(page->GetTempPrin(), 45.5);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"сорок\" не является числом!"));
         emit edit->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Значение \"сорок\" не является числом!"));
         QCOMPARE(edit->text(), QStringLiteral("45.5"));
@@ -274,7 +275,7 @@ private slots:
         QuorelTest::ClearAnswers();
         const bool changed = module->HasChanges();
         edit->setText(typed);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(said);
         emit edit->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
         QCOMPARE(edit->text(), QStringLiteral("57"));
@@ -353,7 +354,8 @@ private slots:
         QVERIFY(module);
         CTab_02* page = module->GetTab2();
         Field(page, "lineEdit_24")->setText(QStringLiteral("45.5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось найти решение обратной задачи! Превышен лимит "
+                                                    "итераций в 1000 шт.!"));
         Button(page, "m_pCalculateBtn_2")->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Не удалось найти решение обратной задачи! Превышен лимит итераций в 1000 шт.!"));
@@ -373,7 +375,8 @@ private slots:
         module->GetData().Loops.insert(OneLoop());
         module->GetData().PipeStep = 0.0;
         Field(page, "lineEdit_24")->setText(QStringLiteral("40"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные "
+                                                    "введены!"));
         Button(page, "m_pCalculateBtn_2")->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные введены!"));
@@ -537,7 +540,7 @@ private slots:
         CTab_02* page = module->GetTab2();
         for (const char* name : {"m_pReportBtn", "m_pReportPDFBtn", "m_pReportExcelBtn"})
         {
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
             Button(page, name)->click();
             QCOMPARE(QuorelTest::AnsweredTexts().last(),
                      QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));

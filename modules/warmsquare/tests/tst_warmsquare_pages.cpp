@@ -599,7 +599,7 @@ private slots:
         page->Form()->lineEdit_14->editingFinished();
         page->Form()->lineEdit_14->setText(QStringLiteral("8 м"));
         QCOMPARE(module->GetData().SquareWidth, 8.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"8 м\" не является числом!"));
         page->Form()->lineEdit_14->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"8 м\" не является числом!")});
         QCOMPARE(page->Form()->lineEdit_14->text(), QStringLiteral("8.00"));
@@ -620,7 +620,7 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         page->Form()->lineEdit_14->setText(QStringLiteral("1"));
         page->Form()->lineEdit_14->setText(QStringLiteral("12"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::No);
         page->Form()->lineEdit_14->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Удалить данные гидравлического расчета?")});
         QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
@@ -702,7 +702,7 @@ private slots:
         // A number edited in place; a text that is none is taken back.
         QuorelTest::ClearAnswers();
         over->item(1, 1)->setText(QStringLiteral("4,5"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"abc\" не является числом!"));
         over->item(1, 2)->setText(QStringLiteral("abc"));
         QCOMPARE(over->item(1, 2)->text(), QStringLiteral("0.930"));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});

@@ -101,7 +101,7 @@ private slots:
     void absentElementKeepsNewProjectValues();
     void absentValuesKeepNewProjectValues();
     void refusedValuesKeepNewProjectValues();
-    void layersOrderedAndFirstKept();
+    void layersOrderedAndKeptInPlace();
     void equality();
     void tables();
     void schemeLookup_data();
@@ -281,7 +281,7 @@ void TestWarmSquareRecords::refusedValuesKeepNewProjectValues()
     QCOMPARE(d.CoolantParams.RO, 0.0);
 }
 
-void TestWarmSquareRecords::layersOrderedAndFirstKept()
+void TestWarmSquareRecords::layersOrderedAndKeptInPlace()
 {
     CSquareData d;
     d.LayersOver.insert(CLayerData(3, QStringLiteral("c"), 1.0, 1.0));
@@ -295,14 +295,17 @@ void TestWarmSquareRecords::layersOrderedAndFirstKept()
         numbers << l.attribute(QStringLiteral("LayerMaterialID"));
     QCOMPARE(numbers, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 
-    // A second layer 1 after the first: the first one stays.
+    // A second layer 1 after the last: the first one keeps the number 1,
+    // the second its place at the bottom, numbered after the layer above.
     QDomElement again = doc.createElement(QStringLiteral("LayerMaterialOver"));
     QuorelMaterialDatabase::WriteLayerAttributes(again, CLayerData(1, QStringLiteral("z"), 9.0, 9.0));
     e.appendChild(again);
     CSquareData back;
-    ReadSquareData(e, back);
-    QCOMPARE(back.LayersOver.size(), size_t(3));
+    QVERIFY(!ReadSquareData(e, back));
+    QCOMPARE(back.LayersOver.size(), size_t(4));
     QCOMPARE(back.LayersOver.begin()->LayerMaterial, QStringLiteral("a"));
+    QCOMPARE(back.LayersOver.rbegin()->LayerMaterial, QStringLiteral("z"));
+    QCOMPARE(back.LayersOver.rbegin()->LayerMaterialID, 4u);
 }
 
 void TestWarmSquareRecords::equality()

@@ -388,7 +388,8 @@ private slots:
         for (const QString& text : {QStringLiteral("1e308"), QStringLiteral("-300")})
         {
             inlet->setText(text);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(
+                QStringLiteral("Значение %1 вне допустимых пределов: от -100 до 200.").arg(text));
             emit inlet->editingFinished();
             QCOMPARE(QuorelTest::AnsweredTexts().last(),
                      QStringLiteral("Значение %1 вне допустимых пределов: от -100 до 200.").arg(text));
@@ -397,7 +398,7 @@ private slots:
         QTableWidget* zones = Child<QTableWidget>(dialog, "m_pZonesTable");
         Click(dialog, "m_pZoneAddBtn");
         zones->item(0, 0)->setText(QStringLiteral("15"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -15 вне допустимых пределов: от 0 до 1000."));
         zones->item(0, 0)->setText(QStringLiteral("-15"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Значение -15 вне допустимых пределов: от 0 до 1000."));
@@ -640,7 +641,7 @@ private slots:
         QTableWidget* layers = Child<QTableWidget>(dialog, qPrintable(table));
         QCOMPARE(layers->rowCount(), 2);
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не выбран слой! Выберите строку в таблице слоёв."));
         Click(dialog, qPrintable(button));
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не выбран слой! Выберите строку в таблице слоёв."));
 
@@ -676,9 +677,9 @@ private slots:
 
         bool roomKept = false;
         bool wallKept = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* room) {
+        QuorelTest::AnswerNextDialogOf<CRoomDialog>([&](CRoomDialog* room) {
             // The second wall renamed to the first's.
-            auto* roomDialog = qobject_cast<CRoomDialog*>(room);
+            auto* roomDialog = room;
             QTableWidget* walls = Child<QTableWidget>(room, "m_pWallsTable");
             walls->setCurrentCell(1, 0);
             QuorelTest::AnswerNextDialog([&](QDialog* wallDialog) {

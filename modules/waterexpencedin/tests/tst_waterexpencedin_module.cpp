@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -47,6 +48,19 @@ public:
     }
 
 private:
+    // The module's element in the bytes of a project file: residential with
+    // baths, four consumers, no results yet, and the device elements given.
+    static QByteArray DinElement(const QByteArray& devices)
+    {
+        return "<QuorelWaterExpenceDin>\n"
+               " <ExpColdWaterMin value=\"0\"/>\n <ExpHotWaterMin value=\"0\"/>\n"
+               " <ExpColdWaterMax value=\"0\"/>\n <ExpHotWaterMax value=\"0\"/>\n"
+               " <ConsumerNumber value=\"4\"/>\n"
+               " <ExpenditureCalcCold value=\"0\"/>\n <ExpenditureCalcHot value=\"0\"/>\n"
+               " <BuildingType value=\"\xC6\xE8\xEB\xEE\xE5 \xF1 \xE2\xE0\xED\xED\xFB\xEC\xE8\"/>\n"
+               + devices + "</QuorelWaterExpenceDin>\n";
+    }
+
     static void AddRow(CTab_01* page, const QString& device, const QString& count)
     {
         page->Form().m_pAddDeviceBtn->click();
@@ -360,15 +374,9 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         const QByteArray element =
-            "<QuorelWaterExpenceDin>\n"
-            " <ExpColdWaterMin value=\"0\"/>\n <ExpHotWaterMin value=\"0\"/>\n"
-            " <ExpColdWaterMax value=\"0\"/>\n <ExpHotWaterMax value=\"0\"/>\n"
-            " <ConsumerNumber value=\"4\"/>\n"
-            " <ExpenditureCalcCold value=\"0\"/>\n <ExpenditureCalcHot value=\"0\"/>\n"
-            " <BuildingType value=\"\xC6\xE8\xEB\xEE\xE5 \xF1 \xE2\xE0\xED\xED\xFB\xEC\xE8\"/>\n"
-            " <Device Name=\"\xC4\xF3\xF8\" Count=\"2\" ExpenditureCold=\"0.3\" ExpenditureHot=\"0.2\"/>\n"
-            " <Device Name=\"\xC2\xE0\xED\xED\xE0\" Count=\"1\" ExpenditureCold=\"0.15\" ExpenditureHot=\"0.15\"/>\n"
-            "</QuorelWaterExpenceDin>\n";
+            DinElement(" <Device Name=\"\xC4\xF3\xF8\" Count=\"2\" ExpenditureCold=\"0.3\" ExpenditureHot=\"0.2\"/>\n"
+                       " <Device Name=\"\xC2\xE0\xED\xED\xE0\" Count=\"1\" ExpenditureCold=\"0.15\" "
+                       "ExpenditureHot=\"0.15\"/>\n");
         QDomDocument document;
         QVERIFY(document.setContent(ProjectWith(element)));
         QVERIFY(module->LoadData(&document));
@@ -412,6 +420,78 @@ private slots:
         QCOMPARE(page->GetValues().devices.begin()->name, QStringLiteral("Душ"));
     }
 
+    // A stored flow the device database gives otherwise stays: the project
+    // stores 1.5 l/s of cold water for 20 basins where the database's
+    // 0.07 l/s a basin gives 20 · 0.07 = 1.4 l/s. Opened, calculated
+    // untouched and saved, the row keeps 1.5 and the page says the
+    // database's flows beside the project's; a new count scales the
+    // project's flow of one basin (1.5 / 20 · 10 = 0.75 l/s); the row
+    // deleted and added again takes the database's.
+    void storedFlowOtherThanTheDatabaseStays()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QByteArray element = DinElement(" <Device Name=\"\xD3\xEC\xFB\xE2\xE0\xEB\xFC\xED\xE8\xEA\" "
+                                              "Count=\"20\" ExpenditureCold=\"1.5\" ExpenditureHot=\"1.4\"/>\n");
+        QDomDocument document;
+        QVERIFY(document.setContent(ProjectWith(element)));
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        CTab_01* page = module->GetPage();
+        const auto row = [page] { return *page->GetValues().devices.begin(); };
+        QCOMPARE(row().name, QStringLiteral("Умывальник"));
+        QCOMPARE(row().coldFlow, 1.5);
+        QCOMPARE(row().hotFlow, 1.4);
+        const QString said = QStringLiteral("В базе приборов по DIN другие расходы воды:\n"
+                                            "Умывальник, 20 шт.: в базе расход ХВ 1.4 л/с, расход ГВ 1.4 л/с; "
+                                            "в проекте 1.5 и 1.4 л/с\n"
+                                            "Проект сохраняет свои.");
+        QLabel* notice = page->Form().m_pDeviceNotice;
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->text(), said);
+        // 1.5 + 0 cold, 1.4 hot.
+        QCOMPARE(page->Form().lineEdit_7->text(), QStringLiteral("1.5"));
+
+        // Calculated untouched and switched to again: nothing changes.
+        page->Form().m_pCalculateBtn->click();
+        page->activatePage();
+        QCOMPARE(row().coldFlow, 1.5);
+        QVERIFY(!module->IsModified());
+        QCOMPARE(notice->text(), said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.xml"));
+        QVERIFY(module->SaveData(path));
+        QDomDocument written;
+        QVERIFY(written.setContent(ProjectWith(ReadAll(path))));
+        const QDomElement device = written.documentElement()
+                                       .firstChildElement(QStringLiteral("QuorelWaterExpenceDin"))
+                                       .firstChildElement(QStringLiteral("Device"));
+        QCOMPARE(device.attribute(QStringLiteral("ExpenditureCold")), QStringLiteral("1.5"));
+        QCOMPARE(device.attribute(QStringLiteral("ExpenditureHot")), QStringLiteral("1.4"));
+
+        // Ten basins: the project's flow of one basin, ten times.
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        table->item(0, 1)->setText(QStringLiteral("10"));
+        QVERIFY(qAbs(row().coldFlow - 0.75) < 1e-12);
+        QVERIFY(qAbs(row().hotFlow - 0.7) < 1e-12);
+        QVERIFY2(notice->text().contains(QStringLiteral("Умывальник, 10 шт.: в базе расход ХВ 0.7 л/с, расход ГВ 0.7 л/с; "
+                                                       "в проекте 0.75 и 0.7 л/с")),
+                qPrintable(notice->text()));
+
+        // Deleted and added again: the database's flows, nothing said.
+        table->setCurrentCell(0, 0);
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->Form().m_pDelDeviceBtn->click();
+        QCOMPARE(table->rowCount(), 0);
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("20"));
+        QVERIFY(qAbs(row().coldFlow - 1.4) < 1e-12);
+        QVERIFY(qAbs(row().hotFlow - 1.4) < 1e-12);
+        QVERIFY(notice->isHidden());
+        QuorelTest::ClearAnswers();
+    }
+
     // A database entry whose flows are no usable number (1e308, negative,
     // text) never gives an infinite flow: choosing it is refused with the
     // device named, and the row keeps its device.
@@ -431,7 +511,9 @@ private slots:
         const CDinValues before = page->GetValues();
         QTableWidget* table = page->Form().m_pDevicesTable;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("У прибора \"Гидрант\" в базе приборов по DIN нет допустимых "
+                                                    "расходов воды (от 0 до 100 л/с).\n"
+                                                    "Исправьте базу приборов или выберите другой прибор."));
         QVERIFY(DinPageDriver::PickDevice(table, 0, QStringLiteral("Гидрант; (")));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("У прибора \"Гидрант\" в базе приборов по DIN нет допустимых расходов воды "
@@ -581,7 +663,7 @@ private slots:
         {
             QuorelTest::ClearAnswers();
             type(beyond);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(refused);
             page->Form().m_pCalculateBtn->click();
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
             QVERIFY(page->GetValues() == taken);
@@ -609,7 +691,7 @@ private slots:
         QTableWidget* table = page->Form().m_pDevicesTable;
         const int row = table->rowCount() - 1;
         QVERIFY(DinPageDriver::PickDevice(table, row, QStringLiteral("Ванна; (")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000."));
         table->item(row, 1)->setText(QStringLiteral("1"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000.")});

@@ -175,7 +175,8 @@ private slots:
         CDinValues values;
         values.buildingType = QStringLiteral("Жилое с ванными");
         values.consumerNumber = 10;
-        values.devices.insert({QStringLiteral("Умывальник"), 10, 0.0, 0.0});
+        // Stored as the database gives them (a stored flow stays).
+        values.devices.insert({QStringLiteral("Умывальник"), 10, 0.7, 0.7});
         Page()->SetValues(values);
         Page()->activatePage();
         Ui_ED_CTab01& form = Page()->Form();
@@ -201,8 +202,8 @@ private slots:
         CDinValues values;
         values.buildingType = QStringLiteral("Жилое с ванными");
         values.consumerNumber = 10;
-        values.devices.insert({QStringLiteral("Умывальник"), 2, 0.0, 0.0});
-        values.devices.insert({QStringLiteral("Ванна"), 1, 0.0, 0.0});
+        values.devices.insert({QStringLiteral("Умывальник"), 2, 0.14, 0.14});
+        values.devices.insert({QStringLiteral("Ванна"), 1, 0.15, 0.15});
         Page()->SetValues(values);
         Page()->activatePage();
         Ui_ED_CTab01& form = Page()->Form();
@@ -344,7 +345,7 @@ private slots:
         ModulePtr module = LaidOutWithoutReportManager();
         QVERIFY(module);
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         module->GetPage()->Form().m_pReportBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!")});

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
         ui->lineEdit_TempSummer->setText(QStringLiteral("abc"));
         QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Темп. ХВС летом, °C»:\nЗначение \"abc\" не является числом!"));
         ui->okBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                  QStringLiteral("«Темп. ХВС летом, °C»:\nЗначение \"abc\" не является числом!"));
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(edit);
         const QString before = edit->text();
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(said);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, typed);
@@ -416,7 +416,7 @@ private slots:
     void okWithoutGroups()
     {
         auto dialog = Dialog(SnipSection(QStringLiteral("1")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Необходимо добавить группы потребителей!"));
         dialog->form()->okBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                  QStringLiteral("Необходимо добавить группы потребителей!"));
@@ -435,7 +435,8 @@ private slots:
         dialog->form()->circulationTable->setCurrentCell(0, 1);
         for (QPushButton* button : {dialog->form()->addCirculationBtn, dialog->form()->delCirculationBtn})
         {
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Невозможно добавить участок циркуляции ГВС!\n"
+                                                        "Измените тип циркуляции ГВС!"));
             button->click();
             QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                      QStringLiteral("Невозможно добавить участок циркуляции ГВС!\nИзмените тип циркуляции ГВС!"));
@@ -475,7 +476,7 @@ private slots:
         SetCell(table, 0, 1, QStringLiteral("10"));
         QCOMPARE(dialog->GetSection().Circulations.begin()->Isolation, 0.6);
         // Text that is no number: named, the cell keeps its value.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"ten\" не является числом!"));
         SetCell(table, 0, 1, QStringLiteral("ten"));
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Значение \"ten\" не является числом!"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10"));
@@ -485,7 +486,7 @@ private slots:
         ui->addCirculationBtn->click();
         ui->addCirculationBtn->click();
         table->setCurrentCell(1, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка циркуляции?"), QMessageBox::Yes);
         ui->delCirculationBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                  QStringLiteral("Подтверждаете удаление участка циркуляции?"));
@@ -512,7 +513,7 @@ private slots:
         QVERIFY(dialog->AddGroup(Group(2, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), SwimmingPoolRefill()));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         // A refused add: the same sub-category again.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(!dialog->AddGroup(Group(3, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), SwimmingPoolRefill()));
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
@@ -529,7 +530,7 @@ private slots:
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         QCOMPARE(dialog->GetSection().Groups.size(), std::size_t(2));
         // An identifier in use.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Группа потребителей с таким идентификатором уже существует!"));
         QVERIFY(!dialog->AddGroup(Group(2, QStringLiteral("Жилые здания"), QStringLiteral("общежития")), other));
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                  QStringLiteral("Группа потребителей с таким идентификатором уже существует!"));
@@ -540,7 +541,7 @@ private slots:
         QCOMPARE(dialog->form()->groupsTable->item(1, 1)->text(), QStringLiteral("Жилые здания: общежития"));
         // Deleting the pool group clears them.
         dialog->form()->groupsTable->setCurrentCell(0, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление группы потребителей?"), QMessageBox::Yes);
         dialog->form()->delGroupBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                  QStringLiteral("Подтверждаете удаление группы потребителей?"));
@@ -603,7 +604,7 @@ private slots:
         section.ViewCirculation = CirculationNotInRisers();
         auto dialog = Dialog(section);
         dialog->form()->sectionName->setText(QStringLiteral("Жилой дом"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Нет ни одного участка циркуляции ГВС!"));
         dialog->form()->okBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Нет ни одного участка циркуляции ГВС!"));
         QVERIFY(dialog->GetSection().SecondExpenseGeneral > 0.0);
@@ -621,7 +622,8 @@ private slots:
         g.NumberDevice = 2; // P = 250 x 15.6 / (3600 x 2 x 0.3) = 1.8
         section.Groups.insert(g);
         auto dialog = Dialog(section);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Вероятность больше единицы! Недостаточное количество приборов. "
+                                                    "Продолжить расчет?"), QMessageBox::No);
         dialog->form()->okBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                  QStringLiteral("Вероятность больше единицы! Недостаточное количество приборов. Продолжить расчет?"));
@@ -703,9 +705,7 @@ private slots:
         existing.Groups.insert(WaterSnipTestData::Apartments(1));
         m_module->GetSections().insert(existing);
         page.RefreshSections();
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
-            QVERIFY(dialog);
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([](CSectionDialog* dialog) {
             QCOMPARE(dialog->form()->sectionName->text(), QStringLiteral("8"));
             QVERIFY(dialog->AddGroup(WaterSnipTestData::Apartments(1), SwimmingPoolRefill()));
             dialog->form()->okBtn->click();
@@ -727,8 +727,7 @@ private slots:
         QString refusal;
         QString keptName;
         std::size_t keptGroups = 0;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
             ConsumerParams hostel = WaterSnipTestData::Apartments(2);
             hostel.SubCategoryName = QStringLiteral("Общежития");
             groupAdded = dialog->AddGroup(hostel, SwimmingPoolRefill());
@@ -785,8 +784,7 @@ private slots:
 
         // Accepted as it was (typing and taking back a temperature on the
         // way): nothing said.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([](CSectionDialog* dialog) {
             QTest::keyClicks(dialog->form()->lineEdit_TempWinter, QStringLiteral("7"));
             dialog->form()->lineEdit_TempWinter->setText(QStringLiteral("5"));
             dialog->form()->okBtn->click();
@@ -795,16 +793,14 @@ private slots:
         QCOMPARE(said.count(), 0);
 
         // Changed, added, deleted: said each time.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([](CSectionDialog* dialog) {
             dialog->form()->lineEdit_TempWinter->setText(QStringLiteral("7"));
             dialog->form()->okBtn->click();
         });
         page.form()->modSectionBtn->click();
         QCOMPARE(said.count(), 1);
         QCOMPARE(m_module->GetSections().begin()->TempWinterXVS, 7.0);
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([](CSectionDialog* dialog) {
             QVERIFY(dialog->AddGroup(WaterSnipTestData::Apartments(1), SwimmingPoolRefill()));
             dialog->form()->okBtn->click();
         });

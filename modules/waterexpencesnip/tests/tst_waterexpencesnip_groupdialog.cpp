@@ -169,6 +169,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
     }
@@ -395,7 +396,7 @@ private slots:
         Type(ui->numDevices, QStringLiteral("10"));
         if (users == 0)
         {
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(Shown(19));
             ui->okBtn->click();
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{Shown(19)});
             QCOMPARE(dialog->result(), int(QDialog::Rejected));
@@ -796,7 +797,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         Type(ui->numConsumers, QStringLiteral("250"));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"2.5\" не является целым числом!"));
         ui->numDevices->setFocus();
         ui->numDevices->selectAll();
         QTest::keyClicks(ui->numDevices, QStringLiteral("2.5"));
@@ -805,7 +806,7 @@ private slots:
         QCOMPARE(ui->numDevices->value(), 0);
         QCOMPARE(ui->numDevices->text(), QStringLiteral("0"));
         QCOMPARE(dialog->GetGroup().NumberDevice, 0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(Shown(23));
         ui->okBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), Shown(23));
         QVERIFY(dialog->isVisible());
@@ -1042,7 +1043,7 @@ private slots:
         CGroupDialog dialog(nullptr, &m_messages, WateringNorms(), CateringSeatings());
         ConsumerParams g(1);
         g.qutot = 300;
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось найти группу потребителей !"));
         dialog.SetGroup(g, SwimmingPoolRefill(), 1.0, false);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не удалось найти группу потребителей !")});
         QCOMPARE(dialog.Form()->lineEdit_1->text(), QStringLiteral("300"));

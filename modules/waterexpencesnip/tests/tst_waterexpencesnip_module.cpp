@@ -570,7 +570,7 @@ private slots:
         module->GetSections().insert(SnipSection(QStringLiteral("2")));
         module->GetPage()->RefreshSections();
         Ui_ES_CTab01* ui = module->GetPage()->form();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка?"), QMessageBox::No);
         ui->delSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Подтверждаете удаление участка?"));
         QCOMPARE(module->GetSections().size(), std::size_t(2));
@@ -594,7 +594,7 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         module->GetPage()->form()->reportPDFBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                  QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));

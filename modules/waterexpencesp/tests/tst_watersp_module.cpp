@@ -392,16 +392,13 @@ private slots:
         bool keptPipe = false;
         double keptFlow = 0.0;
         double keptDrop = 0.0;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* dialog = qobject_cast<SectionDialog*>(d);
-            if (!dialog)
-                return d->reject();
+        QuorelTest::AnswerNextDialogOf<SectionDialog>([&](SectionDialog* dialog) {
             opened = dialog->form()->sectionName->text();
             dialog->form()->sectionName->setText(QStringLiteral("Участок 1"));
             dialog->form()->distributionPipe->click();
             dialog->form()->maxExpense->setValue(2.5);
             dialog->form()->tempDelta->setValue(6.5);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Участок с таким именем уже существует!"));
             dialog->form()->okBtn->click();
             refusal = QuorelTest::AnsweredTexts().value(1);
             stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
@@ -678,9 +675,7 @@ private slots:
                                                       dialog.form()->okBtn, dialog.form()->addConsumerBtn});
         };
         const QStringList before = places();
-        QuorelTest::AnswerNextDialog([](QDialog* c) {
-            auto* consumer = qobject_cast<ConsumerDialog*>(c);
-            QVERIFY(consumer);
+        QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
             Choose(consumer, 1, QStringLiteral("Жилые здания"),
                    QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
             consumer->form()->deviceType->setCurrentIndex(consumer->form()->deviceType->findText("Ванна"));
@@ -755,14 +750,14 @@ private slots:
         QCOMPARE(page->form()->sectionsTable->item(0, 0)->text(), QStringLiteral("Участок 10"));
         page->form()->sectionsTable->setCurrentCell(2, 0);
         QCOMPARE(page->form()->detailsTable->item(0, 0)->text(), QStringLiteral("0.00"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить участок?"), QMessageBox::Yes);
         page->slotSectionDelete();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Удалить участок?"));
         QCOMPARE(page->form()->sectionsTable->rowCount(), 1);
         QCOMPARE(module->GetSections().size(), std::size_t(1));
         // A new section is numbered after the largest number in use.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            QCOMPARE(qobject_cast<SectionDialog*>(d)->form()->sectionName->text(), QStringLiteral("Участок 11"));
+        QuorelTest::AnswerNextDialogOf<SectionDialog>([](SectionDialog* d) {
+            QCOMPARE(d->form()->sectionName->text(), QStringLiteral("Участок 11"));
             d->reject();
         });
         page->slotSectionAdd();
@@ -979,7 +974,7 @@ private slots:
         const double beforeValue = value();
         QuorelTest::ClearAnswers();
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(message);
         spin->setFocus();
         spin->selectAll();
         QTest::keyClick(spin, Qt::Key_Backspace);
@@ -1246,14 +1241,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         TypeInto(dialog.form()->numConsumers, QStringLiteral("7"));
         const QString question = QStringLiteral("Изменения потребителя не сохранены. Закрыть окно и отказаться от них?");
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox(question, QMessageBox::No);
         leave(dialog);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.form()->numConsumers->value(), 7);
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
         leave(dialog);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
         QVERIFY(!dialog.isVisible());
@@ -1363,7 +1358,7 @@ private slots:
         ConsumerDialog dialog(pool, database, true, nullptr);
         QCOMPARE(dialog.form()->swPoolTime->value(), 1.0);
         QVERIFY(dialog.form()->groupBoxSwimmingPool->isEnabled());
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("На участке может быть только один бассейн!"));
         dialog.form()->okBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("На участке может быть только один бассейн!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().last().title, kTitle);
@@ -1380,12 +1375,8 @@ private slots:
         CTab_01* page = module->GetPage();
 
         // Section 1: apartments by consumers and a circulation pipe.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* dialog = qobject_cast<SectionDialog*>(d);
-            QVERIFY(dialog);
-            QuorelTest::AnswerNextDialog([](QDialog* c) {
-                auto* consumer = qobject_cast<ConsumerDialog*>(c);
-                QVERIFY(consumer);
+        QuorelTest::AnswerNextDialogOf<SectionDialog>([](SectionDialog* dialog) {
+            QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Жилые здания"),
                        QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
                 consumer->form()->numDevices->setValue(250);
@@ -1393,9 +1384,7 @@ private slots:
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
-            QuorelTest::AnswerNextDialog([](QDialog* c) {
-                auto* pipe = qobject_cast<CirculationDialog*>(c);
-                QVERIFY(pipe);
+            QuorelTest::AnswerNextDialogOf<CirculationDialog>([](CirculationDialog* pipe) {
                 pipe->form()->length->setValue(10);
                 pipe->form()->diamOutside->setValue(20);
                 pipe->form()->tempOutside->setValue(20);
@@ -1411,13 +1400,10 @@ private slots:
         page->slotSectionAdd();
 
         // Section 2: devices, catering, watering and a pool refill.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* dialog = qobject_cast<SectionDialog*>(d);
-            QVERIFY(dialog);
+        QuorelTest::AnswerNextDialogOf<SectionDialog>([](SectionDialog* dialog) {
             QCOMPARE(dialog->form()->sectionName->text(), QStringLiteral("Участок 2"));
             dialog->form()->distributionPipe->click();
-            QuorelTest::AnswerNextDialog([](QDialog* c) {
-                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+            QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 1, QStringLiteral("Жилые здания"),
                        QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
                 consumer->form()->deviceType->setCurrentIndex(consumer->form()->deviceType->findText("Ванна"));
@@ -1425,8 +1411,7 @@ private slots:
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
-            QuorelTest::AnswerNextDialog([](QDialog* c) {
-                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+            QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Предприятия общественного питания"),
                        QStringLiteral("приготовление пищи в зале"));
                 consumer->form()->numDevices->setValue(6);
@@ -1435,8 +1420,7 @@ private slots:
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
-            QuorelTest::AnswerNextDialog([](QDialog* c) {
-                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+            QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова"));
                 consumer->form()->wateringSquare->setValue(500);
                 consumer->form()->wateringCount->setValue(2);
@@ -1444,8 +1428,7 @@ private slots:
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
-            QuorelTest::AnswerNextDialog([](QDialog* c) {
-                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+            QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна"));
                 consumer->form()->swPoolVolume->setValue(100);
                 consumer->form()->swPoolPcnt->setValue(10);
@@ -1579,8 +1562,9 @@ private slots:
                                             "<Section><SectionName value=\"Участок 1\"/>%3</Section>"
                                             "</QuorelWaterExpenceSP></root>")
                                  .arg(consumer.arg(10), consumer.arg(20), consumer.arg(30));
+        const QString renamed = QStringLiteral("Некоторые записи проекта имеют одинаковые имена или номера.");
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(renamed);
         QVERIFY(LoadText(*module, text));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         const QuorelTest::ShownDialog box = QuorelTest::AnsweredDialogs().first();
@@ -1601,10 +1585,11 @@ private slots:
         // The page shows every consumer row.
         QCOMPARE(module->GetPage()->form()->sectionsTable->rowCount(), 3);
 
-        // The reopen shows no box: the answer made ready stays unused.
+        // The reopen shows no box: the answer made ready stays unused (any
+        // other box would be unexpected).
         QTemporaryDir dir;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(renamed);
         QuorelTest::VerifyReopensIdentically(*module, dir.path());
         QCOMPARE(QuorelTest::PendingAnswers(), 1);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
@@ -1645,8 +1630,7 @@ private slots:
 
         // Typed, then cancelled.
         qint64 whileTyping = -1;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* dialog = qobject_cast<SectionDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<SectionDialog>([&](SectionDialog* dialog) {
             QTest::keyClicks(dialog->form()->sectionName, QStringLiteral(" x"));
             dialog->form()->tempDelta->selectAll();
             QTest::keyClicks(dialog->form()->tempDelta, QStringLiteral("6,5"));
@@ -1661,7 +1645,7 @@ private slots:
         QCOMPARE(said.count(), 0);
 
         // Accepted as it was.
-        QuorelTest::AnswerNextDialog([](QDialog* d) { qobject_cast<SectionDialog*>(d)->form()->okBtn->click(); });
+        QuorelTest::AnswerNextDialogOf<SectionDialog>([](SectionDialog* d) { d->form()->okBtn->click(); });
         page->form()->sectionsTable->setCurrentCell(0, 0);
         page->slotSectionModify();
         QVERIFY(!module->HasChanges());
@@ -1669,8 +1653,7 @@ private slots:
 
         // Accepted with another temperature drop: said at once, nothing written.
         const auto setDrop = [page](double drop) {
-            QuorelTest::AnswerNextDialog([drop](QDialog* d) {
-                auto* dialog = qobject_cast<SectionDialog*>(d);
+            QuorelTest::AnswerNextDialogOf<SectionDialog>([drop](SectionDialog* dialog) {
                 dialog->form()->tempDelta->setValue(drop);
                 dialog->form()->okBtn->click();
             });
@@ -1690,14 +1673,14 @@ private slots:
 
         // An added section, then a deleted one.
         const qint64 beforeAdding = QuorelAuxiliary::ProjectElementOutputsMade();
-        QuorelTest::AnswerNextDialog([](QDialog* d) { qobject_cast<SectionDialog*>(d)->form()->okBtn->click(); });
+        QuorelTest::AnswerNextDialogOf<SectionDialog>([](SectionDialog* d) { d->form()->okBtn->click(); });
         page->slotSectionAdd();
         QCOMPARE(module->GetSections().size(), std::size_t(2));
         QVERIFY(module->HasChanges());
         QVERIFY(LoadProject(*module, path));
         QVERIFY(!module->HasChanges());
         page->form()->sectionsTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить участок?"), QMessageBox::Yes);
         page->slotSectionDelete();
         QVERIFY(module->GetSections().empty());
         QVERIFY(module->HasChanges());
