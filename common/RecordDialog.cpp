@@ -180,6 +180,12 @@ void CRecordDialog::reject()
     QDialog::reject();
 }
 
+void CRecordDialog::done(int result)
+{
+    QDialog::done(result);
+    m_marked = false;
+}
+
 void CRecordDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

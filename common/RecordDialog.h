@@ -12,7 +12,9 @@ namespace QuorelModuleSkeleton
 {
 
 // The dialog of a record. What it was shown with is remembered (at its
-// first show, or when MarkUnchanged is called after it filled itself); with
+// show, or when MarkUnchanged is called after it filled itself; a dialog
+// kept and filled again for another record remembers afresh once it
+// closed); with
 // any change since - a value typed, a box ticked, an entry picked, a text
 // edited, a row added or removed - Cancel, Escape and the window's close
 // button ask before it goes. Its default button is its accept button or
@@ -37,6 +39,8 @@ public:
 
     // Cancel, Escape and closing: asks first when anything changed.
     void reject() override;
+    // Closed (accepted or not): the next show remembers what it shows then.
+    void done(int result) override;
 
     // The text of the question when none is set.
     static QString DefaultDiscardQuestion();

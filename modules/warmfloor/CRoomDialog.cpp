@@ -156,7 +156,7 @@ void CRoomDialog::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen())
             QuorelAuxiliary::PlaceInArea(this, shown->availableGeometry());
-    QDialog::showEvent(event);
+    CRecordDialog::showEvent(event);
 }
 
 void CRoomDialog::ShowMessage(int number, bool critical)

@@ -234,7 +234,7 @@ void CSectionDialog::ShowGroupNorms(int row)
 
 void CSectionDialog::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    CRecordDialog::showEvent(event);
     // The columns fitted with the fonts the headers are shown with, empty
     // tables included.
     for (QTableWidget* table : {m_ui->groupsTable, m_ui->circulationTable})

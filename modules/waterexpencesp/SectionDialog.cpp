@@ -277,7 +277,7 @@ bool SectionDialog::eventFilter(QObject* watched, QEvent* event)
 
 void SectionDialog::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    CRecordDialog::showEvent(event);
     // Fitted again with the fonts the headers are shown with.
     fitColumns();
 }

@@ -411,7 +411,7 @@ private slots:
         QString proposed;
         QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&proposed](CBranchHeatingDialog* dialog) {
             proposed = dialog->findChild<QLineEdit*>(QStringLiteral("widgetVetkaId"))->text();
-            dialog->reject();
+            QuorelTest::RejectDiscarding(dialog);
         });
         form->m_pAddBranchBtn->click();
         QCOMPARE(proposed, QStringLiteral("Ветка 1"));
@@ -1111,7 +1111,7 @@ private slots:
             f->widgetSectionId->setText(QStringLiteral("2"));
             f->okButton->click();
             if (shown->isVisible())
-                shown->reject();
+                QuorelTest::RejectDiscarding(shown);
         });
         form->m_pAddSectionBtn->click();
         QCOMPARE(nextStart, QString::number(first.tempEnd, 'f', 2));
@@ -1219,7 +1219,10 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QVERIFY(shown->isVisible());
         QCOMPARE(field->text(), typed);
+        // What was typed is a change: Cancel asks before it throws it away.
+        QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
         cancel->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
         QVERIFY(!shown->isVisible());
         QCOMPARE(shown->result(), int(QDialog::Rejected));
     }
@@ -1313,7 +1316,7 @@ private slots:
         const auto measure = [&](QDialog* opened) {
             shown = true;
             cut = QuorelTest::CutTexts(opened, opened->size(), RangeSamples(opened), false);
-            opened->reject();
+            QuorelTest::RejectDiscarding(opened);
         };
         if (dialog == 0)
         {

@@ -334,6 +334,38 @@ private slots:
         }
     }
 
+    // A dialog kept and filled again for another record: what it shows at
+    // its next show is what it was given, closed untouched without a word.
+    void reusedDialogRemembersAfresh()
+    {
+        CProbeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.tick->click();
+        QTest::keyClick(dialog.ok, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+
+        // Filled with the next record (untouched by the user), shown again.
+        dialog.length->SetValue(4.5);
+        dialog.add->click();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        // A change there still asks.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.tick->click();
+        QVERIFY(dialog.HasChanges());
+        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{CRecordDialog::DefaultDiscardQuestion()});
+    }
+
     // A typed value set back is no change.
     void valueTypedBackIsNoChange()
     {

@@ -24,6 +24,13 @@
 namespace SurfaceTest
 {
 
+// The refusal said before the question closing the dialog asked.
+inline QString RefusalBeforeQuestion()
+{
+    const QStringList said = QuorelTest::AnsweredTexts();
+    return said.value(said.size() - 2);
+}
+
 // The range a window's number field takes: "m_pName", a line edit, or
 // "m_pTable column", a column of a table. bound: the field has a range.
 inline QuorelAuxiliary::CValueRange FieldRangeOf(QWidget* window, const QString& field, bool* bound)
