@@ -18,6 +18,7 @@
 #include "FieldRange.h"
 #include "HD_CellWidgets.h"
 #include "HD_Message.h"
+#include "ExampleValues.h"
 #include "HD_Xml.h"
 #include "HeatingDevicesTestData.h"
 #include "ModalAnswerer.h"
@@ -2165,6 +2166,124 @@ private slots:
         // A sectional radiator: no sections needed, and no length at all.
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 0), QStringLiteral("0"));
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 0), QString());
+    }
+
+    // The dialogs inside a branch's (flow-in coefficient, pipe run, start
+    // temperature, «Новый участок») ask before Cancel, Escape or the
+    // window's close button throw away a typed change: «Нет» keeps the
+    // dialog with the text as typed, «Да» closes it. Untouched, each closes
+    // without a word.
+    void innerDialogsAskBeforeDroppingAChange_data()
+    {
+        QTest::addColumn<int>("dialog"); // 0 flow-in coefficient, 1 pipe run, 2 start temperature, 3 section
+        QTest::addColumn<int>("way");    // 0 Cancel, 1 Escape, 2 the close button
+        QTest::addColumn<bool>("typed");
+        const char* dialogs[] = {"flow-in coefficient", "pipe run", "start temperature", "section"};
+        const char* ways[] = {"Cancel", "Escape", "close button"};
+        for (int dialog = 0; dialog < 4; ++dialog)
+            for (int way = 0; way < 3; ++way)
+                for (const bool typed : {true, false})
+                    QTest::addRow("%s, %s, %s", dialogs[dialog], ways[way], typed ? "typed" : "untouched")
+                        << dialog << way << typed;
+    }
+
+    void innerDialogsAskBeforeDroppingAChange()
+    {
+        QFETCH(int, dialog);
+        QFETCH(int, way);
+        QFETCH(bool, typed);
+        QuorelModuleSkeleton::CRecordDialog* shown = nullptr;
+        QLineEdit* field = nullptr;
+        QAbstractButton* cancel = nullptr;
+        if (dialog == 0)
+        {
+            CKLeakingDialog* d = Branch()->KLeakingDialog();
+            d->SetData(3, 3, CKLeakingData());
+            // The node whose coefficient is typed.
+            d->Form()->widgetConnectionNode->setCurrentText(kNodeScheme17);
+            shown = d;
+            field = d->Form()->widgetLeaking;
+            cancel = d->Form()->cancelButton;
+        }
+        else if (dialog == 1)
+        {
+            CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
+            d->SetData(90.0, 20.0, 0.9, CHeatFluxData());
+            shown = d;
+            field = d->Form()->widgetLenHorz;
+            cancel = d->Form()->cancelButton;
+        }
+        else if (dialog == 2)
+        {
+            CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
+            d->SetData({}, 70.0);
+            shown = d;
+            field = d->Form()->widgetInputTemp;
+            cancel = d->Form()->cancelButton;
+        }
+        else
+        {
+            CSectionHeatingDialog* d = Branch()->GroupSectionsDialog()->SectionDialog();
+            d->SetData(CSectionData(1));
+            shown = d;
+            field = d->Form()->widgetLenHorz;
+            cancel = d->Form()->cancelButton;
+        }
+        shown->open();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const auto close = [&] {
+            if (way == 0)
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            else if (way == 1)
+                QTest::keyClick(shown, Qt::Key_Escape);
+            else
+                shown->close();
+        };
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        if (!typed)
+        {
+            close();
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+            QVERIFY(!shown->isVisible());
+            return;
+        }
+        QuorelTest::TypeOverAndTab(field, QStringLiteral("12.3456"));
+        QuorelTest::ExpectMessageBox(question, QMessageBox::No);
+        close();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
+        QVERIFY(shown->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("12.3456"));
+        QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
+        close();
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{question, question}));
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(shown->result(), int(QDialog::Rejected));
+    }
+
+    // Each branch of the example accepted untouched (Enter) leaves the
+    // project unmarked and its element as it was.
+    void branchAcceptedUntouchedLeavesTheProjectUnchanged()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module,
+                                        QuorelTest::ExampleProjectPath(QStringLiteral("heatingdevices.xml"))));
+        const QString element = HeatingDevicesElementText(m_module->GetData());
+        QVERIFY(!m_module->HasChanges());
+        const int branches = Page()->Form()->m_pBranchesTable->rowCount();
+        QVERIFY(branches >= 2);
+        for (int row = 0; row < branches; ++row)
+        {
+            Page()->Form()->m_pBranchesTable->setCurrentCell(row, 0);
+            bool accepted = false;
+            QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&accepted](CBranchHeatingDialog* dialog) {
+                QTest::keyClick(dialog->Form()->okButton, Qt::Key_Return);
+                accepted = dialog->result() == QDialog::Accepted;
+            });
+            Page()->Form()->m_pModBranchBtn->click();
+            QVERIFY(accepted);
+            QCOMPARE(HeatingDevicesElementText(m_module->GetData()), element);
+            QVERIFY(!m_module->HasChanges());
+        }
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), branches); // the branch dialogs alone
     }
 
     // Cancel, Escape and the window's close button of the branch dialog: a
