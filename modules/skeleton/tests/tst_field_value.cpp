@@ -366,6 +366,31 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{CRecordDialog::DefaultDiscardQuestion()});
     }
 
+    // A table cell being typed in when the dialog is cancelled: the cell's
+    // editor closes behind the question, and «Нет» keeps the dialog.
+    void cellEditorOpenWhenCancelled()
+    {
+        CProbeDialog dialog;
+        dialog.table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.table->setCurrentCell(0, 0);
+        dialog.table->editItem(dialog.table->item(0, 0));
+        QLineEdit* editor = dialog.table->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("12.3456"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_COMPARE(dialog.table->item(0, 0)->text(), QStringLiteral("12.3456"));
+        dialog.table->editItem(dialog.table->item(0, 0));
+        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::No);
+        dialog.reject();
+        QVERIFY(dialog.isVisible());
+        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+
     // A typed value set back is no change.
     void valueTypedBackIsNoChange()
     {
