@@ -14,6 +14,7 @@
 #include <QDomElement>
 #include <QFont>
 #include <QMap>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -29,6 +30,72 @@ inline QString RefusalBeforeQuestion()
 {
     const QStringList said = QuorelTest::AnsweredTexts();
     return said.value(said.size() - 2);
+}
+
+// The rows of a test of a record dialog's closing: the change made in it
+// ("typed": 12.3456 by keys into its number field, "picked": another entry
+// of its list, "none"), how it is closed (0 «Отменить», 1 Escape, 2 the
+// window's close button) and the answer to the question.
+inline void AddClosingRows()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("answer");
+    const char* ways[] = {"cancel", "escape", "close button"};
+    for (const char* change : {"typed", "picked", "none"})
+        for (int way = 0; way < 3; ++way)
+            for (const int answer : {int(QMessageBox::Yes), int(QMessageBox::No)})
+            {
+                if (QByteArray(change) == "none" && answer == QMessageBox::No)
+                    continue;
+                QTest::addRow("%s, %s, %s", change, ways[way], answer == QMessageBox::Yes ? "yes" : "no")
+                    << QString::fromLatin1(change) << way << answer;
+            }
+}
+
+// The record dialog open() opens (answered while it holds up the test),
+// changed as the row says and closed: a change is asked about
+// («Изменения не сохранены…»), «Нет» keeps the dialog with the change, «Да»
+// closes it; untouched, it closes without a word.
+inline void CheckClosingAsks(const std::function<void()>& open, const char* field, const char* list)
+{
+    QFETCH(QString, change);
+    QFETCH(int, way);
+    QFETCH(int, answer);
+    const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+    bool stayed = false;
+    bool kept = false;
+    QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QComboBox* combo = Child<QComboBox>(d, list);
+        const int given = combo->currentIndex();
+        if (change == QLatin1String("typed"))
+            QuorelTest::TypeOverAndTab(Child<QLineEdit>(d, field), QStringLiteral("12.3456"));
+        else if (change == QLatin1String("picked"))
+        {
+            combo->setFocus();
+            QTest::keyClick(combo, given == combo->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        if (change != QLatin1String("none"))
+            QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+        if (way == 0)
+            QTest::mouseClick(Child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->close();
+        stayed = d->isVisible();
+        kept = change == QLatin1String("typed") ? Child<QLineEdit>(d, field)->text() == QStringLiteral("12.3456")
+                                                : combo->currentIndex() != given;
+        if (stayed)
+            QuorelTest::RejectDiscarding(d);
+    });
+    open();
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
+    QCOMPARE(stayed, change != QLatin1String("none") && answer == QMessageBox::No);
+    if (stayed)
+        QVERIFY(kept);
+    QCOMPARE(int(QuorelTest::AnsweredTexts().count(question)),
+             change == QLatin1String("none") ? 0 : stayed ? 2 : 1);
 }
 
 // The range a window's number field takes: "m_pName", a line edit, or

@@ -456,6 +456,19 @@ private slots:
 
     // Change: a room with loops asks whether to drop them (Yes drops), a
     // name of another room is refused; delete asks first.
+    // A new room's dialog: its area typed over, its pipe picked, or nothing
+    // changed, then closed.
+    void roomDialogAsksBeforeDroppingAChange_data() { AddClosingRows(); }
+
+    void roomDialogAsksBeforeDroppingAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CheckClosingAsks([&module] { module->GetTab1()->OnBnClickedBtnRoomAdd(); }, "m_pFloorSquare",
+                         "m_pPipeMaterialCmb");
+        QVERIFY(module->GetRooms().empty());
+    }
+
     void changeAndDelete()
     {
         ModulePtr module = LaidOut();

@@ -199,6 +199,20 @@ private slots:
         QCOMPARE(wall.WallZones.begin()->ZoneSquare, 6.0);
     }
 
+    // A new wall's dialog: a temperature typed over, the space behind it
+    // picked, or nothing changed, then closed.
+    void wallDialogAsksBeforeDroppingAChange_data() { AddClosingRows(); }
+
+    void wallDialogAsksBeforeDroppingAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* room = module->GetTab1()->RoomDialog();
+        room->SetRoom(CWallRoomData(QStringLiteral("Помещение 1")));
+        CheckClosingAsks([room] { room->slotClickedBtnWallAdd(); }, "m_pTemp1", "m_pAfterWallCmb");
+        QVERIFY(room->GetRoom().Walls.empty());
+    }
+
     void wallNameRequired()
     {
         ModulePtr module = LaidOut();
