@@ -4,6 +4,7 @@
 // calculation, adding, renaming and deleting sections, and the verdict.
 
 #include "CChimneySectionDialog.h"
+#include "ClosingRows.h"
 #include "CQuorelChimneyAerodynamics.h"
 #include "CA_Calculation.h"
 #include "CTab_01.h"
@@ -505,21 +506,7 @@ private slots:
     // or the window's close button throws it away. «Да» closes with the
     // section as it was; «Нет» keeps the dialog with everything typed, and OK
     // then takes it to the last digit. Untouched, it closes without a word.
-    void sectionDialogAsksBeforeDroppingAChange_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("close");
-        QTest::addColumn<int>("answer");
-        for (const char* change : {"typed", "picked", "ticked", "none"})
-            for (const char* close : {"cancel", "escape", "close button"})
-                for (const int answer : {int(QMessageBox::Yes), int(QMessageBox::No)})
-                {
-                    if (QByteArray(change) == "none" && answer == QMessageBox::No)
-                        continue;
-                    QTest::addRow("%s, %s, %s", change, close, answer == QMessageBox::Yes ? "yes" : "no")
-                        << QString::fromLatin1(change) << QString::fromLatin1(close) << answer;
-                }
-    }
+    void sectionDialogAsksBeforeDroppingAChange_data() { QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("picked"), QStringLiteral("ticked"), QStringLiteral("none")}); }
 
     void sectionDialogAsksBeforeDroppingAChange()
     {

@@ -240,6 +240,43 @@ private:
     CTab_01* Page() const { return m_module->GetPage(); }
     CBranchHeatingDialog* Branch() const { return Page()->BranchDialog(); }
 
+    // A dialog inside the branch's, filled for a new record: 0 the flow-in
+    // coefficient (of a node that takes one), 1 a pipe run, 2 the start
+    // temperature, 3 a section; its number field, its OK (the section's
+    // calculate button: OK calculates first) and its Cancel.
+    struct CInnerDialog
+    {
+        QuorelModuleSkeleton::CRecordDialog* dialog = nullptr;
+        QLineEdit* field = nullptr;
+        QAbstractButton* ok = nullptr;
+        QAbstractButton* cancel = nullptr;
+    };
+    CInnerDialog InnerDialog(int which) const
+    {
+        if (which == 0)
+        {
+            CKLeakingDialog* d = Branch()->KLeakingDialog();
+            d->SetData(3, 3, CKLeakingData());
+            d->Form()->widgetConnectionNode->setCurrentText(kNodeScheme17);
+            return {d, d->Form()->widgetLeaking, d->Form()->okButton, d->Form()->cancelButton};
+        }
+        if (which == 1)
+        {
+            CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
+            d->SetData(90.0, 20.0, 0.9, CHeatFluxData());
+            return {d, d->Form()->widgetLenHorz, d->Form()->okButton, d->Form()->cancelButton};
+        }
+        if (which == 2)
+        {
+            CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
+            d->SetData({}, 70.0);
+            return {d, d->Form()->widgetInputTemp, d->Form()->okButton, d->Form()->cancelButton};
+        }
+        CSectionHeatingDialog* d = Branch()->GroupSectionsDialog()->SectionDialog();
+        d->SetData(CSectionData(1));
+        return {d, d->Form()->widgetLenHorz, d->Form()->calcButton, d->Form()->cancelButton};
+    }
+
     // The input (or output) valves of the reference database as the dialog
     // lists them.
     QStringList InputValves(const QString& side = QStringLiteral("вход")) const
@@ -1170,48 +1207,13 @@ private slots:
         QFETCH(int, dialog);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        QDialog* shown = nullptr;
-        QLineEdit* field = nullptr;
-        QAbstractButton* ok = nullptr;
-        QAbstractButton* cancel = nullptr;
-        if (dialog == 0)
-        {
-            CKLeakingDialog* d = Branch()->KLeakingDialog();
-            d->SetData(3, 3, CKLeakingData());
-            d->Form()->widgetConnectionNode->setCurrentText(kNodeScheme17);
-            shown = d;
-            field = d->Form()->widgetLeaking;
-            ok = d->Form()->okButton;
-            cancel = d->Form()->cancelButton;
-        }
-        else if (dialog == 1)
-        {
-            CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
-            d->SetData(90.0, 20.0, 0.9, CHeatFluxData());
-            shown = d;
-            field = d->Form()->widgetLenHorz;
-            ok = d->Form()->okButton;
-            cancel = d->Form()->cancelButton;
-        }
-        else if (dialog == 2)
-        {
-            CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
-            d->SetData({}, 70.0);
-            shown = d;
-            field = d->Form()->widgetInputTemp;
-            ok = d->Form()->okButton;
-            cancel = d->Form()->cancelButton;
-        }
-        else
-        {
-            // OK of the section dialog calculates first: its inputs are read.
-            CSectionHeatingDialog* d = Branch()->GroupSectionsDialog()->SectionDialog();
-            d->SetData(CSectionData(1));
-            shown = d;
-            field = message.contains(QStringLiteral("1001")) ? d->Form()->widgetWIzolation : d->Form()->widgetLenHorz;
-            ok = d->Form()->calcButton;
-            cancel = d->Form()->cancelButton;
-        }
+        const CInnerDialog inner = InnerDialog(dialog);
+        QDialog* shown = inner.dialog;
+        QLineEdit* field = inner.field;
+        QAbstractButton* ok = inner.ok;
+        QAbstractButton* cancel = inner.cancel;
+        if (dialog == 3 && message.contains(QStringLiteral("1001")))
+            field = Branch()->GroupSectionsDialog()->SectionDialog()->Form()->widgetWIzolation;
         QVERIFY(!field->isReadOnly());
         shown->open();
         field->setText(typed);
@@ -2192,43 +2194,10 @@ private slots:
         QFETCH(int, dialog);
         QFETCH(int, way);
         QFETCH(bool, typed);
-        QuorelModuleSkeleton::CRecordDialog* shown = nullptr;
-        QLineEdit* field = nullptr;
-        QAbstractButton* cancel = nullptr;
-        if (dialog == 0)
-        {
-            CKLeakingDialog* d = Branch()->KLeakingDialog();
-            d->SetData(3, 3, CKLeakingData());
-            // The node whose coefficient is typed.
-            d->Form()->widgetConnectionNode->setCurrentText(kNodeScheme17);
-            shown = d;
-            field = d->Form()->widgetLeaking;
-            cancel = d->Form()->cancelButton;
-        }
-        else if (dialog == 1)
-        {
-            CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
-            d->SetData(90.0, 20.0, 0.9, CHeatFluxData());
-            shown = d;
-            field = d->Form()->widgetLenHorz;
-            cancel = d->Form()->cancelButton;
-        }
-        else if (dialog == 2)
-        {
-            CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
-            d->SetData({}, 70.0);
-            shown = d;
-            field = d->Form()->widgetInputTemp;
-            cancel = d->Form()->cancelButton;
-        }
-        else
-        {
-            CSectionHeatingDialog* d = Branch()->GroupSectionsDialog()->SectionDialog();
-            d->SetData(CSectionData(1));
-            shown = d;
-            field = d->Form()->widgetLenHorz;
-            cancel = d->Form()->cancelButton;
-        }
+        const CInnerDialog inner = InnerDialog(dialog);
+        QuorelModuleSkeleton::CRecordDialog* shown = inner.dialog;
+        QLineEdit* field = inner.field;
+        QAbstractButton* cancel = inner.cancel;
         shown->open();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         const auto close = [&] {

@@ -6,6 +6,7 @@
 // 988.21, nu 0.5531).
 
 #include "CBranchDialog.h"
+#include "ClosingRows.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
 #include "ExampleValues.h"
@@ -1019,21 +1020,7 @@ private slots:
     // close button throws it away. «Да» closes with the branch as it was;
     // «Нет» keeps the dialog with the change, and OK then takes it.
     // Untouched, it closes without a word.
-    void branchDialogAsksBeforeDroppingAChange_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("close");
-        QTest::addColumn<int>("answer");
-        for (const char* change : {"typed", "removed", "none"})
-            for (const char* close : {"cancel", "escape", "close button"})
-                for (const int answer : {int(QMessageBox::Yes), int(QMessageBox::No)})
-                {
-                    if (QByteArray(change) == "none" && answer == QMessageBox::No)
-                        continue;
-                    QTest::addRow("%s, %s, %s", change, close, answer == QMessageBox::Yes ? "yes" : "no")
-                        << QString::fromLatin1(change) << QString::fromLatin1(close) << answer;
-                }
-    }
+    void branchDialogAsksBeforeDroppingAChange_data() { QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("removed"), QStringLiteral("none")}); }
 
     void branchDialogAsksBeforeDroppingAChange()
     {

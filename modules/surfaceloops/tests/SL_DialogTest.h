@@ -5,6 +5,7 @@
 // value put where a record's element holds it, and the texts of a page or
 // dialog whole at its opening size.
 
+#include "ClosingRows.h"
 #include "FieldRange.h"
 #include "FieldTextFit.h"
 #include "ReaderRange.h"
@@ -32,42 +33,31 @@ inline QString RefusalBeforeQuestion()
     return said.value(said.size() - 2);
 }
 
-// The rows of a test of a record dialog's closing: the change made in it
-// ("typed": 12.3456 by keys into its number field, "picked": another entry
-// of its list, "none"), how it is closed (0 «Отменить», 1 Escape, 2 the
-// window's close button) and the answer to the question.
+// The rows of a test of a record dialog's closing: 12.3456 typed by keys
+// into its number field, another entry of its list picked, or nothing.
 inline void AddClosingRows()
 {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("way");
-    QTest::addColumn<int>("answer");
-    const char* ways[] = {"cancel", "escape", "close button"};
-    for (const char* change : {"typed", "picked", "none"})
-        for (int way = 0; way < 3; ++way)
-            for (const int answer : {int(QMessageBox::Yes), int(QMessageBox::No)})
-            {
-                if (QByteArray(change) == "none" && answer == QMessageBox::No)
-                    continue;
-                QTest::addRow("%s, %s, %s", change, ways[way], answer == QMessageBox::Yes ? "yes" : "no")
-                    << QString::fromLatin1(change) << way << answer;
-            }
+    QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("picked"), QStringLiteral("none")});
 }
 
-// The record dialog open() opens (answered while it holds up the test),
+// The record dialog open() opens (answered while it holds up the test; list
+// may be none),
 // changed as the row says and closed: a change is asked about
 // («Изменения не сохранены…»), «Нет» keeps the dialog with the change, «Да»
 // closes it; untouched, it closes without a word.
 inline void CheckClosingAsks(const std::function<void()>& open, const char* field, const char* list)
 {
     QFETCH(QString, change);
-    QFETCH(int, way);
+    QFETCH(QString, close);
     QFETCH(int, answer);
+    if (!list && change == QLatin1String("picked"))
+        QSKIP("The dialog has no list to pick from.");
     const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
     bool stayed = false;
     bool kept = false;
     QuorelTest::AnswerNextDialog([&](QDialog* d) {
-        QComboBox* combo = Child<QComboBox>(d, list);
-        const int given = combo->currentIndex();
+        QComboBox* combo = list ? Child<QComboBox>(d, list) : nullptr;
+        const int given = combo ? combo->currentIndex() : -1;
         if (change == QLatin1String("typed"))
             QuorelTest::TypeOverAndTab(Child<QLineEdit>(d, field), QStringLiteral("12.3456"));
         else if (change == QLatin1String("picked"))
@@ -77,15 +67,15 @@ inline void CheckClosingAsks(const std::function<void()>& open, const char* fiel
         }
         if (change != QLatin1String("none"))
             QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
-        if (way == 0)
+        if (close == QLatin1String("cancel"))
             QTest::mouseClick(Child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
-        else if (way == 1)
+        else if (close == QLatin1String("escape"))
             QTest::keyClick(d, Qt::Key_Escape);
         else
             d->close();
         stayed = d->isVisible();
         kept = change == QLatin1String("typed") ? Child<QLineEdit>(d, field)->text() == QStringLiteral("12.3456")
-                                                : combo->currentIndex() != given;
+                                                : combo && combo->currentIndex() != given;
         if (stayed)
             QuorelTest::RejectDiscarding(d);
     });

@@ -199,6 +199,18 @@ private slots:
         QCOMPARE(wall.WallZones.begin()->ZoneSquare, 6.0);
     }
 
+    // A new room's dialog: its inside temperature typed over, or nothing
+    // changed, then closed.
+    void roomDialogAsksBeforeDroppingAChange_data() { AddClosingRows(); }
+
+    void roomDialogAsksBeforeDroppingAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CheckClosingAsks([&module] { module->GetTab1()->OnBnClickedBtnRoomAdd(); }, "m_pTempInRoom", nullptr);
+        QVERIFY(module->GetRooms().empty());
+    }
+
     // A new wall's dialog: a temperature typed over, the space behind it
     // picked, or nothing changed, then closed.
     void wallDialogAsksBeforeDroppingAChange_data() { AddClosingRows(); }

@@ -5,6 +5,7 @@
 // sections through it.
 
 #include "CQuorelWaterExpenceSnip.h"
+#include "ClosingRows.h"
 #include "CTab_01.h"
 #include "ES_CSectionDialog.h"
 #include "FieldRange.h"
@@ -451,26 +452,12 @@ private slots:
     // by keys, 12.3456 m; a run added) is asked about before Cancel, Escape
     // or the window's close button throws it away. «Да» closes the dialog;
     // «Нет» keeps it with the change. Untouched, it closes without a word.
-    void sectionDialogAsksBeforeDroppingAChange_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("answer");
-        for (const char* change : {"typed", "added", "none"})
-            for (const char* how : {"cancel", "escape", "close"})
-                for (const int answer : {int(QMessageBox::Yes), int(QMessageBox::No)})
-                {
-                    if (QByteArray(change) == "none" && answer == QMessageBox::No)
-                        continue;
-                    QTest::addRow("%s, %s, %s", change, how, answer == QMessageBox::Yes ? "yes" : "no")
-                        << QString::fromLatin1(change) << QString::fromLatin1(how) << answer;
-                }
-    }
+    void sectionDialogAsksBeforeDroppingAChange_data() { QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("added"), QStringLiteral("none")}); }
 
     void sectionDialogAsksBeforeDroppingAChange()
     {
         QFETCH(QString, change);
-        QFETCH(QString, how);
+        QFETCH(QString, close);
         QFETCH(int, answer);
         SnipSection section(QStringLiteral("1"));
         section.ViewCirculation = CirculationNotInRisers();
@@ -500,9 +487,9 @@ private slots:
         const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
         if (change != QLatin1String("none"))
             QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
-        if (how == QLatin1String("cancel"))
+        if (close == QLatin1String("cancel"))
             QTest::mouseClick(ui->cancelBtn, Qt::LeftButton);
-        else if (how == QLatin1String("escape"))
+        else if (close == QLatin1String("escape"))
             QTest::keyClick(dialog.get(), Qt::Key_Escape);
         else
             dialog->close();

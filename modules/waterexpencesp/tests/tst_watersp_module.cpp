@@ -6,6 +6,7 @@
 // every module object passes is checked by the functions of ModuleChecks.h.
 
 #include "CQuorelWaterExpenceSP.h"
+#include "ClosingRows.h"
 #include "CTab_01.h"
 #include "CirculationDialog.h"
 #include "ConsumerDialog.h"
@@ -1206,26 +1207,12 @@ private slots:
     // button throw away a change (Δt typed 2.5, a consumer «По приборам»
     // added): «Нет» keeps the dialog with the change, «Да» closes it.
     // Untouched, it closes without a question.
-    void sectionDialogAsksBeforeDroppingChanges_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("answer");
-        for (const char* change : {"typed", "added", "none"})
-            for (const char* how : {"cancel", "escape", "close"})
-                for (const int answer : {int(QMessageBox::Yes), int(QMessageBox::No)})
-                {
-                    if (QByteArray(change) == "none" && answer == QMessageBox::No)
-                        continue;
-                    QTest::addRow("%s, %s, %s", change, how, answer == QMessageBox::Yes ? "yes" : "no")
-                        << QString::fromLatin1(change) << QString::fromLatin1(how) << answer;
-                }
-    }
+    void sectionDialogAsksBeforeDroppingChanges_data() { QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("added"), QStringLiteral("none")}); }
 
     void sectionDialogAsksBeforeDroppingChanges()
     {
         QFETCH(QString, change);
-        QFETCH(QString, how);
+        QFETCH(QString, close);
         QFETCH(int, answer);
         ModulePtr module = LaidOut();
         QVERIFY(module);
@@ -1258,9 +1245,9 @@ private slots:
         if (change != QLatin1String("none"))
             QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
         const QStringList before = QuorelTest::AnsweredTexts();
-        if (how == QLatin1String("cancel"))
+        if (close == QLatin1String("cancel"))
             QTest::mouseClick(dialog.form()->cancelBtn, Qt::LeftButton);
-        else if (how == QLatin1String("escape"))
+        else if (close == QLatin1String("escape"))
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
             dialog.close();
