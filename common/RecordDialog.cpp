@@ -10,12 +10,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include <memory>
+#include <utility>
 #include <vector>
 
 namespace QuorelModuleSkeleton
@@ -75,12 +74,12 @@ QString InputState(const QWidget* parent)
         const QString name = widget->objectName() + QLatin1Char('=');
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
         {
-            if (!edit->isReadOnly())
+            if (!edit->isReadOnly() && edit->isEnabled())
                 state += name + edit->text() + QLatin1Char('\n');
         }
         else if (const auto* box = qobject_cast<const QAbstractSpinBox*>(widget))
         {
-            if (!box->isReadOnly())
+            if (!box->isReadOnly() && box->isEnabled())
                 state += name + box->text() + QLatin1Char('\n');
         }
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
@@ -181,21 +180,31 @@ void CRecordDialog::reject()
     if (isVisible() && HasChanges())
     {
         // The question takes the focus: an edit left open is neither taken
-        // nor refused behind it, and stays as typed when the user stays.
-        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        // nor refused behind it, and stays as typed when the user stays. (A
+        // table's cell editor may be gone when the question closes.)
+        std::vector<std::pair<QPointer<QWidget>, bool>> blocked;
         for (QWidget* input : findChildren<QWidget*>())
             if (qobject_cast<QLineEdit*>(input) || qobject_cast<QAbstractSpinBox*>(input))
-                blockers.push_back(std::make_unique<QSignalBlocker>(input));
+                blocked.emplace_back(input, input->blockSignals(true));
         m_asking = true;
         const QString title = m_questionTitle.isEmpty() ? windowTitle() : m_questionTitle;
         const QString text = m_question.isEmpty() ? DefaultDiscardQuestion() : m_question;
         const auto answer = QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
                                                   QMessageBox::No);
         m_asking = false;
+        for (const auto& input : blocked)
+            if (input.first)
+                input.first->blockSignals(input.second);
         if (answer != QMessageBox::Yes)
             return;
     }
     QDialog::reject();
+}
+
+void CRecordDialog::done(int result)
+{
+    QDialog::done(result);
+    m_marked = false;
 }
 
 void CRecordDialog::showEvent(QShowEvent* event)

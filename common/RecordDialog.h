@@ -16,7 +16,9 @@ namespace QuorelModuleSkeleton
 QUOREL_COMMON_EXPORT void KeepOnlyDefaultButton(QWidget* dialog, QPushButton* accept);
 
 // The dialog of a record. What it was shown with is remembered (at its
-// first show, or when MarkUnchanged is called after it filled itself); with
+// show, or when MarkUnchanged is called after it filled itself; a dialog
+// kept and filled again for another record remembers afresh once it
+// closed); with
 // any change since - a value typed, a box ticked, an entry picked, a text
 // edited, a row added or removed - Cancel, Escape and the window's close
 // button ask before it goes. Its default button is its accept button or
@@ -41,6 +43,8 @@ public:
 
     // Cancel, Escape and closing: asks first when anything changed.
     void reject() override;
+    // Closed (accepted or not): the next show remembers what it shows then.
+    void done(int result) override;
 
     // The text of the question when none is set.
     static QString DefaultDiscardQuestion();
@@ -64,7 +68,8 @@ private:
 
 // The content of every input widget under parent, as one text (line edits
 // that take typing, boxes, check boxes, combo boxes, tables, lists, trees,
-// plain texts); read-only fields are results and are left out, and so are
+// plain texts); read-only and disabled fields show results (what the user
+// cannot type into follows what the user can) and are left out, and so are
 // the inputs of a dialog parented to it (another window).
 QUOREL_COMMON_EXPORT QString InputState(const QWidget* parent);
 

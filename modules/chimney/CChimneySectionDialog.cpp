@@ -51,7 +51,7 @@ int CountValue(const QLineEdit* edit, int previous)
 
 CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
                                              const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_messages(messages), m_pModule(module)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_messages(messages), m_pModule(module)
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -90,6 +90,7 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
     connect(m_cbMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CChimneySectionDialog::OnRecalculateData);
     connect(m_pOkBtn, &QPushButton::clicked, this, &CChimneySectionDialog::OnOkBtn);
+    SetAcceptButton(m_pOkBtn);
     connect(m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pRoundRadioButton, &QRadioButton::toggled, this, &CChimneySectionDialog::OnRecalculateData);
     connect(m_pSquareRadioButton, &QRadioButton::toggled, this, &CChimneySectionDialog::OnRecalculateData);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "CA_DataTypes.h"
 #include "CA_Message.h"
 #include "ui_CA_CChimneySectionDialog.h"
@@ -19,7 +20,7 @@ class CQuorelChimneyAerodynamics;
 // surrounding temperature and local resistances; every change recalculates
 // the section for the flue gas entering it. The page reads m_section after
 // the dialog was accepted.
-class CChimneySectionDialog : public QDialog, public Ui_CA_CChimneySectionDialog
+class CChimneySectionDialog : public QuorelModuleSkeleton::CRecordDialog, public Ui_CA_CChimneySectionDialog
 {
     Q_OBJECT
 

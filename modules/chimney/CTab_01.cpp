@@ -411,12 +411,15 @@ void CTab_01::OnModSection()
         critical(CMessage::SectionExists);
         return;
     }
+    const ChimneyData before = m_data;
     m_data.Sections.erase(edited);
     m_data.Sections.insert(changed);
     item->setText(changed.Name);
     calcChimneyHeight();
     calcChimneyTotals();
-    dataChanged();
+    // A section accepted as it was leaves the project as it was.
+    if (!SameChimneyData(before, m_data))
+        dataChanged();
 }
 
 void CTab_01::OnDelSection()

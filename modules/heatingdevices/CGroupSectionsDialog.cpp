@@ -18,7 +18,7 @@ namespace QuorelHeatingDevices
 
 CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                            QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_CGroupSectionsDialog), m_pModule(module), m_pMessages(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_CGroupSectionsDialog), m_pModule(module), m_pMessages(messages)
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -37,6 +37,8 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     table->horizontalHeader()->setStretchLastSection(true);
 
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CGroupSectionsDialog::slotOkClicked);
+
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->m_pAddSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionAdd);
     connect(m_pUi->m_pDelSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionDel);

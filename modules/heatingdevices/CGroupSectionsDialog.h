@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
 
@@ -18,7 +19,7 @@ class CSectionHeatingDialog;
 
 // A coolant temperature typed directly or taken from the end of a list of
 // insulated pipe sections (branch start, or a device's inlet).
-class CGroupSectionsDialog : public QDialog
+class CGroupSectionsDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

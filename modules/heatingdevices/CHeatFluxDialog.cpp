@@ -15,7 +15,7 @@ namespace QuorelHeatingDevices
 
 CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                  QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_CHeatFluxDialog), m_pModule(module), m_pMessages(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_CHeatFluxDialog), m_pModule(module), m_pMessages(messages)
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -24,6 +24,7 @@ CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPoi
                             m_pUi->widgetHeatFlux})
         SetReadOnlyLook(edit, 211);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CHeatFluxDialog::slotOkClicked);
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->widgetLenHorz, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);
     connect(m_pUi->widgetLenVert, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);

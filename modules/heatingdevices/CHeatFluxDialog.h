@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
 
@@ -17,7 +18,7 @@ class CQuorelHeatingDevices;
 
 // One pipe run past a device: pipe and lengths, its heat flux recomputed on
 // every change.
-class CHeatFluxDialog : public QDialog
+class CHeatFluxDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

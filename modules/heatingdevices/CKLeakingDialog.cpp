@@ -45,7 +45,7 @@ bool HoldsOwnNode(const CKLeakingData& data)
 
 CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                  QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_DH_CKLeakingDialog), m_pModule(module), m_pMessages(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_DH_CKLeakingDialog), m_pModule(module), m_pMessages(messages)
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -54,6 +54,7 @@ CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPoi
     m_pUi->widgetRate->hide();
     SetEditable(m_pUi->widgetLeaking, false);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CKLeakingDialog::slotOkClicked);
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->widgetConnectionNode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotNodeChanged(m_pUi->widgetConnectionNode->itemText(index)); });

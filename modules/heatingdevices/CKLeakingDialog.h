@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
 
@@ -25,7 +26,7 @@ class CQuorelHeatingDevices;
 // The one-pipe connection node of a device and its flow-in coefficient:
 // from the node catalogue, typed, or calculated from the node's diameters
 // and the valves' capacities.
-class CKLeakingDialog : public QDialog
+class CKLeakingDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

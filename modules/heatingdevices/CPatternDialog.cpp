@@ -15,7 +15,7 @@ namespace QuorelHeatingDevices
 
 CPatternDialog::CPatternDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_DH_PatternDialog), m_pModule(module), m_pMessages(messages), m_device(-1)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_DH_PatternDialog), m_pModule(module), m_pMessages(messages), m_device(-1)
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -32,6 +32,7 @@ CPatternDialog::CPatternDialog(CQuorelHeatingDevices* module, const QSharedPoint
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setStretchLastSection(true);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CPatternDialog::slotOkClicked);
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->m_pAddSectionBtn, &QPushButton::clicked, this, &CPatternDialog::slotClickedBtnSectionAdd);
     connect(m_pUi->m_pDelSectionBtn, &QPushButton::clicked, this, &CPatternDialog::slotClickedBtnSectionDel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
 
@@ -17,7 +18,7 @@ class CQuorelHeatingDevices;
 class CHeatFluxDialog;
 
 // The pipe runs past one device with the sum of their heat flux.
-class CPatternDialog : public QDialog
+class CPatternDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

@@ -19,7 +19,7 @@ namespace QuorelHeatingDevices
 
 CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                              QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_DH_CSectionHeatingDialog), m_section(-1), m_pModule(module), m_pMessages(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_DH_CSectionHeatingDialog), m_section(-1), m_pModule(module), m_pMessages(messages)
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -32,6 +32,7 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
                             m_pUi->widgetLenVert, m_pUi->widgetLenComm, m_pUi->widgetWIzolation})
         connect(edit, &QLineEdit::textChanged, this, &CSectionHeatingDialog::slotDropResults);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CSectionHeatingDialog::slotOkClicked);
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->calcButton, &QPushButton::clicked, this, &CSectionHeatingDialog::slotCalculateResults);
     connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

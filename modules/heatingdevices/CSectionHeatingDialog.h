@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
 
@@ -19,7 +20,7 @@ class CQuorelHeatingDevices;
 // One insulated pipe section: its inputs, pipe and insulation, and its flow,
 // velocity and end temperature. Accepted only with a calculation made after
 // the last edit.
-class CSectionHeatingDialog : public QDialog
+class CSectionHeatingDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

@@ -2,10 +2,22 @@
 #include "CTab_01.h"
 
 #include "CBranchHeatingDialog.h"
+#include "HD_Xml.h"
 #include "ui_DH_CTab01.h"
 
 namespace QuorelHeatingDevices
 {
+
+namespace
+{
+// A branch as the project file holds it.
+QString BranchText(const CBranchData& branch)
+{
+    CHeatingDevicesData alone;
+    alone.branches = {branch};
+    return HeatingDevicesElementText(alone);
+}
+} // namespace
 
 CBranchHeatingDialog* CTab_01::BranchDialog()
 {
@@ -36,10 +48,13 @@ void CTab_01::slotClickedBtnBranchMod()
     BranchDialog()->SetBranch(m_data.branches[row]);
     if (BranchDialog()->exec() != QDialog::Accepted)
         return;
+    // A branch accepted as it was leaves the project as it was.
+    const bool same = BranchText(BranchDialog()->GetBranch()) == BranchText(m_data.branches[row]);
     m_data.branches[row] = BranchDialog()->GetBranch();
     UpdateBranchRow(row, m_data.branches[row]);
     FitBranchRow(row);
-    DataChanged();
+    if (!same)
+        DataChanged();
 }
 
 } // namespace QuorelHeatingDevices

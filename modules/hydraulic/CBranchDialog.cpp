@@ -13,7 +13,7 @@ namespace QuorelHydraulic
 {
 
 CBranchDialog::CBranchDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HD_CBranchDialog), m_pModule(module), m_pMessage(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::HD_CBranchDialog), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -29,6 +29,7 @@ CBranchDialog::CBranchDialog(CQuorelHydraulic* module, CMessage* messages, QWidg
     connect(m_pUi->m_pDelSectionBtn, &QPushButton::clicked, this, &CBranchDialog::OnBnClickedBtnSectionDelete);
     connect(m_pUi->m_pModSectionBtn, &QPushButton::clicked, this, &CBranchDialog::OnBnClickedBtnSectionModify);
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CBranchDialog::OnBnClickedBtnOK);
+    SetAcceptButton(m_pUi->m_pOkBtn);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->m_pSectionsTable, &QTableWidget::cellDoubleClicked, this, &CBranchDialog::OnCellDoubleClickedS);
     connect(m_pUi->lineEdit_0, &QLineEdit::textChanged, this, &CBranchDialog::OnTextChanged_0);

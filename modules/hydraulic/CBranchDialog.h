@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "HD_DataTypes.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ class CMessage;
 class CSectionDialog;
 
 // Edits one branch (ring): its name and its sections, with the branch totals.
-class CBranchDialog : public QDialog
+class CBranchDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

@@ -31,7 +31,7 @@ QString Undetermined()
 } // namespace
 
 CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HD_CKmsDialog), m_pModule(module), m_pMessage(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::HD_CKmsDialog), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -40,6 +40,7 @@ CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* pa
     SetBoxEditable(m_pUi->lineEdit_2, false);
     SetBoxEditable(m_pUi->lineEdit_3, false);
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CKmsDialog::OnBnClickedBtnOK);
+    SetAcceptButton(m_pUi->m_pOkBtn);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->m_pTypeDeviceCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CKmsDialog::OnCbnSelchangetypeDevice);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "HD_DataTypes.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ class CMessage;
 
 // Picks one local-resistance element from the database levels (category,
 // device, mark, bore) and the number of like elements.
-class CKmsDialog : public QDialog
+class CKmsDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "CommonDatabaseSet.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
+#include "HD_Xml.h"
 #include "UserNumber.h"
 #include "ReferenceCombo.h"
 #include "ui_HD_CTab01.h"
@@ -32,6 +33,16 @@ QString Dependent()
 QString Water()
 {
     return QStringLiteral("Вода");
+}
+
+// A branch as the project file holds it.
+QString BranchText(const CBranchData& branch)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Branch"));
+    WriteHydraulicBranch(document, element, branch);
+    document.appendChild(element);
+    return document.toString();
 }
 } // namespace
 
@@ -215,6 +226,9 @@ void CTab_01::OnBnClickedBtnBranchModify()
         QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(12), QMessageBox::Ok);
         return;
     }
+    // A branch accepted as it was leaves the project as it was.
+    if (BranchText(branch) == BranchText(*found))
+        return;
     branches.erase(found);
     branches.insert(branch);
     FillBranchRow(row, branch);

@@ -69,7 +69,7 @@ void KeepBlackText(QLineEdit* box)
 } // namespace
 
 CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::WF_CRoomDialog), m_pModule(module), m_pMessage(messages), m_slabs(SlabTypes())
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WF_CRoomDialog), m_pModule(module), m_pMessage(messages), m_slabs(SlabTypes())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -120,6 +120,7 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     connect(m_pUi->m_pRegionalZoneGB, &QGroupBox::toggled, this, &CRoomDialog::slotToggledRegZone);
     connect(m_pUi->m_pCalculateBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnCalculate);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->m_pPipeMaterialCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRoomDialog::slotPipeComboChanged);
     connect(m_pUi->m_pOverlapeTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -154,7 +155,7 @@ void CRoomDialog::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen())
             QuorelAuxiliary::PlaceInArea(this, shown->availableGeometry());
-    QDialog::showEvent(event);
+    CRecordDialog::showEvent(event);
 }
 
 void CRoomDialog::ShowMessage(int number, bool critical)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "SL_Pipes.h"
 #include "WF_Calculation.h"
 #include "WF_DataTypes.h"
@@ -26,7 +27,7 @@ class CQuorelWarmFloor;
 // The heated-floor room: name, temperatures, slab, layers over and under
 // the pipes, pipe, main and edge zone; "Рассчитать" calculates the room in
 // the mode of the mode box in use, "Принять" completes the record.
-class CRoomDialog : public QDialog
+class CRoomDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

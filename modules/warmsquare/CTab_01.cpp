@@ -672,8 +672,16 @@ void CTab_01::AskDiscardHydraulics()
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::NoButton);
     if (box.exec() == QMessageBox::Yes)
+    {
         d.Loops.clear();
-    m_askedRecord = d;
+        m_askedRecord = d;
+        return;
+    }
+    // «Нет»: the loops stay, and so does everything they were worked out
+    // for: the change is taken back whole (the value, what follows from it
+    // and the page showing them).
+    d = m_askedRecord;
+    ShowRecord();
 }
 
 void CTab_01::NoteTypedChange()

@@ -41,7 +41,7 @@ bool SameWallForItsLoops(const CHeatedWallData& a, const CHeatedWallData& b)
 } // namespace
 
 CRoomDialog::CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::WW_CRoomsDialog), m_pParentWidget(parent), m_pModule(module),
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WW_CRoomsDialog), m_pParentWidget(parent), m_pModule(module),
       m_pMessage(messages)
 {
     m_pUi->setupUi(this);
@@ -59,6 +59,7 @@ CRoomDialog::CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pTempInRoom, &QLineEdit::textChanged, this, &CRoomDialog::slotTempInRoomChanged);
     connect(m_pUi->m_pRoomName, &QLineEdit::textChanged, this, &CRoomDialog::slotRoomNameChanged);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->m_pWallsTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedWall);
     QuorelModuleSkeleton::GuardNumberField(m_pUi->m_pTempInRoom, QuorelSurfaceLoops::Ranges::Temperature,
                                            m_pMessage->GetTitle(), m_pMessage->GetText(28));

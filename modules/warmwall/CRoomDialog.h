@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "WW_DataTypes.h"
 #include "WW_Message.h"
 
@@ -21,7 +22,7 @@ class CWallDialog;
 
 // One room of the wall-heating module: name, air temperature and its heated
 // walls, each edited and calculated in the wall dialog.
-class CRoomDialog : public QDialog
+class CRoomDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

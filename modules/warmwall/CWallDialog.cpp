@@ -23,7 +23,7 @@ using QuorelSurfaceLoops::Number;
 namespace Ranges = QuorelSurfaceLoops::Ranges;
 
 CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::WW_CWallDialog), m_pModule(module), m_pMessage(messages),
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WW_CWallDialog), m_pModule(module), m_pMessage(messages),
       m_pParentWidget(parent)
 {
     m_pUi->setupUi(this);
@@ -35,6 +35,7 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pLayerAModBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnAfterModify);
     connect(m_pUi->m_pLayerADelBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnAfterDelete);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnOk);
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->m_pZoneAddBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnZoneAdd);
     connect(m_pUi->m_pZoneDelBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnZoneDelete);
     connect(m_pUi->m_pCalculateBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnCalculate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "SL_Pipes.h"
 #include "WW_Calculation.h"
 #include "WW_DataTypes.h"
@@ -25,7 +26,7 @@ class CQuorelWarmWall;
 // One heated wall: name, space behind it, coolant temperatures, pipe,
 // layers in front of and behind the pipes and the height zones;
 // "Рассчитать" calculates the wall, "Принять" recalculates and stores it.
-class CWallDialog : public QDialog
+class CWallDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

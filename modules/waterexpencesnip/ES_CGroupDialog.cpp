@@ -105,7 +105,7 @@ bool IsCatering(const ConsumerParams& group)
 CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMessageTable* messages,
                            std::map<QString, double> wateringNorms, std::map<QString, double> cateringSeatings,
                            QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_ES_CGroupDialog), m_pDatabases(databases), m_pMessage(messages),
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_ES_CGroupDialog), m_pDatabases(databases), m_pMessage(messages),
       m_wateringNorms(std::move(wateringNorms)), m_cateringSeatings(std::move(cateringSeatings)), m_group(0)
 {
     m_pUi->setupUi(this);
@@ -136,6 +136,8 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
         box->setLocale(c);
 
     connect(m_pUi->okBtn, &QPushButton::clicked, this, &CGroupDialog::slotClickedBtnOK);
+
+    SetAcceptButton(m_pUi->okBtn);
     connect(m_pUi->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->categoryCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CGroupDialog::slotSelchangeComboCategory);

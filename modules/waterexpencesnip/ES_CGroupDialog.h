@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "RecordDialog.h"
 #include "ES_DataTypes.h"
 #include "FieldSpinBox.h"
 #include "XmlValue.h"
@@ -81,7 +82,7 @@ public:
     QString textFromValue(double value) const override;
 };
 
-class CGroupDialog : public QDialog
+class CGroupDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

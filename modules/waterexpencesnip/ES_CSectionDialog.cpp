@@ -78,12 +78,14 @@ void CenterOnScreen(QWidget* dialog, const QScreen* screen)
 }
 
 CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* parent)
-    : QDialog(parent), m_ui(new Ui_ES_CSectionDialog), m_pModule(module), m_pMessage(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_ES_CSectionDialog), m_pModule(module), m_pMessage(messages)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     connect(m_ui->okBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnOK);
+
+    SetAcceptButton(m_ui->okBtn);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->addGroupBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnGroupAdd);
     connect(m_ui->delGroupBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnGroupDelete);
@@ -232,7 +234,7 @@ void CSectionDialog::ShowGroupNorms(int row)
 
 void CSectionDialog::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    CRecordDialog::showEvent(event);
     // The columns fitted with the fonts the headers are shown with, empty
     // tables included.
     for (QTableWidget* table : {m_ui->groupsTable, m_ui->circulationTable})

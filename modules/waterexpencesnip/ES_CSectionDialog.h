@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "ES_CGroupDialog.h"
 #include "ES_Calculation.h"
 #include "ES_DataTypes.h"
@@ -32,7 +33,7 @@ void CenterOnScreen(QWidget* dialog, const QScreen* screen);
 // the group dialog) and the circulation runs. Edits recompute what they
 // affect; OK calculates the whole section and closes only when the
 // calculation went through.
-class CSectionDialog : public QDialog
+class CSectionDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

@@ -8,11 +8,12 @@ namespace QuorelWaterExpenceSP
 {
 
 CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWidget* parent)
-    : QDialog(parent), m_ui(new Ui_CirculationDialog), m_circulation(circulation)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_CirculationDialog), m_circulation(circulation)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(m_ui->okBtn, &QPushButton::clicked, this, &CirculationDialog::slotOkClicked);
+    SetAcceptButton(m_ui->okBtn);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     SetSpinRange(m_ui->diamOutside, Ranges::PipeDiameter);
     SetSpinRange(m_ui->length, Ranges::PipeLength);

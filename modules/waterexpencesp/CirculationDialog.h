@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "SP_DataTypes.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ namespace QuorelWaterExpenceSP
 
 // Edits one hot-water circulation pipe: insulation, outer diameter, length
 // and ambient temperature.
-class CirculationDialog : public QDialog
+class CirculationDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

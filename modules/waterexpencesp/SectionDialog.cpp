@@ -39,7 +39,7 @@ void setFlowItem(QTableWidget* table, int row, int column, const ConsumerRow& fl
 
 SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* module,
                              const QSharedPointer<CMessage>& message, QWidget* parent)
-    : QDialog(parent), m_ui(new Ui_SectionDialog), m_section(section), m_pModule(module), m_pMessage(message)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_SectionDialog), m_section(section), m_pModule(module), m_pMessage(message)
 {
     m_ui->setupUi(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
@@ -57,6 +57,7 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     connect(m_ui->circulationTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SectionDialog::slotCirculationSelectionChanged);
     connect(m_ui->okBtn, &QPushButton::clicked, this, &SectionDialog::slotOkClicked);
+    SetAcceptButton(m_ui->okBtn);
     m_ui->consumersTable->viewport()->installEventFilter(this);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->distributionPipe, &QCheckBox::clicked, this, &SectionDialog::slotDistributionPipeClicked);
@@ -276,7 +277,7 @@ bool SectionDialog::eventFilter(QObject* watched, QEvent* event)
 
 void SectionDialog::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    CRecordDialog::showEvent(event);
     // Fitted again with the fonts the headers are shown with.
     fitColumns();
 }

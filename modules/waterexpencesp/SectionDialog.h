@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordDialog.h"
 #include "SP_DataTypes.h"
 #include "SP_Message.h"
 
@@ -19,7 +20,7 @@ class CQuorelWaterExpenceSP;
 // flow of a device, permitted temperature drop, consumers and circulation
 // pipes. The copy is recalculated after every change. OK refuses a name
 // another section of the module has and stays open.
-class SectionDialog : public QDialog
+class SectionDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

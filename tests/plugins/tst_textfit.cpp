@@ -19,6 +19,7 @@
 #include "FieldRange.h"
 #include "MainWindow.h"
 #include "PluginFixture.h"
+#include "RecordDialog.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
 #include "FieldTextFit.h"
@@ -178,7 +179,8 @@ protected:
         // calculated branch): the changes go.
         static const QStringList discardQuestions = {
             QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?"),
-            QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?")};
+            QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?"),
+            QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion()};
         if (Phase() == EPhase::Closing && box->button(QMessageBox::Yes) && discardQuestions.contains(box->text()))
         {
             box->button(QMessageBox::Yes)->click();

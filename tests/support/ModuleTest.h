@@ -11,10 +11,12 @@
 #include "ModulesFolder.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
+#include "RecordDialog.h"
 #include "XmlValue.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -22,6 +24,28 @@
 
 namespace QuorelTest
 {
+
+// Types text by keys over what edit shows and ends the edit with Tab (an
+// offscreen window may keep the focus: the edit then ends as leaving it).
+inline void TypeOverAndTab(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    if (edit->hasFocus())
+        emit edit->editingFinished();
+}
+
+// Closes a dialog as Cancel does, throwing away what was changed in it: the
+// question a record dialog asks then is expected and answered «Да».
+inline void RejectDiscarding(QDialog* dialog)
+{
+    const auto* record = qobject_cast<const QuorelModuleSkeleton::CRecordDialog*>(dialog);
+    if (record && record->isVisible() && record->HasChanges())
+        ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+    dialog->reject();
+}
 
 inline QByteArray ReadAll(const QString& path)
 {

@@ -4,9 +4,11 @@
 // calculation, adding, renaming and deleting sections, and the verdict.
 
 #include "CChimneySectionDialog.h"
+#include "ClosingRows.h"
 #include "CQuorelChimneyAerodynamics.h"
 #include "CA_Calculation.h"
 #include "CTab_01.h"
+#include "ExampleValues.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
@@ -490,12 +492,135 @@ private slots:
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([](CChimneySectionDialog* section) {
             section->m_ebLengthVert->setText(QStringLiteral("5"));
             section->m_ebFormD->setText(QStringLiteral("0.2"));
+            QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
             QTest::keyClick(section, Qt::Key_Escape);
         });
         page->m_pAddSectionBtn->click();
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
         QVERIFY(page->GetData().Sections.empty());
         QCOMPARE(d->result(), int(QDialog::Rejected));
+    }
+
+    // The example's first section (vertical 5 m, round 0.2 m) opened again:
+    // a change (typed, picked, ticked) is asked about before Cancel, Escape
+    // or the window's close button throws it away. «Да» closes with the
+    // section as it was; «Нет» keeps the dialog with everything typed, and OK
+    // then takes it to the last digit. Untouched, it closes without a word.
+    void sectionDialogAsksBeforeDroppingAChange_data() { QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("picked"), QStringLiteral("ticked"), QStringLiteral("none")}); }
+
+    void sectionDialogAsksBeforeDroppingAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, close);
+        QFETCH(int, answer);
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("chimney.xml"))));
+        CTab_01* page = Page();
+        QCOMPARE(page->m_pSectionsTable->item(0, 0)->text(), QStringLiteral("Участок 1"));
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        const ChimneySection given = *page->GetData().Sections.begin();
+        QCOMPARE(given.PosLengthVert, 5.0);
+        QCOMPARE(given.SizeD, 0.2);
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        bool stayed = false;
+        QStringList kept;
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
+            if (change == QLatin1String("typed"))
+            {
+                QuorelTest::TypeOverAndTab(d->m_ebLengthVert, QStringLiteral("7"));
+                QuorelTest::TypeOverAndTab(d->m_ebFormD, QStringLiteral("0.12345"));
+            }
+            else if (change == QLatin1String("picked"))
+            {
+                d->m_cbMaterial->setFocus();
+                const bool last = d->m_cbMaterial->currentIndex() == d->m_cbMaterial->count() - 1;
+                QTest::keyClick(d->m_cbMaterial, last ? Qt::Key_Up : Qt::Key_Down);
+            }
+            else if (change == QLatin1String("ticked"))
+            {
+                d->m_pSquareRadioButton->setFocus();
+                QTest::keyClick(d->m_pSquareRadioButton, Qt::Key_Space);
+            }
+            if (change != QLatin1String("none"))
+                QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+            if (close == QLatin1String("cancel"))
+                QTest::mouseClick(d->m_pCancelBtn, Qt::LeftButton);
+            else if (close == QLatin1String("escape"))
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                d->close();
+            stayed = d->isVisible();
+            kept = QStringList{d->m_ebLengthVert->text(), d->m_ebFormD->text(),
+                               QString::number(d->m_pSquareRadioButton->isChecked())};
+            // Kept open: OK takes what it shows.
+            if (stayed)
+                QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        if (change == QLatin1String("none"))
+        {
+            QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+            QVERIFY(!stayed);
+        }
+        else
+        {
+            // The section dialog itself, then the question.
+            QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList{question});
+            QCOMPARE(stayed, answer == QMessageBox::No);
+        }
+        const ChimneySection now = *page->GetData().Sections.begin();
+        if (!stayed)
+        {
+            QVERIFY(now.SameValues(given));
+            QVERIFY(!m_module->HasChanges());
+            return;
+        }
+        QVERIFY(m_module->HasChanges());
+        if (change == QLatin1String("typed"))
+        {
+            QCOMPARE(kept, (QStringList{QStringLiteral("7"), QStringLiteral("0.12345"), QStringLiteral("0")}));
+            QCOMPARE(now.PosLengthVert, 7.0);
+            QCOMPARE(now.SizeD, 0.12345);
+        }
+        else if (change == QLatin1String("picked"))
+            QVERIFY(now.Material.type != given.Material.type);
+        else
+        {
+            QCOMPARE(kept.last(), QStringLiteral("1"));
+            QCOMPARE(now.ChimneySize, 1);
+        }
+    }
+
+    // Each section of the example accepted untouched (Enter) leaves the
+    // project unchanged: no mark, and the element a save writes is the one
+    // the example holds.
+    void untouchedSectionsLeaveTheProjectUnchanged()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("chimney.xml"))));
+        CTab_01* page = Page();
+        const ChimneyData given = page->GetData();
+        QVERIFY(page->m_pSectionsTable->rowCount() >= 2);
+        for (int row = 0; row < page->m_pSectionsTable->rowCount(); ++row)
+        {
+            page->m_pSectionsTable->setCurrentCell(row, 0);
+            bool accepted = false;
+            QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&accepted](CChimneySectionDialog* d) {
+                QTest::keyClick(d, Qt::Key_Return);
+                accepted = d->result() == QDialog::Accepted && !d->isVisible();
+            });
+            page->m_pModSectionBtn->click();
+            QVERIFY(accepted);
+            QVERIFY2(!m_module->HasChanges(), qPrintable(page->m_pSectionsTable->item(row, 0)->text()));
+        }
+        // The section dialogs alone.
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), page->m_pSectionsTable->rowCount());
+        QVERIFY(SameChimneyData(given, page->GetData()));
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(m_module->SaveData(saved));
+        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelChimneyAerodynamics"),
+                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("chimney.xml")),
+                                          "QuorelChimneyAerodynamics"));
     }
 
     void addRenameDelete()
@@ -564,6 +689,7 @@ private slots:
             d->m_pOkBtn->click();
             stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
             held << d->m_ebSectionName->text() << d->m_ebLengthVert->text();
+            QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
             d->reject();
         });
         page->m_pModSectionBtn->click();

@@ -18,6 +18,7 @@
 #include "FieldRange.h"
 #include "HD_CellWidgets.h"
 #include "HD_Message.h"
+#include "ExampleValues.h"
 #include "HD_Xml.h"
 #include "HeatingDevicesTestData.h"
 #include "ModalAnswerer.h"
@@ -239,6 +240,43 @@ private:
     CTab_01* Page() const { return m_module->GetPage(); }
     CBranchHeatingDialog* Branch() const { return Page()->BranchDialog(); }
 
+    // A dialog inside the branch's, filled for a new record: 0 the flow-in
+    // coefficient (of a node that takes one), 1 a pipe run, 2 the start
+    // temperature, 3 a section; its number field, its OK (the section's
+    // calculate button: OK calculates first) and its Cancel.
+    struct CInnerDialog
+    {
+        QuorelModuleSkeleton::CRecordDialog* dialog = nullptr;
+        QLineEdit* field = nullptr;
+        QAbstractButton* ok = nullptr;
+        QAbstractButton* cancel = nullptr;
+    };
+    CInnerDialog InnerDialog(int which) const
+    {
+        if (which == 0)
+        {
+            CKLeakingDialog* d = Branch()->KLeakingDialog();
+            d->SetData(3, 3, CKLeakingData());
+            d->Form()->widgetConnectionNode->setCurrentText(kNodeScheme17);
+            return {d, d->Form()->widgetLeaking, d->Form()->okButton, d->Form()->cancelButton};
+        }
+        if (which == 1)
+        {
+            CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
+            d->SetData(90.0, 20.0, 0.9, CHeatFluxData());
+            return {d, d->Form()->widgetLenHorz, d->Form()->okButton, d->Form()->cancelButton};
+        }
+        if (which == 2)
+        {
+            CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
+            d->SetData({}, 70.0);
+            return {d, d->Form()->widgetInputTemp, d->Form()->okButton, d->Form()->cancelButton};
+        }
+        CSectionHeatingDialog* d = Branch()->GroupSectionsDialog()->SectionDialog();
+        d->SetData(CSectionData(1));
+        return {d, d->Form()->widgetLenHorz, d->Form()->calcButton, d->Form()->cancelButton};
+    }
+
     // The input (or output) valves of the reference database as the dialog
     // lists them.
     QStringList InputValves(const QString& side = QStringLiteral("вход")) const
@@ -411,7 +449,7 @@ private slots:
         QString proposed;
         QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&proposed](CBranchHeatingDialog* dialog) {
             proposed = dialog->findChild<QLineEdit*>(QStringLiteral("widgetVetkaId"))->text();
-            dialog->reject();
+            QuorelTest::RejectDiscarding(dialog);
         });
         form->m_pAddBranchBtn->click();
         QCOMPARE(proposed, QStringLiteral("Ветка 1"));
@@ -1111,7 +1149,7 @@ private slots:
             f->widgetSectionId->setText(QStringLiteral("2"));
             f->okButton->click();
             if (shown->isVisible())
-                shown->reject();
+                QuorelTest::RejectDiscarding(shown);
         });
         form->m_pAddSectionBtn->click();
         QCOMPARE(nextStart, QString::number(first.tempEnd, 'f', 2));
@@ -1169,48 +1207,13 @@ private slots:
         QFETCH(int, dialog);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        QDialog* shown = nullptr;
-        QLineEdit* field = nullptr;
-        QAbstractButton* ok = nullptr;
-        QAbstractButton* cancel = nullptr;
-        if (dialog == 0)
-        {
-            CKLeakingDialog* d = Branch()->KLeakingDialog();
-            d->SetData(3, 3, CKLeakingData());
-            d->Form()->widgetConnectionNode->setCurrentText(kNodeScheme17);
-            shown = d;
-            field = d->Form()->widgetLeaking;
-            ok = d->Form()->okButton;
-            cancel = d->Form()->cancelButton;
-        }
-        else if (dialog == 1)
-        {
-            CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
-            d->SetData(90.0, 20.0, 0.9, CHeatFluxData());
-            shown = d;
-            field = d->Form()->widgetLenHorz;
-            ok = d->Form()->okButton;
-            cancel = d->Form()->cancelButton;
-        }
-        else if (dialog == 2)
-        {
-            CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
-            d->SetData({}, 70.0);
-            shown = d;
-            field = d->Form()->widgetInputTemp;
-            ok = d->Form()->okButton;
-            cancel = d->Form()->cancelButton;
-        }
-        else
-        {
-            // OK of the section dialog calculates first: its inputs are read.
-            CSectionHeatingDialog* d = Branch()->GroupSectionsDialog()->SectionDialog();
-            d->SetData(CSectionData(1));
-            shown = d;
-            field = message.contains(QStringLiteral("1001")) ? d->Form()->widgetWIzolation : d->Form()->widgetLenHorz;
-            ok = d->Form()->calcButton;
-            cancel = d->Form()->cancelButton;
-        }
+        const CInnerDialog inner = InnerDialog(dialog);
+        QDialog* shown = inner.dialog;
+        QLineEdit* field = inner.field;
+        QAbstractButton* ok = inner.ok;
+        QAbstractButton* cancel = inner.cancel;
+        if (dialog == 3 && message.contains(QStringLiteral("1001")))
+            field = Branch()->GroupSectionsDialog()->SectionDialog()->Form()->widgetWIzolation;
         QVERIFY(!field->isReadOnly());
         shown->open();
         field->setText(typed);
@@ -1219,7 +1222,10 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QVERIFY(shown->isVisible());
         QCOMPARE(field->text(), typed);
+        // What was typed is a change: Cancel asks before it throws it away.
+        QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
         cancel->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
         QVERIFY(!shown->isVisible());
         QCOMPARE(shown->result(), int(QDialog::Rejected));
     }
@@ -1313,7 +1319,7 @@ private slots:
         const auto measure = [&](QDialog* opened) {
             shown = true;
             cut = QuorelTest::CutTexts(opened, opened->size(), RangeSamples(opened), false);
-            opened->reject();
+            QuorelTest::RejectDiscarding(opened);
         };
         if (dialog == 0)
         {
@@ -2162,6 +2168,91 @@ private slots:
         // A sectional radiator: no sections needed, and no length at all.
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 0), QStringLiteral("0"));
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 0), QString());
+    }
+
+    // The dialogs inside a branch's (flow-in coefficient, pipe run, start
+    // temperature, «Новый участок») ask before Cancel, Escape or the
+    // window's close button throw away a typed change: «Нет» keeps the
+    // dialog with the text as typed, «Да» closes it. Untouched, each closes
+    // without a word.
+    void innerDialogsAskBeforeDroppingAChange_data()
+    {
+        QTest::addColumn<int>("dialog"); // 0 flow-in coefficient, 1 pipe run, 2 start temperature, 3 section
+        QTest::addColumn<int>("way");    // 0 Cancel, 1 Escape, 2 the close button
+        QTest::addColumn<bool>("typed");
+        const char* dialogs[] = {"flow-in coefficient", "pipe run", "start temperature", "section"};
+        const char* ways[] = {"Cancel", "Escape", "close button"};
+        for (int dialog = 0; dialog < 4; ++dialog)
+            for (int way = 0; way < 3; ++way)
+                for (const bool typed : {true, false})
+                    QTest::addRow("%s, %s, %s", dialogs[dialog], ways[way], typed ? "typed" : "untouched")
+                        << dialog << way << typed;
+    }
+
+    void innerDialogsAskBeforeDroppingAChange()
+    {
+        QFETCH(int, dialog);
+        QFETCH(int, way);
+        QFETCH(bool, typed);
+        const CInnerDialog inner = InnerDialog(dialog);
+        QuorelModuleSkeleton::CRecordDialog* shown = inner.dialog;
+        QLineEdit* field = inner.field;
+        QAbstractButton* cancel = inner.cancel;
+        shown->open();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const auto close = [&] {
+            if (way == 0)
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            else if (way == 1)
+                QTest::keyClick(shown, Qt::Key_Escape);
+            else
+                shown->close();
+        };
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        if (!typed)
+        {
+            close();
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+            QVERIFY(!shown->isVisible());
+            return;
+        }
+        QuorelTest::TypeOverAndTab(field, QStringLiteral("12.3456"));
+        QuorelTest::ExpectMessageBox(question, QMessageBox::No);
+        close();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
+        QVERIFY(shown->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("12.3456"));
+        QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
+        close();
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{question, question}));
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(shown->result(), int(QDialog::Rejected));
+    }
+
+    // Each branch of the example accepted untouched (Enter) leaves the
+    // project unmarked and its element as it was.
+    void branchAcceptedUntouchedLeavesTheProjectUnchanged()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module,
+                                        QuorelTest::ExampleProjectPath(QStringLiteral("heatingdevices.xml"))));
+        const QString element = HeatingDevicesElementText(m_module->GetData());
+        QVERIFY(!m_module->HasChanges());
+        const int branches = Page()->Form()->m_pBranchesTable->rowCount();
+        QVERIFY(branches >= 2);
+        for (int row = 0; row < branches; ++row)
+        {
+            Page()->Form()->m_pBranchesTable->setCurrentCell(row, 0);
+            bool accepted = false;
+            QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&accepted](CBranchHeatingDialog* dialog) {
+                QTest::keyClick(dialog->Form()->okButton, Qt::Key_Return);
+                accepted = dialog->result() == QDialog::Accepted;
+            });
+            Page()->Form()->m_pModBranchBtn->click();
+            QVERIFY(accepted);
+            QCOMPARE(HeatingDevicesElementText(m_module->GetData()), element);
+            QVERIFY(!m_module->HasChanges());
+        }
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), branches); // the branch dialogs alone
     }
 
     // Cancel, Escape and the window's close button of the branch dialog: a

@@ -6,8 +6,10 @@
 // 988.21, nu 0.5531).
 
 #include "CBranchDialog.h"
+#include "ClosingRows.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "ExampleValues.h"
 #include "FieldRange.h"
 #include "FieldTextFit.h"
 #include "HD_Xml.h"
@@ -22,6 +24,7 @@
 #include <QDomDocument>
 #include <QHeaderView>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -1037,6 +1040,93 @@ private slots:
         QVERIFY(page->Form()->m_pCoolantTypeCmb->isEnabled());
     }
 
+    // The example's branch opened again: a change (its name typed, a
+    // section deleted) is asked about before Cancel, Escape or the window's
+    // close button throws it away. «Да» closes with the branch as it was;
+    // «Нет» keeps the dialog with the change, and OK then takes it.
+    // Untouched, it closes without a word.
+    void branchDialogAsksBeforeDroppingAChange_data() { QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("removed"), QStringLiteral("none")}); }
+
+    void branchDialogAsksBeforeDroppingAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, close);
+        QFETCH(int, answer);
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        CTab_01* page = m_module->GetTab1();
+        page->OnActivated(1);
+        QTableWidget* table = page->Form()->m_pBranchsTable;
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Ветка 1"));
+        table->setCurrentCell(0, 0);
+        const std::size_t sections = m_module->m_Branches.begin()->Sections.size();
+        QVERIFY(sections >= 2);
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        bool stayed = false;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* d) {
+            if (change == QLatin1String("typed"))
+                QuorelTest::TypeOverAndTab(d->Form()->lineEdit_0, QStringLiteral("12.3456"));
+            else if (change == QLatin1String("removed"))
+            {
+                d->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+                QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка?"), QMessageBox::Yes);
+                d->Form()->m_pDelSectionBtn->click();
+            }
+            if (change != QLatin1String("none"))
+                QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+            if (close == QLatin1String("cancel"))
+                QTest::mouseClick(d->Form()->m_pCancelBtn, Qt::LeftButton);
+            else if (close == QLatin1String("escape"))
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                d->close();
+            stayed = d->isVisible();
+            // Kept open: OK takes what it shows.
+            if (stayed)
+                QTest::keyClick(d->Form()->m_pOkBtn, Qt::Key_Return);
+        });
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        // The branch dialog itself, then the boxes it showed.
+        QStringList said = QuorelTest::AnsweredTexts().mid(1);
+        if (change == QLatin1String("removed"))
+            said.removeFirst();
+        QCOMPARE(said, change == QLatin1String("none") ? QStringList() : QStringList{question});
+        QCOMPARE(stayed, change != QLatin1String("none") && answer == QMessageBox::No);
+        QCOMPARE(m_module->m_Branches.size(), std::size_t(1));
+        const CBranchData& now = *m_module->m_Branches.begin();
+        QCOMPARE(m_module->HasChanges(), stayed);
+        QCOMPARE(now.BranchName, stayed && change == QLatin1String("typed") ? QStringLiteral("12.3456")
+                                                                              : QStringLiteral("Ветка 1"));
+        QCOMPARE(now.Sections.size(), stayed && change == QLatin1String("removed") ? sections - 1 : sections);
+        QCOMPARE(table->item(0, 0)->text(), now.BranchName);
+    }
+
+    // The example's branch accepted untouched (Enter) leaves the project
+    // unchanged: no mark, and the element a save writes is the example's.
+    void untouchedBranchLeavesTheProjectUnchanged()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        CTab_01* page = m_module->GetTab1();
+        page->OnActivated(1);
+        page->Form()->m_pBranchsTable->setCurrentCell(0, 0);
+        bool accepted = false;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&accepted](CBranchDialog* d) {
+            QTest::keyClick(d, Qt::Key_Return);
+            accepted = d->result() == QDialog::Accepted && !d->isVisible();
+        });
+        page->Form()->m_pModBranchBtn->click();
+        QVERIFY(accepted);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1); // the branch dialog alone
+        QVERIFY(!m_module->HasChanges());
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(m_module->SaveData(saved));
+        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
+                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
+                                          "QuorelHydraulic"));
+    }
+
     void pageBranches()
     {
         CTab_01* page = m_module->GetTab1();
@@ -1065,12 +1155,17 @@ private slots:
             QuorelTest::ExpectMessageBox(QStringLiteral("Ветка с таким именем уже существует!"));
             dialog->Form()->m_pOkBtn->click();
             keptOpen = dialog->isVisible() && dialog->Form()->lineEdit_0->text() == QStringLiteral("Ветка 1");
+            // The name typed is a change: closing asks first.
+            QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(),
+                                         QMessageBox::Yes);
             dialog->reject();
         });
         page->Form()->m_pAddBranchBtn->click();
         QVERIFY(keptOpen);
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Ветка с таким именем уже существует!"));
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
+        const auto refusal = [] { return QuorelTest::AnsweredDialogs().value(QuorelTest::AnsweredDialogs().size() - 2); };
+        QCOMPARE(refusal().text, QStringLiteral("Ветка с таким именем уже существует!"));
+        QCOMPARE(refusal().icon, int(QMessageBox::Critical));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion());
         table->setCurrentCell(2, 0);
         keptOpen = false;
         QuorelTest::AnswerNextDialogOf<CBranchDialog>([&keptOpen](CBranchDialog* dialog) {
@@ -1078,11 +1173,13 @@ private slots:
             QuorelTest::ExpectMessageBox(QStringLiteral("Ветка с таким именем уже существует!"));
             dialog->Form()->m_pOkBtn->click();
             keptOpen = dialog->isVisible();
+            QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(),
+                                         QMessageBox::Yes);
             dialog->reject();
         });
         page->Form()->m_pModBranchBtn->click();
         QVERIFY(keptOpen);
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Ветка с таким именем уже существует!"));
+        QCOMPARE(refusal().text, QStringLiteral("Ветка с таким именем уже существует!"));
         QCOMPARE(m_module->m_Branches.size(), std::size_t(3));
 
         // Deleting every branch enables the combo boxes again.

@@ -622,7 +622,7 @@ private slots:
         auto countPages = [&pages](QDialog* dialog) {
             if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
                 pages = widget->pageCount();
-            dialog->reject();
+            QuorelTest::RejectDiscarding(dialog);
         };
         QuorelTest::AnswerNextDialog(countPages);
         module->GetTab1()->Form()->m_pReportBtn->click();
@@ -771,10 +771,10 @@ private slots:
             branchDialog->Form()->m_pSectionsTable->setCurrentCell(0, 0);
             QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 sectionReport = Pdf(dialog->Form()->m_pReportPDFBtn, dir, QStringLiteral("участок"));
-                dialog->reject();
+                QuorelTest::RejectDiscarding(dialog);
             });
             branchDialog->Form()->m_pModSectionBtn->click();
-            branchDialog->reject();
+            QuorelTest::RejectDiscarding(branchDialog);
         });
         reopenedPage->Form()->m_pModBranchBtn->click();
         QVERIFY(QFileInfo(sectionReport).size() > 0);

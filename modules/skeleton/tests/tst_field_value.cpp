@@ -336,6 +336,63 @@ private slots:
         }
     }
 
+    // A dialog kept and filled again for another record: what it shows at
+    // its next show is what it was given, closed untouched without a word.
+    void reusedDialogRemembersAfresh()
+    {
+        CProbeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.tick->click();
+        QTest::keyClick(dialog.ok, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+
+        // Filled with the next record (untouched by the user), shown again.
+        dialog.length->SetValue(4.5);
+        dialog.add->click();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        // A change there still asks.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.tick->click();
+        QVERIFY(dialog.HasChanges());
+        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{CRecordDialog::DefaultDiscardQuestion()});
+    }
+
+    // A table cell being typed in when the dialog is cancelled: the cell's
+    // editor closes behind the question, and «Нет» keeps the dialog.
+    void cellEditorOpenWhenCancelled()
+    {
+        CProbeDialog dialog;
+        dialog.table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.table->setCurrentCell(0, 0);
+        dialog.table->editItem(dialog.table->item(0, 0));
+        QLineEdit* editor = dialog.table->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("12.3456"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_COMPARE(dialog.table->item(0, 0)->text(), QStringLiteral("12.3456"));
+        dialog.table->editItem(dialog.table->item(0, 0));
+        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::No);
+        dialog.reject();
+        QVERIFY(dialog.isVisible());
+        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+
     // A typed value set back is no change.
     void valueTypedBackIsNoChange()
     {

@@ -5,6 +5,7 @@
 // value put where a record's element holds it, and the texts of a page or
 // dialog whole at its opening size.
 
+#include "ClosingRows.h"
 #include "FieldRange.h"
 #include "FieldTextFit.h"
 #include "ReaderRange.h"
@@ -14,6 +15,7 @@
 #include <QDomElement>
 #include <QFont>
 #include <QMap>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -23,6 +25,68 @@
 
 namespace SurfaceTest
 {
+
+// The refusal said before the question closing the dialog asked.
+inline QString RefusalBeforeQuestion()
+{
+    const QStringList said = QuorelTest::AnsweredTexts();
+    return said.value(said.size() - 2);
+}
+
+// The rows of a test of a record dialog's closing: 12.3456 typed by keys
+// into its number field, another entry of its list picked, or nothing.
+inline void AddClosingRows()
+{
+    QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("picked"), QStringLiteral("none")});
+}
+
+// The record dialog open() opens (answered while it holds up the test; list
+// may be none),
+// changed as the row says and closed: a change is asked about
+// («Изменения не сохранены…»), «Нет» keeps the dialog with the change, «Да»
+// closes it; untouched, it closes without a word.
+inline void CheckClosingAsks(const std::function<void()>& open, const char* field, const char* list)
+{
+    QFETCH(QString, change);
+    QFETCH(QString, close);
+    QFETCH(int, answer);
+    if (!list && change == QLatin1String("picked"))
+        QSKIP("The dialog has no list to pick from.");
+    const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+    bool stayed = false;
+    bool kept = false;
+    QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QComboBox* combo = list ? Child<QComboBox>(d, list) : nullptr;
+        const int given = combo ? combo->currentIndex() : -1;
+        if (change == QLatin1String("typed"))
+            QuorelTest::TypeOverAndTab(Child<QLineEdit>(d, field), QStringLiteral("12.3456"));
+        else if (change == QLatin1String("picked"))
+        {
+            combo->setFocus();
+            QTest::keyClick(combo, given == combo->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        if (change != QLatin1String("none"))
+            QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+        if (close == QLatin1String("cancel"))
+            QTest::mouseClick(Child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
+        else if (close == QLatin1String("escape"))
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->close();
+        stayed = d->isVisible();
+        kept = change == QLatin1String("typed") ? Child<QLineEdit>(d, field)->text() == QStringLiteral("12.3456")
+                                                : combo && combo->currentIndex() != given;
+        if (stayed)
+            QuorelTest::RejectDiscarding(d);
+    });
+    open();
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
+    QCOMPARE(stayed, change != QLatin1String("none") && answer == QMessageBox::No);
+    if (stayed)
+        QVERIFY(kept);
+    QCOMPARE(int(QuorelTest::AnsweredTexts().count(question)),
+             change == QLatin1String("none") ? 0 : stayed ? 2 : 1);
+}
 
 // The range a window's number field takes: "m_pName", a line edit, or
 // "m_pTable column", a column of a table. bound: the field has a range.

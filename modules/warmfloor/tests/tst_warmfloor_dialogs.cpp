@@ -255,10 +255,10 @@ private slots:
             Click(d, "okButton");
             QVERIFY(d->isVisible());
             QCOMPARE(Text(d, "m_pAverTempCoolant"), QStringLiteral("15"));
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
-        QVERIFY(QuorelTest::AnsweredTexts().last().startsWith(
+        QVERIFY(RefusalBeforeQuestion().startsWith(
             QStringLiteral("Значение средней температуры теплоносителя меньше либо равно нуля")));
         QVERIFY(module->GetRooms().empty());
     }
@@ -296,10 +296,10 @@ private slots:
             QuorelTest::AnswerNextMessageBox();
             Click(d, button.toLatin1().constData());
             QVERIFY(d->isVisible());
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
+        QCOMPARE(RefusalBeforeQuestion(), message);
         QVERIFY(module->GetRooms().empty());
     }
 
@@ -319,7 +319,7 @@ private slots:
             Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
             QuorelTest::AnswerNextMessageBox();
             Click(d, "m_pCalculateBtn");
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QVERIFY(shown.isEmpty());
@@ -358,7 +358,7 @@ private slots:
             const QLabel* label = d->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
             shown = label && label->isVisibleTo(d) ? label->text() : QString();
             under = Text(d, "m_pTempUnder");
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(shown, notice);
@@ -383,7 +383,7 @@ private slots:
                 picker->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->setText(QStringLiteral("4"));
                 QMetaObject::invokeMethod(picker, "slotClickedBtnOk");
                 if (picker->isVisible())
-                    picker->reject();
+                    QuorelTest::RejectDiscarding(picker);
             };
         };
         QuorelTest::AnswerNextDialog([&](QDialog* d) {
@@ -395,7 +395,7 @@ private slots:
             QuorelTest::AnswerNextDialog(pick(overRemark));
             Click(d, "m_pLayerOAddBtn");
             overRows = Child<QTableWidget>(d, "m_pLayerOverTable")->rowCount();
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(underRemark, QStringLiteral("Используются только материалы с λ < 1.2"));
@@ -440,7 +440,7 @@ private slots:
                 rows << over->item(row, 0)->text() + QLatin1Char('|') + over->item(row, 1)->text() + QLatin1Char('|')
                         + over->item(row, 2)->text();
             underRows = Child<QTableWidget>(d, "m_pLayerUnderTable")->rowCount();
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(underRows, 0);
@@ -457,6 +457,19 @@ private slots:
 
     // Change: a room with loops asks whether to drop them (Yes drops), a
     // name of another room is refused; delete asks first.
+    // A new room's dialog: its area typed over, its pipe picked, or nothing
+    // changed, then closed.
+    void roomDialogAsksBeforeDroppingAChange_data() { AddClosingRows(); }
+
+    void roomDialogAsksBeforeDroppingAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CheckClosingAsks([&module] { module->GetTab1()->OnBnClickedBtnRoomAdd(); }, "m_pFloorSquare",
+                         "m_pPipeMaterialCmb");
+        QVERIFY(module->GetRooms().empty());
+    }
+
     void changeAndDelete()
     {
         ModulePtr module = LaidOut();
@@ -488,18 +501,18 @@ private slots:
             QuorelTest::AnswerNextMessageBox();
             Click(d, "okButton");
             keptOpen = d->isVisible() && Text(d, "m_pRoomName") == QStringLiteral("Помещение 3");
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomModify();
         QVERIFY(keptOpen);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Комната с заданным именем уже существует!"));
+        QCOMPARE(RefusalBeforeQuestion(), QStringLiteral("Комната с заданным именем уже существует!"));
         QCOMPARE(module->GetRooms().size(), std::size_t(2));
 
         // The next new room continues the numbering of the names.
         QString proposed;
         QuorelTest::AnswerNextDialog([&](QDialog* d) {
             proposed = Text(d, "m_pRoomName");
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(proposed, QStringLiteral("Помещение 4"));

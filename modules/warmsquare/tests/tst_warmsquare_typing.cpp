@@ -9,13 +9,17 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CTab_03.h"
+#include "ExampleValues.h"
 #include "ModalAnswerer.h"
 #include "WS_TestModule.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace QuorelWarmSquare;
 
@@ -66,6 +70,64 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
+    // The example's width typed over by keys, 10 → 12.3456 m, with the loops
+    // the example holds: when the edit ends the page asks whether to drop
+    // the hydraulic data. «Да» takes the width with its area (12.3456 · 12 =
+    // 148.1472 m²) and drops the loops; «Нет» brings the width back whole
+    // with its results: the area 10 · 12 = 120 m² and the loops worked out
+    // for it, and the element a save writes is the example's.
+    void hydraulicQuestionTakesTheWidthOrBringsItBack_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+        QTest::newRow("no") << int(QMessageBox::No);
+    }
+
+    void hydraulicQuestionTakesTheWidthOrBringsItBack()
+    {
+        QFETCH(int, answer);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(OpenProject(*module, ExamplePath()));
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        const CSquareData before = module->GetData();
+        QCOMPARE(before.SquareWidth, 10.0);
+        QCOMPARE(before.SquareLength, 12.0);
+        QCOMPARE(before.SquareSquare, 120.0);
+        QCOMPARE(before.Loops.size(), std::size_t(2));
+        QuorelTest::ClearAnswers();
+        const QString question = QStringLiteral("Удалить данные гидравлического расчета?");
+        QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+        QLineEdit* width = page->findChild<QLineEdit*>(QStringLiteral("lineEdit_14"));
+        QLineEdit* area = page->findChild<QLineEdit*>(QStringLiteral("lineEdit_17"));
+        QVERIFY(width && area);
+        QuorelTest::TypeOverAndTab(width, QStringLiteral("12.3456"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
+        const CSquareData& d = module->GetData();
+        if (answer == QMessageBox::Yes)
+        {
+            QCOMPARE(d.SquareWidth, 12.3456);
+            QVERIFY(std::fabs(d.SquareSquare - 148.1472) < 1e-9);
+            QVERIFY(d.Loops.empty());
+            QCOMPARE(width->text(), QStringLiteral("12.3456"));
+            page->hide();
+            return;
+        }
+        QVERIFY(d == before);
+        QCOMPARE(ValueOf(width->text()), QStringLiteral("10"));
+        QCOMPARE(ValueOf(area->text()), QStringLiteral("120"));
+        const QString saved = m_dir.filePath(QStringLiteral("no.xml"));
+        QVERIFY(SaveProject(*module, saved));
+        QCOMPARE(QuorelTest::ElementBytes(ReadAll(saved), "QuorelWarmSquare"),
+                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("warmsquare.xml")),
+                                          "QuorelWarmSquare"));
+        page->hide();
+    }
+
     void refusedPastTheRangeKeepsTheValueInForce_data()
     {
         QTest::addColumn<int>("step");

@@ -199,6 +199,32 @@ private slots:
         QCOMPARE(wall.WallZones.begin()->ZoneSquare, 6.0);
     }
 
+    // A new room's dialog: its inside temperature typed over, or nothing
+    // changed, then closed.
+    void roomDialogAsksBeforeDroppingAChange_data() { AddClosingRows(); }
+
+    void roomDialogAsksBeforeDroppingAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CheckClosingAsks([&module] { module->GetTab1()->OnBnClickedBtnRoomAdd(); }, "m_pTempInRoom", nullptr);
+        QVERIFY(module->GetRooms().empty());
+    }
+
+    // A new wall's dialog: a temperature typed over, the space behind it
+    // picked, or nothing changed, then closed.
+    void wallDialogAsksBeforeDroppingAChange_data() { AddClosingRows(); }
+
+    void wallDialogAsksBeforeDroppingAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* room = module->GetTab1()->RoomDialog();
+        room->SetRoom(CWallRoomData(QStringLiteral("Помещение 1")));
+        CheckClosingAsks([room] { room->slotClickedBtnWallAdd(); }, "m_pTemp1", "m_pAfterWallCmb");
+        QVERIFY(room->GetRoom().Walls.empty());
+    }
+
     void wallNameRequired()
     {
         ModulePtr module = LaidOut();
@@ -210,10 +236,10 @@ private slots:
             QuorelTest::AnswerNextMessageBox();
             Click(wall, "okButton");
             QVERIFY(wall->isVisible());
-            wall->reject();
+            QuorelTest::RejectDiscarding(wall);
         });
         dialog->slotClickedBtnWallAdd();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не задано имя стены!"));
+        QCOMPARE(RefusalBeforeQuestion(), QStringLiteral("Не задано имя стены!"));
         QVERIFY(dialog->GetRoom().Walls.empty());
     }
 
@@ -253,7 +279,7 @@ private slots:
                 rows << before->item(row, 0)->text() + QLatin1Char('|') + before->item(row, 1)->text()
                         + QLatin1Char('|') + before->item(row, 2)->text();
             QCOMPARE(Child<QTableWidget>(wall, "m_pLayerAfterTable")->rowCount(), 0);
-            wall->reject();
+            QuorelTest::RejectDiscarding(wall);
         });
         dialog->slotClickedBtnWallAdd();
         if (material.isEmpty())
@@ -285,7 +311,7 @@ private slots:
         QuorelTest::AnswerNextDialog([&](QDialog* d) {
             Child<QComboBox>(d, "m_pAfterWallCmb")->setCurrentIndex(0);
             shown = Text(d, "m_pTemp1");
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         dialog->slotClickedBtnWallModify();
         QCOMPARE(shown, QStringLiteral("-26.00"));
@@ -654,7 +680,7 @@ private slots:
         QString picked;
         QuorelTest::AnswerNextDialog([&picked](QDialog* d) {
             picked = d->objectName();
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         Click(dialog, qPrintable(button));
         QVERIFY(!picked.isEmpty());
@@ -687,14 +713,14 @@ private slots:
                 QuorelTest::AnswerNextMessageBox();
                 Click(wallDialog, "okButton");
                 wallKept = wallDialog->isVisible() && Text(wallDialog, "m_pWallName") == QStringLiteral("Стена 1");
-                wallDialog->reject();
+                QuorelTest::RejectDiscarding(wallDialog);
             });
             roomDialog->slotClickedBtnWallModify();
             Type(room, "m_pRoomName", QStringLiteral("Спальня"));
             QuorelTest::AnswerNextMessageBox();
             Click(room, "okButton");
             roomKept = room->isVisible() && Text(room, "m_pRoomName") == QStringLiteral("Спальня");
-            room->reject();
+            QuorelTest::RejectDiscarding(room);
         });
         QTableWidget* rooms = module->GetTab1()->findChild<QTableWidget*>(QStringLiteral("m_pRoomsTable"));
         QVERIFY(rooms);

@@ -5,6 +5,7 @@
 // sections through it.
 
 #include "CQuorelWaterExpenceSnip.h"
+#include "ClosingRows.h"
 #include "CTab_01.h"
 #include "ES_CSectionDialog.h"
 #include "FieldRange.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QDomDocument>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include "TypedNumberBox.h"
 
@@ -446,6 +448,64 @@ private slots:
 
     // Loss = Ø x 0.036738 x L x (1 - insulation) x (55 - t):
     // 20 x 0.036738 x 10 x 35 = 257.166 W; insulated (0.6) 102.866 W.
+    // A section with one circulation run: a change (the run's length typed
+    // by keys, 12.3456 m; a run added) is asked about before Cancel, Escape
+    // or the window's close button throws it away. «Да» closes the dialog;
+    // «Нет» keeps it with the change. Untouched, it closes without a word.
+    void sectionDialogAsksBeforeDroppingAChange_data() { QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("added"), QStringLiteral("none")}); }
+
+    void sectionDialogAsksBeforeDroppingAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, close);
+        QFETCH(int, answer);
+        SnipSection section(QStringLiteral("1"));
+        section.ViewCirculation = CirculationNotInRisers();
+        auto dialog = Dialog(section);
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        QTableWidget* table = ui->circulationTable;
+        ui->addCirculationBtn->click();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(table->rowCount(), 1);
+        if (change == QLatin1String("typed"))
+        {
+            table->setCurrentCell(0, 1);
+            table->editItem(table->item(0, 1));
+            QLineEdit* editor = table->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("12.3456"));
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QTRY_COMPARE(table->item(0, 1)->text(), QStringLiteral("12.3456"));
+        }
+        else if (change == QLatin1String("added"))
+        {
+            ui->addCirculationBtn->click();
+            QCOMPARE(table->rowCount(), 2);
+        }
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        if (change != QLatin1String("none"))
+            QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+        if (close == QLatin1String("cancel"))
+            QTest::mouseClick(ui->cancelBtn, Qt::LeftButton);
+        else if (close == QLatin1String("escape"))
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else
+            dialog->close();
+        QCOMPARE(QuorelTest::AnsweredTexts(), change == QLatin1String("none") ? QStringList() : QStringList{question});
+        const bool stays = change != QLatin1String("none") && answer == QMessageBox::No;
+        QCOMPARE(dialog->isVisible(), stays);
+        if (!stays)
+            return;
+        if (change == QLatin1String("typed"))
+            QCOMPARE(table->item(0, 1)->text(), QStringLiteral("12.3456"));
+        else
+            QCOMPARE(table->rowCount(), 2);
+        QuorelTest::RejectDiscarding(dialog.get());
+        QVERIFY(!dialog->isVisible());
+    }
+
     void circulationRuns()
     {
         SnipSection section(QStringLiteral("1"));

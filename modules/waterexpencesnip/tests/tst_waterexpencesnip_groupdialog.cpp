@@ -343,6 +343,64 @@ private slots:
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
     }
 
+    // A count typed (12 devices) is asked about before Cancel, Escape or the
+    // window's close button throws it away: «Нет» keeps the dialog with the
+    // 12, «Да» closes it and the group stays as it was. Untouched, the
+    // dialog closes without a word.
+    void closingAsksAfterAChange_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("answer");
+        const char* ways[] = {"cancel", "escape", "close button"};
+        for (int way = 0; way < 3; ++way)
+        {
+            QTest::addRow("typed, %s, yes", ways[way]) << true << way << int(QMessageBox::Yes);
+            QTest::addRow("typed, %s, no", ways[way]) << true << way << int(QMessageBox::No);
+            QTest::addRow("untouched, %s", ways[way]) << false << way << int(QMessageBox::Yes);
+        }
+    }
+
+    void closingAsksAfterAChange()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, way);
+        QFETCH(int, answer);
+        auto dialog = Dialog();
+        ConsumerParams given(1);
+        given.NumberDevice = 3;
+        dialog->SetGroup(given, SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        bool stayed = false;
+        int kept = 0;
+        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
+            if (typed)
+            {
+                Type(ui->numDevices, QStringLiteral("12"));
+                QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+            }
+            if (way == 0)
+                QTest::mouseClick(ui->cancelBtn, Qt::LeftButton);
+            else if (way == 1)
+                QTest::keyClick(shown, Qt::Key_Escape);
+            else
+                shown->close();
+            stayed = shown->isVisible();
+            kept = ui->numDevices->value();
+            if (stayed)
+            {
+                QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
+                shown->reject();
+            }
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QCOMPARE(stayed, typed && answer == QMessageBox::No);
+        if (stayed)
+            QCOMPARE(kept, 12);
+        QCOMPARE(int(QuorelTest::AnsweredTexts().count(question)), !typed ? 0 : stayed ? 2 : 1);
+    }
+
     // Catering: U = trunc(seats x 2.2 x seatings), shown and not editable;
     // the norms take the factor 1 whatever the section's factor.
     void catering_data()

@@ -6,6 +6,7 @@
 // every module object passes is checked by the functions of ModuleChecks.h.
 
 #include "CQuorelWaterExpenceSP.h"
+#include "ClosingRows.h"
 #include "CTab_01.h"
 #include "CirculationDialog.h"
 #include "ConsumerDialog.h"
@@ -409,7 +410,7 @@ private slots:
             dialog->form()->sectionName->setText(kept);
             dialog->form()->okBtn->click();
             if (dialog->isVisible())
-                dialog->reject();
+                QuorelTest::RejectDiscarding(dialog);
         });
         if (adding)
         {
@@ -693,7 +694,7 @@ private slots:
         QCOMPARE(dialog.form()->groupBox->title(), QStringLiteral("Удельный часовой по q0,hr, л/ч"));
         if (empty)
         {
-            dialog.reject();
+            QuorelTest::RejectDiscarding(&dialog);
             return;
         }
         // The baths' row shows no mean flow (their flow while they draw in
@@ -709,7 +710,7 @@ private slots:
                                                    : column == 5 ? QStringLiteral("10000.00")
                                                                  : QStringLiteral("20000.00"));
         }
-        dialog.reject();
+        QuorelTest::RejectDiscarding(&dialog);
     }
 
     // A flow below 1 shows up to four significant digits on the page, in
@@ -758,7 +759,7 @@ private slots:
         // A new section is numbered after the largest number in use.
         QuorelTest::AnswerNextDialogOf<SectionDialog>([](SectionDialog* d) {
             QCOMPARE(d->form()->sectionName->text(), QStringLiteral("Участок 11"));
-            d->reject();
+            QuorelTest::RejectDiscarding(d);
         });
         page->slotSectionAdd();
     }
@@ -1202,6 +1203,73 @@ private slots:
         QCOMPARE(dialog.GetConsumer().NumConsumers, 2042);
     }
 
+    // The section dialog asks before Cancel, Escape or the window's close
+    // button throw away a change (Δt typed 2.5, a consumer «По приборам»
+    // added): «Нет» keeps the dialog with the change, «Да» closes it.
+    // Untouched, it closes without a question.
+    void sectionDialogAsksBeforeDroppingChanges_data() { QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("added"), QStringLiteral("none")}); }
+
+    void sectionDialogAsksBeforeDroppingChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, close);
+        QFETCH(int, answer);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Section section(QStringLiteral("Участок 1"));
+        section.TempDelta = 7.5;
+        section.Consumers.insert(DeviceConsumer(1, QStringLiteral("Мойка"), 1000, 10, 20, 10));
+        SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget* consumers = dialog.form()->consumersTable;
+        const int rows = consumers->rowCount();
+        if (change == QLatin1String("typed"))
+        {
+            TypeInto(dialog.form()->tempDelta, QStringLiteral("2,5"));
+            QCOMPARE(dialog.form()->tempDelta->value(), 2.5);
+        }
+        else if (change == QLatin1String("added"))
+        {
+            bool added = false;
+            QuorelTest::AnswerNextDialogOf<ConsumerDialog>([&added](ConsumerDialog* consumer) {
+                consumer->form()->calcTypeBox->setCurrentText(QStringLiteral("По приборам"));
+                QTest::keyClick(consumer->form()->okBtn, Qt::Key_Return);
+                added = consumer->result() == QDialog::Accepted;
+            });
+            dialog.form()->addConsumerBtn->click();
+            QVERIFY(added);
+            QCOMPARE(consumers->rowCount(), rows + 1);
+        }
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        if (change != QLatin1String("none"))
+            QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+        const QStringList before = QuorelTest::AnsweredTexts();
+        if (close == QLatin1String("cancel"))
+            QTest::mouseClick(dialog.form()->cancelBtn, Qt::LeftButton);
+        else if (close == QLatin1String("escape"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(before.size()),
+                 change == QLatin1String("none") ? QStringList() : QStringList{question});
+        const bool stays = change != QLatin1String("none") && answer == QMessageBox::No;
+        QCOMPARE(dialog.isVisible(), stays);
+        if (!stays)
+            return;
+        // Everything changed is still there, and OK takes it.
+        if (change == QLatin1String("typed"))
+            QCOMPARE(dialog.form()->tempDelta->value(), 2.5);
+        else
+            QCOMPARE(consumers->rowCount(), rows + 1);
+        QTest::keyClick(dialog.form()->okBtn, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        if (change == QLatin1String("typed"))
+            QCOMPARE(dialog.getSection().TempDelta, 2.5);
+        else
+            QCOMPARE(dialog.getSection().Consumers.size(), std::size_t(2));
+    }
+
     // Cancel, Escape and closing the window ask before typed changes are
     // thrown away: "Нет" keeps the dialog open with what was typed, "Да"
     // closes it. Untouched, the dialog closes without a question.
@@ -1636,6 +1704,8 @@ private slots:
             QTest::keyClicks(dialog->form()->tempDelta, QStringLiteral("6,5"));
             dialog->form()->distributionPipe->click();
             whileTyping = QuorelAuxiliary::ProjectElementOutputsMade();
+            QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(),
+                                         QMessageBox::Yes);
             dialog->form()->cancelBtn->click();
         });
         page->form()->sectionsTable->setCurrentCell(0, 0);
