@@ -4,6 +4,7 @@
 
 #include "HL_ReportCells.h"
 #include "ReportCursor.h"
+#include "UserNumber.h"
 
 #include <QApplication>
 
@@ -12,6 +13,13 @@ namespace QuorelHeatLoss
 
 namespace
 {
+
+// The decimals an infiltration is shown with on the page: those it has, up
+// to two, no tail of zeros.
+int InfiltrationDecimals(double value)
+{
+    return QuorelAuxiliary::ShownValueDecimals(value, 2);
+}
 
 QString Tr(const char* text)
 {
@@ -56,7 +64,8 @@ void WriteTotalRow(const CReportCellWriter& cell, int row, int border, const QSt
 {
     cell(border, columns, row, row, label, 10, false);
     cell.Number(border, QStringLiteral("I:K"), row, row, sums.heatLoss, 2, 8, true);
-    cell.Number(border, QStringLiteral("L:N"), row, row, sums.infiltration, 2, 8, true);
+    cell.Number(border, QStringLiteral("L:N"), row, row, sums.infiltration, InfiltrationDecimals(sums.infiltration), 8,
+                true);
     cell.Number(border, QStringLiteral("O:Q"), row, row, sums.heatLoss + sums.infiltration, 2, 8, true);
 }
 
@@ -110,7 +119,8 @@ int WriteStep3Report(QuorelInterfaces::IReportManager* manager, const TFloorGrou
                 cell.Number(1, QStringLiteral("I:K"), row, row, room.CommonHeatLoss, 2, 8, true);
                 if (infiltration)
                 {
-                    cell.Number(1, QStringLiteral("L:N"), row, row, room.ExpenditureInfiltration, 2, 8, true);
+                    cell.Number(1, QStringLiteral("L:N"), row, row, room.ExpenditureInfiltration,
+                                InfiltrationDecimals(room.ExpenditureInfiltration), 8, true);
                     cell.Number(1, QStringLiteral("O:Q"), row, row, room.CommonHeatLoss + room.ExpenditureInfiltration,
                                 2, 8, true);
                 }

@@ -879,7 +879,7 @@ private slots:
             page->WriteReport(&report);
             // The building total row is the last: loss, infiltration, sum.
             QCOMPARE(report.Last(QStringLiteral("I:K")), QStringLiteral("210.00"));
-            QCOMPARE(report.Last(QStringLiteral("L:N")), ticked ? QStringLiteral("574.73") : QStringLiteral("0.00"));
+            QCOMPARE(report.Last(QStringLiteral("L:N")), ticked ? QStringLiteral("574.73") : QStringLiteral("0"));
             QCOMPARE(report.Last(QStringLiteral("O:Q")), ticked ? QStringLiteral("784.73") : QStringLiteral("210.00"));
         }
     }

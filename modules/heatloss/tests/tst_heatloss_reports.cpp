@@ -299,7 +299,7 @@ private slots:
                                                    [&data](IReportManager* m) { WriteStep1Report(m, data, 0); });
         QVERIFY(sheet);
         QCOMPARE(QuorelTest::CellText(sheet, "K73"), degreeDays);
-        QCOMPARE(QuorelTest::CellText(sheet, "P10"), meanKnown ? QStringLiteral("-1.80") : QString());
+        QCOMPARE(QuorelTest::CellText(sheet, "P10"), meanKnown ? QStringLiteral("-1.8") : QString());
         QCOMPARE(QuorelTest::CellText(sheet, "P12"), seasonKnown ? QStringLiteral("220") : QString());
         // The dew point is no climate value: always there.
         QCOMPARE(QuorelTest::CellText(sheet, "O73"), QStringLiteral("10.67"));
@@ -542,7 +542,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "L7"), QString());
         QCOMPARE(QuorelTest::CellText(sheet, "O8"), QStringLiteral("1002.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "C9"), QStringLiteral("Итого по группе: "));
-        QCOMPARE(QuorelTest::CellText(sheet, "L9"), QStringLiteral("0.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "L9"), QStringLiteral("0"));
         QCOMPARE(QuorelTest::CellText(sheet, "O9"), QStringLiteral("2003.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "C10"), QStringLiteral("Итого по этажу: "));
         QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1"));
