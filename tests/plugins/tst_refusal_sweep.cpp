@@ -140,7 +140,7 @@ public:
                 // A cell's editor commits through queued events: on a busy
                 // machine the editor the sweep closes after Tab can still
                 // hold the text it has not committed yet. A cell whose text
-                // was dropped is typed again, up to three times, and said
+                // was dropped is typed again, then pasted twice, and said
                 // when it is dropped every time.
                 bool reached = true;
                 for (int attempt = 0; attempt < 3 && reached; ++attempt)
@@ -150,7 +150,7 @@ public:
                         break;
                     m_failures.removeLast();
                     QTest::qWait(200);
-                    reached = Type(input, probe.text, probe.key, owner, where, mustRefuse);
+                    reached = Type(input, probe.text, probe.key, owner, where, mustRefuse, attempt > 0);
                 }
                 if (!reached)
                     break;
@@ -305,7 +305,7 @@ private:
     // One probe; false when the window typed in is gone (nothing more can
     // be typed there).
     bool Type(const CNumberInput& input, const QString& text, Qt::Key key, QWidget* owner, const QString& where,
-              bool mustRefuse)
+              bool mustRefuse, bool pasted = false)
     {
         const QString inForce = QuorelTest::ShownText(input);
         const QString typed = QStringLiteral("\"%1\"%2").arg(text, key == Qt::Key_Return ? QStringLiteral(" + Enter")
@@ -326,7 +326,7 @@ private:
                                    [&pressed, button] { pressed << QuorelTest::ButtonName(button); });
         m_probing = true;
         QString why;
-        const bool reached = QuorelTest::TypeInto(input, text, key, why);
+        const bool reached = QuorelTest::TypeInto(input, text, key, why, pasted);
         m_probing = false;
         for (const QMetaObject::Connection& connection : watched)
             disconnect(connection);

@@ -329,7 +329,8 @@ inline void CloseCellEditors(QTableWidget* table)
 // Enter): the box or field given the keyboard, what it shows selected and
 // typed over; a cell's editor opened first. False when the input cannot
 // take the keyboard (the reason in why).
-inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key, QString& why)
+inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key, QString& why,
+                     bool pasted = false)
 {
     QWidget* widget = input.widget;
     if (!widget)
@@ -400,7 +401,12 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         else if (auto* box = qobject_cast<QAbstractSpinBox*>(target))
             box->selectAll();
         alive = target;
-        QTest::keyClicks(target, text);
+        // Pasted: the text put into the editor whole, as a paste does, then
+        // the key pressed.
+        if (pasted && qobject_cast<QLineEdit*>(target))
+            static_cast<QLineEdit*>(target)->insert(text);
+        else
+            QTest::keyClicks(target, text);
         // A cell's editor closed under the keys by a late focus change: the
         // cell is typed into again.
         if (cell && attempt < 2 && (!alive || !alive->isVisible() || !alive->hasFocus()))
