@@ -105,13 +105,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         QVERIFY(!table.verticalScrollBar()->isVisible());
         const int bar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table.verticalScrollBar());
-        const int needed = button->sizeHint().width();
-        table.resize(table.width() + needed + spare * bar - table.viewport()->width(), table.height());
-        table.setColumnWidth(0, needed);
+        // The column holds the button and the grid's line.
+        const int column = button->sizeHint().width() + (table.showGrid() ? 1 : 0);
+        table.resize(table.width() + column + spare * bar - table.viewport()->width(), table.height());
+        table.setColumnWidth(0, column);
         QApplication::processEvents();
-        QCOMPARE(table.viewport()->width(), needed + spare * bar);
+        QCOMPARE(table.viewport()->width(), column + spare * bar);
         const QStringList cut = QuorelTest::CutTexts(&table, table.size(), {}, false);
-        QCOMPARE(cut.join(QLatin1Char('\n')).contains(QStringLiteral("beside its scroll bar")), reported);
+        QVERIFY2(cut.join(QLatin1Char('\n')).contains(QStringLiteral("beside its scroll bar")) == reported,
+                 qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // A spin box shows its text, or the widest text it may have to show,
