@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,19 @@ void GiveRestToColumn(QAbstractItemView* view, QHeaderView* header, int nameColu
         header->setSectionResizeMode(column, column == nameColumn ? QHeaderView::Stretch
                                                                   : QHeaderView::ResizeToContents);
     view->setTextElideMode(Qt::ElideRight);
+}
+
+QString TwoLineCaption(const QString& caption)
+{
+    if (caption.contains(QLatin1Char('\n')))
+        return caption;
+    int best = -1;
+    for (int at = caption.indexOf(QLatin1Char(' ')); at >= 0; at = caption.indexOf(QLatin1Char(' '), at + 1))
+        if (best < 0 || std::abs(at - caption.size() / 2) < std::abs(best - caption.size() / 2))
+            best = at;
+    if (best <= 0)
+        return caption;
+    return caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
 }
 
 } // namespace QuorelModuleSkeleton

@@ -5,6 +5,7 @@
 class QAbstractItemView;
 class QHeaderView;
 class QLineEdit;
+class QString;
 
 namespace QuorelModuleSkeleton
 {
@@ -21,5 +22,10 @@ QUOREL_COMMON_EXPORT void FitFieldToRange(QLineEdit* edit, int decimals = 2);
 // "…" (the caller puts the whole name in the entry's tool tip). So a long
 // name never pushes the other columns out of view.
 QUOREL_COMMON_EXPORT void GiveRestToColumn(QAbstractItemView* view, QHeaderView* header, int nameColumn);
+
+// A caption on two lines, broken at the space nearest its middle, so that a
+// header of long captions takes half their width; a caption without a
+// space, or on two lines already, as it is.
+QUOREL_COMMON_EXPORT QString TwoLineCaption(const QString& caption);
 
 } // namespace QuorelModuleSkeleton

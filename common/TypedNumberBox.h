@@ -4,11 +4,13 @@
 #include "UserNumber.h"
 
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -95,6 +97,9 @@ public:
         m_storedText = m_hasStored ? StoredText(stored) : QString();
         // setValue shows the text again even when the value is unchanged.
         this->setValue(stored);
+        // Every digit of the stored value is seen: the box asks for the
+        // room its text needs.
+        this->updateGeometry();
     }
     // The value for the record: the stored value while the user has not
     // edited the box, else the box's value.
@@ -131,7 +136,21 @@ public:
         return ReadNumberInRange(typed, Range(), number) == FieldNumber::Ok && TypedDecimals(typed) <= Decimals();
     }
 
+    // The box is as wide as the widest value its range lets it hold with
+    // all its decimals (24.00 h where the box shows 24) and as the stored
+    // value it shows with every digit (20.125 in a box of one decimal).
+    // Bounds beyond a million stand for "no bound" and are not measured.
+    QSize sizeHint() const override { return Widened(TBase::sizeHint(), true); }
+    QSize minimumSizeHint() const override { return Widened(TBase::minimumSizeHint(), false); }
+
 protected:
+    // Whether the box shows this value as the stored value's own text
+    // (every digit it has, more than the box keeps).
+    bool ShowsStoredText(TValue value) const
+    {
+        return m_hasStored && !m_storedText.isEmpty() && value == RoundedStored();
+    }
+
     QValidator::State validate(QString& text, int& pos) const override
     {
         Q_UNUSED(pos);
@@ -162,10 +181,14 @@ protected:
     // digits; every other value in the box's (or a derived box's) notation.
     QString textFromValue(TValue value) const override
     {
-        if (m_hasStored && !m_storedText.isEmpty() && value == RoundedStored())
+        if (ShowsStoredText(value))
             return m_storedText;
-        return TBase::textFromValue(value);
+        return ValueText(value);
     }
+
+    // A value in the box's notation (Qt's, with the box's decimals); a
+    // derived box may show its values otherwise.
+    virtual QString ValueText(TValue value) const { return TBase::textFromValue(value); }
 
     TValue valueFromText(const QString& text) const override
     {
@@ -202,6 +225,32 @@ protected:
 
 private:
     bool Whole() const { return Decimals() == 0; }
+
+    // The hint Qt gives, widened by what the widest text the box must show
+    // needs beyond the texts of the bounds Qt measured (as the box shows
+    // them; the minimum hint leaves the suffix out, as Qt does).
+    QSize Widened(QSize hint, bool withSuffix) const
+    {
+        const QFontMetrics metrics(this->fontMetrics());
+        const QString fixed = this->prefix() + (withSuffix ? this->suffix() : QString()) + QLatin1Char(' ');
+        const auto width = [&](QString text) {
+            text.truncate(18);
+            return metrics.horizontalAdvance(text + fixed);
+        };
+        // Qt measures the bounds once, as the box shows them then.
+        int measured = 0;
+        for (TValue bound : {this->minimum(), this->maximum()})
+            measured = std::max(measured, width(ValueText(bound)));
+        int needed = measured;
+        for (TValue bound : {this->minimum(), this->maximum()})
+            if (std::abs(double(bound)) <= 1e6)
+                needed = std::max(needed, width(QString::number(double(bound), 'f', Decimals())));
+        if (m_hasStored && !m_storedText.isEmpty())
+            needed = std::max(needed, width(m_storedText));
+        if (needed > measured)
+            hint.rwidth() += needed - measured;
+        return hint;
+    }
 
     // The stored value as the box holds it (rounded to its decimals).
     TValue RoundedStored() const
@@ -316,5 +365,18 @@ private:
 // The two kinds of number box.
 using CTypedCountBox = CTypedNumberBox<QSpinBox>;
 using CTypedRealBox = CTypedNumberBox<QDoubleSpinBox>;
+
+// A real box that shows a value with the digits it has, up to its decimals,
+// and no tail of zeros (24 h, 8.5 h, 80 m, never 24.00 or 80.000:
+// ShownValue); a stored value with more digits than the box keeps shows
+// every digit it has (123.456 m2 in a box of two).
+class CTypedValueBox : public CTypedRealBox
+{
+public:
+    using CTypedRealBox::CTypedNumberBox;
+
+protected:
+    QString ValueText(double value) const override { return ShownValue(value, decimals()); }
+};
 
 } // namespace QuorelAuxiliary

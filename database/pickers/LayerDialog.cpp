@@ -3,6 +3,7 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "FieldGuard.h"
+#include "FieldValue.h"
 #include "MaterialDatabase.h"
 #include "RedactorFrame.h"
 #include "ShortTextDelegate.h"
@@ -400,10 +401,7 @@ QString LayerNumberText(double value, int decimals)
 {
     if (!std::isfinite(value))
         return QString();
-    const QString fixed = QString::number(value, 'f', decimals);
-    if (fixed.toDouble() == value)
-        return fixed;
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return QuorelModuleSkeleton::FieldValueText(value, decimals);
 }
 
 QString LayerThicknessText(double thickness)

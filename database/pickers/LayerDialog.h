@@ -102,9 +102,10 @@ QUOREL_DATABASE_EXPORT bool EditStoredLayer(CMaterialDatabase& database, QString
                                             double& lambda, double lambdaLimit);
 
 // A layer's thickness or conductivity as the layer tables and the picker
-// show it: with the given decimals when they read back as the same number,
-// otherwise with as many digits as the number needs, so that a value shown
-// and not changed is taken back as it was. Empty for a value that is not
+// show it: with the digits it has up to the given decimals and no tail of
+// zeros (5 cm, 0.93 W/(m K)), a value of more digits with all of them, so
+// that a value shown and not changed is taken back as it was
+// (QuorelModuleSkeleton::FieldValueText). Empty for a value that is not
 // finite.
 QUOREL_DATABASE_EXPORT QString LayerNumberText(double value, int decimals);
 // A layer's thickness (cm, two decimals) and conductivity (W/(m K), three

@@ -185,6 +185,9 @@ CLoopZoneInputs CLoopsDialog::ZoneInputs() const
 
 void CLoopsDialog::ShowInputs()
 {
+    // The boxes show the loop's values with the digits they have, up to
+    // their decimals (80 m, not 80.000); the loop keeps its own values
+    // until the user edits a box.
     BlockInputSignals(true);
     m_pForm->loopLength->setValue(m_loop.LoopLength);
     m_pForm->sectionLength->setValue(m_loop.SectionsLeadingLength);

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <cmath>
 #include <map>
@@ -294,10 +295,10 @@ void CBranchHeatingDialog::WidenToDeviceTable()
     if (layout())
         layout()->activate();
     const QTableWidget* table = m_pUi->tableWidget;
+    // Beside the vertical scroll bar the table shows once its rows are
+    // taller than it (still hidden while the dialog is).
     int needed = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width()
-        + table->horizontalHeader()->length();
-    if (table->verticalScrollBar()->isVisible())
-        needed += table->verticalScrollBar()->width();
+        + table->horizontalHeader()->length() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
     const QRect area = screen->availableGeometry();
     const int room = area.width() - 2 * 40 - width();
     if (needed <= table->width() || room <= 0)
@@ -712,9 +713,8 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
         // said, naming the quantity and the device, and never taken: the
         // cell keeps it as typed, marked, and the device its value in force
         // until the cell takes a number; the calculation and OK refuse it.
-        const QTableWidgetItem* caption = table->verticalHeaderItem(row);
         const QString message = m_pMessages->GetText(CMessage::DeviceValueRefused)
-                                    .arg(QString::number(column + 1), caption ? caption->text() : QString(), refused);
+                                    .arg(QString::number(column + 1), RowCaption(row), refused);
         m_pDeviceTable->MarkRefused(row, column, message);
         m_pDeviceTable->Settle(row, column);
         QMessageBox::warning(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);

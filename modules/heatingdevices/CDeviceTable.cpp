@@ -1,7 +1,7 @@
 #include "CDeviceTable.h"
 
+#include "FieldWidth.h"
 #include "HD_Calculation.h"
-
 #include "HD_CellWidgets.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace QuorelHeatingDevices
@@ -27,6 +28,9 @@ namespace
 {
 
 const QColor LightYellow(255, 255, 191);
+// Row captions longer than this ("Направление теплоносителя") are shown on
+// two lines.
+const int LongestOneLineCaption = 25;
 
 QStringList RowCaptions()
 {
@@ -103,6 +107,11 @@ void FillDeviceTypeCombo(QComboBox* combo, const std::vector<QuorelHeatingDevice
 
 } // namespace
 
+QString CDeviceTableRows::RowCaption(int row)
+{
+    return RowCaptions().value(row);
+}
+
 QuorelAuxiliary::CValueRange CDeviceTableRows::RowRange(int row)
 {
     switch (row)
@@ -153,7 +162,17 @@ CDeviceTable::CDeviceTable(QTableWidget* table, QObject* parent)
 {
     table->setRowCount(RowCount);
     table->setColumnCount(0);
-    table->setVerticalHeaderLabels(RowCaptions());
+    // A long caption takes two lines, so that the row captions leave the
+    // devices' columns room beside the table's vertical scroll bar (a
+    // cell's "Рассчитать" whole); a row of two lines is as tall as its
+    // caption needs, set once, so that the rows keep their heights.
+    QStringList captions;
+    for (const QString& caption : RowCaptions())
+        captions << (caption.size() > LongestOneLineCaption ? QuorelModuleSkeleton::TwoLineCaption(caption) : caption);
+    table->setVerticalHeaderLabels(captions);
+    QHeaderView* rows = table->verticalHeader();
+    for (int row = 0; row < RowCount; ++row)
+        rows->resizeSection(row, std::max(rows->defaultSectionSize(), rows->sectionSizeHint(row)));
     table->horizontalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setItemDelegate(m_pCellDelegate);

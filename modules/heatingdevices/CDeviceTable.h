@@ -54,6 +54,10 @@ struct CDeviceTableRows
         RowCount = 21
     };
 
+    // The caption of a row, on one line, as messages name the row (the
+    // table shows a long one on two lines).
+    static QString RowCaption(int row);
+
     // The range of the value a typed row takes (room temperature, load, share
     // of the pipes' heat), as the project reader reads it back.
     static QuorelAuxiliary::CValueRange RowRange(int row);

@@ -86,10 +86,11 @@ inline int Step1ResultDecimals(double value)
 
 // How step 2 shows a construction's reduced resistance and heat transfer
 // coefficient, in its trees and in its report alike (and the report a
-// layer's resistance): three decimals.
+// layer's resistance): the digits each has up to three decimals, four
+// significant digits below 1, no tail of zeros (2.1, 0.4705, 2.125).
 inline QString ConstructionValueText(double value)
 {
-    return QString::number(value, 'f', 3);
+    return QuorelAuxiliary::ShownValue(value, 3);
 }
 
 } // namespace QuorelHeatLoss

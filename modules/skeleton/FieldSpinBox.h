@@ -12,5 +12,6 @@ template <class TBase>
 using CTypedNumberBox = QuorelAuxiliary::CTypedNumberBox<TBase>;
 using QuorelAuxiliary::CTypedCountBox;
 using QuorelAuxiliary::CTypedRealBox;
+using QuorelAuxiliary::CTypedValueBox;
 
 } // namespace QuorelModuleSkeleton

@@ -1,5 +1,6 @@
 #include "SL_TableRows.h"
 
+#include "FieldWidth.h"
 #include "UserNumber.h"
 
 #include <QAbstractItemView>
@@ -141,18 +142,8 @@ void FillTable(QTableWidget* table, const QList<QStringList>& rows)
 void TwoLineHeaders(QTableWidget* table)
 {
     for (int column = 0; column < table->columnCount(); ++column)
-    {
-        QTableWidgetItem* item = table->horizontalHeaderItem(column);
-        if (!item || item->text().contains(QLatin1Char('\n')))
-            continue;
-        const QString text = item->text();
-        int best = -1;
-        for (int at = text.indexOf(QLatin1Char(' ')); at >= 0; at = text.indexOf(QLatin1Char(' '), at + 1))
-            if (best < 0 || std::abs(at - text.size() / 2) < std::abs(best - text.size() / 2))
-                best = at;
-        if (best > 0)
-            item->setText(text.left(best) + QLatin1Char('\n') + text.mid(best + 1));
-    }
+        if (QTableWidgetItem* item = table->horizontalHeaderItem(column))
+            item->setText(QuorelModuleSkeleton::TwoLineCaption(item->text()));
 }
 
 void FitComboPopup(QComboBox* combo)

@@ -3,6 +3,7 @@
 #include "CQuorelWarmWall.h"
 #include "CWallDialog.h"
 #include "FieldGuard.h"
+#include "FieldValue.h"
 #include "FieldRange.h"
 #include "SL_LayerTable.h"
 #include "SL_Ranges.h"
@@ -112,7 +113,7 @@ void CRoomDialog::SetRoom(const CWallRoomData& room)
         // Showing the room's temperature is no change of it: the walls are
         // calculated again only when the user types another.
         const QSignalBlocker blocker(m_pUi->m_pTempInRoom);
-        m_pUi->m_pTempInRoom->setText(Number(m_room.TempInRoom));
+        m_pUi->m_pTempInRoom->setText(QuorelModuleSkeleton::FieldValueText(m_room.TempInRoom, 2));
     }
     m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_room.HeatFluxBefore2));
     m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_room.HeatFluxAfter2));
@@ -128,7 +129,7 @@ void CRoomDialog::slotTempInRoomChanged(const QString& sTempInRoom)
 {
     // A text that is not (yet) a number recalculates nothing; "Принять" asks for it.
     double temperature = 0.0;
-    if (sTempInRoom == Number(m_room.TempInRoom))
+    if (sTempInRoom == QuorelModuleSkeleton::FieldValueText(m_room.TempInRoom, 2))
         return;
     if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTempInRoom, temperature))
         return;

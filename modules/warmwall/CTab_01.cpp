@@ -4,6 +4,7 @@
 #include "CRoomDialog.h"
 #include "SL_LayerTable.h"
 #include "SL_TableRows.h"
+#include "FieldValue.h"
 #include "ui_WW_CTab01.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,9 @@ void CTab_01::OnActivated(int nCode)
 
 QStringList CTab_01::RoomRow(const CWallRoomData& room)
 {
-    return {room.RoomName, Number(room.TempInRoom, 3), QString::number(room.Walls.size())};
+    // The temperature with the digits it has (20, 20.5, 20.125).
+    return {room.RoomName, QuorelModuleSkeleton::FieldValueText(room.TempInRoom, 3),
+            QString::number(room.Walls.size())};
 }
 
 void CTab_01::WriteRoomRow(int row, const CWallRoomData& room)

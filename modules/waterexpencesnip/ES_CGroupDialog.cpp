@@ -181,21 +181,6 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
 
 CGroupDialog::~CGroupDialog() = default;
 
-QString CRealSpinBox::textFromValue(double value) const
-{
-    // A stored value with more digits than the box keeps is shown as the
-    // typed box shows it (every digit); every other value without a tail of
-    // zeros (10, not 10.00).
-    if (ShowsStoredValue())
-    {
-        const double stored = StoredValue();
-        const double rounded = QString::number(stored, 'f', decimals()).toDouble();
-        if (rounded != stored && value == rounded)
-            return QuorelModuleSkeleton::CTypedRealBox::textFromValue(value);
-    }
-    return ShownValue(value, decimals());
-}
-
 std::vector<std::pair<CCountSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::CountFields() const
 {
     return {{m_pUi->numDevices, Ranges::GroupCount},

@@ -74,12 +74,10 @@ public:
 // A real shows the decimals it has, up to the box's, with a decimal point:
 // 24 h, 8.5 h, 10 %, never 24.00; a stored value with more decimals than the
 // box keeps shows every digit it has (123.456 m2 in a box of two).
-class CRealSpinBox : public QuorelModuleSkeleton::CTypedRealBox
+class CRealSpinBox : public QuorelModuleSkeleton::CTypedValueBox
 {
 public:
-    using QuorelModuleSkeleton::CTypedRealBox::CTypedNumberBox;
-
-    QString textFromValue(double value) const override;
+    using QuorelModuleSkeleton::CTypedValueBox::CTypedValueBox;
 };
 
 class CGroupDialog : public QuorelModuleSkeleton::CRecordDialog

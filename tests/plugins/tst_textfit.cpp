@@ -7,8 +7,13 @@
 // filled from the example project that holds most of its element, and the
 // first row of each table is chosen before a button is clicked, so "Изменить"
 // opens its dialog. Pages are checked again in the tab area of a 1600 x 1000
-// window. Number fields bound to a range are measured with the widest bound
-// of that range as well as with their text. No page and no dialog raises a
+// window. Number fields bound to a range and spin boxes are measured with the
+// widest bound of their range (with all the decimals a box keeps) as well as
+// with their text, and the suite's number boxes with a stored value of two
+// decimals more than they keep (a project's 20.125 in a box of one decimal),
+// the window as large as its layout then asks.
+// Tables are measured with their vertical scroll bar shown, and a button in
+// a table's cell must lie within the part of the table shown. No page and no dialog raises a
 // message box while it opens or closes, and every plug-in's pages open from
 // the main window's module tree.
 //
@@ -106,6 +111,10 @@ QHash<const QLineEdit*, QString> RangeSamples(QWidget* top)
         if (!widest.isEmpty())
             samples.insert(edit, widest);
     }
+    // Spin boxes with all their decimals (24.00 where a box shows 24).
+    const QHash<const QLineEdit*, QString> spins = QuorelTest::WidestSpinValues(top);
+    for (auto it = spins.begin(); it != spins.end(); ++it)
+        samples.insert(it.key(), it.value());
     return samples;
 }
 
@@ -223,6 +232,8 @@ protected:
             m_place = place;
             QCoreApplication::processEvents();
             for (const QString& line : QuorelTest::CutTexts(dialog, opening, RangeSamples(dialog), false))
+                m_cut << place + QStringLiteral(": ") + line;
+            for (const QString& line : QuorelTest::StoredDigitsCut(dialog, opening))
                 m_cut << place + QStringLiteral(": ") + line;
             m_place = previous;
         });
@@ -482,6 +493,8 @@ private slots:
                  QuorelTest::CutTexts(m_tabs.get(), m_largeTabArea, RangeSamples(m_tabs->widget(i)), false))
                 cut << place + QStringLiteral(" (1600 x 1000): ") + line;
             for (const QString& line : QuorelTest::CutTexts(m_tabs.get(), m_tabArea, RangeSamples(m_tabs->widget(i)), false))
+                cut << place + QStringLiteral(": ") + line;
+            for (const QString& line : QuorelTest::StoredDigitsCut(m_tabs.get(), m_tabArea))
                 cut << place + QStringLiteral(": ") + line;
             const QString shots = qEnvironmentVariable("QUOREL_TEXTFIT_SHOTS");
             if (!shots.isEmpty())

@@ -2,8 +2,10 @@
 
 // Texts that do not fit where they are shown: a check over a window at its
 // size as it is (the caller shows it at its opening size first). Labels,
-// buttons, check and radio boxes, group-box titles, line edits (their text or
-// the largest text they may have to show), the entries of combo-box popups,
+// buttons (a button in a table's cell within the part of the table shown
+// beside its vertical scroll bar), check and radio boxes, group-box titles,
+// line edits and spin boxes (their text or the largest text they may have to
+// show), the entries of combo-box popups,
 // the sections of table and tree headers (in their section and in the part
 // of the view shown without scrolling), the texts of tree columns (a text
 // the tree shortens with "…" in a column it shows whole counts as read when
@@ -80,6 +82,15 @@ inline int LineEditWidth(const QLineEdit* edit, const QString& text)
     const QSize size = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
                                                        QSize(content, edit->fontMetrics().height()), edit);
     return size.width();
+}
+
+// The width the line edit of a spin box needs to show a text without
+// scrolling it: the text, the edit's text margins, its own two pixels on
+// either side and the pixel of the cursor (it has no frame of its own).
+inline int SpinTextWidth(const QLineEdit* edit, const QString& text)
+{
+    const QMargins margins = edit->textMargins();
+    return edit->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right();
 }
 
 // The room the view shows of a horizontal header's section without
@@ -162,6 +173,34 @@ inline void CheckHeader(QHeaderView* header, QStringList& cut)
                        + (header->orientation() == Qt::Horizontal && has < header->sectionSize(section)
                               ? QStringLiteral(" (beyond the view)")
                               : QString()));
+    }
+}
+
+// Every button in a table's cells (a cell's widget) is seen whole in the
+// part of the table shown beside its vertical scroll bar: as wide as its
+// text asks, no wider than that part, and, where the table cannot scroll
+// sideways, within it (a "Рассчитать" under the scroll bar stays
+// "Рассчитат" whichever way the table is scrolled).
+inline void CheckCellButtons(QTableView* table, QStringList& cut)
+{
+    QWidget* viewport = table->viewport();
+    const bool scrolls = table->horizontalScrollBar()->maximum() > 0;
+    for (QAbstractButton* button : viewport->findChildren<QAbstractButton*>())
+    {
+        if (!button->isVisibleTo(viewport) || button->text().isEmpty())
+            continue;
+        const QString where = QStringLiteral(" (in a cell of %1, beside its scroll bar)").arg(table->objectName());
+        const int needed = std::max(button->width(), button->sizeHint().width());
+        if (button->width() < button->sizeHint().width())
+            cut.append(Describe(button, button->text(), button->sizeHint().width(), button->width()) + where);
+        else if (needed > viewport->width())
+            cut.append(Describe(button, button->text(), needed, viewport->width()) + where);
+        else if (!scrolls)
+        {
+            const QRect shown = QRect(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            if (shown.right() >= viewport->width())
+                cut.append(Describe(button, button->text(), shown.right() + 1, viewport->width()) + where);
+        }
     }
 }
 
@@ -445,6 +484,16 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
             const int needed = spin->minimumSizeHint().width();
             if (needed > spin->width())
                 cut.append(Describe(spin, spin->text(), needed, spin->width()));
+            // What it shows (or the largest text it may have to show, given
+            // for its line edit) within its line edit, which scrolls a longer
+            // text: a stored 8.125 would read "8.1".
+            if (const QLineEdit* edit = spin->findChild<QLineEdit*>())
+            {
+                const QString text = samples.value(edit, edit->text());
+                const int textNeeds = SpinTextWidth(edit, text);
+                if (!text.isEmpty() && textNeeds > edit->width())
+                    cut.append(Describe(spin, text, textNeeds, edit->width()) + QStringLiteral(" (text)"));
+            }
         }
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         {
@@ -474,6 +523,7 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
             }
             CheckHeader(table->horizontalHeader(), cut);
             CheckHeader(table->verticalHeader(), cut);
+            CheckCellButtons(table, cut);
             if (bar)
             {
                 table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,11 +1,15 @@
 // The table check of the text-fit measure: a column shown only behind the
 // scroll bar a table brings once it has more rows, or a column whose cells
 // run past the view, is reported; a table that leaves room for the bar is
-// not.
+// not. So is a button in a cell that fits only while the bar is hidden,
+// and a spin box's text its line edit cannot show whole.
 
 #include "TextFit.h"
 
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -74,6 +78,70 @@ private slots:
         }
         QVERIFY2(!cut.isEmpty(), "nothing reported");
         QVERIFY2(cut.join(QLatin1Char('\n')).contains(expected), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // A button in a table's cell is measured against the part of the table
+    // shown beside the vertical scroll bar the table brings once it has
+    // more rows: a button that fits only while the bar is hidden is cut.
+    void cellButton_data()
+    {
+        QTest::addColumn<int>("spare"); // what the viewport has beyond the button, in scroll bar widths
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("room for the scroll bar") << 2 << false;
+        QTest::newRow("behind a scroll bar still to come") << 0 << true;
+    }
+
+    void cellButton()
+    {
+        QFETCH(int, spare);
+        QFETCH(bool, reported);
+        QTableWidget table(2, 1);
+        table.horizontalHeader()->hide();
+        table.verticalHeader()->hide();
+        auto* button = new QPushButton(QStringLiteral("Рассчитать"));
+        table.setCellWidget(0, 0, button);
+        table.resize(400, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(!table.verticalScrollBar()->isVisible());
+        const int bar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table.verticalScrollBar());
+        // The column holds the button and the grid's line.
+        const int column = button->sizeHint().width() + (table.showGrid() ? 1 : 0);
+        table.resize(table.width() + column + spare * bar - table.viewport()->width(), table.height());
+        table.setColumnWidth(0, column);
+        QApplication::processEvents();
+        QCOMPARE(table.viewport()->width(), column + spare * bar);
+        const QStringList cut = QuorelTest::CutTexts(&table, table.size(), {}, false);
+        QVERIFY2(cut.join(QLatin1Char('\n')).contains(QStringLiteral("beside its scroll bar")) == reported,
+                 qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // A spin box shows its text, or the widest text it may have to show,
+    // within its line edit, which would scroll a longer one out of sight.
+    void spinBoxText_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("its own text") << QString() << false;
+        QTest::newRow("a text of many more digits") << QStringLiteral("123456789.123456") << true;
+    }
+
+    void spinBoxText()
+    {
+        QFETCH(QString, sample);
+        QFETCH(bool, reported);
+        QDoubleSpinBox box;
+        box.setRange(0.0, 24.0);
+        box.setDecimals(2);
+        box.setValue(8.5);
+        box.resize(box.sizeHint());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QHash<const QLineEdit*, QString> samples;
+        if (!sample.isEmpty())
+            samples.insert(box.findChild<QLineEdit*>(), sample);
+        const QStringList cut = QuorelTest::CutTexts(&box, box.size(), samples, false);
+        QCOMPARE(cut.join(QLatin1Char('\n')).contains(QStringLiteral("(text)")), reported);
     }
 };
 

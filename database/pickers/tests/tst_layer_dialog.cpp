@@ -155,7 +155,7 @@ void TestLayerDialog::filter()
     QCOMPARE(Field<QComboBox>(Dialog(), "m_pGroupLayerCmb")->currentText(), QStringLiteral("Кирпичная кладка"));
     QCOMPARE(Items(Field<QComboBox>(Dialog(), "m_pLayerCmb")), materials);
     QCOMPARE(Field<QLabel>(Dialog(), "m_pLabelComment")->text(), comment);
-    QCOMPARE(Field<QLineEdit>(Dialog(), "m_pThickness")->text(), QStringLiteral("0.00"));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "m_pThickness")->text(), QStringLiteral("0"));
 
     // A thickness with more digits than two shows them all: 5 mm is not
     // "0.01".
@@ -321,7 +321,7 @@ void TestLayerDialog::storedLayerKept_data()
     // The database gives brick 0.7; the project's 0.81 is the one shown.
     QTest::newRow("own conductivity") << QStringLiteral("Кирпичная кладка: Кирпич 1800") << 12.0 << 0.81 << -1.0
                                       << QStringLiteral("Кирпичная кладка") << QStringLiteral("Кирпич 1800 (λ = 0.7)")
-                                      << QStringLiteral("1800") << QStringLiteral("0.810") << QStringLiteral("12.00")
+                                      << QStringLiteral("1800") << QStringLiteral("0.81") << QStringLiteral("12")
                                       << QString();
     // More digits than the fields' decimals: shown whole.
     QTest::newRow("more digits") << QStringLiteral("Утеплители: Минвата 50") << 3.456 << 0.0456 << -1.0
@@ -332,29 +332,29 @@ void TestLayerDialog::storedLayerKept_data()
     // and given back as written.
     QTest::newRow("written otherwise") << QStringLiteral("Кирпичная кладка:Бетон 2400 ") << 20.0 << 1.2 << -1.0
                                        << QStringLiteral("Кирпичная кладка") << QStringLiteral("Бетон 2400 (λ = 1.2)")
-                                       << QStringLiteral("2400") << QStringLiteral("1.200") << QStringLiteral("20.00")
+                                       << QStringLiteral("2400") << QStringLiteral("1.2") << QStringLiteral("20")
                                        << QString();
     // Concrete conducts 1.2, not below the limit: a new layer could not be
     // of it, the stored one keeps it.
     QTest::newRow("beyond the limit") << QStringLiteral("Кирпичная кладка: Бетон 2400") << 10.0 << 1.5 << 1.2
                                       << QStringLiteral("Кирпичная кладка") << QStringLiteral("Бетон 2400 (λ = 1.2)")
-                                      << QStringLiteral("2400") << QStringLiteral("1.500") << QStringLiteral("10.00")
+                                      << QStringLiteral("2400") << QStringLiteral("1.5") << QStringLiteral("10")
                                       << limit;
     QTest::newRow("material not in database")
         << QStringLiteral("Кирпичная кладка: Силикатный кирпич") << 25.0 << 0.87 << -1.0
         << QStringLiteral("Кирпичная кладка") << QStringLiteral("Силикатный кирпич (нет в базе)")
-        << QString() << QStringLiteral("0.870") << QStringLiteral("25.00") << missing;
+        << QString() << QStringLiteral("0.87") << QStringLiteral("25") << missing;
     QTest::newRow("group not in database") << QStringLiteral("Дерево: Сосна") << 5.0 << 0.18 << 1.2
                                            << QStringLiteral("Дерево") << QStringLiteral("Сосна (нет в базе)")
-                                           << QString() << QStringLiteral("0.180") << QStringLiteral("5.00")
+                                           << QString() << QStringLiteral("0.18") << QStringLiteral("5")
                                            << limit + QLatin1Char('\n') + missing;
     QTest::newRow("no group") << QStringLiteral("Сосна") << 5.0 << 0.18 << -1.0 << QStringLiteral("(без группы)")
                               << QStringLiteral("Сосна (нет в базе)") << QString()
-                              << QStringLiteral("0.180") << QStringLiteral("5.00") << missing;
+                              << QStringLiteral("0.18") << QStringLiteral("5") << missing;
     QTest::newRow("two colons") << QStringLiteral("Бетон: М200: плотный") << 8.0 << 1.1 << -1.0
                                 << QStringLiteral("(без группы)")
                                 << QStringLiteral("Бетон: М200: плотный (нет в базе)") << QString()
-                                << QStringLiteral("1.100") << QStringLiteral("8.00") << missing;
+                                << QStringLiteral("1.1") << QStringLiteral("8") << missing;
 }
 
 void TestLayerDialog::storedLayerKept()
@@ -410,12 +410,12 @@ void TestLayerDialog::storedLayerChanged_data()
                                  << QStringLiteral("0.045") << QStringLiteral("Утеплители: Минвата 50") << 0.045;
     // Back to the layer's own material: its own conductivity again.
     QTest::newRow("there and back") << brick << QString() << QStringLiteral("Кирпич 1800") << QString()
-                                    << QStringLiteral("0.810") << brick << 0.81;
+                                    << QStringLiteral("0.81") << brick << 0.81;
     // A conductivity typed: the layer keeps its name.
     QTest::newRow("typed conductivity") << brick << QString() << QString() << QStringLiteral("0,9")
-                                        << QStringLiteral("0.810") << brick << 0.9;
+                                        << QStringLiteral("0.81") << brick << 0.9;
     QTest::newRow("missing, typed") << QStringLiteral("Дерево: Сосна") << QString() << QString()
-                                    << QStringLiteral("0.2") << QStringLiteral("0.810") << QStringLiteral("Дерево: Сосна")
+                                    << QStringLiteral("0.2") << QStringLiteral("0.81") << QStringLiteral("Дерево: Сосна")
                                     << 0.2;
     // The database's material chosen for one it lacks.
     QTest::newRow("missing, database material") << QStringLiteral("Дерево: Сосна") << QStringLiteral("Металлы")
@@ -523,11 +523,14 @@ void TestLayerDialog::numberText_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("whole") << 12.0 << 2 << QStringLiteral("12.00");
-    QTest::newRow("within the decimals") << 0.81 << 3 << QStringLiteral("0.810");
+    // The digits a value has, no tail of zeros.
+    QTest::newRow("whole") << 12.0 << 2 << QStringLiteral("12");
+    QTest::newRow("within the decimals") << 0.81 << 3 << QStringLiteral("0.81");
+    QTest::newRow("all the decimals") << 0.934 << 3 << QStringLiteral("0.934");
+    QTest::newRow("a half") << 7.5 << 3 << QStringLiteral("7.5");
     QTest::newRow("more digits") << 0.0456 << 3 << QStringLiteral("0.0456");
     QTest::newRow("more digits, thickness") << 3.456 << 2 << QStringLiteral("3.456");
-    QTest::newRow("zero") << 0.0 << 3 << QStringLiteral("0.000");
+    QTest::newRow("zero") << 0.0 << 3 << QStringLiteral("0");
     QTest::newRow("not finite") << std::numeric_limits<double>::quiet_NaN() << 3 << QString();
 }
 

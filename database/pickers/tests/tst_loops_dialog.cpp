@@ -338,8 +338,8 @@ void TestLoopsDialog::collectorDiameter_data()
     QTest::addColumn<double>("inSet");
     QTest::addColumn<double>("diameter");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("collector missing") << 0.0 << 0.0 << "0.0";
-    QTest::newRow("collector 3 at 25.0 mm") << 25.0 << 25.0 << "25.0";
+    QTest::newRow("collector missing") << 0.0 << 0.0 << "0";
+    QTest::newRow("collector 3 at 25.0 mm") << 25.0 << 25.0 << "25";
     // The collector's diameter as the page holds it, not cut to whole
     // millimetres.
     QTest::newRow("collector 3 at 20.5 mm") << 20.5 << 20.5 << "20.5";

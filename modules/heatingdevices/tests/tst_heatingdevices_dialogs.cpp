@@ -1355,26 +1355,37 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
-    // The "Рассчитать" button of the flow-in coefficient row of a one-pipe
-    // branch of one device is shown whole, with and without a coefficient
-    // beside it: its caption fits the button, and the button lies within
-    // the part of the table shown, scrolled to the column's end where the
-    // table is narrower than the column (by whole columns it could not be
-    // scrolled at all).
+    // The "Рассчитать" button of a device row is shown whole at the
+    // dialog's opening size with the device table's vertical scroll bar
+    // shown: the flow-in coefficient's of a one-pipe branch, with and
+    // without a coefficient beside it, and the inlet temperature's of a
+    // two-pipe branch. Its caption fits the button, and the button lies
+    // within the part of the table shown beside the bar, scrolled to the
+    // column's end where the table is narrower than the column (by whole
+    // columns it could not be scrolled at all).
     void leakingButtonShownWhole_data()
     {
+        QTest::addColumn<int>("branchType");
+        QTest::addColumn<int>("row");
         QTest::addColumn<double>("coefficient");
-        QTest::newRow("no coefficient yet") << 0.0;
-        QTest::newRow("a coefficient of four digits") << 0.1234;
+        QTest::newRow("one-pipe, no coefficient yet")
+            << int(BranchOnePipeVertical) << int(CBranchHeatingDialog::RowLeaking) << 0.0;
+        QTest::newRow("one-pipe, a coefficient of four digits")
+            << int(BranchOnePipeVertical) << int(CBranchHeatingDialog::RowLeaking) << 0.1234;
+        QTest::newRow("two-pipe inlet temperature")
+            << int(BranchTwoPipeVertical) << int(CBranchHeatingDialog::RowInletTemp) << 0.0;
     }
 
     void leakingButtonShownWhole()
     {
+        QFETCH(int, branchType);
+        QFETCH(int, row);
         QFETCH(double, coefficient);
         QString fault;
         bool shown = false;
         QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
             shown = true;
+            dialog->Form()->widgetTypVet->setCurrentIndex(branchType - 1);
             TypeInField(dialog->Form()->widgetKolPrib, QStringLiteral("1"));
             if (coefficient > 0.0)
             {
@@ -1385,14 +1396,16 @@ private slots:
             }
             QCoreApplication::processEvents();
             QTableWidget* table = dialog->Form()->tableWidget;
-            QPushButton* button = dialog->CellButton(CBranchHeatingDialog::RowLeaking, 0);
+            table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            QCoreApplication::processEvents();
+            QPushButton* button = dialog->CellButton(row, 0);
             if (!button || !button->isVisible())
             {
                 fault = QStringLiteral("no button");
                 dialog->done(QDialog::Rejected);
                 return;
             }
-            table->scrollTo(table->model()->index(CBranchHeatingDialog::RowLeaking, 0));
+            table->scrollTo(table->model()->index(row, 0));
             if (table->columnWidth(0) > table->viewport()->width())
                 table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
             QCoreApplication::processEvents();

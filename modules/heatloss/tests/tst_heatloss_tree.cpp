@@ -195,12 +195,13 @@ private slots:
         QuorelTest::ClearAnswers();
     }
 
-    // A construction without layers, by kind and variant. By hand:
-    // walls R = 0.158 / 0.198 / 0.23, K = 1/R = 6.329 / 5.051 / 4.348;
-    // ground floors R = 2.1, 4.3, 8.6, 14.2 (x 1.18 on joists: 2.478, 5.074,
-    // 10.148, 16.756), K = 0.476, 0.233, 0.116, 0.070 (0.404, 0.197, 0.099,
-    // 0.060); ceilings R = 1/alpha + 0.115: 1/23 + 0.115 = 0.15848 (K 6.310),
-    // 1/12 + 0.115 = 0.19833 (K 5.042).
+    // A construction without layers, by kind and variant, each value with
+    // the digits it has up to three decimals (four significant digits
+    // below 1). By hand: walls R = 0.158 / 0.198 / 0.23, K = 1/R = 6.329 /
+    // 5.051 / 4.348; ground floors R = 2.1, 4.3, 8.6, 14.2 (x 1.18 on joists:
+    // 2.478, 5.074, 10.148, 16.756), K = 0.47619, 0.23256, 0.11628, 0.070423
+    // (0.40355, 0.19708, 0.098542, 0.059680); ceilings R = 1/alpha + 0.115:
+    // 1/23 + 0.115 = 0.15848 (K 6.31001), 1/12 + 0.115 = 0.19833 (K 5.042).
     void layerlessValues_data()
     {
         QTest::addColumn<int>("kind");
@@ -209,17 +210,17 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::newRow("outer wall") << 0 << 0 << QString() << QStringList{"0.158", "6.329"};
         QTest::newRow("wall with air gap") << 0 << 1 << QString() << QStringList{"0.198", "5.051"};
-        QTest::newRow("inner wall") << 0 << 2 << QString() << QStringList{"0.230", "4.348"};
+        QTest::newRow("inner wall") << 0 << 2 << QString() << QStringList{"0.23", "4.348"};
         QTest::newRow("ground floor")
             << 1 << 0 << QString()
-            << QStringList{"2.100", "0.476", "4.300", "0.233", "8.600", "0.116", "14.200", "0.070"};
+            << QStringList{"2.1", "0.4762", "4.3", "0.2326", "8.6", "0.1163", "14.2", "0.07042"};
         QTest::newRow("floor on joists")
             << 1 << 1 << QString()
-            << QStringList{"2.478", "0.404", "5.074", "0.197", "10.148", "0.099", "16.756", "0.060"};
+            << QStringList{"2.478", "0.4036", "5.074", "0.1971", "10.148", "0.09854", "16.756", "0.05968"};
         QTest::newRow("covering") << 2 << -1 << QStringLiteral("Покрытие бесчердачное")
-                                  << QStringList{"0.158", "6.310"};
+                                  << QStringList{"0.1585", "6.31"};
         QTest::newRow("loft ceiling") << 2 << -1 << QStringLiteral("Перекрытие чердачное")
-                                      << QStringList{"0.198", "5.042"};
+                                      << QStringList{"0.1983", "5.042"};
     }
 
     void layerlessValues()
@@ -413,7 +414,7 @@ private slots:
         // Same name, other variant: accepted and recalculated.
         AnswerNameDialog(QStringLiteral("Стена 2"), 2);
         tree.OnModConstruction();
-        QCOMPARE(tree.topLevelItem(1)->text(2), QStringLiteral("0.230"));
+        QCOMPARE(tree.topLevelItem(1)->text(2), QStringLiteral("0.23"));
         QCOMPARE(tree.GetConstructions().rbegin()->ConstructionParamIdx, 2);
 
         // Renamed: the set follows, the layer items stay.
@@ -644,21 +645,21 @@ private slots:
                               << 38.0 << 0.7
                               << QStringList{QStringLiteral("Кирпич глиняный обыкновенный на цементно-песчаном "
                                                             "растворе 1800 (λ = 0.81)"),
-                                             QStringLiteral("0.700"), QStringLiteral("38.00")}
-                              << QStringList{QStringLiteral("0.701"), QStringLiteral("1.427")};
+                                             QStringLiteral("0.7"), QStringLiteral("38")}
+                              << QStringList{QStringLiteral("0.7009"), QStringLiteral("1.427")};
         // 0.2 / 1.7 = 0.11765; zone I: 2.1 + 0.11765 = 2.21765, K = 0.45093.
         QTest::newRow("ground floor beyond the limit")
             << 1 << QStringLiteral("Бетоны на природных плотных заполнителях: Бетон на гравии или щебне из природного "
                                    "камня 2400")
             << 20.0 << 1.7
             << QStringList{QStringLiteral("Бетон на гравии или щебне из природного камня 2400 (λ = 1.86)"),
-                           QStringLiteral("1.700"), QStringLiteral("20.00")}
-            << QStringList{QStringLiteral("2.218"), QStringLiteral("0.451")};
+                           QStringLiteral("1.7"), QStringLiteral("20")}
+            << QStringList{QStringLiteral("2.218"), QStringLiteral("0.4509")};
         // 0.05 / 0.18 = 0.27778; + 0.158 = 0.43578; K = 2.29475.
         QTest::newRow("not in the database") << 0 << QStringLiteral("Дерево: Сосна") << 5.0 << 0.18
                                              << QStringList{QStringLiteral("Сосна (нет в базе)"),
-                                                            QStringLiteral("0.180"), QStringLiteral("5.00")}
-                                             << QStringList{QStringLiteral("0.436"), QStringLiteral("2.295")};
+                                                            QStringLiteral("0.18"), QStringLiteral("5")}
+                                             << QStringList{QStringLiteral("0.4358"), QStringLiteral("2.295")};
     }
 
     void storedLayerKept()

@@ -282,6 +282,19 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    // A temperature difference and a velocity stored with more digits than
+    // their one-decimal boxes keep are seen whole at the page's size: the
+    // boxes are as wide as those texts need (20.125, not "20.12" clipped).
+    void storedDigitsFit()
+    {
+        QVERIFY(Load(Project(QStringLiteral("1.455"), QStringLiteral("20.125"), QStringLiteral("Медные"), kHeating,
+                             false)));
+        QCOMPARE(Form()->delta->text(), QStringLiteral("20.125"));
+        QCOMPARE(Form()->velocity->text(), QStringLiteral("1.455"));
+        const QStringList cut = QuorelTest::CutTexts(m_module->GetPage(), QSize(1234, 700));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     void typedDeltaWithComma()
     {
         Form()->systemTypeCheckBox->setChecked(false);

@@ -59,7 +59,7 @@ void TestSurfaceLayerTable::storedRowOpensAsStored_data()
     QTest::newRow("in the database") << QStringList{Brick, QStringLiteral("38.000"), QStringLiteral("0.700")}
                                      << QStringList{QStringLiteral("Кирпич глиняный обыкновенный на цементно-песчаном "
                                                                    "растворе 1800 (λ = 0.81)"),
-                                                    QStringLiteral("0.700"), QStringLiteral("38.00")}
+                                                    QStringLiteral("0.7"), QStringLiteral("38")}
                                      << false;
     // More digits than the picker's fields show, a comma typed in the cell.
     QTest::newRow("typed in the cells")
@@ -70,8 +70,8 @@ void TestSurfaceLayerTable::storedRowOpensAsStored_data()
     QTest::newRow("not in the database")
         << QStringList{QStringLiteral("Дерево: Сосна поперёк волокон"), QStringLiteral("5.000"),
                        QStringLiteral("0.180")}
-        << QStringList{QStringLiteral("Сосна поперёк волокон (нет в базе)"), QStringLiteral("0.180"),
-                       QStringLiteral("5.00")}
+        << QStringList{QStringLiteral("Сосна поперёк волокон (нет в базе)"), QStringLiteral("0.18"),
+                       QStringLiteral("5")}
         << true;
 }
 
@@ -108,13 +108,13 @@ void TestSurfaceLayerTable::changedRowIsRewritten_data()
     QTest::addColumn<QStringList>("row");
 
     QTest::newRow("thickness") << QString() << QString() << QStringLiteral("51")
-                               << QStringList{Brick, QStringLiteral("51.000"), QStringLiteral("0.700")};
+                               << QStringList{Brick, QStringLiteral("51"), QStringLiteral("0.7")};
     QTest::newRow("conductivity") << QString() << QStringLiteral("0,75") << QString()
-                                  << QStringList{Brick, QStringLiteral("38.000"), QStringLiteral("0.750")};
+                                  << QStringList{Brick, QStringLiteral("38"), QStringLiteral("0.75")};
     // Another material brings the database's conductivity.
     QTest::newRow("material") << QStringLiteral("Железобетон 2500 (λ = 2.04)") << QString() << QString()
                               << QStringList{QStringLiteral("Бетоны на природных плотных заполнителях: Железобетон 2500"),
-                                             QStringLiteral("38.000"), QStringLiteral("2.040")};
+                                             QStringLiteral("38"), QStringLiteral("2.04")};
 }
 
 void TestSurfaceLayerTable::changedRowIsRewritten()
@@ -158,7 +158,8 @@ void TestSurfaceLayerTable::tableGivesLayersBack_data()
     QTest::addColumn<double>("lambda");
     QTest::addColumn<QStringList>("cells");
 
-    QTest::newRow("three decimals") << 38.0 << 0.81 << QStringList{QStringLiteral("38.000"), QStringLiteral("0.810")};
+    // The digits a value has, no tail of zeros.
+    QTest::newRow("its digits") << 38.0 << 0.81 << QStringList{QStringLiteral("38"), QStringLiteral("0.81")};
     // A project written elsewhere holds more digits: shown and taken back
     // whole, not rounded to three decimals.
     QTest::newRow("more digits") << 3.4567 << 0.0456 << QStringList{QStringLiteral("3.4567"), QStringLiteral("0.0456")};

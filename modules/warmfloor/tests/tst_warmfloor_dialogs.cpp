@@ -449,7 +449,7 @@ private slots:
             QVERIFY2(rows.isEmpty(), qPrintable(rows.join(QLatin1Char('\n'))));
             return;
         }
-        QCOMPARE(rows, QStringList{material + QStringLiteral("|5.000|0.930")});
+        QCOMPARE(rows, QStringList{material + QStringLiteral("|5|0.93")});
         const QStringList parts = material.split(QStringLiteral(": "));
         QCOMPARE(shipped->GetMaterialDatabase()->GetMaterialState(parts.at(0), parts.at(1)),
                  QuorelDatabase::ERecordState::Usable);
@@ -824,12 +824,12 @@ private slots:
         QCOMPARE(dialog->GetRoom().FlatSquareSumm, 18.4);
 
         QTableWidget* over = Child<QTableWidget>(dialog, "m_pLayerOverTable");
-        QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.930"));
+        QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.93"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000."));
         over->item(0, 2)->setText(QStringLiteral("-0.93"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000."));
-        QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.930"));
+        QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.93"));
     }
 
     // Enter on a refused text in a field of the room dialog ends the edit

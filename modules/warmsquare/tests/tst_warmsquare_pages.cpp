@@ -704,7 +704,7 @@ private slots:
         over->item(1, 1)->setText(QStringLiteral("4,5"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"abc\" не является числом!"));
         over->item(1, 2)->setText(QStringLiteral("abc"));
-        QCOMPARE(over->item(1, 2)->text(), QStringLiteral("0.930"));
+        QCOMPARE(over->item(1, 2)->text(), QStringLiteral("0.93"));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
 
         // Deleting asks first; No keeps the row.
@@ -725,7 +725,7 @@ private slots:
         ModulePtr other = Laid();
         QVERIFY(OpenProject(*other, first));
         QCOMPARE(other->GetTab1()->LayerOverTable()->rowCount(), 2);
-        QCOMPARE(other->GetTab1()->LayerOverTable()->item(1, 1)->text(), QStringLiteral("4.500"));
+        QCOMPARE(other->GetTab1()->LayerOverTable()->item(1, 1)->text(), QStringLiteral("4.5"));
         QCOMPARE(other->GetTab1()->LayerUnderTable()->item(0, 0)->text(), d.LayersUnder.begin()->LayerMaterial);
         QVERIFY(!other->IsModified());
         QVERIFY(SaveProject(*other, second));
@@ -797,9 +797,9 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QVERIFY2(presetThickness.startsWith(QStringLiteral("20")), qPrintable(presetThickness));
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("25.000"));
-        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("0.500"));
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10.000"));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("25"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("0.5"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10"));
 
         // A click on a number cell of the first row selects that row.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -810,7 +810,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         remove();
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("25.000"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("25"));
         page->hide();
     }
 

@@ -287,7 +287,7 @@ private slots:
             QVERIFY2(rows.isEmpty(), qPrintable(rows.join(QLatin1Char('\n'))));
             return;
         }
-        QCOMPARE(rows, QStringList{material + QStringLiteral("|2.000|0.930")});
+        QCOMPARE(rows, QStringList{material + QStringLiteral("|2|0.93")});
         const QStringList parts = material.split(QStringLiteral(": "));
         QCOMPARE(shipped->GetMaterialDatabase()->GetMaterialState(parts.at(0), parts.at(1)),
                  QuorelDatabase::ERecordState::Usable);
@@ -606,10 +606,11 @@ private slots:
         QCOMPARE(TypedNumbers(dialog->m_wallData), kept);
     }
 
-    // Opening a room shows its temperature without calculating its walls
-    // again (the dialog is made once and keeps the text of the room before),
-    // and accepting it leaves the room's temperature and walls as stored;
-    // another temperature typed calculates the walls at it.
+    // Opening a room shows its temperature (every digit it has) without
+    // calculating its walls again (the dialog is made once and keeps the
+    // text of the room before), and accepting it leaves the room's
+    // temperature and walls as stored; another temperature typed calculates
+    // the walls at it.
     void storedRoomKept()
     {
         ModulePtr module = LaidOut();
@@ -624,7 +625,8 @@ private slots:
             dialog->SetRoom(before);
             QCOMPARE(dialog->GetRoom().TempInRoom, before.TempInRoom);
         }
-        QCOMPARE(Text(dialog, "m_pTempInRoom"), QString::number(20.125, 'f', 2));
+        // Shown with every digit it has, no tail of zeros for a whole one.
+        QCOMPARE(Text(dialog, "m_pTempInRoom"), QStringLiteral("20.125"));
         Click(dialog, "okButton");
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(dialog->GetRoom().TempInRoom, 20.125);

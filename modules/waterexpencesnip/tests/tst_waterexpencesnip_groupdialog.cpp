@@ -932,6 +932,7 @@ private slots:
             shown = {{"shift", "8.125"}, {"numDevices", "100"}};
         }
         auto dialog = Dialog();
+        const QSize opening = dialog->size();
         dialog->SetGroup(stored, pool, 1.0, false);
         for (const auto& entry : shown)
         {
@@ -939,6 +940,11 @@ private slots:
             QVERIFY(box);
             QCOMPARE(box->text(), entry.second);
         }
+        // Every digit is seen at the dialog's opening size: a box keeping
+        // two decimals shows 8.125 whole, never "8.1" with the rest
+        // scrolled out of sight.
+        const QStringList cut = QuorelTest::CutTexts(dialog.get(), opening, {}, false);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         dialog->Form()->okBtn->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
