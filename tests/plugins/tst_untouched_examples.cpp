@@ -536,12 +536,13 @@ private slots:
         QTest::newRow("heat loss wall area") << QStringLiteral("heatloss.xml") << QStringList() << loss << 2
                                              << (lossWall + QStringList{QStringLiteral("lineEdit_3")})
                                              << QStringLiteral("15");
-        // Shown with two decimals, kept whole (storedDigitsKept).
+        // A stored value is shown with every digit it has and kept whole
+        // (storedDigitsKept).
         QTest::newRow("heat loss wall length of more digits")
             << QStringLiteral("heatloss.xml")
             << QStringList{loss + QStringLiteral("/Tab3Data/Group/Room/Wall/WallLength"), QStringLiteral("value"),
                            QStringLiteral("5.12345")}
-            << loss << 2 << (lossWall + QStringList{QStringLiteral("lineEdit_1")}) << QStringLiteral("5.12");
+            << loss << 2 << (lossWall + QStringList{QStringLiteral("lineEdit_1")}) << QStringLiteral("5.12345");
         // The brick wall's construction: 20 cm of brickwork at 0.64 W/(m K),
         // 0.2 / 0.64 = 0.3125, and the surfaces' 0.158: R = 0.4705 m2 K/W
         // (four significant digits below 1), K = 1 / 0.4705 = 2.12540 W/(m2 K).

@@ -381,9 +381,9 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "K4"), QStringLiteral("λ Вт/м К"));
         // Wall A: layers on rows 6-7, 8-9, 10-11, total on 12, name A6:B12.
         QCOMPARE(QuorelTest::CellText(sheet, "C6"), QStringLiteral("Кирпич: слой 1"));
-        QCOMPARE(QuorelTest::CellText(sheet, "N6"), QStringLiteral("0.400")); // 20 cm * 0.01 / 0.5
+        QCOMPARE(QuorelTest::CellText(sheet, "N6"), QStringLiteral("0.4")); // 20 cm * 0.01 / 0.5
         QCOMPARE(QuorelTest::CellText(sheet, "C12"), QStringLiteral("Конструкция в целом: "));
-        QCOMPARE(QuorelTest::CellText(sheet, "N12"), QStringLiteral("2.500"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N12"), QStringLiteral("2.5"));
         QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("Стена А"));
         const auto& merges = sheet->Merges();
         CCellRange name;
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A20"), QStringLiteral("Пол"));
         QCOMPARE(QuorelTest::CellText(sheet, "K24"), QStringLiteral("Зона 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "K27"), QStringLiteral("Зона 4"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P27"), QStringLiteral("0.070"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P27"), QStringLiteral("0.07"));
         QCOMPARE(QuorelTest::CellText(sheet, "A28"), QStringLiteral("Перекрытие"));
         QCOMPARE(QuorelTest::CellText(sheet, "C28"), QStringLiteral("Конструкция в целом: "));
     }
@@ -468,13 +468,13 @@ private slots:
         {
             const char* cell;
             const char* text;
-        } cells[] = {{"C6", "Кирпич: слой 1"},  {"C22", "Конструкция в целом: "}, {"N22", "2.500"},
+        } cells[] = {{"C6", "Кирпич: слой 1"},  {"C22", "Конструкция в целом: "}, {"N22", "2.5"},
                      {"A23", "Стена 2"},        {"A40", "Стена 3"},               {"C40", "Кирпич: слой 1"},
-                     {"N40", "0.400"},          {"C54", "Кирпич: слой 8"},        {"A68", "Стена 3"},
+                     {"N40", "0.4"},            {"C54", "Кирпич: слой 8"},        {"A68", "Стена 3"},
                      {"C68", "Кирпич: слой 9"}, {"C124", "Кирпич: слой 37"},      {"A133", "Стена 3"},
                      {"C133", "Кирпич: слой 38"}, {"C137", "Кирпич: слой 40"},    {"C139", "Конструкция в целом: "},
                      {"A140", "Пол"},           {"K144", "Зона 1"},               {"K147", "Зона 4"},
-                     {"P147", "0.070"}};
+                     {"P147", "0.07"}};
         for (const auto& expected : cells)
             QVERIFY2(QuorelTest::CellText(&sheet, expected.cell) == QString::fromUtf8(expected.text),
                      qPrintable(QString::fromLatin1(expected.cell) + QStringLiteral(": ")
@@ -577,11 +577,11 @@ private slots:
         // construction on row 8: R = 0.125 / 0.7 = 0.178571... m2 K/W.
         // The layer's conductivity and thickness as the layer picker shows
         // them (three and two decimals), the resistances as the trees.
-        QTest::newRow("layer conductivity") << 2 << "K6" << 0.7 << "0.000";
-        QTest::newRow("layer thickness") << 2 << "M6" << 12.5 << "0.00";
-        QTest::newRow("layer resistance") << 2 << "N6" << 0.125 / 0.7 << "0.000";
+        QTest::newRow("layer conductivity") << 2 << "K6" << 0.7 << "0.0";
+        QTest::newRow("layer thickness") << 2 << "M6" << 12.5 << "0.0";
+        QTest::newRow("layer resistance") << 2 << "N6" << 0.125 / 0.7 << "0.0000";
         QTest::newRow("construction resistance") << 2 << "N8" << 2.345678 << "0.000";
-        QTest::newRow("construction coefficient") << 2 << "P8" << 1 / 2.345678 << "0.000";
+        QTest::newRow("construction coefficient") << 2 << "P8" << 1 / 2.345678 << "0.0000";
         // Step 3: one room of 1234.5678 W and 98.7654 W infiltration on row
         // 7, the group total on 8, the storey's on 9, the building's on 10.
         QTest::newRow("room heat loss") << 3 << "I7" << 1234.5678 << "0.00";

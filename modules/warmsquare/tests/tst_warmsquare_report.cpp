@@ -234,8 +234,8 @@ private slots:
         QCOMPARE(CellText(sheet, "A55"), QStringLiteral("над трубами"));
         QCOMPARE(CellText(sheet, "W55"), QStringLiteral("λ, Вт/м К"));
         QCOMPARE(CellText(sheet, "A57"), QStringLiteral("Бетоны: Бетон на гравии"));
-        QCOMPARE(CellText(sheet, "T57"), QStringLiteral("8.000"));
-        QCOMPARE(CellText(sheet, "W57"), QStringLiteral("1.860"));
+        QCOMPARE(CellText(sheet, "T57"), QStringLiteral("8"));
+        QCOMPARE(CellText(sheet, "W57"), QStringLiteral("1.86"));
         QCOMPARE(CellText(sheet, "A58"), QStringLiteral("Плитка тротуарная"));
         QCOMPARE(CellText(sheet, "A61"), QStringLiteral("под трубами"));
         QCOMPARE(CellText(sheet, "A63"), QStringLiteral("Пенополистирол экструдированный"));
