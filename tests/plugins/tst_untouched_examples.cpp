@@ -117,12 +117,7 @@ protected:
     void MessageBox(QMessageBox* box) override
     {
         m_boxes << box->text();
-        if (QAbstractButton* no = box->button(QMessageBox::No))
-            no->click();
-        else if (QAbstractButton* escape = box->escapeButton())
-            escape->click();
-        else
-            box->done(QMessageBox::Ok);
+        QuorelTest::DeclineMessageBox(box);
     }
 
     void Visit(QDialog* dialog, const QString& place) override

@@ -5,6 +5,10 @@
 // "close button") and each answer to the question a change brings («Да»,
 // «Нет»; untouched, nothing is asked).
 
+#include "ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <QtTest>
@@ -26,6 +30,22 @@ inline void AddClosingRows(const QStringList& changes)
                 QTest::addRow("%s, %s, %s", qPrintable(change), close, answer == QMessageBox::Yes ? "yes" : "no")
                     << change << QString::fromLatin1(close) << answer;
             }
+}
+
+// Closes dialog as a row says (its cancel button clicked, Escape, or the
+// window's close button), the question a change brings answered as the row
+// says.
+inline void CloseAsTold(QDialog* dialog, QAbstractButton* cancel, const QString& change, const QString& close,
+                        int answer, const QString& question)
+{
+    if (change != QLatin1String("none"))
+        ExpectMessageBox(question, QMessageBox::StandardButton(answer));
+    if (close == QLatin1String("cancel"))
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    else if (close == QLatin1String("escape"))
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else
+        dialog->close();
 }
 
 } // namespace QuorelTest

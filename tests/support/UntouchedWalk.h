@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -43,6 +44,18 @@ inline bool Calculates(const QAbstractButton* button)
 }
 
 // What a window says when it shows a record the reference database lacks.
+// Declines a box as a user leaving things as they are: No, else its Escape
+// button, else OK.
+inline void DeclineMessageBox(QMessageBox* box)
+{
+    if (QAbstractButton* no = box->button(QMessageBox::No))
+        no->click();
+    else if (QAbstractButton* escape = box->escapeButton())
+        escape->click();
+    else
+        box->done(QMessageBox::Ok);
+}
+
 inline bool SaysNotInDatabase(const QString& text)
 {
     return text.contains(QStringLiteral("нет в базе"), Qt::CaseInsensitive);
@@ -246,12 +259,7 @@ protected:
         m_boxes << m_place + QStringLiteral(": ") + box->text();
         if (SaysNotInDatabase(box->text()))
             m_notInDatabase << m_place + QStringLiteral(": box: ") + box->text().simplified();
-        if (QAbstractButton* no = box->button(QMessageBox::No))
-            no->click();
-        else if (QAbstractButton* escape = box->escapeButton())
-            escape->click();
-        else
-            box->done(QMessageBox::Ok);
+        DeclineMessageBox(box);
     }
 
     void Visit(QDialog* dialog, const QString& place) override

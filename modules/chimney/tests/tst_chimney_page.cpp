@@ -540,14 +540,7 @@ private slots:
                 d->m_pSquareRadioButton->setFocus();
                 QTest::keyClick(d->m_pSquareRadioButton, Qt::Key_Space);
             }
-            if (change != QLatin1String("none"))
-                QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
-            if (close == QLatin1String("cancel"))
-                QTest::mouseClick(d->m_pCancelBtn, Qt::LeftButton);
-            else if (close == QLatin1String("escape"))
-                QTest::keyClick(d, Qt::Key_Escape);
-            else
-                d->close();
+            QuorelTest::CloseAsTold(d, d->m_pCancelBtn, change, close, answer, question);
             stayed = d->isVisible();
             kept = QStringList{d->m_ebLengthVert->text(), d->m_ebFormD->text(),
                                QString::number(d->m_pSquareRadioButton->isChecked())};

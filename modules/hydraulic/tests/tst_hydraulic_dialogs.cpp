@@ -1072,14 +1072,7 @@ private slots:
                 QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка?"), QMessageBox::Yes);
                 d->Form()->m_pDelSectionBtn->click();
             }
-            if (change != QLatin1String("none"))
-                QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
-            if (close == QLatin1String("cancel"))
-                QTest::mouseClick(d->Form()->m_pCancelBtn, Qt::LeftButton);
-            else if (close == QLatin1String("escape"))
-                QTest::keyClick(d, Qt::Key_Escape);
-            else
-                d->close();
+            QuorelTest::CloseAsTold(d, d->Form()->m_pCancelBtn, change, close, answer, question);
             stayed = d->isVisible();
             // Kept open: OK takes what it shows.
             if (stayed)

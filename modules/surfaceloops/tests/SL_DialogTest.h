@@ -65,14 +65,7 @@ inline void CheckClosingAsks(const std::function<void()>& open, const char* fiel
             combo->setFocus();
             QTest::keyClick(combo, given == combo->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
         }
-        if (change != QLatin1String("none"))
-            QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
-        if (close == QLatin1String("cancel"))
-            QTest::mouseClick(Child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
-        else if (close == QLatin1String("escape"))
-            QTest::keyClick(d, Qt::Key_Escape);
-        else
-            d->close();
+        QuorelTest::CloseAsTold(d, Child<QPushButton>(d, "cancelButton"), change, close, answer, question);
         stayed = d->isVisible();
         kept = change == QLatin1String("typed") ? Child<QLineEdit>(d, field)->text() == QStringLiteral("12.3456")
                                                 : combo && combo->currentIndex() != given;

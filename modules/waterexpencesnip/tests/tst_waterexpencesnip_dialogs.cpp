@@ -485,14 +485,7 @@ private slots:
             QCOMPARE(table->rowCount(), 2);
         }
         const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
-        if (change != QLatin1String("none"))
-            QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
-        if (close == QLatin1String("cancel"))
-            QTest::mouseClick(ui->cancelBtn, Qt::LeftButton);
-        else if (close == QLatin1String("escape"))
-            QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        else
-            dialog->close();
+        QuorelTest::CloseAsTold(dialog.get(), ui->cancelBtn, change, close, answer, question);
         QCOMPARE(QuorelTest::AnsweredTexts(), change == QLatin1String("none") ? QStringList() : QStringList{question});
         const bool stays = change != QLatin1String("none") && answer == QMessageBox::No;
         QCOMPARE(dialog->isVisible(), stays);

@@ -1242,15 +1242,8 @@ private slots:
             QCOMPARE(consumers->rowCount(), rows + 1);
         }
         const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
-        if (change != QLatin1String("none"))
-            QuorelTest::ExpectMessageBox(question, QMessageBox::StandardButton(answer));
         const QStringList before = QuorelTest::AnsweredTexts();
-        if (close == QLatin1String("cancel"))
-            QTest::mouseClick(dialog.form()->cancelBtn, Qt::LeftButton);
-        else if (close == QLatin1String("escape"))
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else
-            dialog.close();
+        QuorelTest::CloseAsTold(&dialog, dialog.form()->cancelBtn, change, close, answer, question);
         QCOMPARE(QuorelTest::AnsweredTexts().mid(before.size()),
                  change == QLatin1String("none") ? QStringList() : QStringList{question});
         const bool stays = change != QLatin1String("none") && answer == QMessageBox::No;
