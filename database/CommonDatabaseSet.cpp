@@ -512,15 +512,34 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         // The box has sized itself to its text here; a fault less at a time
-        // until it fits.
+        // until it fits with its details opened.
         QMessageBox::showEvent(event);
+        m_shown = true;
+        Fit(true);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        // The details opened (or a font measured otherwise than foreseen):
+        // the box grew; it names fewer faults until it fits, and stays on
+        // its screen.
+        QMessageBox::resizeEvent(event);
+        if (m_shown && !m_fitting)
+            Fit(false);
+    }
+
+private:
+    void Fit(bool foresee)
+    {
         const QScreen* shown = screen();
         if (!shown)
             return;
+        m_fitting = true;
         const QMargins frame = QuorelAuxiliary::DesktopFrameMargins();
         const QRect area = shown->availableGeometry();
         const int room = area.height() - frame.top() - frame.bottom();
-        while (m_named > 0 && NeededHeight() > room)
+        const auto needed = [this, foresee] { return foresee ? NeededHeight() : height(); };
+        while (m_named > 0 && needed() > room)
         {
             --m_named;
             // What the box's text leaves out, its details hold.
@@ -529,13 +548,17 @@ protected:
             setText(m_text(m_named));
         }
         // In the middle of the screen with room below for the details, its
-        // title bar on the screen.
+        // title bar on the screen; a box that has grown is moved up as far
+        // as it must.
         const int left = area.left() + std::max(0, (area.width() - width() - frame.left() - frame.right()) / 2);
-        const int top = area.top() + std::max(0, (room - NeededHeight()) / 2);
+        int top = area.top() + std::max(0, (room - needed()) / 2);
+        if (!foresee)
+            top = std::min(geometry().y() - frame.top(), area.top() + std::max(0, room - height()));
+        top = std::max(top, area.top());
         setGeometry(left + frame.left(), top + frame.top(), width(), height());
+        m_fitting = false;
     }
 
-private:
     // The box's height with its details opened.
     int NeededHeight() const
     {
@@ -549,6 +572,8 @@ private:
     std::function<QString(int)> m_text;
     int m_named = 0;
     QString m_details;
+    bool m_shown = false;
+    bool m_fitting = false;
 };
 
 } // namespace

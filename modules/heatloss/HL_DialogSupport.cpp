@@ -4,6 +4,7 @@
 #include "HL_StepPages.h"
 #include "UserNumber.h"
 
+#include "FieldValue.h"
 #include "FieldWidth.h"
 
 #include <QApplication>
@@ -60,7 +61,8 @@ void CentreOnScreen(QWidget* dialog, const QWidget* reference)
 
 QString FormatValue(double value)
 {
-    return QuorelAuxiliary::ShownNumber(std::isfinite(value) ? value : 0.0, 2);
+    // At most two decimals, no tail of zeros (6155, 12.35, 0.5).
+    return QuorelAuxiliary::ShownValue(std::isfinite(value) ? value : 0.0, 2);
 }
 
 double WorkedOutValue(double value)
@@ -225,8 +227,9 @@ void ShowLayerList(const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabas
         auto* name = new QTableWidgetItem(layer.LayerMaterial);
         name->setToolTip(layer.LayerMaterial);
         table->setItem(row, 0, name);
-        table->setItem(row, 1, new QTableWidgetItem(FormatValue(layer.Thickness)));
-        table->setItem(row, 2, new QTableWidgetItem(QuorelAuxiliary::ShownNumber(layer.Lambda, 3)));
+        // Stored values: every digit they have, no tail of zeros.
+        table->setItem(row, 1, new QTableWidgetItem(QuorelModuleSkeleton::FieldValueText(layer.Thickness, 2)));
+        table->setItem(row, 2, new QTableWidgetItem(QuorelModuleSkeleton::FieldValueText(layer.Lambda, 3)));
         ++row;
     }
     layout->addWidget(table);

@@ -33,8 +33,8 @@ void PrepareElementTable(QTableWidget* table);
 // Places the dialog, keeping its size, in the middle of the available area
 // of the screen that shows the reference widget (or of the primary screen).
 void CentreOnScreen(QWidget* dialog, const QWidget* reference);
-// Results are shown with two decimals, small values with their significant
-// digits (0.005 not as 0.01).
+// Results are shown with at most two decimals and no tail of zeros (6155,
+// 12.35), small values with their significant digits (0.005 not as 0.01).
 QString FormatValue(double value);
 
 // A value a dialog works out from typed numbers for a field of its own (an

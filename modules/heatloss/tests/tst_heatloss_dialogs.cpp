@@ -473,6 +473,25 @@ private slots:
                  QStringLiteral("2"));
     }
 
+    // The construction's layer list shows each stored thickness and
+    // conductivity with the digits it has: no tail of zeros, no digit lost.
+    void layerListShowsStoredValues()
+    {
+        QuorelMaterialDatabase::TLayerSet layers;
+        layers.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("Бетоны: Железобетон 2500"), 20.0, 1.86));
+        layers.insert(QuorelMaterialDatabase::CLayerData(2, QStringLiteral("Утеплители: Пенополистирол"), 12.3456,
+                                                         0.0412345));
+        QStringList shown;
+        QuorelTest::AnswerNextDialog([&shown](QDialog* window) {
+            auto* table = Child<QTableWidget>(window, "m_pLayersTable");
+            for (int row = 0; row < table->rowCount(); ++row)
+                shown << table->item(row, 1)->text() + QLatin1Char('|') + table->item(row, 2)->text();
+            window->reject();
+        });
+        QuorelHeatLoss::ShowLayerList({}, layers, nullptr);
+        QCOMPARE(shown, (QStringList{QStringLiteral("20|1.86"), QStringLiteral("12.3456|0.0412345")}));
+    }
+
     void openingRefusals_data()
     {
         QTest::addColumn<int>("isWall");
@@ -712,16 +731,16 @@ private slots:
         KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("3,0"));
         QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("15"));
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 15.0);
-        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("15.00"));
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
-        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("1518.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("15"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1518"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("1518"));
 
         // Gross area typed: length and height stay.
         KeyIn(Edit(&dialog, "lineEdit_3"), QStringLiteral("14"));
         QCOMPARE(dialog.GetWall().WallLength, 5.0);
         QCOMPARE(dialog.GetWall().WallHeight, 3.0);
         // 14 x 46 x 2 x 1.1 = 1416.8
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1416.80"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1416.8"));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
@@ -733,7 +752,7 @@ private slots:
         QTest::addColumn<double>("walls");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("loss");
-        QTest::newRow("norm 0.5") << 0.5 << QStringLiteral("1518.00") << 1518.0;
+        QTest::newRow("norm 0.5") << 0.5 << QStringLiteral("1518") << 1518.0;
         QTest::newRow("norm 0") << 0.0 << QString() << 0.0;
     }
 
@@ -778,17 +797,17 @@ private slots:
         CWallDialog dialog(m_module.get(), m_messages);
         dialog.SetWall(wall, 1, 1, 1, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0), {north, wall});
         KeyIn(Edit(&dialog, "lineEdit_3"), QStringLiteral("15"));
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1518"));
 
         CWallDialog alone(m_module.get(), m_messages);
         alone.SetWall(wall, 1, 1, 1, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
         KeyIn(Edit(&alone, "lineEdit_3"), QStringLiteral("15"));
-        QCOMPARE(Edit(&alone, "lineEdit_6")->text(), QStringLiteral("1587.00"));
+        QCOMPARE(Edit(&alone, "lineEdit_6")->text(), QStringLiteral("1587"));
 
         auto* orientation = Child<QComboBox>(&dialog, "m_pWallOrientationCmb");
         orientation->setCurrentIndex(orientation->findData(QStringLiteral("С")));
         QCOMPARE(dialog.GetWall().WallDirection, QStringLiteral("С"));
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1587.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1587"));
     }
 
     // In a corner room with a west and a north wall (each "Стена 1", 15 m2),
@@ -818,13 +837,13 @@ private slots:
         // 1518 + 1587
         dialog.UpdateTotals(true);
         QCOMPARE(dialog.GetRoom().Walls.begin()->WallHeatLoss, 1518.0);
-        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("3105.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("3105"));
 
         QuorelTest::AnswerNextDialog([](QDialog* wallDialog) {
             auto* orientation = Child<QComboBox>(wallDialog, "m_pWallOrientationCmb");
             orientation->setCurrentIndex(orientation->findData(QStringLiteral("Ю")));
             // The wall itself at once: 1380 x 1.1.
-            QCOMPARE(Edit(wallDialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
+            QCOMPARE(Edit(wallDialog, "lineEdit_6")->text(), QStringLiteral("1518"));
             Child<QPushButton>(wallDialog, "m_pOkBtn")->click();
         });
         auto* walls = Child<QTableWidget>(&dialog, "m_pWallsTableWidget");
@@ -834,7 +853,7 @@ private slots:
         QCOMPARE(std::next(result.Walls.begin())->WallDirection, QStringLiteral("Ю"));
         QCOMPARE(result.Walls.begin()->WallHeatLoss, 1587.0);
         QCOMPARE(std::next(result.Walls.begin())->WallHeatLoss, 1518.0);
-        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("3105.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("3105"));
     }
 
     // An opening entered while infiltration is off keeps no height of its
@@ -1023,10 +1042,10 @@ private slots:
         QCOMPARE(upper().EmbrasureDifference, 0.0);
         QCOMPARE(upper().EmbrasureInfiltration, 0.0);
         QVERIFY(std::fabs(roomAir() - 392.7779602830243) < 1e-9);
-        QCOMPARE(openingShown(lower(), nullptr), QStringLiteral("46.37|30.50|392.78"));
+        QCOMPARE(openingShown(lower(), nullptr), QStringLiteral("46.37|30.5|392.78"));
         QCOMPARE(openingShown(upper(), &said), QStringLiteral("||"));
         QCOMPARE(said, Messages().GetText(kMessageOpeningAboveBuilding)
-                           .arg(QStringLiteral("20.00"), QStringLiteral("12.00")));
+                           .arg(QStringLiteral("20"), QStringLiteral("12")));
         // Left unchanged, the height is not said again.
         const int answered = QuorelTest::AnsweredDialogs().size();
         emit Edit(step3, "lineEdit_2")->editingFinished();
@@ -1039,7 +1058,7 @@ private slots:
         QVERIFY(std::fabs(upper().EmbrasureExpenditure - 351.8956919846692) < 1e-9);
         QVERIFY(std::fabs(lower().EmbrasureExpenditure - 555.9227009779182) < 1e-9);
         QVERIFY(std::fabs(roomAir() - 907.8183929625875) < 1e-9);
-        QCOMPARE(openingShown(upper(), nullptr), QStringLiteral("39.35|27.32|351.90"));
+        QCOMPARE(openingShown(upper(), nullptr), QStringLiteral("39.35|27.32|351.9"));
 
         // Back to nothing: the building height is named again.
         QuorelTest::ExpectMessageBox(Messages().GetText(kMessageNoBuildingHeight));
@@ -1126,7 +1145,7 @@ private slots:
         KeyIn(Edit(&wallDialog, "lineEdit_1"), QStringLiteral("5"));
         KeyIn(Edit(&wallDialog, "lineEdit_2"), QStringLiteral("3"));
         QCOMPARE(wallDialog.GetWall().WallName, QStringLiteral("По нормам"));
-        QCOMPARE(Edit(&wallDialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
+        QCOMPARE(Edit(&wallDialog, "lineEdit_6")->text(), QStringLiteral("1518"));
 
         // A door by the norms on storey 1 takes 1 / Doors1 = 1 / 0.8 = 1.25;
         // a window of the windows group 1 / Windows = 2.
@@ -1160,7 +1179,7 @@ private slots:
         ceilingDialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
         QCOMPARE(Child<QComboBox>(&ceilingDialog, "m_pCeilingTypeCmb")->currentText(), QStringLiteral("Roof"));
         QCOMPARE(ceilingDialog.GetCeiling().CeilingName, QStringLiteral("Покрытие бесчердачное"));
-        QCOMPARE(Edit(&ceilingDialog, "lineEdit_3")->text(), QStringLiteral("460.00"));
+        QCOMPARE(Edit(&ceilingDialog, "lineEdit_3")->text(), QStringLiteral("460"));
 
         // Floor on the ground by the norms, zones 10, 8, 6, 4: 349.6 (as untranslated).
         CFloorDialog floorDialog(m_module.get(), m_messages);
@@ -1168,7 +1187,7 @@ private slots:
         floorDialog.SetFloor(floor, 1, ResidentialMode(), 28.0, kStreet);
         QCOMPARE(Child<QComboBox>(&floorDialog, "m_pGroundCmb")->currentText(), QStringLiteral("On the ground"));
         QCOMPARE(floorDialog.GetFloor().FloorName, QStringLiteral("Полы по грунту"));
-        QCOMPARE(Edit(&floorDialog, "lineEdit_7")->text(), QStringLiteral("349.60"));
+        QCOMPARE(Edit(&floorDialog, "lineEdit_7")->text(), QStringLiteral("349.6"));
 
         // The basement storey: shown translated, stored as its key, storey 0.
         CGroupDialog groupDialog(m_module.get(), m_messages);
@@ -1207,9 +1226,9 @@ private slots:
         auto* table = Child<QTableWidget>(&dialog, "m_pEmbrasuresTableWidget");
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("3.6"));
-        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("11.40"));
+        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("11.4"));
         QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1153.68"));
-        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("1518.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("1518"));
 
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -1797,7 +1816,7 @@ private slots:
         dialog.SetFloor(floor, 1, ResidentialMode(), 20.0, kStreet);
         QCOMPARE(dialog.GetFloor().FloorSquare, 20.0);
         QCOMPARE(dialog.GetFloor().FloorSquare1, 20.0);
-        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("414.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("414"));
         KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("12,5"));
         // 12.5 x 0.5 x 0.9 x 46 = 258.75
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("258.75"));
@@ -1814,16 +1833,16 @@ private slots:
         CFloorDialog dialog(m_module.get(), m_messages);
         const CFloorData floor = FloorOnGroundByNorms();
         dialog.SetFloor(floor, 1, ResidentialMode(), 28.0, kStreet);
-        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("349.60"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("349.6"));
 
         Child<QCheckBox>(&dialog, "m_pFloorTypeOnNormChb")->setChecked(false);
         QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Пол 1"));
-        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("368.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("368"));
 
         // Back to norms: the first ground type by norms.
         Child<QCheckBox>(&dialog, "m_pFloorTypeOnNormChb")->setChecked(true);
         QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Полы по грунту"));
-        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("349.60"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("349.6"));
     }
 
     // A new floor on the ground starts with a type of its own list.
@@ -1836,7 +1855,7 @@ private slots:
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Пол 1"));
         // 20 m2 in zone 1: 20 x 0.5 x 46 = 460.
-        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("460.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("460"));
     }
 
     // A required resistance of 0 gives the type by norms no coefficient:
@@ -1854,7 +1873,7 @@ private slots:
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QString());
         // "Перекрытие над проездом": 1 / 4 = 0.25; 20 x 0.25 x 1 x 46 = 230.
         Child<QComboBox>(&dialog, "m_pOverlapeCmb")->setCurrentText(QStringLiteral("Перекрытие над проездом"));
-        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("230.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("230"));
     }
 
     void floorRefusals_data()
@@ -1927,14 +1946,14 @@ private slots:
         dialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
         QCOMPARE(Edit(&dialog, "lineEdit_1")->text(), QStringLiteral("20"));
         QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("-26"));
-        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("460.00"));
-        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("460.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("460"));
+        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("460"));
         QCOMPARE(dialog.GetCeilingKinds().begin()->first, QStringLiteral("Перекрытие межэтажное"));
 
         Child<QCheckBox>(&dialog, "m_pCeilingTypeOnNormChb")->setChecked(false);
         Child<QComboBox>(&dialog, "m_pCeilingTypeCmb")->setCurrentText(QStringLiteral("Перекрытие 1"));
         QCOMPARE(dialog.GetCeiling().CeilingName, QStringLiteral("Перекрытие 1"));
-        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("414.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("414"));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
 
         // A construction of four values is no ceiling: message 20, loss 0.
@@ -1957,7 +1976,7 @@ private slots:
         QCOMPARE(dialog.GetCeiling().CeilingK, 0.0);
         QCOMPARE(dialog.GetCeiling().CeilingHeatLoss, 0.0);
         QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QString());
-        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("0"));
     }
 
     // Two skylights of 2 m2 in 4 m2 fit; a third is refused (45); the area
@@ -1978,7 +1997,7 @@ private slots:
         QCOMPARE(dialog.GetCeiling().Embrasures.size(), std::size_t(2));
         QCOMPARE(dialog.GetCeiling().Embrasures.rbegin()->EmbrasureId, 2u);
         QCOMPARE(dialog.GetCeiling().Embrasures.begin()->EmbrasureGroup, QStringLiteral("ФОНАРИ"));
-        QCOMPARE(Edit(&dialog, "lineEdit_2")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_2")->text(), QStringLiteral("0"));
 
         AnswerOpening(QStringLiteral("0.1"), QStringLiteral("0.1"), QStringLiteral("1"));
         QuorelTest::ExpectMessageBox(Messages().GetText(45));
@@ -2069,7 +2088,7 @@ private slots:
         QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("60"));
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 60.0);
         // 0.28 x 60 x AirDensityOut (0) x 46 = 0 with no outdoor density set.
-        QCOMPARE(Edit(&dialog, "lineEdit_9")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_9")->text(), QStringLiteral("0"));
     }
 
     // Public building (Id 6): 4 workers 60 x 4 = 240 m3/h, under 3 hours
@@ -2121,10 +2140,10 @@ private slots:
         QCOMPARE(result.Walls.size(), std::size_t(1));
         QCOMPARE(result.Walls.begin()->WallId, 1u);
         QCOMPARE(result.Walls.begin()->WallName, QStringLiteral("По нормам"));
-        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("1518.00"));
-        QCOMPARE(Edit(&dialog, "lineEdit_9")->text(), QStringLiteral("227.70"));
-        QCOMPARE(Edit(&dialog, "lineEdit_10")->text(), QStringLiteral("1518.00"));
-        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("1518.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("1518"));
+        QCOMPARE(Edit(&dialog, "lineEdit_9")->text(), QStringLiteral("227.7"));
+        QCOMPARE(Edit(&dialog, "lineEdit_10")->text(), QStringLiteral("1518"));
+        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("1518"));
         auto* walls = Child<QTableWidget>(&dialog, "m_pWallsTableWidget");
         QCOMPARE(walls->rowCount(), 1);
         QCOMPARE(walls->item(0, 2)->text(), QStringLiteral("15")); // no tail of zeros
@@ -2136,8 +2155,8 @@ private slots:
             Child<QPushButton>(floorDialog, "m_pOkBtn")->click();
         });
         dialog.slotClickedBtnFloorAdd();
-        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("368.00"));
-        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("1886.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("368"));
+        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("1886"));
 
         // Cancel in the element dialog changes nothing; delete asks first.
         walls->setCurrentCell(0, 1);
@@ -2147,7 +2166,7 @@ private slots:
         QuorelTest::ExpectMessageBox(Messages().GetText(11), QMessageBox::Yes);
         dialog.slotClickedBtnWallDelete();
         QCOMPARE(LastText(), Messages().GetText(11));
-        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("368.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("368"));
     }
 
     // The area of a room with elements: typing asks nothing; the question
@@ -2329,7 +2348,7 @@ private slots:
         auto* table = Child<QTableWidget>(&dialog, "m_pRoomsTable");
         QCOMPARE(table->rowCount(), 2);
         // 14 x 46 x 2 x 1.1 = 1416.8 W after the recalculation of SetGroup.
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1416.80"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1416.8"));
 
         QuorelTest::AnswerNextDialog([](QDialog* roomDialog) {
             QCOMPARE(Edit(roomDialog, "lineEdit_1")->text(), QStringLiteral("Помещение 2"));
@@ -2340,13 +2359,13 @@ private slots:
         QCOMPARE(dialog.GetGroup().Rooms.size(), std::size_t(3));
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->item(2, 0)->text(), QStringLiteral("2"));
-        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("12.00"));
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("12"));
 
         // Storey 2: the wall's loss is the same (no panel joints), the room
         // is recalculated and its row rewritten.
         Child<QComboBox>(&dialog, "m_pFloorCmb")->setCurrentText(QStringLiteral("2"));
         QCOMPARE(dialog.GetGroup().FloorNumber, 2);
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1416.80"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1416.8"));
 
         table->setCurrentCell(1, 1);
         QuorelTest::ExpectMessageBox(Messages().GetText(10), QMessageBox::Yes);

@@ -497,8 +497,8 @@ private slots:
             return;
         }
         // Without elements the room loses nothing through them.
-        QCOMPARE(shownAfter, (QStringList{QStringLiteral("12.3456"), shownAfter.value(1), QStringLiteral("0.00"),
-                                          QStringLiteral("0.00"), QStringLiteral("0"), QStringLiteral("0"),
+        QCOMPARE(shownAfter, (QStringList{QStringLiteral("12.3456"), shownAfter.value(1), QStringLiteral("0"),
+                                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                           QStringLiteral("0")}));
         QCOMPARE(inDialog.Square, 12.3456);
         QCOMPARE(saved.Square, 12.3456);
