@@ -84,8 +84,10 @@ private:
     Quorel::CMainWindow* Open()
     {
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось создать раскладку для модуля \"Модуль без"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         m_window.reset(new Quorel::CMainWindow);
         const QStringList expected{NoLayoutBox, NoReportBox};
         if (QuorelTest::AnsweredTexts() != expected)
@@ -216,7 +218,7 @@ private:
         const QString path = folder + QLatin1Char('/') + name;
         SetText(AlphaName, QStringLiteral("первое"));
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         SetText(AlphaName, QStringLiteral("второе"));
         QuorelTest::ClearAnswers();
@@ -268,8 +270,10 @@ private slots:
 
     void startUp()
     {
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось создать раскладку для модуля \"Модуль без"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         m_window.reset(new Quorel::CMainWindow);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
         QVERIFY(m_window->IsReady());
@@ -369,12 +373,14 @@ private slots:
         const CDatabaseRestore restore{m_window};
         QCOMPARE(DamageDatabase(QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE SortID = 1")), 1);
 
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось создать раскладку для модуля \"Модуль без"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         m_window.reset(new Quorel::CMainWindow);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Справочная база данных"));
         m_window->show();
         QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
         const QString text = QuorelTest::AnsweredTexts().first();
@@ -401,8 +407,10 @@ private slots:
                                               "WHERE MaterialName <> ''"))
                 > 10);
 
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось создать раскладку для модуля \"Модуль без"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         m_window.reset(new Quorel::CMainWindow);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
         QuorelTest::ClearAnswers();
@@ -460,8 +468,10 @@ private slots:
             {{QStringLiteral("/QuorelModuleManager.so"), QStringLiteral("/Missing.so")},
              {QStringLiteral("/Modules/QuorelReportManager.so"), QStringLiteral("/QuorelModuleManager.so")},
              {QStringLiteral("*.so"), QStringLiteral("*.none")}});
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось создать раскладку для модуля \"Модуль без"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         m_window.reset(new Quorel::CMainWindow);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
         QVERIFY(m_window->IsReady());
@@ -647,8 +657,8 @@ private slots:
         // A save that a module fails leaves the file as it was.
         QuorelTest::ClearAnswers();
         SetText(AlphaName, QStringLiteral("fail-save"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить документ."));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить проект в файл"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList({"Не удалось сохранить документ.",
@@ -673,7 +683,7 @@ private slots:
         Open();
         QTemporaryDir dir;
         QuorelTest::AnswerNextFileDialog(dir.path() + QLatin1Char('/') + typed);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     }
@@ -707,7 +717,7 @@ private slots:
         const QString good = dir.path() + QStringLiteral("/good.xml");
         SetText(AlphaName, QStringLiteral("хорошо"));
         QuorelTest::AnswerNextFileDialog(good);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
 
         const QString damaged = dir.path() + QStringLiteral("/damaged.xml");
@@ -719,7 +729,8 @@ private slots:
 
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(damaged);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Ошибка разбора файла на строке 1, колонка 39:"));
         Invoke(m_window.get(), "slotOpen");
         // One box says what went wrong, in Russian with the place; no second
         // one repeats it.
@@ -802,9 +813,9 @@ private slots:
             else if (answer == QLatin1String("no"))
                 QuorelTest::AnswerNextMessageBox(QMessageBox::No);
             else if (answer == QLatin1String("ok"))
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
             else if (answer == QLatin1String("cancel"))
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel, QStringLiteral("Хотите сохранить данные?"));
             else if (answer == QLatin1String("escape"))
                 QuorelTest::AnswerNextDialog([](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
             else if (answer == QLatin1String("file"))
@@ -1006,9 +1017,10 @@ private slots:
         QFETCH(bool, saved);
         QTemporaryDir dir;
         const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("new.xml"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer),
+                                         QStringLiteral("Хотите сохранить данные?"));
         if (saved)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotNew");
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.first().text, QStringLiteral("Хотите сохранить данные?"));
@@ -1056,11 +1068,11 @@ private slots:
                                              : answer == QLatin1String("no") ? QMessageBox::No
                                                                              : QMessageBox::Cancel);
         if (saved)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         if (opened)
         {
             QuorelTest::AnswerNextFileDialog(other);
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект загружен!"));
         }
         Invoke(m_window.get(), "slotOpen");
 
@@ -1095,9 +1107,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("kept.xml"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете выход из программы?"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Хотите сохранить данные?"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         QVERIFY(m_window->close());
         for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
             QCOMPARE(shown.className, QStringLiteral("QMessageBox"));
@@ -1123,7 +1135,7 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         SetText(AlphaName, QStringLiteral("данные"));
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("\"") + path);
         Invoke(m_window.get(), "slotSaveAs");
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 2);
@@ -1155,7 +1167,7 @@ private slots:
         // Saved: the file's name, no mark.
         QTemporaryDir dir;
         QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/Дом.xml"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Дом.xml - Комплекс Quorel"));
         // The report manager names workbooks after the project file.
@@ -1164,7 +1176,7 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("!"));
         Invoke(m_window.get(), "slotUpdateTitle");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("*Дом.xml - Комплекс Quorel"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Дом.xml - Комплекс Quorel"));
         // A new project has no file and no mark; nothing changed since the
@@ -1197,7 +1209,7 @@ private slots:
         QString titleWhileSaid;
         QString said;
         // "Нет" to the question about the changes.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Хотите сохранить данные?"));
         QuorelTest::AnswerNextFileDialog(path);
         QuorelTest::AnswerNextDialogOf<QMessageBox>([&](QMessageBox* box) {
             titleWhileSaid = m_window->windowTitle();
@@ -1205,7 +1217,7 @@ private slots:
                 said = message->text();
             box->accept();
         });
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект загружен!"));
         Invoke(m_window.get(), "slotOpen");
         // The element named by its tag, or by its module where an earlier
         // start of the program saw the plug-in.
@@ -1238,7 +1250,7 @@ private slots:
             QTimer::singleShot(0, dialog, [&, dialog, edit] {
                 // A folder that is not there.
                 edit->setText(chosen.path() + QStringLiteral("/нет"));
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Папка не найдена:"));
                 dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
                 stayedOpen = dialog->isVisible()
                     && edit->text() == QDir::toNativeSeparators(chosen.path() + QStringLiteral("/нет"));
@@ -1283,7 +1295,7 @@ private slots:
         const QString path = dir.path() + QStringLiteral("/Дом.xml");
         SetText(AlphaName, QStringLiteral("сохранено"));
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         const QString saved = QStringLiteral("Дом.xml - Комплекс Quorel");
         QCOMPARE(m_window->windowTitle(), saved);
@@ -1311,8 +1323,8 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Подтверждаете выход из программы?"});
         SetText(BetaName, QStringLiteral("изменено"));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете выход из программы?"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel, QStringLiteral("Хотите сохранить данные?"));
         QVERIFY(!m_window->close());
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList({"Подтверждаете выход из программы?", "Хотите сохранить данные?"}));
@@ -1323,14 +1335,14 @@ private slots:
         const QByteArray before = ReadAll(path);
         SetText(AlphaName, QStringLiteral("fail-save"));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить документ."));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить проект в файл"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(ReadAll(path), before);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("*") + saved);
         SetText(AlphaName, QStringLiteral("сохранено"));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(m_window->windowTitle(), saved);
     }
@@ -1340,7 +1352,7 @@ private slots:
         Open();
         QTemporaryDir dir;
         QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/first.xml"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("Global/ProjectFolder")).toString(), dir.path());
@@ -1442,7 +1454,8 @@ private slots:
         Quorel::CMainWindow::SetManualOpener(opener);
         Open();
         if (said)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Не удалось открыть руководство автоматически! Файл можно"));
         Invoke(m_window.get(), "slotManual");
         // The command returns while the opener runs.
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
@@ -1570,7 +1583,8 @@ private slots:
     void about()
     {
         Open();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("<h3>Комплекс Quorel</h3><p>Версия 1.0</p><p>Расчёты"));
         Invoke(m_window.get(), "slotAbout");
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("О программе"));

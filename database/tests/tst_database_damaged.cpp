@@ -753,7 +753,7 @@ void TestDatabaseDamaged::faultsAreSaidOnceInOneBox()
         Damaged({"DROP TABLE DEVICES_DIN", "UPDATE PIPES SET d_inside = '-1e308' WHERE pipeType = 'Сталь ВГП 15'"});
     QCOMPARE(holder->GetLoadProblems().size(), 2);
 
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Справочная база данных"));
     QVERIFY(holder->ShowLoadProblems());
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
@@ -804,7 +804,8 @@ void TestDatabaseDamaged::givenUpFileListsNoFaults()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QByteArray(8192, 'x'));
     file.close();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel,
+                                     QStringLiteral("Не удалось открыть соединение с базой SQLite."));
     CCommonDatabaseSet holder(m_copy->Path());
     QVERIFY(!holder.IsOpen());
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);

@@ -238,7 +238,7 @@ void TestDatabaseHolder::faultsOfUnreadTablesAreSaidWithTheRest()
                         QStringLiteral("DROP TABLE DEVICES_DIN")}));
     CCommonDatabaseSet holder(fixture.Path(), CCommonDatabaseSet::ReadOnFirstUse);
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Справочная база данных"));
     QVERIFY(holder.ShowLoadProblems());
     const QStringList texts = QuorelTest::AnsweredTexts();
     QCOMPARE(texts.size(), 1);
@@ -256,7 +256,8 @@ void TestDatabaseHolder::missingFileIsReportedAndNotCreated()
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/QuorelCommonDatabase.sqlite");
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel,
+                                     QStringLiteral("Не удалось открыть соединение с базой SQLite."));
     {
         CCommonDatabaseSet holder(path);
         QVERIFY(!holder.IsOpen());
@@ -295,7 +296,8 @@ void TestDatabaseHolder::openedWhenFirstAsked()
     QTemporaryDir dir;
     const QString path = present ? fixture.Path() : dir.filePath(QStringLiteral("QuorelCommonDatabase.sqlite"));
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel,
+                                     QStringLiteral("Не удалось открыть соединение с базой SQLite."));
     // As in a process of its own: no holder has opened the connection.
     QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
     CCommonDatabaseSet holder(path, CCommonDatabaseSet::ReadOnFirstUse);
@@ -381,7 +383,8 @@ void TestDatabaseHolder::damagedOrLockedFileIsGivenUp()
     const QByteArray before = copy.Bytes();
 
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel,
+                                     QStringLiteral("Не удалось открыть соединение с базой SQLite."));
     {
         CCommonDatabaseSet holder(path);
         QVERIFY(!holder.IsOpen());
@@ -473,7 +476,8 @@ void TestDatabaseHolder::integrityIsCheckedWhenTheFileChanged()
     QVERIFY(!QuorelDatabase::IsUnchangedSinceGoodCheck(path));
 
     if (damaged)
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel,
+                                         QStringLiteral("Не удалось открыть соединение с базой SQLite."));
     {
         CCommonDatabaseSet holder(path);
         QCOMPARE(holder.IsOpen(), !damaged);

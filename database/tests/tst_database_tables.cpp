@@ -301,7 +301,7 @@ void TestDatabaseTables::saveFailingPartWayLeavesFileByteIdentical()
             c.edit(holder);
         edited = c.dump(holder);
         FreezeFileSize();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить таблицу"));
         QVERIFY(!c.save(holder));
         // The edits stay in memory.
         QCOMPARE(c.dump(holder), edited);
@@ -329,7 +329,7 @@ void TestDatabaseTables::saveToReadOnlyFileIsRefused()
         db.close();
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QVERIFY(db.open());
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить таблицу"));
         QVERIFY(!c.save(holder));
         db.close();
         db.setConnectOptions(QString());
@@ -343,11 +343,13 @@ void TestDatabaseTables::saveWithoutDatabaseFileIsRefused()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/QuorelCommonDatabase.sqlite");
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel,
+                                     QStringLiteral("Не удалось открыть соединение с базой SQLite."));
     CCommonDatabaseSet holder(path);
     holder.GetPipeDatabase()->GetPipes().emplace_back(QStringLiteral("Труба"), QString(), QString(), QString(),
                                                       QString());
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Не удалось сохранить таблицу PIPES в базе данных."));
     QVERIFY(!holder.GetPipeDatabase()->SaveTable());
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
     QVERIFY(QuorelTest::AnsweredDialogs()[1].text.contains(QStringLiteral("Нет соединения с файлом базы данных.")));
@@ -436,7 +438,7 @@ void TestDatabaseTables::namesThatCannotBeReadBackAreRefused()
         g.AddSubCategory(g.subCategories.front());
     }
     const QStringList edited = c.dump(holder);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить таблицу"));
     QVERIFY(!c.save(holder));
     QCOMPARE(c.dump(holder), edited);
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);

@@ -438,7 +438,8 @@ private slots:
     void missingFolder()
     {
         QTemporaryDir dir;
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось создать раскладку для модуля \"Сведения о"));
         ManagerPtr manager = Create(dir.path() + QStringLiteral("/NoSuchFolder"));
         QVERIFY(manager);
         QVERIFY(manager->GetModules()->empty());
@@ -682,7 +683,7 @@ private slots:
         QTemporaryDir dir;
         Install(dir.path(), {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
                              QStringLiteral("QuorelTestAlphaTwin")});
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Модуль \"Двойник модуля А\" уже подключен."));
         ManagerPtr manager = Create(dir.path());
         QCOMPARE(ModuleTypes(manager.get()), QStringList({"2", "10"}));
         // Whichever library the folder listed first keeps the type; the box
@@ -802,7 +803,8 @@ private slots:
 
         // Opened again, they are said again, once.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("В проекте есть данные модулей, которых в программе нет:"));
         QVERIFY(manager->OpenProject(again));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
 
@@ -927,7 +929,8 @@ private slots:
         QVERIFY(manager->SaveProject(again));
         QCOMPARE(ReadAll(again), saved);
         // What was saved reads as the first file read.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("В проекте есть данные модулей, которых в программе нет:"));
         QVERIFY(manager->OpenProject(again));
         QVERIFY(manager->SaveProject(path));
         QCOMPARE(ReadAll(path), saved);
@@ -941,11 +944,13 @@ private slots:
         ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
         const QString path = dir.path() + QStringLiteral("/p.xml");
         QVERIFY(WriteAll(path, "<root><X a=\"1\"/><TestAlpha><Text value=\"a\"/></TestAlpha></root>"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("В проекте есть данные модулей, которых в программе нет:"));
         QVERIFY(manager->OpenProject(path));
         const QString broken = dir.path() + QStringLiteral("/broken.xml");
         QVERIFY(WriteAll(broken, "<root><Y/>"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Ошибка разбора файла на строке 1, колонка 11:"));
         QVERIFY(!manager->OpenProject(broken));
         QVERIFY(manager->SaveProject(path));
         QVERIFY(ReadAll(path).startsWith("<root><X a=\"1\"/>\n<TestProject>"));
@@ -963,7 +968,8 @@ private slots:
         const QByteArray before("<root><TestProject>\n <Text value=\"\xEF\"/>\n</TestProject>\n<X a=\"1\"/>\n"
                                 "<TestAlpha>\n <Text value=\"\xEF\xF0\xE5\xE6\xED\xE8\xE9\"/>\n</TestAlpha>\n</root>");
         QVERIFY(WriteAll(path, before));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("В проекте есть данные модулей, которых в программе нет:"));
         QVERIFY(manager->OpenProject(path));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
 
@@ -1160,7 +1166,7 @@ private slots:
             file.write("<root>");
             QVERIFY(file.resize(QuorelAuxiliary::ProjectLimits().maxBytes + 1));
         }
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для чтения"));
         QVERIFY(!manager->OpenProject(path));
         const auto shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);
@@ -1224,7 +1230,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longest});
 
         const QString tooLong = dir.path() + QStringLiteral("/y") + longest;
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи"));
         QVERIFY(!manager->SaveProject(tooLong));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Не удалось открыть файл для записи %1:\nимя файла длиннее 255 байт.").arg(tooLong)});
@@ -1254,7 +1260,7 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
         else
             QVERIFY(QDir().mkdir(path));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("\"") + path);
         QVERIFY(!manager->SaveProject(path));
         const auto shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);
@@ -1451,14 +1457,15 @@ private slots:
         const bool fits = manager->OpenProject(path);
 
         SetText(manager.get(), AlphaName, QStringLiteral("больше"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer),
+                                         QStringLiteral("Файл \"%1\"").arg(path));
         const bool written = manager->SaveProject(path);
         const auto shown = QuorelTest::AnsweredDialogs();
         const QByteArray after = ReadAll(path);
         // What was written does not open with the same limit; the file kept
         // opens.
         if (written)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для чтения"));
         const bool reopened = manager->OpenProject(path);
         const QStringList openBox = QuorelTest::AnsweredTexts().mid(1);
         QuorelAuxiliary::ProjectLimits() = saved;
@@ -1488,13 +1495,14 @@ private slots:
         const QuorelAuxiliary::CProjectLimits saved = QuorelAuxiliary::ProjectLimits();
         QuorelAuxiliary::ProjectLimits().maxElements = 4; // root, two modules, one value: 5
         const QString path = dir.path() + QStringLiteral("/p.xml");
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No,
+                                         QStringLiteral("Файл \"%1\" не откроется").arg(path));
         const bool written = manager->SaveProject(path);
         const QStringList saveBox = QuorelTest::AnsweredTexts();
         QuorelAuxiliary::ProjectLimits() = saved;
         QVERIFY(manager->SaveProject(path));
         QuorelAuxiliary::ProjectLimits().maxElements = 4;
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для чтения"));
         const bool opened = manager->OpenProject(path);
         const QStringList openBox = QuorelTest::AnsweredTexts().mid(1);
         QuorelAuxiliary::ProjectLimits() = saved;
@@ -1695,7 +1703,7 @@ private slots:
         Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
         ManagerPtr manager = Create(modules);
         const QString path = dir.path() + QStringLiteral("/missing/p.xml");
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи"));
         QVERIFY(!manager->SaveProject(path));
         const auto shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);

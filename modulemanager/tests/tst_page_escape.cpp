@@ -69,7 +69,8 @@ private slots:
         QuorelTest::ClearAnswers();
         // No report manager next to the test program: the module says so.
         for (int i = 0; i < 4; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         m_manager.reset(QuorelModuleManager::CreateModuleManager(m_tabs.get(), m_holder.get(), modules));
         QVERIFY(m_manager);
         if (!QuorelTest::AnsweredTexts().isEmpty())

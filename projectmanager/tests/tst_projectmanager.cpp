@@ -160,12 +160,13 @@ private slots:
     void withoutHolder()
     {
         CModulePtr module = NewModule(false);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не удалось получить указатель на внешние данные!"));
         QVERIFY(!module->CreateLayout(nullptr, nullptr));
         // A load that read nothing is said by the module manager, once.
         QDomDocument document;
         QVERIFY(!module->LoadData(&document));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить документ."));
         QVERIFY(!module->SaveData(m_dir.filePath(QStringLiteral("none.xml"))));
         module->ResetData();
         module->Notify(10);
@@ -310,7 +311,7 @@ private slots:
         QCOMPARE(layout->page, static_cast<QWidget*>(module->GetPage()));
         QCOMPARE(layout->page->windowTitle(), QStringLiteral("Сведения о проекте"));
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Коллекция раскладок уже создана."));
         QVERIFY(!module->CreateLayout(nullptr, m_holder.get()));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
@@ -516,8 +517,8 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
         }
         CModulePtr module = NewModule();
-        QuorelTest::AnswerNextMessageBox();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить документ."));
         QVERIFY(!module->SaveData(path));
         const auto shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 2);
@@ -645,7 +646,8 @@ private slots:
         CProjectSettingsDlg* page = module->GetPage();
         QDomDocument document;
         QVERIFY(document.setContent(text));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Типы зданий проекта не найдены в каталоге типов зданий:"));
         QVERIFY(module->LoadData(&document));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Ангар")));
@@ -707,7 +709,8 @@ private slots:
         m_holder->SetClimateEdition(1);
         module->Notify(5);
         QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Район строительства проекта не найден в выбранной редакции"));
         module->Notify(10);
         QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
         QCOMPARE(Items(page->m_cbSettlement),
@@ -752,7 +755,8 @@ private slots:
         CProjectSettingsDlg* page = module->GetPage();
         QDomDocument document;
         QVERIFY(document.setContent(text));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Район строительства проекта не найден в выбранной редакции"));
         QVERIFY(module->LoadData(&document));
         // Said once, with the place.
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
@@ -783,7 +787,8 @@ private slots:
         QVERIFY(!SaveAsProject(module.get(), path).isEmpty());
         CModulePtr other = NewModule();
         QDomDocument parsed = ParseProjectFile(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Район строительства проекта не найден в выбранной редакции"));
         QVERIFY(other->LoadData(&parsed));
         QCOMPARE(other->GetProjectData()->settlementName, settlement);
         QCOMPARE(other->GetProjectData()->RegionName, region);
@@ -946,7 +951,8 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
 
         const QString place = QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ, Ленинградская область, Санкт-Петербург");
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Район строительства проекта не найден в выбранной редакции"));
         if (loadFirst)
         {
             QDomDocument document;

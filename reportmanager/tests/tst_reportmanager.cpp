@@ -379,7 +379,7 @@ private slots:
         const QString base = dir.filePath(QStringLiteral("отчет"));
         const QString file = base + QStringLiteral(".pdf");
         QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         if (pipeTable)
             m_manager->SetPipeData(QStringLiteral("Сталь"), 32, 27.1, 0.2, 58);
@@ -469,7 +469,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("headers.pdf"));
         QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&headers, ReportPdf, &m_project, 1, 2, true);
         const QString page = QuorelTest::RunTool(QStringLiteral("pdftotext"),
@@ -547,7 +547,8 @@ private slots:
         // which it is, 4 pt at the least; the same for a number.
         QFETCH(QString, text);
         QFETCH(bool, number);
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
         if (number)
@@ -583,7 +584,8 @@ private slots:
         // Headers keep their type where they fit their merged cell (wrapped
         // as the viewer wraps them); one that would be cut gets a smaller
         // type; a title on one line keeps its own.
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
         m_manager->WriteCell(3, QStringLiteral("K6:L8"), QStringLiteral("Допустимый расход, л/с"), 9, true, true, false);
@@ -639,13 +641,14 @@ private slots:
         {
             cells.onWrite = write;
             QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("cells.pdf")));
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             m_manager->Reset();
             m_manager->GenerateReport(&cells, ReportPdf, &m_project, 1, 1, true);
         }
         else
         {
-            QuorelTest::AnswerNextMessageBox(); // no viewer headless
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
             m_manager->Reset();
             m_manager->GenerateReport(&cells, ReportWorkbook, &m_project, 1, 1, true);
             write();
@@ -702,7 +705,7 @@ private slots:
         QFETCH(QString, written);
         QTemporaryDir dir;
         QuorelTest::AnswerNextFileDialog(dir.filePath(answer));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
         QVERIFY(QFileInfo(dir.filePath(written)).size() > 0);
@@ -789,7 +792,7 @@ private slots:
                 whilePainting = file.readAll();
         };
         QuorelTest::AnswerNextSaveDialog(existing, QMessageBox::Yes);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
         m_data.onWrite = nullptr;
@@ -819,7 +822,7 @@ private slots:
         // A name the file system refuses.
         const QString file = dir.filePath(QString(300, QLatin1Char('r')) + QStringLiteral(".pdf"));
         QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сгенерировать Файл с отчетом!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
         const auto shown = QuorelTest::AnsweredDialogs();
@@ -840,7 +843,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("full.pdf"));
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), file));
         QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сгенерировать Файл с отчетом!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
         const auto shown = QuorelTest::AnsweredDialogs();
@@ -860,7 +863,8 @@ private slots:
     void workbook()
     {
         QFETCH(bool, landscape);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
         m_manager->SetPipeData(QStringLiteral("Сталь"), 32, 27.1, 0.2, 58);
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, landscape);
@@ -1092,7 +1096,8 @@ private slots:
         QTemporaryDir dir;
         SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
         const QString expected = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, true);
         CTestReportData::WriteContent(m_manager);
@@ -1124,7 +1129,8 @@ private slots:
         WriteFile(existing, "old book");
         AnswerNextQuestion(answer);
         if (replaced)
-            QuorelTest::AnswerNextMessageBox(); // no viewer headless
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, true);
         CTestReportData::WriteContent(m_manager);
@@ -1165,7 +1171,8 @@ private slots:
             }
             dialog->reject();
         });
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, true);
         CTestReportData::WriteContent(m_manager);
@@ -1208,7 +1215,7 @@ private slots:
         const QString refused = dir.filePath(QString(300, QLatin1Char('r')) + QStringLiteral(".xlsx"));
         AnswerNextQuestion(QStringLiteral("Сохранить как..."));
         QuorelTest::AnswerNextFileDialog(refused);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить книгу с отчетом!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
         m_manager->ShowReport();
@@ -1247,7 +1254,8 @@ private slots:
         m_manager->NewPage();
         m_manager->NewPage();
         QCOMPARE(bar->value(), 67);
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->ShowReport();
         QVERIFY(!window->isVisible());
         QVERIFY(QFileInfo(m_manager->GetLastWorkbookPath()).isFile());
@@ -1357,7 +1365,8 @@ private slots:
         QString path = dir.path() + QStringLiteral("/Images/form1.bmp");
         path.replace(QLatin1Char('/'), QLatin1Char('\\'));
 
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
         m_manager->InsertPictureAt(path, 5, 80, -1, -1);

@@ -87,7 +87,8 @@ void TestWorkbookPrint::printLayout()
     QFETCH(int, pages);
     QFETCH(bool, content);
 
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // no viewer headless
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
     m_manager->Reset();
     const ProjectData project;
     m_manager->GenerateReport(&m_data, ReportWorkbook, &project, 1, pages, landscape);

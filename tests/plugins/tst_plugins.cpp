@@ -597,7 +597,8 @@ private slots:
         // that nothing waits.
         QuorelTest::ClearAnswers();
         for (int i = 0; i < 100; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Удалить данные гидравлического расчета?"));
         QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
         const qint64 before = QuorelAuxiliary::ProjectElementOutputsMade();
         int typed = 0;
@@ -685,7 +686,7 @@ private slots:
         const QString path = Path(QStringLiteral("malformed.xml"));
         QVERIFY(WriteAll(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
         for (int i = 0; i < 4; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть документ."));
         m_suite.manager->OpenProject(path);
         QVERIFY2(!QuorelTest::AnsweredTexts().isEmpty(), "the malformed element was read without a word");
         QuorelTest::ClearAnswers();
@@ -761,7 +762,8 @@ private slots:
             const QString file = Path(QStringLiteral("report.pdf"));
             QFile::remove(file);
             QuorelTest::AnswerNextFileDialog(file);
-            QuorelTest::AnswerNextMessageBox(); // the file was written
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Файл с отчетом успешно сгенерирован!")); // the file was written
             print->click();
             QVERIFY2(QuorelTest::PendingAnswers() == 0 && QFileInfo(file).size() > 0,
                      qPrintable(QuorelTest::AnsweredTexts().join('|')));
@@ -780,7 +782,8 @@ private slots:
         }
         else
         {
-            QuorelTest::AnswerNextMessageBox(); // no viewer headless
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
             print->click();
             const QString path = m_suite.reports->GetLastWorkbookPath();
             QVERIFY2(!path.isEmpty() && QFileInfo(path).size() > 0, qPrintable(QuorelTest::AnsweredTexts().join('|')));

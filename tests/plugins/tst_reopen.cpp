@@ -263,7 +263,7 @@ private slots:
 
         QuorelTest::ClearAnswers();
         for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть документ."));
         QVERIFY(!m_suite.manager->OpenProject(path));
         const QStringList said = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();
@@ -325,7 +325,7 @@ private slots:
 
         QuorelTest::ClearAnswers();
         for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть документ."));
         QVERIFY(!m_suite.manager->OpenProject(path));
         const QStringList boxes = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();

@@ -148,7 +148,8 @@ void TestClimateSave::cleanup()
 bool TestClimateSave::Save(CClimateDatabaseViewer* viewer)
 {
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Все изменения успешно записаны на жесткий диск!"));
     viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     return shown.size() == 1 && shown[0].title == U(kTitle) && shown[0].text == U(kDone)
@@ -212,7 +213,7 @@ void TestClimateSave::saveThenReloadGivesTheSameTree()
     QuorelTest::AnswerNextInputDialog(U("Петербург"));
     QVERIFY(Trigger(viewer, U("Изменить город")));
     Click(viewer, Item(viewer, U("УКРАИНА"), U("Киевская область")));
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление региона?"));
     QVERIFY(Trigger(viewer, U("Удалить область")));
     QVERIFY(viewer->IsModified());
 
@@ -467,7 +468,8 @@ void TestClimateSave::failedSaveLeavesTheFileAsItWas()
     QVERIFY(!before.isEmpty());
 
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Не удалось записать климатическую базу в файл базы данных."));
     QVERIFY(!viewer->SaveTables());
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
@@ -480,8 +482,10 @@ void TestClimateSave::failedSaveLeavesTheFileAsItWas()
     QVERIFY(SameTree(m_db->GetCountries(), inMemory));
 
     // Closing asks again; a second failure keeps the window open.
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes,
+                                     QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Не удалось записать климатическую базу в файл базы данных."));
     QVERIFY(!viewer->close());
     QVERIFY(viewer->isVisible());
 
@@ -714,7 +718,8 @@ void TestClimateSave::settlementWithoutValuesIsNotSaved()
     QuorelTest::AnswerNextInputDialog(U("Сосновый Бор"));
     QVERIFY(Trigger(viewer, U("Добавить город")));
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Не удалось записать климатическую базу в файл базы данных."));
     viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
@@ -723,6 +728,7 @@ void TestClimateSave::settlementWithoutValuesIsNotSaved()
              qPrintable(shown[0].text));
     QCOMPARE(m_fixture->Bytes(), before);
     QVERIFY(viewer->IsModified());
-    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No,
+                                     QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
     viewer->close();
 }

@@ -118,7 +118,7 @@ void TestClimateTreeEditing::addCountryIsUpperCasedAndDuplicatesRefused()
     QVERIFY(viewer->IsModified());
 
     QuorelTest::AnswerNextInputDialog(U("латВИЯ"));
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Страна с таким именем уже существует!"));
     QVERIFY(Trigger(viewer, U("Добавить страну")));
     ExpectMessage(U("Страна с таким именем уже существует!"));
     QCOMPARE(int(m_db->GetCountries().size()), 3);
@@ -245,7 +245,8 @@ void TestClimateTreeEditing::regionNamesReadBackAsCountriesAreRefused()
     const std::vector<CClimateCountry> before = m_db->GetCountries();
     Click(viewer, rename ? Item(viewer, U(kRussia), U(kLeningrad)) : Item(viewer, U(kRussia)));
     QuorelTest::AnswerNextInputDialog(name);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Название области должно содержать строчные буквы: название,"));
     QVERIFY(Trigger(viewer, rename ? U("Изменить область") : U("Добавить область")));
     ExpectMessage(U("Название области должно содержать строчные буквы: название, написанное только заглавными "
                     "буквами или без букв, база данных прочтет как название страны."));
@@ -397,7 +398,8 @@ void TestClimateTreeEditing::deleteAsksAndRemovesTheSubtree()
     CClimateDatabaseViewer* viewer = OpenViewer();
     const std::vector<CClimateCountry> before = m_db->GetCountries();
     Click(viewer, Item(viewer, U(kRussia), region, settlement));
-    QuorelTest::AnswerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
+    QuorelTest::AnswerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No,
+                                     QStringLiteral("Подтверждаете удаление"));
     QVERIFY(Trigger(viewer, action));
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
@@ -439,8 +441,8 @@ void TestClimateTreeEditing::countryActionOnSettlementItemFindsNoCountry()
     // settlement; they then act on that settlement's item.
     Tree(viewer)->setCurrentItem(Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
     const std::vector<CClimateCountry> before = m_db->GetCountries();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление страны?"));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось найти страну!"));
     QVERIFY(Trigger(viewer, U("Удалить страну")));
     ExpectMessage(U("Не удалось найти страну!"));
     QVERIFY(SameTree(m_db->GetCountries(), before));
@@ -526,7 +528,7 @@ void TestClimateTreeEditing::typingAfterTreeEditsReachesTheRightSettlement()
         for (const QString& answer : edit.answers)
         {
             if (answer == QLatin1String("yes"))
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление"));
             else
                 QuorelTest::AnswerNextInputDialog(edit.repeat > 1 ? answer + QString::number(i) : answer);
         }

@@ -140,7 +140,8 @@ void TestClimateValueRefusal::maikopReproducerKeepsTheReferenceData()
     QCOMPARE(fiveDays98->text(), QStringLiteral("-21"));
 
     FocusEdit(viewer, day92);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Значение города \"Майкоп\" в поле \"Температура воздуха"));
     QTest::keyClicks(day92, QStringLiteral("1005"));
     QTest::keyClick(day92, Qt::Key_Tab);
     QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
@@ -152,7 +153,8 @@ void TestClimateValueRefusal::maikopReproducerKeepsTheReferenceData()
     QCOMPARE(Maikop()->GetColdSeason().MostColdDay_Supply92, -22.0);
 
     FocusEdit(viewer, fiveDays98);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Значение города \"Майкоп\" в поле \"Температура воздуха"));
     QTest::keyClicks(fiveDays98, QStringLiteral("abc"));
     QTest::keyClick(fiveDays98, Qt::Key_Return);
     shown = QuorelTest::AnsweredDialogs();
@@ -164,7 +166,8 @@ void TestClimateValueRefusal::maikopReproducerKeepsTheReferenceData()
     QVERIFY(!viewer->IsModified());
 
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Все изменения успешно записаны на жесткий диск!"));
     viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
     shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
@@ -228,7 +231,7 @@ void TestClimateValueRefusal::refusedTextKeepsTheValueInForce()
     QCOMPARE(edit->text(), inForce);
 
     FocusEdit(viewer, edit);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение города \"Майкоп\" в поле \""));
     TypeKeys(edit, typed);
     QCOMPARE(edit->text(), typed);
     QTest::keyClick(edit, enter ? Qt::Key_Return : Qt::Key_Tab);
@@ -280,7 +283,8 @@ void TestClimateValueRefusal::takenValueIsSavedExactly()
     QCOMPARE(edit->text(), typed);
     QVERIFY(viewer->IsModified());
 
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Все изменения успешно записаны на жесткий диск!"));
     viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
     const QByteArray name = column.toLatin1();
@@ -314,7 +318,8 @@ void TestClimateValueRefusal::emptiedFieldIsAValueNotGiven()
     QVERIFY(!ClimateValueKnown(Maikop()->GetColdSeason().MostColdDay_Supply92));
     QVERIFY(viewer->IsModified());
 
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Все изменения успешно записаны на жесткий диск!"));
     viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
     QCOMPARE(MaikopCell("MostColdDay_Supply92"), QStringLiteral("NULL"));
@@ -369,7 +374,8 @@ void TestClimateValueRefusal::saveRefusesWhatThePageDoesNotHold()
     QCOMPARE(day92->text(), QStringLiteral("-22"));
     // Saved again, the file holds what the page shows.
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                     QStringLiteral("Все изменения успешно записаны на жесткий диск!"));
     QVERIFY(viewer->SaveTables());
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
     QCOMPARE(MaikopCell("MostColdDay_Supply92"), QStringLiteral("'-22'"));
@@ -411,7 +417,7 @@ void TestClimateValueRefusal::leavingAsksOnlyForRealChanges()
         QTreeWidgetItem* region = Item(viewer, U(kRussia), U("Тверская область"));
         QVERIFY(region);
         Click(viewer, region);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление региона?"));
         QVERIFY(Trigger(viewer, U("Удалить область")));
         QVERIFY(!Item(viewer, U(kRussia), U("Тверская область")));
         Click(viewer, Item(viewer, U(kRussia), U(kAdygea), U(kMaikop)));
@@ -427,7 +433,8 @@ void TestClimateValueRefusal::leavingAsksOnlyForRealChanges()
         TypeKeys(day92, pending);
     QuorelTest::ClearAnswers();
     if (asked)
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No,
+                                         QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
     if (escape)
         QTest::keyClick(day92, Qt::Key_Escape);
     else

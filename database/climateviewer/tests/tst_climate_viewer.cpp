@@ -111,7 +111,8 @@ void TestClimateViewer::windowHasFormPagesAndButtons()
     QVERIFY(Trigger(viewer, U("Добавить область")));
     QVERIFY(viewer->IsModified());
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No,
+                                     QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
     quit->click();
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     QVERIFY(!viewer->isVisible());
@@ -228,7 +229,8 @@ void TestClimateViewer::regionNamesAreNotCut()
     const int needed = tree->indentation() + tree->fontMetrics().horizontalAdvance(region->text(0));
     QVERIFY2(tree->columnWidth(0) >= needed, qPrintable(QStringLiteral("%1 < %2").arg(tree->columnWidth(0)).arg(needed)));
     // Keep the tree unchanged for the close.
-    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No,
+                                     QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
     viewer->close();
 }
 
@@ -427,11 +429,12 @@ void TestClimateViewer::rightClickActsOnTheClickedItem()
     QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::KeyboardModifiers(), tree->visualItemRect(vyborg).center());
     QCOMPARE(viewer->GetCurrentSettlement()->GetName(), U("Выборг"));
     QCOMPARE(OfferedActions(viewer), (QStringList{U("Изменить город"), U("Удалить город")}));
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление города?"));
     QVERIFY(Trigger(viewer, U("Удалить город")));
     QVERIFY(!Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг")));
     QVERIFY(Settlement(m_db, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
-    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No,
+                                     QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
     viewer->close();
     QVERIFY(Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг")));
 }
@@ -783,9 +786,11 @@ void TestClimateViewer::leavingWithEditsAsksOnce()
 
     QuorelTest::ClearAnswers();
     if (answer != int(QMessageBox::NoButton))
-        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer),
+                                         QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
     if (answer == int(QMessageBox::Yes))
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Все изменения успешно записаны на жесткий диск!"));
     if (leave == QLatin1String("exit"))
         viewer->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     else if (leave == QLatin1String("close"))
@@ -812,7 +817,8 @@ void TestClimateViewer::leavingWithEditsAsksOnce()
         QVERIFY(viewer->isVisible());
         QVERIFY(viewer->IsModified());
         QVERIFY2(SameTree(m_db->GetCountries(), edited, &difference), qPrintable(difference));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No,
+                                         QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
         viewer->close();
         QVERIFY(!viewer->isVisible());
         QVERIFY2(SameTree(m_db->GetCountries(), held, &difference), qPrintable(difference));
@@ -850,9 +856,10 @@ void TestClimateViewer::redactorDiscardsEditsOnNo()
         Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
         Type(Edit(viewer, 0, 1), QStringLiteral("-99"));
         Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление города?"));
         Trigger(viewer, U("Удалить город"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No,
+                                         QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе"));
         viewer->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     m_db->ShowRedactor();

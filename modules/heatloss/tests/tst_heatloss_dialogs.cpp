@@ -529,7 +529,7 @@ private slots:
             TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("1"), Qt::Key_Tab);
             KeyIn(Edit(&dialog, "lineEdit_2"), height);
             KeyIn(Edit(&dialog, "lineEdit_3"), count);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Ширина, м»:"));
             TypeInto(Edit(&dialog, "lineEdit_1"), width, Qt::Key_Tab);
             QCOMPARE(QuorelTest::AnsweredTexts(),
                      QStringList{NamedRefusal(QStringLiteral("Ширина, м"), LengthRangeText(width))});
@@ -1258,7 +1258,7 @@ private slots:
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("9")); // no tail of zeros
 
         // Deleting asks first; No keeps the opening.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление проёма?"));
         dialog.OnBnClickedBtnEmbrasureDelete();
         QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(2));
         QuorelTest::ExpectMessageBox(Messages().GetText(5), QMessageBox::Yes);
@@ -1380,7 +1380,8 @@ private slots:
         QCOMPARE(dialog.GetRoom().Square, 12.3456);
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 37.0368);
         QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.0368"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("«Расход воздуха по санитарным нормам м3/час»:"));
         TypeInto(Edit(&dialog, "lineEdit_6"), QStringLiteral("abc"), Qt::Key_Tab);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.0368"));
@@ -2009,7 +2010,7 @@ private slots:
         for (int i = 0; i < 2; ++i)
         {
             table->setCurrentCell(0, 1);
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление проёма?"));
             dialog.OnBnClickedBtnEmbrasureDelete();
         }
         QVERIFY(dialog.GetCeiling().Embrasures.empty());
@@ -2199,7 +2200,8 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
 
         // Yes empties the elements.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes,
+                                         QStringLiteral("Необходимо удалить все коллекции стен, полов, потолков по"));
         KeyIn(area, QStringLiteral("30"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
         QVERIFY(dialog.GetRoom().Walls.empty());

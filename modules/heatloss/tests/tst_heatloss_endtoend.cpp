@@ -650,7 +650,8 @@ private slots:
         CTab_03* step3 = module->GetTab3();
         step3->done(1);
         Child<QTableWidget>(step3, "m_pGroupsTable")->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Значения назначения \"Жилое многоквартирное\" в группе (0.5;"));
         QuorelTest::AnswerNextDialog([](QDialog* group) { Child<QPushButton>(group, "m_pOkBtn")->click(); });
         Child<QPushButton>(step3, "m_pModGroupBtn")->click();
         QCOMPARE(QuorelTest::AnsweredTexts().value(0),
@@ -709,7 +710,7 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 1);
         QCOMPARE(step2->GetReportPageCount(nullptr), 1);
         tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление слоя?"));
         tree->OnDelLayer();
         QVERIFY(module->m_wallConstructions.begin()->Layers.empty());
         QVERIFY(std::fabs(wallLoss() - 15.0 * 46.0 / 0.158 * 1.1) < 1e-6);

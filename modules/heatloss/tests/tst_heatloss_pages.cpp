@@ -230,7 +230,8 @@ private slots:
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26"));
 
         m_project.settlementName = QStringLiteral("Гатчина");
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Населённый пункт проекта не найден в выбранной редакции"));
         page->done(1);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Гатчина")));
@@ -289,7 +290,7 @@ private slots:
         QVERIFY(std::fabs(page->m_Tab1Data.Modes.begin()->Norms.Walls - 1.5386) < 1e-9);
 
         // A text that is not a number is refused and the value kept.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Температура, °С» (строка 2):"));
         table->item(1, 2)->setText(QStringLiteral("двадцать"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
@@ -306,7 +307,7 @@ private slots:
 
         // Deleting mode 2 asks; the next mode added takes number 2 again.
         table->setCurrentCell(1, 2);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление режима?"));
         Child<QPushButton>(page, "m_pDelModeBtn")->click();
         QCOMPARE(table->rowCount(), 2);
         QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) == page->m_Tab1Data.Modes.end());
@@ -428,7 +429,7 @@ private slots:
     {
         m_project.buildingTypes.clear();
         ModulePtr module = LaidOut();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не было добавлено ни одного здания!"));
         Child<QPushButton>(module->GetTab1(), "m_pAddModeBtn")->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QVERIFY(QuorelTest::AnsweredDialogs().first().text.startsWith(QStringLiteral("Не было добавлено ни одного здания!")));
@@ -645,7 +646,7 @@ private slots:
         QCOMPARE(step1->m_Tab1Data.CalculatedTemp, -26.0);
         // The infiltration ticked: step 3's outdoor values are the project's
         // (the building height not given is said).
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не задана высота здания до карниза!"));
         Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
         QCOMPARE(step3->m_Tab3Data.CalculatedTempStreet, -26.0);
         QCOMPARE(step3->m_Tab3Data.WindVelocity, 5.0);
@@ -732,13 +733,13 @@ private slots:
             qobject_cast<QComboBox*>(modes->cellWidget(0, 1))->setCurrentIndex(2);
         else if (action == "mode refused")
         {
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Температура, °С» (строка 1):"));
             modes->item(0, 2)->setText(QStringLiteral("тепло"));
         }
         else if (action == "mode deleted")
         {
             modes->setCurrentCell(0, 2);
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление режима?"));
             Child<QPushButton>(step1, "m_pDelModeBtn")->click();
         }
         else if (action == "height typed")
@@ -762,7 +763,8 @@ private slots:
         else if (action == "group deleted")
         {
             groups->setCurrentCell(0, 1);
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes,
+                                             QStringLiteral("Подтверждаете удаление группы помещений?"));
             Child<QPushButton>(step3, "m_pDelGroupBtn")->click();
         }
         else if (action == "construction added")
@@ -776,7 +778,7 @@ private slots:
         else if (action == "layer deleted")
         {
             walls->setCurrentItem(walls->topLevelItem(0)->child(0));
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление слоя?"));
             walls->OnDelLayer();
         }
         else if (action == "layer picker cancelled")
@@ -864,7 +866,8 @@ private slots:
         for (bool ticked : {true, false, true})
         {
             if (ticked) // the building height not given is said
-                QuorelTest::AnswerNextMessageBox();
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                                 QStringLiteral("Не задана высота здания до карниза!"));
             box->setChecked(ticked);
             QCOMPARE(QuorelTest::PendingAnswers(), 0);
             QCOMPARE(page->m_Tab3Data.Infiltration, ticked ? 1 : 0);
@@ -978,7 +981,8 @@ private slots:
         ModulePtr module = LaidOut();
         CTab_03* page = module->GetTab3();
         page->done(1);
-        QuorelTest::AnswerNextMessageBox(); // the building height not given
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Не задана высота здания до карниза!")); // the building height not given
         Child<QCheckBox>(page, "m_pInfiltrationChB")->setChecked(true);
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("100"));
         auto* wind = Child<QLineEdit>(page, "lineEdit_3");
@@ -988,7 +992,7 @@ private slots:
         QTest::keyClicks(wind, typed);
         QCOMPARE(wind->text(), typed); // not rewritten while typing
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Расчетная скорость ветра, м/с»:"));
         emit wind->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(wind->text(), shown);
@@ -1094,7 +1098,7 @@ private slots:
         CTab_03* page = module->GetTab3();
         page->done(1);
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("25"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Высота здания до карниза, м»:"));
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("высокий"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(page->m_Tab3Data.BuildingHeight, 25.0);
@@ -1127,10 +1131,10 @@ private slots:
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0.00"));
 
         table->setCurrentCell(0, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление группы помещений?"));
         Child<QPushButton>(page, "m_pDelGroupBtn")->click();
         QCOMPARE(table->rowCount(), 2);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление группы помещений?"));
         Child<QPushButton>(page, "m_pDelGroupBtn")->click();
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(int(page->m_Tab3Data.Groups.size()), 1);
@@ -1178,13 +1182,14 @@ private slots:
             QTemporaryDir dir;
             const QString pdf1 = dir.filePath(QStringLiteral("шаг1.pdf"));
             QuorelTest::AnswerNextFileDialog(pdf1);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             Child<QPushButton>(step1, "m_pReportPDFBtn")->click();
             const QString pdf3 = dir.filePath(QStringLiteral("шаг3.pdf"));
             QuorelTest::AnswerNextFileDialog(pdf3);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             Child<QPushButton>(step3, "m_pReportPDFBtn")->click();
-            QuorelTest::AnswerNextMessageBox(); // the workbook is saved; no viewer headless
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the workbook is saved; no viewer headless
             Child<QPushButton>(step1, "m_pReportExcelBtn")->click();
             const QStringList texts = QuorelTest::AnsweredTexts();
             QCOMPARE(texts.size(), 5);
@@ -1222,7 +1227,8 @@ private slots:
         QVERIFY(!module->GetReportManager());
         for (QWidget* page : {static_cast<QWidget*>(module->GetTab1()), static_cast<QWidget*>(module->GetTab3())})
         {
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
             Child<QPushButton>(page, "m_pReportPDFBtn")->click();
         }
         QCOMPARE(QuorelTest::AnsweredTexts(),

@@ -162,7 +162,7 @@ class TestHeatLossReports : public QObject
     {
         const QString file = dir.filePath(QStringLiteral("раздел%1.pdf").arg(section));
         QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         source.recorder = &recorder;
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportPdf, &m_project, section, pages, false);
@@ -172,7 +172,8 @@ class TestHeatLossReports : public QObject
     const CWorkbookSheet* MakeWorkbook(CRecordingManager& recorder, CReportSource& source, int section, int pages,
                                        const std::function<void(IReportManager*)>& writer)
     {
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportWorkbook, &m_project, section, pages, false);
         writer(&recorder);

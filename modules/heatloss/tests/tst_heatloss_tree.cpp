@@ -301,7 +301,7 @@ private slots:
         QTreeWidgetItem* item = tree.topLevelItem(0);
         QCOMPARE(item->childCount(), 3);
         tree.setCurrentItem(item->child(1));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление слоя?"));
         tree.OnDelLayer();
         QCOMPARE(item->childCount(), 2);
         QCOMPARE(item->child(0)->text(1), QStringLiteral("1"));
@@ -338,7 +338,7 @@ private slots:
         QTreeWidgetItem* item = tree.topLevelItem(0);
         // Deleting the usable layer recalculates with the zero one alone.
         tree.setCurrentItem(item->child(1));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление слоя?"));
         tree.OnDelLayer();
 
         const CConstructionData& stored = *tree.GetConstructions().begin();
@@ -530,7 +530,7 @@ private slots:
         // Deleting the last construction: No keeps it, Yes removes it and
         // the empty tree's actions come back.
         floors.setCurrentItem(item);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление конструкции?"));
         floors.OnDelConstruction();
         QCOMPARE(floors.topLevelItemCount(), 1);
         QuorelTest::ExpectMessageBox(m_messages->GetText(4), QMessageBox::Yes);
