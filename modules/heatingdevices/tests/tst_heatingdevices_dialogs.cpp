@@ -1218,11 +1218,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("flow-in coefficient no number")
-            << 0 << QStringLiteral("0,5x") << QStringLiteral("Значение \"0,5x\" не является числом!");
+            << 0 << QStringLiteral("0,5x")
+            << QStringLiteral("«Коэффициент затекания»:\nЗначение \"0,5x\" не является числом!");
         QTest::newRow("flow-in coefficient zero") << 0 << QStringLiteral("0")
                                                   << QStringLiteral("Не введен коэффициент затекания!");
         QTest::newRow("pipe-run length no number")
-            << 1 << QStringLiteral("12м") << QStringLiteral("Значение \"12м\" не является числом!");
+            << 1 << QStringLiteral("12м")
+            << QStringLiteral("«Длина горизонтальных участков, м»:\nЗначение \"12м\" не является числом!");
     }
 
     // A refused OK leaves the dialog open with the text as it was typed, for
