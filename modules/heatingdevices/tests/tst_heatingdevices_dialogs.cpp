@@ -79,6 +79,26 @@ int OpenAndPress(QDialog* dialog, QAbstractButton* button)
     return -1;
 }
 
+// Closes a dialog a test opened, when it is still open, as the test ends.
+struct CCloseAtEnd
+{
+    QDialog* dialog;
+    ~CCloseAtEnd()
+    {
+        if (dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+};
+
+// Opens a dialog as "Добавить ветку" opens it, without an event loop of its
+// own, and waits until it is the active window.
+bool OpenActive(QDialog* dialog)
+{
+    dialog->open();
+    dialog->activateWindow();
+    return QTest::qWaitForWindowActive(dialog);
+}
+
 QString Item(CBranchHeatingDialog* dialog, int row, int column)
 {
     QTableWidgetItem* item = dialog->Form()->tableWidget->item(row, column);
@@ -800,13 +820,8 @@ private slots:
         added.branchTempIn = m_module->GetData().coolantTempOut;
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(added);
-        dialog->open();
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->done(QDialog::Rejected);
-        });
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const CCloseAtEnd close{dialog};
+        QVERIFY(OpenActive(dialog));
         Ui_DH_CBranchHeatingDialog* form = dialog->Form();
         QTableWidget* table = form->tableWidget;
         QCOMPARE(form->widgetTypVet->currentText(), QStringLiteral("Однотрубная вертикальная"));
@@ -2106,13 +2121,8 @@ private slots:
         branch.devices[1].common.kPipe = 0.875;
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
-        dialog->open();
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->done(QDialog::Rejected);
-        });
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const CCloseAtEnd close{dialog};
+        QVERIFY(OpenActive(dialog));
         const QString inForce = Item(dialog, row, 1);
         QCOMPARE(inForce, row == CBranchHeatingDialog::RowRoomTemp ? QStringLiteral("20.125")
                           : row == CBranchHeatingDialog::RowLoad   ? QStringLiteral("1234.5678")
@@ -2207,13 +2217,8 @@ private slots:
         }
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
-        dialog->open();
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->done(QDialog::Rejected);
-        });
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const CCloseAtEnd close{dialog};
+        QVERIFY(OpenActive(dialog));
         QTableWidget* table = dialog->Form()->tableWidget;
         table->setCurrentCell(CBranchHeatingDialog::RowLoad, 1);
         table->editItem(table->item(CBranchHeatingDialog::RowLoad, 1));
