@@ -11,6 +11,7 @@
 #include "HD_Calculation.h"
 #include "HD_CellWidgets.h"
 #include "HD_DialogSupport.h"
+#include "HD_Fields.h"
 #include "UserNumber.h"
 #include "HD_Ranges.h"
 #include "HD_Xml.h"
@@ -42,21 +43,6 @@ bool HasCatalogueValues(const CDeviceCommonData& d)
     return d.qr70 != 0.0 || d.qz70 != 0.0 || d.nr != 0.0 || d.nz != 0.0;
 }
 
-// The count of devices: a whole number from 0 to the most a branch holds
-// (empty counts as 0), refused with the module's texts.
-QuorelModuleSkeleton::CFieldGuard CountGuard(CMessage& messages)
-{
-    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(messages);
-    guard.emptyAllowed = true;
-    guard.wholeNumber = true;
-    const QString outOfRange = messages.GetText(CMessage::DeviceCountOutOfRange);
-    guard.message = [outOfRange](QuorelModuleSkeleton::FieldRefusal refusal, const QString&,
-                                 QuorelAuxiliary::CValueRange) {
-        return refusal == QuorelModuleSkeleton::FieldRefusal::OutOfRange ? outOfRange : QString();
-    };
-    return guard;
-}
-
 // A branch as the project file holds it.
 QString BranchText(const CBranchData& branch)
 {
@@ -69,8 +55,8 @@ QString BranchText(const CBranchData& branch)
 
 CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                            QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_DH_CBranchHeatingDialog), m_pModule(module), m_pMessages(messages),
-      m_branch(QString())
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_DH_CBranchHeatingDialog), m_pModule(module),
+      m_pMessages(messages), m_branch(QString()), m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -117,10 +103,11 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     table->viewport()->installEventFilter(this);
 
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CBranchHeatingDialog::slotOkClicked);
+    SetAcceptButton(m_pUi->okButton);
+    SetDiscardQuestion(m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::DiscardBranchChanges));
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->calcButton, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcClicked);
     connect(m_pUi->btnCalcT1Vet, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcT1VetClicked);
-    connect(table, &QTableWidget::cellChanged, this, &CBranchHeatingDialog::slotTableChanged);
     connect(m_pUi->widgetVetkaId, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotVetkaIdChanged);
     connect(m_pUi->widgetTypVet, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CBranchHeatingDialog::slotTypVetChanged);
@@ -134,19 +121,16 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     connect(m_pDeviceTable, &CDeviceTable::pipeHeatClicked, this, &CBranchHeatingDialog::slotCellFlowInDeviceClicked);
     CreateSameValueButtons();
     // The count is taken when its edit ends, never per keystroke: "12" over
-    // 2 devices asks nothing after the "1", and a text that is no count is
-    // refused as typed, the count in force shown again.
-    QuorelModuleSkeleton::CFieldGuard count = CountGuard(*m_pMessages);
-    count.inForce = [this] { return QString::number(m_branch.branchNumDevices); };
-    count.taken = [this] { slotKolPribChanged(m_pUi->widgetKolPrib->text()); };
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetKolPrib, Ranges::DeviceCount, count);
-    // The start temperature is typed (a finished edit taken, one the guard
-    // refuses shows the temperature in force again), or calculated from the
-    // pipe sections before the branch ("Рассчитать").
-    QuorelModuleSkeleton::CFieldGuard start = FieldTexts(*m_pMessages);
-    start.inForce = [this] { return GivenNumber(m_branch.branchTempIn); };
-    start.taken = [this] { TakeStartTemperature(); };
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetT1Vet, Ranges::Temperature, start);
+    // 2 devices asks nothing after the "1"; a text that is no count is
+    // refused naming the field, the count in force shown again.
+    QuorelModuleSkeleton::CFieldValue* count = m_values["branchNumDevices"];
+    count->Bind(m_pUi->widgetKolPrib);
+    connect(count, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CBranchHeatingDialog::slotKolPribChanged);
+    // The start temperature is typed (taken when its edit ends), or
+    // calculated from the pipe sections before the branch ("Рассчитать").
+    QuorelModuleSkeleton::CFieldValue* start = m_values["branchTempIn"];
+    start->Bind(m_pUi->widgetT1Vet);
+    connect(start, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CBranchHeatingDialog::slotT1VetChanged);
     QuorelModuleSkeleton::FitFieldToRange(m_pUi->widgetT1Vet);
 }
 
@@ -188,80 +172,38 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     m_branch.branchNumDevices = int(m_branch.devices.size());
     BlockBranchInputs(true);
     m_pUi->widgetVetkaId->setText(m_branch.branchId);
-    m_pUi->widgetKolPrib->setText(QString::number(m_branch.branchNumDevices));
-    m_pUi->widgetT1Vet->setText(GivenNumber(m_branch.branchTempIn));
+    m_values["branchNumDevices"]->SetValue(m_branch.branchNumDevices);
+    m_values["branchTempIn"]->SetValue(m_branch.branchTempIn);
     m_pUi->widgetMoshVet->setText(GivenNumber(m_branch.branchHeatLoad));
     const int typeIndex = m_pUi->widgetTypVet->findText(m_branch.branchTypeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
+    DropDeviceCells(0);
     m_pDeviceTable->Clear();
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
         AddDeviceColumn(CDeviceData(m_branch.devices[i]), int(i));
     BlockBranchInputs(false);
     slotTypVetChanged(m_branch.branchTypeIdx - 1);
     FitToScreen();
-    m_openedText = BranchText(m_branch);
+    MarkUnchanged();
 }
 
-bool CBranchHeatingDialog::HasChanges() const
+QString CBranchHeatingDialog::EditedState() const
 {
-    int row = 0;
-    int column = 0;
-    if (m_pDeviceTable->FirstRefused(row, column))
-        return true;
-    if (m_pUi->widgetT1Vet->text() != GivenNumber(m_branch.branchTempIn)
-        || m_pUi->widgetKolPrib->text() != QString::number(m_branch.branchNumDevices))
-        return true;
-    return BranchText(m_branch) != m_openedText;
+    return QuorelModuleSkeleton::CRecordDialog::EditedState() + BranchText(m_branch);
 }
 
-void CBranchHeatingDialog::reject()
+void CBranchHeatingDialog::slotT1VetChanged(double temperature)
 {
-    if (HasChanges())
+    if (!m_branch.sections.empty()
+        && QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(12),
+                                 QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
     {
-        // The question takes the focus: an edit of the start temperature
-        // left open is not finished (and taken) behind it.
-        const QSignalBlocker blocker(m_pUi->widgetT1Vet);
-        if (QMessageBox::question(this, m_pMessages->GetTitle(),
-                                  m_pMessages->GetText(CMessage::DiscardBranchChanges),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            != QMessageBox::Yes)
-            return;
-    }
-    QDialog::reject();
-}
-
-bool CBranchHeatingDialog::TakeStartTemperature()
-{
-    QLineEdit* field = m_pUi->widgetT1Vet;
-    // The temperature in force as it is shown is no change (showing never
-    // rounds what is stored).
-    if (field->text() == GivenNumber(m_branch.branchTempIn))
-        return true;
-    double value = 0.0;
-    if (!QuorelModuleSkeleton::CheckGuardedField(field, value))
-        return false;
-    if (value == m_branch.branchTempIn)
-        return true;
-    if (m_askingStart)
-        return false;
-    bool keepSections = false;
-    if (!m_branch.sections.empty())
-    {
-        m_askingStart = true;
-        keepSections = QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(12),
-                                             QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes;
-        m_askingStart = false;
-    }
-    if (keepSections)
-    {
-        const QSignalBlocker blocker(field);
-        field->setText(GivenNumber(m_branch.branchTempIn));
-        return false;
+        m_values["branchTempIn"]->SetValue(m_branch.branchTempIn);
+        return;
     }
     m_branch.sections.clear();
-    m_branch.branchTempIn = value;
-    return true;
+    m_branch.branchTempIn = temperature;
 }
 
 void CBranchHeatingDialog::FitToScreen()
@@ -326,32 +268,15 @@ void CBranchHeatingDialog::slotVetkaIdChanged(QString text)
     m_branch.branchId = text;
 }
 
-void CBranchHeatingDialog::RestoreCountField()
+void CBranchHeatingDialog::slotKolPribChanged(double count)
 {
-    const bool blocked = m_pUi->widgetKolPrib->blockSignals(true);
-    m_pUi->widgetKolPrib->setText(QString::number(m_branch.branchNumDevices));
-    m_pUi->widgetKolPrib->blockSignals(blocked);
-}
-
-void CBranchHeatingDialog::slotKolPribChanged(QString text)
-{
-    // Text that is no whole number, negative counts and counts that would
-    // build an endless table are refused.
-    const QString refused = QuorelModuleSkeleton::GuardedFieldMessage(m_pUi->widgetKolPrib, text);
-    if (!refused.isEmpty())
-    {
-        RestoreCountField();
-        QMessageBox::warning(this, m_pMessages->GetTitle(), refused, QMessageBox::Ok);
-        return;
-    }
-    int n = 0;
-    QuorelModuleSkeleton::GuardedFieldCount(m_pUi->widgetKolPrib, n);
+    const int n = int(count);
     if (n < m_branch.branchNumDevices
         && QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(9),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
                != QMessageBox::Yes)
     {
-        RestoreCountField();
+        m_values["branchNumDevices"]->SetValue(m_branch.branchNumDevices);
         return;
     }
     BlockBranchInputs(true);
@@ -363,7 +288,7 @@ void CBranchHeatingDialog::slotKolPribChanged(QString text)
 
 void CBranchHeatingDialog::slotCalcT1VetClicked()
 {
-    if (!TakeStartTemperature())
+    if (!m_values.FinishEdits())
         return;
     GroupSectionsDialog()->SetData(m_branch.sections, m_branch.branchTempIn);
     if (GroupSectionsDialog()->exec() != QDialog::Accepted)
@@ -371,32 +296,19 @@ void CBranchHeatingDialog::slotCalcT1VetClicked()
     double temperature = 0.0;
     m_branch.sections = GroupSectionsDialog()->GetData(temperature);
     m_branch.branchTempIn = temperature;
-    const bool blocked = m_pUi->widgetT1Vet->blockSignals(true);
-    m_pUi->widgetT1Vet->setText(GivenNumber(m_branch.branchTempIn));
-    m_pUi->widgetT1Vet->blockSignals(blocked);
+    m_values["branchTempIn"]->SetValue(temperature);
 }
 
 bool CBranchHeatingDialog::CheckDeviceInputs()
 {
-    return CheckRefusedCells() && CheckDeviceRow(RowRoomTemp) && CheckDeviceRow(RowLoad);
-}
-
-bool CBranchHeatingDialog::CheckRefusedCells(int onlyRow)
-{
-    int row = 0;
-    int column = 0;
-    if (!m_pDeviceTable->FirstRefused(row, column, onlyRow))
-        return true;
-    m_pUi->tableWidget->setCurrentCell(row, column);
-    QMessageBox::warning(this, m_pMessages->GetTitle(), m_pDeviceTable->RefusalReason(row, column), QMessageBox::Ok);
-    return false;
+    return CheckDeviceRow(RowRoomTemp) && CheckDeviceRow(RowLoad);
 }
 
 void CBranchHeatingDialog::slotCalcClicked()
 {
-    // A start temperature or a cell refused, a room temperature or load
-    // never given is said, not calculated as 0.
-    if (!TakeStartTemperature() || !CheckDeviceInputs())
+    // An edit under way ends first (a refused text is said); a room
+    // temperature or load never given is said, not calculated as 0.
+    if (!m_values.FinishEdits() || !CheckDeviceInputs())
         return;
     const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
     const std::vector<int> problems = calcBranchDevices(module, m_branch);
@@ -409,10 +321,9 @@ void CBranchHeatingDialog::slotCalcClicked()
 
 void CBranchHeatingDialog::slotOkClicked()
 {
-    // The dialog stays open with everything typed while the start
-    // temperature or a cell holds a refused text, or a device lacks its room
-    // temperature or load.
-    if (!TakeStartTemperature() || !CheckDeviceInputs())
+    // The dialog stays open while an edit under way is refused or a device
+    // lacks its room temperature or load.
+    if (!m_values.FinishEdits() || !CheckDeviceInputs())
         return;
     accept();
 }
@@ -462,6 +373,7 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
     m_pDeviceTable->InsertColumn(device, column, database ? &database->GetGroups() : nullptr,
                                  !IsOnePipeBranch(m_branch.branchTypeIdx),
                                  m_pModule && m_pModule->GetData().heatFluxConsider);
+    BindDeviceCells(column);
     if (column < int(m_branch.devices.size()))
     {
         // The cascade of type, model and size reads the record's own texts.
@@ -514,6 +426,7 @@ void CBranchHeatingDialog::SetDeviceCount(int n)
         }
         return;
     }
+    DropDeviceCells(n);
     m_pDeviceTable->KeepColumns(n);
     if (int(m_branch.devices.size()) > n)
         m_branch.devices.erase(m_branch.devices.begin() + n, m_branch.devices.end());
@@ -656,11 +569,73 @@ double CBranchHeatingDialog::FlowInCoefficient(const CDeviceData& device) const
 
 double CBranchHeatingDialog::RowValue(int row, int column) const
 {
-    // The flow-in coefficient given to the device (the row shows the one
-    // its flow stands for).
-    if (row == RowLeaking)
-        return column >= 0 && column < int(m_branch.devices.size()) ? m_branch.devices[column].leaking.kLeaking : 0.0;
-    return m_pDeviceTable->Value(row, column);
+    if (column < 0 || column >= int(m_branch.devices.size()))
+        return 0.0;
+    const CDeviceData& device = m_branch.devices[column];
+    switch (row)
+    {
+    case RowRoomTemp:
+        return device.common.t_pom;
+    case RowLoad:
+        return device.common.moshprib;
+    case RowInletTemp:
+        return device.common.t1_prib;
+    case RowLeaking:
+        // The flow-in coefficient given to the device (the row shows the
+        // one its flow stands for).
+        return device.leaking.kLeaking;
+    default:
+        return 0.0;
+    }
+}
+
+void CBranchHeatingDialog::BindDeviceCells(int column)
+{
+    if (column < 0 || column >= int(m_branch.devices.size()))
+        return;
+    if (int(m_cellValues.size()) <= column)
+        m_cellValues.resize(column + 1);
+    for (QuorelModuleSkeleton::CFieldValue* value : m_cellValues[column])
+        delete value;
+    m_cellValues[column].clear();
+    struct CTypedRow
+    {
+        int row;
+        const char* key;
+        double CDeviceCommonData::*member;
+    };
+    const CTypedRow rows[] = {{RowRoomTemp, "t_pom", &CDeviceCommonData::t_pom},
+                              {RowLoad, "moshprib", &CDeviceCommonData::moshprib},
+                              {RowKPipe, "kPipe", &CDeviceCommonData::kPipe}};
+    for (const CTypedRow& typed : rows)
+    {
+        auto* value = new QuorelModuleSkeleton::CFieldValue(Fields().Field(typed.key), this);
+        value->SetTitle(m_pMessages->GetTitle());
+        value->SetRowName(tr("прибор № %1").arg(column + 1));
+        value->SetValue(m_branch.devices[column].common.*typed.member);
+        value->BindCell(m_pUi->tableWidget, typed.row, column);
+        const int row = typed.row;
+        const auto member = typed.member;
+        // Taken as typed, whatever other cells still lack: what is missing
+        // is said when the branch is calculated or accepted.
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, column, row, member](double number) {
+            if (!DeviceIndexValid(column))
+                return;
+            m_branch.devices[column].common.*member = number;
+            if (row == RowLoad)
+                UpdateBranchLoad();
+        });
+        m_cellValues[column].push_back(value);
+    }
+}
+
+void CBranchHeatingDialog::DropDeviceCells(int column)
+{
+    for (int i = std::max(column, 0); i < int(m_cellValues.size()); ++i)
+        for (QuorelModuleSkeleton::CFieldValue* value : m_cellValues[i])
+            delete value;
+    if (column >= 0 && column < int(m_cellValues.size()))
+        m_cellValues.resize(column);
 }
 
 bool CBranchHeatingDialog::RowValueMissing(int row, int column) const
@@ -681,8 +656,6 @@ bool CBranchHeatingDialog::CheckDeviceRow(int row)
     // a flow-in coefficient.
     if (row == RowLeaking && !IsOnePipeBranch(m_branch.branchTypeIdx))
         return true;
-    if (!CheckRefusedCells(row))
-        return false;
     int missing = -1;
     for (int column = 0; column < m_pUi->tableWidget->columnCount(); ++column)
         if (RowValueMissing(row, column))
@@ -692,40 +665,6 @@ bool CBranchHeatingDialog::CheckDeviceRow(int row)
     QMessageBox::information(this, m_pMessages->GetTitle(), m_pMessages->GetText(message->second, missing + 1),
                              QMessageBox::Ok);
     return false;
-}
-
-void CBranchHeatingDialog::slotTableChanged(int row, int column)
-{
-    if (row != RowRoomTemp && row != RowLoad && row != RowKPipe)
-        return;
-    if (!DeviceIndexValid(column))
-        return;
-    QTableWidget* table = m_pUi->tableWidget;
-    CDeviceCommonData& d = m_branch.devices[column].common;
-    double* const target = row == RowRoomTemp ? &d.t_pom : row == RowLoad ? &d.moshprib : &d.kPipe;
-    const QTableWidgetItem* item = table->item(row, column);
-    const QString text = item ? item->text() : QString();
-    const QString refused =
-        QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessages), text, RowRange(row));
-    if (!refused.isEmpty())
-    {
-        // Text that is no number, or a number outside the row's range, is
-        // said, naming the quantity and the device, and never taken: the
-        // cell keeps it as typed, marked, and the device its value in force
-        // until the cell takes a number; the calculation and OK refuse it.
-        const QString message = m_pMessages->GetText(CMessage::DeviceValueRefused)
-                                    .arg(QString::number(column + 1), RowCaption(row), refused);
-        m_pDeviceTable->MarkRefused(row, column, message);
-        m_pDeviceTable->Settle(row, column);
-        QMessageBox::warning(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
-        return;
-    }
-    // Taken as typed, whatever other cells still lack: what is missing is
-    // said when the branch is calculated or accepted.
-    m_pDeviceTable->ClearRefused(row, column);
-    *target = QuorelAuxiliary::UserDoubleOr(text, 0.0);
-    if (row == RowLoad)
-        UpdateBranchLoad();
 }
 
 bool CBranchHeatingDialog::eventFilter(QObject* watched, QEvent* event)
@@ -739,14 +678,14 @@ bool CBranchHeatingDialog::eventFilter(QObject* watched, QEvent* event)
 void CBranchHeatingDialog::UpdateBranchLoad()
 {
     // The loads in force; the inlets follow once every device has a load
-    // of 1 W or more and no load cell holds a refused text.
+    // of 1 W or more.
     double sum = 0.0;
     bool complete = true;
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
     {
         const double load = m_branch.devices[i].common.moshprib;
         sum += load;
-        if (std::trunc(load) == 0.0 || m_pDeviceTable->IsRefused(RowLoad, int(i)))
+        if (std::trunc(load) == 0.0)
             complete = false;
     }
     m_branch.branchHeatLoad = sum;
@@ -859,15 +798,15 @@ void CBranchHeatingDialog::FollowDeviceTable()
 
 void CBranchHeatingDialog::slotMakeAsFirstButton(int row)
 {
-    // The columns are rebuilt from the devices: a text refused in a cell is
-    // said first, never thrown away.
-    if (m_branch.devices.size() < 2 || !CheckRefusedCells())
+    // The columns are rebuilt from the devices.
+    if (m_branch.devices.size() < 2)
         return;
     if (QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(13),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
     BlockBranchInputs(true);
+    DropDeviceCells(0);
     m_pDeviceTable->Clear();
     AddDeviceColumn(CDeviceData(m_branch.devices[0]), 0);
     const CDeviceData first = m_branch.devices[0];

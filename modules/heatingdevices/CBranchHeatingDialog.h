@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CDeviceTable.h"
+#include "FieldValue.h"
 #include "HD_DataTypes.h"
+#include "RecordDialog.h"
 #include "HD_Message.h"
 
 #include <QDialog>
@@ -29,8 +31,10 @@ class CPatternDialog;
 
 // One branch of a heating system: its name, number of devices, start
 // temperature, load and system type, and the transposed device table of its
-// devices (CDeviceTable).
-class CBranchHeatingDialog : public QDialog, public CDeviceTableRows
+// devices (CDeviceTable). Its numbers are value objects (the count, the
+// start temperature, and per device the typed rows of the device table):
+// the branch follows committed values only.
+class CBranchHeatingDialog : public QuorelModuleSkeleton::CRecordDialog, public CDeviceTableRows
 {
     Q_OBJECT
 
@@ -40,9 +44,6 @@ public:
 
     void SetBranch(const CBranchData& branch);
     CBranchData& GetBranch() { return m_branch; }
-    // Whether the user changed the branch since SetBranch: its record would
-    // be saved otherwise, or a field or cell holds a text not yet taken.
-    bool HasChanges() const;
 
     Ui_DH_CBranchHeatingDialog* Form() const { return m_pUi.get(); }
     // Built when first used.
@@ -61,15 +62,16 @@ public:
     QComboBox* CellCombo(int row, int column) const;
 
 public slots:
-    // Cancel, Escape and the window's close button: after a change the user
-    // is asked before the changes are thrown away.
-    void reject() override;
     void slotOkClicked();
     void slotCalcClicked();
     void slotMakeAsFirstButton(int row);
-    void slotTableChanged(int row, int column);
     void slotVetkaIdChanged(QString text);
-    void slotKolPribChanged(QString text);
+    // A count taken: devices added, or after the user's yes the last ones
+    // dropped (no: the count in force again).
+    void slotKolPribChanged(double count);
+    // A start temperature taken: it replaces one calculated from pipe
+    // sections after the user's yes (no: the temperature in force again).
+    void slotT1VetChanged(double temperature);
     void slotTypVetChanged(int index);
     void slotTypeChanged(QString text, int column);
     void slotModelChanged(QString text, int column);
@@ -83,6 +85,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The branch as the project file would hold it, beside what the inputs
+    // show: Cancel asks when it differs from what the dialog was given.
+    QString EditedState() const override;
 
 private:
     void AddDeviceColumn(const CDeviceData& device, int column);
@@ -90,14 +95,11 @@ private:
     void SetDeviceCount(int n);
     void UpdateBranchLoad();
     bool CheckDeviceRow(int row);
-    // A typed cell that keeps a refused text (of `onlyRow` alone when it is
-    // not -1) is said again and made current; true when there is none.
-    bool CheckRefusedCells(int onlyRow = -1);
-    // The start temperature as its field shows it, taken into the branch
-    // (a changed temperature drops the pipe sections it was calculated
-    // from, after the user's yes). False while the field holds a refused
-    // text (said) or the user keeps the sections.
-    bool TakeStartTemperature();
+    // The typed rows of a device's column as views of value objects of the
+    // device's numbers; DropDeviceCells forgets those of the columns from
+    // `column` on.
+    void BindDeviceCells(int column);
+    void DropDeviceCells(int column);
     // Every device has its room temperature and load; otherwise the first
     // row that lacks one is said (CheckDeviceRow).
     bool CheckDeviceInputs();
@@ -125,7 +127,7 @@ private:
     // The flow-in coefficient the device's flow stands for (the given one,
     // or in a one-pipe branch the share of the branch flow it takes).
     double FlowInCoefficient(const CDeviceData& device) const;
-    void RestoreCountField();
+    // A number of the device in the column, from the branch's record.
     double RowValue(int row, int column) const;
     bool RowValueMissing(int row, int column) const;
 
@@ -139,11 +141,9 @@ private:
     QSharedPointer<CMessage> m_pMessages;
     CDeviceTable* m_pDeviceTable = nullptr;
     CBranchData m_branch;
-    // The branch as SetBranch left it, as the project file would hold it.
-    QString m_openedText;
-    // The question before a typed start temperature replaces a calculated
-    // one is open (the field's focus leaving for it finishes the edit again).
-    bool m_askingStart = false;
+    QuorelModuleSkeleton::CFieldValues m_values;
+    // Per device column, the value objects of its typed rows.
+    std::vector<std::vector<QuorelModuleSkeleton::CFieldValue*>> m_cellValues;
 };
 
 } // namespace QuorelHeatingDevices

@@ -6,7 +6,6 @@
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
 #include "HeatingDevicesDatabase.h"
-#include "UserNumber.h"
 #include "WidgetWidth.h"
 
 #include <QApplication>
@@ -64,8 +63,6 @@ QStringList RowCaptions()
 // Entries of the type, model and size combos that stand for a stored text
 // the database does not hold carry that text under this role.
 const int StoredTextRole = Qt::UserRole + 1;
-// A typed cell whose text was refused carries true under this role.
-const int RefusedRole = Qt::UserRole + 2;
 
 // Selects the entry of the text; a text the combo does not offer is added
 // marked as not in the database.
@@ -483,61 +480,6 @@ void CDeviceTable::FitColumn(int column)
     }
     // The grid line takes a pixel of the column.
     table->setColumnWidth(column, width + (table->showGrid() ? 1 : 0));
-}
-
-double CDeviceTable::Value(int row, int column) const
-{
-    if (QLabel* label = CellLabel(row, column))
-        return QuorelAuxiliary::UserDoubleOr(label->text(), 0.0);
-    QTableWidgetItem* item = m_pTable->item(row, column);
-    return item ? QuorelAuxiliary::UserDoubleOr(item->text(), 0.0) : 0.0;
-}
-
-void CDeviceTable::MarkRefused(int row, int column, const QString& reason)
-{
-    QTableWidgetItem* item = m_pTable->item(row, column);
-    if (!item)
-        return;
-    const QSignalBlocker blocker(m_pTable);
-    item->setData(RefusedRole, true);
-    item->setForeground(QColor(Qt::red));
-    item->setToolTip(reason);
-}
-
-void CDeviceTable::ClearRefused(int row, int column)
-{
-    QTableWidgetItem* item = m_pTable->item(row, column);
-    if (!item || !item->data(RefusedRole).toBool())
-        return;
-    const QSignalBlocker blocker(m_pTable);
-    item->setData(RefusedRole, QVariant());
-    item->setData(Qt::ForegroundRole, QVariant());
-    item->setToolTip(QString());
-}
-
-bool CDeviceTable::IsRefused(int row, int column) const
-{
-    const QTableWidgetItem* item = m_pTable->item(row, column);
-    return item && item->data(RefusedRole).toBool();
-}
-
-QString CDeviceTable::RefusalReason(int row, int column) const
-{
-    const QTableWidgetItem* item = m_pTable->item(row, column);
-    return item && item->data(RefusedRole).toBool() ? item->toolTip() : QString();
-}
-
-bool CDeviceTable::FirstRefused(int& row, int& column, int onlyRow) const
-{
-    for (int c = 0; c < m_pTable->columnCount(); ++c)
-        for (int r : {int(RowRoomTemp), int(RowLoad), int(RowKPipe)})
-            if ((onlyRow < 0 || r == onlyRow) && IsRefused(r, c))
-            {
-                row = r;
-                column = c;
-                return true;
-            }
-    return false;
 }
 
 void CDeviceTable::Settle(int row, int column)

@@ -87,8 +87,9 @@ private:
 };
 
 // The device table of a branch on a table widget of a form: it builds a
-// device's column with its cell widgets, shows a device's values and
-// results in it and reads back what its cells show. The widgets of a column
+// device's column with its cell widgets and shows a device's values and
+// results in it (the typed rows are views of the dialog's value objects;
+// no number is ever read back from a cell). The widgets of a column
 // say their changes with the column's index; Return in the table commits
 // the cell and presses no button of the window.
 class CDeviceTable : public QObject, public CDeviceTableRows
@@ -146,20 +147,6 @@ public:
     // Widens a device column to what its combos' entries and button cells
     // need (never below the usual width).
     void FitColumn(int column);
-
-    // The number a cell shows (a button cell: its label); 0 when it shows
-    // none.
-    double Value(int row, int column) const;
-
-    // A typed cell whose text was refused keeps the text as typed, shown in
-    // red with the reason as its tool tip, until it takes a number.
-    void MarkRefused(int row, int column, const QString& reason);
-    void ClearRefused(int row, int column);
-    bool IsRefused(int row, int column) const;
-    QString RefusalReason(int row, int column) const;
-    // The first refused cell, column by column (of `onlyRow` alone when it
-    // is not -1); false when there is none.
-    bool FirstRefused(int& row, int& column, int onlyRow = -1) const;
 
     // See CCellEditorDelegate::Settle.
     void Settle(int row, int column);

@@ -1,11 +1,10 @@
 #include "CGroupSectionsDialog.h"
 
-#include "FieldGuard.h"
-
 #include "CSectionHeatingDialog.h"
 #include "FieldRange.h"
 #include "FieldWidth.h"
 #include "HD_DialogSupport.h"
+#include "HD_Fields.h"
 #include "HD_Ranges.h"
 #include "UserNumber.h"
 #include "ui_CGroupSectionsDialog.h"
@@ -18,7 +17,8 @@ namespace QuorelHeatingDevices
 
 CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                            QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_CGroupSectionsDialog), m_pModule(module), m_pMessages(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_CGroupSectionsDialog), m_pModule(module), m_pMessages(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -43,16 +43,13 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->m_pAddSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionAdd);
     connect(m_pUi->m_pDelSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionDel);
     connect(m_pUi->m_pModSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
-    connect(m_pUi->widgetInputTemp, &QLineEdit::textChanged, this, &CGroupSectionsDialog::slotT1VetChanged);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
     // A typed start temperature is a temperature within its range: a refused
     // text is said naming the field when its edit ends, and the field shows
     // the value in force again (empty while the temperature is calculated).
-    QuorelModuleSkeleton::CFieldGuard guard;
-    guard.title = m_pMessages->GetTitle();
-    guard.emptyAllowed = true;
-    guard.field = m_pUi->radioButton->text();
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetInputTemp, Ranges::Temperature, guard);
+    m_pTyped = m_values["tempIn"];
+    m_pTyped->Bind(m_pUi->widgetInputTemp);
+    connect(m_pTyped, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CGroupSectionsDialog::slotT1VetChanged);
     // The calculated temperature (six significant digits) shown whole,
     // whatever it is.
     QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetCalcTemp, Ranges::Temperature);
@@ -99,36 +96,27 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
 {
     m_sections = sections;
     RebuildTable();
-    const bool blocked = m_pUi->widgetInputTemp->blockSignals(true);
-    m_givenTemperature = temperature;
-    m_givenText.clear();
     m_calculatedTemperature = m_sections.empty() ? 0.0 : temperature;
     if (m_sections.empty())
     {
         m_pUi->radioButton->setChecked(true);
-        m_givenText = GivenNumber(temperature);
-        m_pUi->widgetInputTemp->setText(m_givenText);
+        m_pTyped->SetValue(temperature);
         m_pUi->widgetCalcTemp->setText(QString());
     }
     else
     {
         m_pUi->radioButton_2->setChecked(true);
-        m_pUi->widgetInputTemp->setText(QString());
+        m_pTyped->SetNotGiven();
         m_pUi->widgetCalcTemp->setText(QuorelAuxiliary::ShownNumber(temperature, 2));
     }
-    m_pUi->widgetInputTemp->blockSignals(blocked);
+    m_values.MarkUnchanged();
 }
 
 const std::vector<CSectionData>& CGroupSectionsDialog::GetData(double& temperature) const
 {
-    // What the fields show is rounded: a temperature the user did not touch
-    // goes back with every digit it has, a calculated one as calculated.
-    if (!m_pUi->radioButton->isChecked())
-        temperature = m_calculatedTemperature;
-    else if (!m_givenText.isEmpty() && m_pUi->widgetInputTemp->text() == m_givenText)
-        temperature = m_givenTemperature;
-    else
-        temperature = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetInputTemp->text(), 0.0);
+    // The values, never the fields' rounded texts: a typed temperature with
+    // every digit it has, a calculated one as calculated.
+    temperature = m_pUi->radioButton->isChecked() ? m_pTyped->ValueOr(0.0) : m_calculatedTemperature;
     return m_sections;
 }
 
@@ -145,8 +133,9 @@ CSectionData CGroupSectionsDialog::MakeNewSection() const
     if (!m_sections.empty())
     {
         const CSectionData& last = m_sections.back();
-        // The last section's end temperature as it is shown.
-        section.tempBeg = QuorelAuxiliary::UserDoubleOr(QuorelAuxiliary::ShownNumber(last.tempEnd, 2), last.tempEnd);
+        // The coolant enters where the last section leaves it: its end
+        // temperature as calculated, every digit.
+        section.tempBeg = last.tempEnd;
         section.pipeType = last.pipeType;
         section.pipeDiamO = last.pipeDiamO;
         section.pipeDiamI = last.pipeDiamI;
@@ -243,17 +232,15 @@ void CGroupSectionsDialog::slotClickedBtnSectionDel()
     UpdateCalcTemp();
 }
 
-void CGroupSectionsDialog::slotT1VetChanged(QString text)
+void CGroupSectionsDialog::slotT1VetChanged(double value)
 {
-    Q_UNUSED(text);
+    Q_UNUSED(value);
     if (!m_sections.empty()
         && QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(12),
                                  QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
     {
-        const bool blocked = m_pUi->widgetInputTemp->blockSignals(true);
-        m_pUi->widgetInputTemp->setText(QString());
-        m_pUi->widgetInputTemp->blockSignals(blocked);
+        m_pTyped->SetNotGiven();
         return;
     }
     // The list goes, and the table and the result follow it.
@@ -268,16 +255,16 @@ void CGroupSectionsDialog::slotT1VetChanged(QString text)
 
 void CGroupSectionsDialog::slotOkClicked()
 {
+    // An edit under way ends first: a refused text is said and the dialog
+    // stays open.
+    if (!m_values.FinishEdits())
+        return;
     const bool calculated = m_pUi->radioButton_2->isChecked();
-    if ((calculated && m_sections.empty()) || (!calculated && m_pUi->widgetInputTemp->text().isEmpty()))
+    if ((calculated && m_sections.empty()) || (!calculated && !m_pTyped->IsGiven()))
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(26), QMessageBox::Ok);
         return;
     }
-    // A direct temperature must be a number.
-    double value = 0.0;
-    if (!calculated && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), m_pUi->widgetInputTemp, value))
-        return;
     accept();
 }
 

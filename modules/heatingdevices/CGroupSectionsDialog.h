@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
@@ -38,7 +39,9 @@ public slots:
     void slotClickedBtnSectionAdd();
     void slotClickedBtnSectionDel();
     void slotClickedBtnSectionMod();
-    void slotT1VetChanged(QString text);
+    // A typed temperature was taken: the sections it replaces go, after
+    // the user's yes (no: the field is empty again).
+    void slotT1VetChanged(double value);
 
 private:
     void AddTableRow(const CSectionData& section);
@@ -55,13 +58,12 @@ private:
     QSharedPointer<CMessage> m_pMessages;
     CSectionHeatingDialog* m_pSectionDialog = nullptr;
     std::vector<CSectionData> m_sections;
-    // The temperature given to SetData and the text the direct field showed
-    // for it: a field left as it was shown gives the value back unrounded.
-    double m_givenTemperature = 0.0;
-    QString m_givenText;
     // The temperature after the last section, as calculated (the field
     // shows it rounded).
     double m_calculatedTemperature = 0.0;
+    QuorelModuleSkeleton::CFieldValues m_values;
+    // The typed temperature (of m_values).
+    QuorelModuleSkeleton::CFieldValue* m_pTyped = nullptr;
 };
 
 } // namespace QuorelHeatingDevices

@@ -102,10 +102,14 @@ void CHeatFluxDialog::slotCalculateResults()
 
 void CHeatFluxDialog::slotOkClicked()
 {
-    for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert})
+    const std::pair<QLineEdit*, const QLabel*> fields[] = {{m_pUi->widgetLenHorz, m_pUi->gridLayout_len_label_0},
+                                                           {m_pUi->widgetLenVert, m_pUi->gridLayout_len_label_1}};
+    for (const auto& field : fields)
     {
         double value = 0.0;
-        if (!edit->text().trimmed().isEmpty() && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), edit, value))
+        if (!field.first->text().trimmed().isEmpty()
+            && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages, field.second), field.first,
+                                                        value))
             return;
     }
     accept();

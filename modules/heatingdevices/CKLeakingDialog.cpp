@@ -370,15 +370,21 @@ void CKLeakingDialog::slotOkClicked()
     if (m_data.wasCalculated)
     {
         // The inputs of the calculated coefficient within their ranges.
-        for (QLineEdit* edit : {m_pUi->widgetInnerDiam1, m_pUi->widgetInnerDiam2, m_pUi->widgetInnerDiam3,
-                                m_pUi->widgetKInput2, m_pUi->widgetKOutput2})
+        const std::pair<QLineEdit*, const QLabel*> inputs[] = {
+            {m_pUi->widgetInnerDiam1, m_pUi->label_3}, {m_pUi->widgetInnerDiam2, m_pUi->label_7},
+            {m_pUi->widgetInnerDiam3, m_pUi->label_8}, {m_pUi->widgetKInput2, m_pUi->label_9},
+            {m_pUi->widgetKOutput2, m_pUi->label_10}};
+        for (const auto& input : inputs)
         {
-            double input = 0.0;
-            if (!edit->text().trimmed().isEmpty() && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), edit, input))
+            double number = 0.0;
+            if (!input.first->text().trimmed().isEmpty()
+                && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages, input.second), input.first,
+                                                            number))
                 return;
         }
     }
-    if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), m_pUi->widgetLeaking, value))
+    if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages, m_pUi->label_6), m_pUi->widgetLeaking,
+                                                 value))
         return;
     // The record's coefficient shown as it was (four significant digits at
     // most) stays with all its digits.

@@ -3,10 +3,9 @@
 #include "CQuorelHeatingDevices.h"
 #include "CommonDatabaseSet.h"
 #include "HD_Calculation.h"
-#include "FieldRange.h"
 #include "HD_DialogSupport.h"
+#include "HD_Fields.h"
 #include "HD_Ranges.h"
-#include "FieldGuard.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "UserNumber.h"
@@ -19,7 +18,8 @@ namespace QuorelHeatingDevices
 
 CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                              QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_DH_CSectionHeatingDialog), m_section(-1), m_pModule(module), m_pMessages(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_DH_CSectionHeatingDialog), m_section(-1),
+      m_pModule(module), m_pMessages(messages), m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -28,9 +28,6 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
         SetReadOnlyLook(edit, 212);
     for (QLineEdit* edit : {m_pUi->widgetDiamOutside, m_pUi->widgetDiamInside, m_pUi->widgetLambda})
         SetReadOnlyLook(edit, 211);
-    for (QLineEdit* edit : {m_pUi->widgetTempBeg, m_pUi->widgetHeatLoad, m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,
-                            m_pUi->widgetLenVert, m_pUi->widgetLenComm, m_pUi->widgetWIzolation})
-        connect(edit, &QLineEdit::textChanged, this, &CSectionHeatingDialog::slotDropResults);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CSectionHeatingDialog::slotOkClicked);
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -39,75 +36,56 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
             [this](int index) { slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, index)); });
     connect(m_pUi->widgetIzolationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, index)); });
-    // The inputs keep what is typed, red while it is refused; the
-    // calculation and OK say the first refused one.
-    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessages);
-    guard.checkOnOk = true;
-    for (QLineEdit* edit : {m_pUi->widgetTempBeg, m_pUi->widgetTempEnv})
-        QuorelModuleSkeleton::GuardNumberField(edit, Ranges::Temperature, guard);
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetHeatLoad, Ranges::HeatLoad, guard);
-    for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert, m_pUi->widgetLenComm})
-        QuorelModuleSkeleton::GuardNumberField(edit, Ranges::PipeLength, guard);
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetWIzolation, Ranges::InsulationWidth, guard);
-    // The section number is a whole number, refused where it is typed.
-    guard.checkOnOk = false;
-    guard.wholeNumber = true;
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetSectionId, Ranges::SectionNumber, guard);
+    BindInputs();
 }
 
 CSectionHeatingDialog::~CSectionHeatingDialog() = default;
+
+void CSectionHeatingDialog::BindInputs()
+{
+    // Every input is refused where its edit ends, naming it; the section
+    // and its results follow committed values only.
+    const auto bind = [this](const char* key, QLineEdit* edit, std::function<void(double)> write) {
+        QuorelModuleSkeleton::CFieldValue* value = m_values[key];
+        value->Bind(edit);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, write](double number) {
+            write(number);
+            slotDropResults();
+        });
+    };
+    // The number takes no part in the calculation: the results stay.
+    QuorelModuleSkeleton::CFieldValue* id = m_values["id"];
+    id->Bind(m_pUi->widgetSectionId);
+    connect(id, &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            [this](double number) { m_section.id = int(number); });
+    bind("tempBeg", m_pUi->widgetTempBeg, [this](double v) { m_section.tempBeg = v; });
+    bind("heatLoad", m_pUi->widgetHeatLoad, [this](double v) { m_section.heatLoad = v; });
+    bind("tempEnv", m_pUi->widgetTempEnv, [this](double v) { m_section.tempEnv = v; });
+    bind("lenHorz", m_pUi->widgetLenHorz, [this](double v) { m_section.lenHorz = v; });
+    bind("lenVert", m_pUi->widgetLenVert, [this](double v) { m_section.lenVert = v; });
+    bind("lenComm", m_pUi->widgetLenComm, [this](double v) { m_section.lenComm = v; });
+    bind("izolationWidth", m_pUi->widgetWIzolation, [this](double v) { m_section.izolationWidth = v; });
+}
 
 void CSectionHeatingDialog::BlockAllSignals(bool block)
 {
     const QList<QWidget*> widgets = findChildren<QWidget*>();
     for (QWidget* widget : widgets)
-        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))
+        if (qobject_cast<QComboBox*>(widget))
             widget->blockSignals(block);
 }
 
 void CSectionHeatingDialog::ShowInputs()
 {
-    m_pUi->widgetSectionId->setText(QString::number(m_section.id));
-    m_pUi->widgetTempBeg->setText(QuorelAuxiliary::ShownNumber(m_section.tempBeg, 2));
-    m_pUi->widgetHeatLoad->setText(QuorelAuxiliary::ShownNumber(m_section.heatLoad, 2));
-    m_pUi->widgetTempEnv->setText(QuorelAuxiliary::ShownNumber(m_section.tempEnv, 2));
-    m_pUi->widgetLenHorz->setText(QuorelAuxiliary::ShownNumber(m_section.lenHorz, 2));
-    m_pUi->widgetLenVert->setText(QuorelAuxiliary::ShownNumber(m_section.lenVert, 2));
-    m_pUi->widgetLenComm->setText(QuorelAuxiliary::ShownNumber(m_section.lenComm, 2));
-    m_pUi->widgetWIzolation->setText(QuorelAuxiliary::ShownNumber(m_section.izolationWidth, 2));
-}
-
-bool CSectionHeatingDialog::ReadSectionId(int& id)
-{
-    double value = 0.0;
-    if (!QuorelModuleSkeleton::CheckGuardedField(m_pUi->widgetSectionId, value))
-        return false;
-    id = int(value);
-    return true;
-}
-
-bool CSectionHeatingDialog::ReadInputs()
-{
-    QLineEdit* const fields[7] = {m_pUi->widgetTempBeg, m_pUi->widgetHeatLoad,   m_pUi->widgetWIzolation,
-                                  m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,    m_pUi->widgetLenVert,
-                                  m_pUi->widgetLenComm};
-    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->widgetSectionId, fields[0], fields[1], fields[2],
-                                                   fields[3], fields[4], fields[5], fields[6]}))
-        return false;
-    int id = 0;
-    QuorelModuleSkeleton::GuardedFieldCount(m_pUi->widgetSectionId, id);
-    double values[7] = {};
-    for (int i = 0; i < 7; ++i)
-        QuorelModuleSkeleton::GuardedFieldValue(fields[i], values[i]);
-    m_section.id = id;
-    m_section.tempBeg = values[0];
-    m_section.heatLoad = values[1];
-    m_section.izolationWidth = values[2];
-    m_section.tempEnv = values[3];
-    m_section.lenHorz = values[4];
-    m_section.lenVert = values[5];
-    m_section.lenComm = values[6];
-    return true;
+    m_values["id"]->SetValue(m_section.id);
+    m_values["tempBeg"]->SetValue(m_section.tempBeg);
+    m_values["heatLoad"]->SetValue(m_section.heatLoad);
+    m_values["tempEnv"]->SetValue(m_section.tempEnv);
+    m_values["lenHorz"]->SetValue(m_section.lenHorz);
+    m_values["lenVert"]->SetValue(m_section.lenVert);
+    m_values["lenComm"]->SetValue(m_section.lenComm);
+    m_values["izolationWidth"]->SetValue(m_section.izolationWidth);
+    m_values.MarkUnchanged();
 }
 
 void CSectionHeatingDialog::SetData(const CSectionData& section)
@@ -132,8 +110,6 @@ void CSectionHeatingDialog::SetData(const CSectionData& section)
     slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
     slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, m_pUi->widgetIzolationCmb->currentIndex()));
     slotDropResults();
-    // What the dialog filled in is in force; nothing shows as refused.
-    QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
 void CSectionHeatingDialog::slotDropResults()
@@ -209,7 +185,9 @@ void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
 
 void CSectionHeatingDialog::slotCalculateResults()
 {
-    if (!ReadInputs())
+    // An edit under way ends first: a refused text is said and calculates
+    // nothing; a taken one is in the section.
+    if (!m_values.FinishEdits())
         return;
     m_section.tempEnd = m_section.flow = m_section.velocity = 0.0;
     calcPipeSection(m_pModule ? m_pModule->GetData() : CHeatingDevicesData(), m_section);
@@ -220,25 +198,24 @@ void CSectionHeatingDialog::slotCalculateResults()
 
 void CSectionHeatingDialog::slotOkClicked()
 {
+    // An edit under way ends first (a taken text drops the results: they
+    // no longer follow the inputs).
+    if (!m_values.FinishEdits())
+        return;
     if (m_pUi->widgetFlow->text().isEmpty() || m_pUi->widgetVelocity->text().isEmpty()
         || m_pUi->widgetTempEnd->text().isEmpty())
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(25), QMessageBox::Ok);
         return;
     }
-    // The number takes no part in the calculation: it is read as it stands,
-    // and a number another section has is refused here, so nothing typed is
-    // lost.
-    int id = 0;
-    if (!ReadSectionId(id))
-        return;
-    if (m_takenIds.contains(id))
+    // The number takes no part in the calculation; a number another section
+    // has is refused here, so nothing typed is lost.
+    if (m_takenIds.contains(m_section.id))
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(23), QMessageBox::Ok);
         m_pUi->widgetSectionId->setFocus();
         return;
     }
-    m_section.id = id;
     accept();
 }
 

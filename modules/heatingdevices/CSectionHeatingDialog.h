@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
@@ -43,11 +44,10 @@ public slots:
     void slotHeaterComboChanged(QString text);
 
 private:
+    // The section's inputs: a value object per field, its view the field;
+    // a committed value is written to the section and drops the results.
+    void BindInputs();
     void ShowInputs();
-    bool ReadInputs();
-    // The section number as typed; false, with the message shown, when it is
-    // no number within its range.
-    bool ReadSectionId(int& id);
     void BlockAllSignals(bool block);
     // The section came with pipe numbers of its own.
     bool StoredPipe() const;
@@ -61,6 +61,7 @@ private:
     CQuorelHeatingDevices* m_pModule;
     QSharedPointer<CMessage> m_pMessages;
     QList<int> m_takenIds;
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelHeatingDevices

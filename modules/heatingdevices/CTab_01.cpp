@@ -6,6 +6,7 @@
 #include "HD_Calculation.h"
 #include "FieldRange.h"
 #include "HD_DialogSupport.h"
+#include "HD_Fields.h"
 #include "HD_Ranges.h"
 #include "HD_Report.h"
 #include "IReportManager.h"
@@ -47,7 +48,8 @@ bool CoolantConstants(int group, double& c, double& ro)
 } // namespace
 
 CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_DH_CTab01), m_pModule(module), m_pMessages(messages)
+    : QDialog(parent), m_pUi(new Ui_DH_CTab01), m_pModule(module), m_pMessages(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     InitHeatingDevicesResources();
     m_pUi->setupUi(this);
@@ -71,15 +73,17 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
         button->setDefault(false);
     }
 
-    // The temperatures are taken as they are typed (slotTemp1Changed,
-    // slotTemp2Changed); a finished edit the guard refuses shows the
-    // temperature in force again.
-    QuorelModuleSkeleton::CFieldGuard supply = FieldTexts(*m_pMessages);
-    QuorelModuleSkeleton::CFieldGuard ret = supply;
-    supply.inForce = [this] { return GivenNumber(m_data.coolantTempOut); };
-    ret.inForce = [this] { return GivenNumber(m_data.coolantTempIn); };
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEditTemp1, Ranges::Temperature, supply);
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEditTemp2, Ranges::Temperature, ret);
+    // The temperatures are taken when their edit ends and the branches
+    // follow them; a refused text is said naming the field and the field
+    // shows the temperature in force again.
+    QuorelModuleSkeleton::CFieldValue* supply = m_values["coolantTempOut"];
+    QuorelModuleSkeleton::CFieldValue* ret = m_values["coolantTempIn"];
+    supply->Bind(m_pUi->lineEditTemp1);
+    ret->Bind(m_pUi->lineEditTemp2);
+    connect(supply, &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            [this](double value) { TemperatureCommitted(m_data.coolantTempOut, value); });
+    connect(ret, &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            [this](double value) { TemperatureCommitted(m_data.coolantTempIn, value); });
 
     connect(m_pUi->m_pAddBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchAdd);
     connect(m_pUi->m_pDelBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchDel);
@@ -87,8 +91,6 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
     connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReport);
     connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReportPDF);
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReportExcel);
-    connect(m_pUi->lineEditTemp1, &QLineEdit::textChanged, this, &CTab_01::slotTemp1Changed);
-    connect(m_pUi->lineEditTemp2, &QLineEdit::textChanged, this, &CTab_01::slotTemp2Changed);
     connect(m_pUi->checkBoxAccount, &QCheckBox::clicked, this, &CTab_01::slotCheckBoxAccount);
     connect(m_pUi->coolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotCoolantChanged(m_pUi->coolantTypeCmb->itemText(index)); });
@@ -154,8 +156,8 @@ void CTab_01::UpdateView()
                                 m_pUi->checkBoxAccount, m_pUi->m_pBranchesTable};
     for (QWidget* widget : blocked)
         widget->blockSignals(true);
-    m_pUi->lineEditTemp1->setText(GivenNumber(m_data.coolantTempOut));
-    m_pUi->lineEditTemp2->setText(GivenNumber(m_data.coolantTempIn));
+    m_values["coolantTempOut"]->SetValue(m_data.coolantTempOut);
+    m_values["coolantTempIn"]->SetValue(m_data.coolantTempIn);
     m_pUi->checkBoxAccount->setChecked(m_data.heatFluxConsider);
     FillCoolantCombo();
     QTableWidget* table = m_pUi->m_pBranchesTable;
@@ -254,28 +256,11 @@ void CTab_01::slotCoolantChanged(QString text)
     DataChanged();
 }
 
-bool CTab_01::TemperatureChanged(const QLineEdit* edit, double& target)
+void CTab_01::TemperatureCommitted(double& target, double value)
 {
-    double value = 0.0;
-    // A text on its way to a number ("", "-", "7,") or outside the range of
-    // a temperature changes nothing yet; the guard says so once the edit is
-    // finished. The temperature in force shown again is no change.
-    if (!QuorelModuleSkeleton::GuardedFieldValue(edit, value) || value == target)
-        return false;
     target = value;
     RecalculateBranches();
     DataChanged();
-    return true;
-}
-
-void CTab_01::slotTemp1Changed(QString)
-{
-    TemperatureChanged(m_pUi->lineEditTemp1, m_data.coolantTempOut);
-}
-
-void CTab_01::slotTemp2Changed(QString)
-{
-    TemperatureChanged(m_pUi->lineEditTemp2, m_data.coolantTempIn);
 }
 
 void CTab_01::slotCheckBoxAccount(bool val)

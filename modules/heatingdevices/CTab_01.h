@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
 #include "IReportManager.h"
@@ -57,8 +58,6 @@ public slots:
     void slotClickedBtnBranchMod();
     void slotClickedBtnBranchDel();
     void slotCheckBoxAccount(bool val);
-    void slotTemp1Changed(QString text);
-    void slotTemp2Changed(QString text);
     void slotCoolantChanged(QString text);
 
 private:
@@ -73,15 +72,16 @@ private:
     void FitBranchTable();
     // After one row was written: the columns, and that row's height.
     void FitBranchRow(int row);
-    // A temperature field's text as it changes: a temperature the field's
-    // guard takes becomes the target and the branches are recalculated.
-    bool TemperatureChanged(const QLineEdit* edit, double& target);
+    // A temperature taken where its edit ended: the branches are
+    // recalculated with it.
+    void TemperatureCommitted(double& target, double value);
 
     std::unique_ptr<Ui_DH_CTab01> m_pUi;
     CQuorelHeatingDevices* m_pModule;
     QSharedPointer<CMessage> m_pMessages;
     CHeatingDevicesData m_data;
     CBranchHeatingDialog* m_pBranchDialog = nullptr;
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelHeatingDevices

@@ -75,6 +75,13 @@ QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
     return QuorelModuleSkeleton::ModuleFieldTexts(messages, CMessage::NotANumber);
 }
 
+QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages, const QLabel* caption)
+{
+    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(messages);
+    guard.field = QuorelModuleSkeleton::FieldCaption(caption);
+    return guard;
+}
+
 void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,
                    bool keep)
 {

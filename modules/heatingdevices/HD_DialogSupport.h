@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
@@ -57,6 +58,8 @@ void SetRowItem(QTableWidget* table, int row, int column, const QString& text);
 // The module's texts for a refused number (its title, message NotANumber
 // for a text that is no number, the range named for a number outside it).
 QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages);
+// The same for the field its label names: a refusal names it first.
+QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages, const QLabel* caption);
 
 // Fills the combo with each name once, in the order of first occurrence,
 // each item's data its name, and selects `select`, signals blocked. A name

@@ -32,7 +32,7 @@ constexpr CValueRange PipeHeatShare{0.0, 1.0};
 // Capacity of a radiator valve, m3/h.
 constexpr CValueRange ValveCapacity{0.0, 1e4};
 // Number of a pipe section.
-constexpr CValueRange SectionNumber{0.0, 1e6};
+constexpr CValueRange SectionNumber{0.0, 1e6, true};
 // Devices of one branch.
 constexpr CValueRange DeviceCount{0.0, double(MaxDevicesPerBranch), true};
 // The number of a device in its branch, from 1.

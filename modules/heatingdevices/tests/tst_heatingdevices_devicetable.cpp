@@ -155,45 +155,6 @@ private slots:
         table.ShowResults(radiator, 0.5, 1);
         QCOMPARE(Text(widget, CDeviceTable::RowSections, 1), QStringLiteral("9"));
         QCOMPARE(Text(widget, CDeviceTable::RowLength, 1), QString());
-        QCOMPARE(table.Value(CDeviceTable::RowInletTemp, 0), 86.87);
-        QCOMPARE(table.Value(CDeviceTable::RowRoomTemp, 1), 20.0);
-    }
-
-    // A refused text stays in its cell, marked red with its reason, until
-    // the cell takes a number; the first refused cell is found column by
-    // column, or in one row.
-    void refusedCellsKeepTheirText()
-    {
-        QTableWidget widget;
-        CDeviceTable table(&widget);
-        table.InsertColumn(Device(1), 0, nullptr, true, true);
-        table.InsertColumn(Device(2), 1, nullptr, true, true);
-        const QColor usual = widget.item(CDeviceTable::RowLoad, 1)->foreground().color();
-        int row = -1;
-        int column = -1;
-        QVERIFY(!table.FirstRefused(row, column));
-
-        widget.item(CDeviceTable::RowLoad, 1)->setText(QStringLiteral("много"));
-        table.MarkRefused(CDeviceTable::RowLoad, 1, QStringLiteral("нагрузка"));
-        widget.item(CDeviceTable::RowKPipe, 1)->setText(QStringLiteral("2"));
-        table.MarkRefused(CDeviceTable::RowKPipe, 1, QStringLiteral("доля"));
-        QCOMPARE(Text(widget, CDeviceTable::RowLoad, 1), QStringLiteral("много"));
-        QVERIFY(table.IsRefused(CDeviceTable::RowLoad, 1));
-        QVERIFY(!table.IsRefused(CDeviceTable::RowLoad, 0));
-        QCOMPARE(widget.item(CDeviceTable::RowLoad, 1)->foreground().color(), QColor(Qt::red));
-        QCOMPARE(table.RefusalReason(CDeviceTable::RowLoad, 1), QStringLiteral("нагрузка"));
-        QVERIFY(table.FirstRefused(row, column));
-        QCOMPARE(row, int(CDeviceTable::RowLoad));
-        QCOMPARE(column, 1);
-        QVERIFY(table.FirstRefused(row, column, CDeviceTable::RowKPipe));
-        QCOMPARE(row, int(CDeviceTable::RowKPipe));
-        QVERIFY(!table.FirstRefused(row, column, CDeviceTable::RowRoomTemp));
-
-        table.ClearRefused(CDeviceTable::RowLoad, 1);
-        table.ClearRefused(CDeviceTable::RowKPipe, 1);
-        QVERIFY(!table.FirstRefused(row, column));
-        QCOMPARE(widget.item(CDeviceTable::RowLoad, 1)->foreground().color(), usual);
-        QCOMPARE(table.RefusalReason(CDeviceTable::RowLoad, 1), QString());
     }
 
     // A device the database does not hold shows its stored texts marked so,

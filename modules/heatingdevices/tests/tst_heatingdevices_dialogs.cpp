@@ -16,6 +16,7 @@
 #include "HD_Calculation.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "FieldValue.h"
 #include "HD_CellWidgets.h"
 #include "HD_Message.h"
 #include "ExampleValues.h"
@@ -54,8 +55,10 @@ namespace
 const QString kNodeFlowThrough = QStringLiteral("Проточный узел однотрубного вертикального стояка (образец)");
 const QString kNodeScheme17 = QStringLiteral("Узел с замыкающим участком, расчетная схема 17 (образец)");
 const QString kClosingQuestion = QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?");
-const QString kRoomTemperature1000 = QStringLiteral("Прибор № 2, «Расчетная температура воздуха в помещении, °С»:\n"
+const QString kRoomTemperature1000 = QStringLiteral("«Расчетная температура воздуха в помещении, °С» (прибор № 2):\n"
                                                     "Значение 1000 вне допустимых пределов: от -100 до 200.");
+const QString kStart1000 = QStringLiteral("«Температура в начале ветки, °С»:\n"
+                                          "Значение 1000 вне допустимых пределов: от -100 до 200.");
 
 QString Label(CBranchHeatingDialog* dialog, int row, int column)
 {
@@ -74,6 +77,26 @@ int OpenAndPress(QDialog* dialog, QAbstractButton* button)
         return dialog->result();
     dialog->done(QDialog::Rejected);
     return -1;
+}
+
+// Closes a dialog a test opened, when it is still open, as the test ends.
+struct CCloseAtEnd
+{
+    QDialog* dialog;
+    ~CCloseAtEnd()
+    {
+        if (dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+};
+
+// Opens a dialog as "Добавить ветку" opens it, without an event loop of its
+// own, and waits until it is the active window.
+bool OpenActive(QDialog* dialog)
+{
+    dialog->open();
+    dialog->activateWindow();
+    return QTest::qWaitForWindowActive(dialog);
 }
 
 QString Item(CBranchHeatingDialog* dialog, int row, int column)
@@ -141,6 +164,8 @@ bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
     if (!editor || !table->visualItemRect(table->item(row, column)).contains(editor->geometry().center()))
         return false;
     editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Tab);
     QCoreApplication::processEvents(); // the delegate commits queued
@@ -377,20 +402,25 @@ private slots:
         QCOMPARE(m_module->GetData().c, 3320.0);
         QCOMPARE(m_module->GetData().ro, 1043.0);
 
-        // A decimal comma is a number; text that is none is said once the
-        // edit is finished and the stored value comes back.
-        form->lineEditTemp1->setText(QStringLiteral("95,5"));
+        // A decimal comma is a number, taken when the edit ends; text that
+        // is none is said naming the field and the value in force comes back.
+        Page()->show();
+        const auto hide = qScopeGuard([this] { Page()->hide(); });
+        Page()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Page()));
+        TypeInField(form->lineEditTemp1, QStringLiteral("95,5"));
         QCOMPARE(m_module->GetData().coolantTempOut, 95.5);
-        form->lineEditTemp1->setText(QStringLiteral("9x"));
+        const QString refusal = QStringLiteral("«Расчетная температура теплоносителя на выходе из ТП, °С»:\n"
+                                               "Значение \"9x\" не является числом!");
+        QuorelTest::ExpectMessageBox(refusal);
+        TypeInField(form->lineEditTemp1, QStringLiteral("9x"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(m_module->GetData().coolantTempOut, 95.5);
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"9x\" не является числом!"));
-        emit form->lineEditTemp1->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"9x\" не является числом!")});
         // Enter in the field presses no button of the page.
         QVERIFY(!form->m_pAddBranchBtn->autoDefault());
         QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("95.5"));
 
-        // Every keystroke recalculates every branch.
+        // A temperature taken recalculates every branch.
         CHeatingDevicesData data = m_module->GetData();
         CBranchData branch(QStringLiteral("Ветка 1"));
         branch.branchTypeIdx = BranchTwoPipeVertical;
@@ -402,7 +432,7 @@ private slots:
         branch.devices = {device};
         data.branches = {branch};
         Page()->SetData(data);
-        form->lineEditTemp2->setText(QStringLiteral("60"));
+        TypeInField(form->lineEditTemp2, QStringLiteral("60"));
         // rasprib = 1500/((90 − 60)·3320)
         QCOMPARE(m_module->GetData().branches[0].devices[0].common.rasprib, 1500.0 / (30.0 * 3320.0));
     }
@@ -524,13 +554,17 @@ private slots:
         QCOMPARE(form->tableWidget->columnCount(), 2);
         QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(2));
 
-        // Counts outside 0 to 100 and text that is no number are refused.
-        const QString outOfRange = QStringLiteral("Количество приборов в ветке должно быть целым числом от 0 до 100!");
+        // Counts outside 0 to 100, fractions, text that is no number and an
+        // emptied field are refused naming the field.
+        const QString count = QStringLiteral("«Количество нагревательных приборов в ветке, шт»:\n");
+        const QString outOfRange = count + QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 100.");
         const QList<QPair<QString, QString>> refused = {
-            {QStringLiteral("101"), outOfRange},
-            {QStringLiteral("100000"), outOfRange},
-            {QStringLiteral("-1"), outOfRange},
-            {QStringLiteral("два"), QStringLiteral("Значение \"два\" не является числом!")}};
+            {QStringLiteral("101"), outOfRange.arg(QStringLiteral("101"))},
+            {QStringLiteral("100000"), outOfRange.arg(QStringLiteral("100000"))},
+            {QStringLiteral("-1"), outOfRange.arg(QStringLiteral("-1"))},
+            {QStringLiteral("2.5"), count + QStringLiteral("Значение \"2.5\" не является целым числом!")},
+            {QString(), count + QStringLiteral("Значение не задано.")},
+            {QStringLiteral("два"), count + QStringLiteral("Значение \"два\" не является числом!")}};
         for (const auto& typed : refused)
         {
             QuorelTest::ExpectMessageBox(typed.second);
@@ -541,9 +575,9 @@ private slots:
             QCOMPARE(form->tableWidget->columnCount(), 2);
         }
 
-        // A cleared field is 0 and asks first.
+        // 0 asks first.
         QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::Yes);
-        TypeInField(form->widgetKolPrib, QString());
+        TypeInField(form->widgetKolPrib, QStringLiteral("0"));
         QCOMPARE(form->tableWidget->columnCount(), 0);
         QVERIFY(dialog->GetBranch().devices.empty());
     }
@@ -557,11 +591,17 @@ private slots:
         QTest::addColumn<bool>("supply");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
+        // Each refusal names its field and quotes what was typed (an
+        // emptied field says it was given nothing).
+        const QString supply = QStringLiteral("«Расчетная температура теплоносителя на выходе из ТП, °С»:\n");
+        const QString ret = QStringLiteral("«Расчетная температура теплоносителя, возвращаемого в ТП, °С»:\n");
         const QString range = QStringLiteral("Значение %1 вне допустимых пределов: от -100 до 200.");
-        QTest::newRow("supply 2005") << true << "2005" << range.arg(QStringLiteral("2005"));
-        QTest::newRow("return 2005") << false << "2005" << range.arg(QStringLiteral("2005"));
-        QTest::newRow("supply abc") << true << "abc" << "Значение \"abc\" не является числом!";
-        QTest::newRow("return 1e308") << false << "1e308" << range.arg(QStringLiteral("1e308"));
+        QTest::newRow("supply 2005") << true << "2005" << supply + range.arg(QStringLiteral("2005"));
+        QTest::newRow("return 2005") << false << "2005" << ret + range.arg(QStringLiteral("2005"));
+        QTest::newRow("supply abc") << true << "abc" << supply + "Значение \"abc\" не является числом!";
+        QTest::newRow("return 1e308") << false << "1e308" << ret + range.arg(QStringLiteral("1e308"));
+        QTest::newRow("supply emptied") << true << "" << supply + "Значение не задано.";
+        QTest::newRow("return emptied") << false << "" << ret + "Значение не задано.";
     }
 
     void pageTemperatureRefusalKeepsTheValueInForce()
@@ -621,9 +661,11 @@ private slots:
         QCOMPARE(dialog->Form()->tableWidget->columnCount(), 12);
         QCOMPARE(dialog->GetBranch().devices[0].common.moshprib, 500.0); // the first devices kept
 
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"abc\" не является числом!"));
+        const QString refusal = QStringLiteral("«Количество нагревательных приборов в ветке, шт»:\n"
+                                               "Значение \"abc\" не является числом!");
+        QuorelTest::ExpectMessageBox(refusal);
         TypeInField(count, QStringLiteral("abc"));
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(count->text(), QStringLiteral("12"));
         QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(12));
 
@@ -637,8 +679,8 @@ private slots:
     }
 
     // The start temperature dialog opened on a stored temperature and
-    // accepted untouched gives it back with every digit, typed or
-    // calculated from sections (the fields show 87.46).
+    // accepted untouched gives it back with every digit, typed (its field
+    // shows them all) or calculated from sections (the result shows 87.46).
     void startTemperatureAcceptedUntouchedKeepsItsDigits_data()
     {
         QTest::addColumn<bool>("calculated");
@@ -659,7 +701,7 @@ private slots:
         }
         dialog->SetData(sections, 87.456);
         const QLineEdit* shown = calculated ? dialog->Form()->widgetCalcTemp : dialog->Form()->widgetInputTemp;
-        QCOMPARE(shown->text(), QStringLiteral("87.46"));
+        QCOMPARE(shown->text(), calculated ? QStringLiteral("87.46") : QStringLiteral("87.456"));
         QuorelTest::ClearAnswers();
         dialog->Form()->okButton->click();
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
@@ -727,11 +769,15 @@ private slots:
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("86.87"));
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.11"));
 
-        // Text that is no number is said and never read as 0: it stays in
-        // its cell, and the device keeps its load until the cell holds one.
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"много\" не является числом!"));
+        // Text that is no number is said naming the row and the device, and
+        // never read as 0: the cell shows the load in force again, which the
+        // device keeps.
+        const QString refusal = QStringLiteral("«Теплопотери комп. прибором и трубами, Вт» (прибор № 3):\n"
+                                               "Значение \"много\" не является числом!");
+        QuorelTest::ExpectMessageBox(refusal);
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("много"));
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 2), QStringLiteral("много"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), refusal);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 2), QStringLiteral("800"));
         QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 800.0);
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("800"));
         QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
@@ -741,7 +787,7 @@ private slots:
         const int said = QuorelTest::AnsweredTexts().size();
         Type(dialog, CBranchHeatingDialog::RowKPipe, 0, QStringLiteral("0,8"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), said);
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0,8"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0.8"));
         QCOMPARE(dialog->GetBranch().devices[0].common.kPipe, 0.8);
 
         // Two-pipe: the inlet buttons show; loads change no inlet.
@@ -774,13 +820,8 @@ private slots:
         added.branchTempIn = m_module->GetData().coolantTempOut;
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(added);
-        dialog->open();
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->done(QDialog::Rejected);
-        });
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const CCloseAtEnd close{dialog};
+        QVERIFY(OpenActive(dialog));
         Ui_DH_CBranchHeatingDialog* form = dialog->Form();
         QTableWidget* table = form->tableWidget;
         QCOMPARE(form->widgetTypVet->currentText(), QStringLiteral("Однотрубная вертикальная"));
@@ -802,7 +843,7 @@ private slots:
         QCOMPARE((QStringList{Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0),
                               Item(dialog, CBranchHeatingDialog::RowLoad, 0),
                               Item(dialog, CBranchHeatingDialog::RowKPipe, 1), form->widgetMoshVet->text()}),
-                 (QStringList{QStringLiteral("20"), QStringLiteral("1000"), QStringLiteral("0,7"),
+                 (QStringList{QStringLiteral("20"), QStringLiteral("1000"), QStringLiteral("0.7"),
                               QStringLiteral("1000")}));
 
         // Device 2's room temperature given, its load not yet.
@@ -1132,12 +1173,14 @@ private slots:
         // number, the inputs and the results, and takes number 2 typed after
         // the calculation.
         QString nextStart;
+        double nextStartValue = 0.0;
         bool stayedOpen = false;
         QStringList keptTexts;
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextDialogOf<CSectionHeatingDialog>([&](CSectionHeatingDialog* shown) {
             Ui_DH_CSectionHeatingDialog* f = shown->Form();
             nextStart = f->widgetTempBeg->text();
+            nextStartValue = shown->GetData().tempBeg;
             f->widgetSectionId->setText(QStringLiteral("1"));
             f->widgetLenHorz->setText(QStringLiteral("4"));
             f->calcButton->click();
@@ -1152,7 +1195,10 @@ private slots:
                 QuorelTest::RejectDiscarding(shown);
         });
         form->m_pAddSectionBtn->click();
-        QCOMPARE(nextStart, QString::number(first.tempEnd, 'f', 2));
+        // It starts where the last one ends, every digit (never its end
+        // rounded to what a table cell shows).
+        QCOMPARE(nextStartValue, first.tempEnd);
+        QCOMPARE(nextStart, QuorelModuleSkeleton::FieldValueText(first.tempEnd, 2));
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с заданным номером уже существует!"));
         QVERIFY(stayedOpen);
         QCOMPARE(keptTexts, (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("result")}));
@@ -1168,7 +1214,7 @@ private slots:
         // Typing a direct temperature asks first; No keeps the sections.
         form->radioButton->setChecked(true);
         QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(12), QMessageBox::No);
-        form->widgetInputTemp->setText(QStringLiteral("7"));
+        TypeInField(form->widgetInputTemp, QStringLiteral("7"));
         QVERIFY(form->widgetInputTemp->text().isEmpty());
         QCOMPARE(dialog->GetData(temperature).size(), std::size_t(1));
 
@@ -1183,21 +1229,17 @@ private slots:
 
     void okRefusalKeepsWhatWasTyped_data()
     {
-        QTest::addColumn<int>("dialog"); // 0 flow-in coefficient, 1 pipe run, 2 start temperature
+        QTest::addColumn<int>("dialog"); // 0 flow-in coefficient, 1 pipe run
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("flow-in coefficient no number")
-            << 0 << QStringLiteral("0,5x") << QStringLiteral("Значение \"0,5x\" не является числом!");
+            << 0 << QStringLiteral("0,5x")
+            << QStringLiteral("«Коэффициент затекания»:\nЗначение \"0,5x\" не является числом!");
         QTest::newRow("flow-in coefficient zero") << 0 << QStringLiteral("0")
                                                   << QStringLiteral("Не введен коэффициент затекания!");
         QTest::newRow("pipe-run length no number")
-            << 1 << QStringLiteral("12м") << QStringLiteral("Значение \"12м\" не является числом!");
-        QTest::newRow("start temperature no number")
-            << 2 << QStringLiteral("семьдесят") << QStringLiteral("Значение \"семьдесят\" не является числом!");
-        QTest::newRow("section length no number")
-            << 3 << QStringLiteral("12м") << QStringLiteral("Значение \"12м\" не является числом!");
-        QTest::newRow("section insulation beyond its range")
-            << 3 << QStringLiteral("1001") << QStringLiteral("Значение 1001 вне допустимых пределов: от 0 до 1000.");
+            << 1 << QStringLiteral("12м")
+            << QStringLiteral("«Длина горизонтальных участков, м»:\nЗначение \"12м\" не является числом!");
     }
 
     // A refused OK leaves the dialog open with the text as it was typed, for
@@ -1230,26 +1272,109 @@ private slots:
         QCOMPARE(shown->result(), int(QDialog::Rejected));
     }
 
-    // The section number is a whole number: 2.5 is refused where it is
-    // typed, and the number in force comes back; a whole number is taken.
-    void sectionNumberRefusesAFraction()
+    // A text a section's or the start temperature's field refuses is said
+    // when its edit ends (Tab), naming the field and quoting the text; the
+    // field shows the value in force again, the record keeps it, and the
+    // dialog then calculates and is accepted with it.
+    void refusedWhereTheEditEnds_data()
     {
-        CSectionHeatingDialog* dialog = Branch()->GroupSectionsDialog()->SectionDialog();
-        dialog->SetData(CSectionData(3));
-        QLineEdit* number = dialog->Form()->widgetSectionId;
-        QCOMPARE(number->text(), QStringLiteral("3"));
-        const QString refusal = QuorelModuleSkeleton::GuardedFieldMessage(number, QStringLiteral("2.5"));
-        QVERIFY(!refusal.isEmpty());
-        QVERIFY(refusal.contains(QStringLiteral("2.5")));
-        number->setText(QStringLiteral("2.5"));
-        QuorelTest::ExpectMessageBox(refusal);
-        emit number->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
-        QCOMPARE(number->text(), QStringLiteral("3"));
-        number->setText(QStringLiteral("4"));
-        emit number->editingFinished();
+        QTest::addColumn<int>("dialog"); // 2 start temperature, 3 section
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("Значение %1 вне допустимых пределов: от %2 до %3.");
+        QTest::newRow("vertical projection 100005")
+            << 3 << "widgetLenVert" << "100005"
+            << QStringLiteral("«Длина вертикальной проекции трубопровода, м»:\n") + range.arg("100005", "0", "10000");
+        QTest::newRow("horizontal projection no number")
+            << 3 << "widgetLenHorz" << QStringLiteral("12м")
+            << QStringLiteral("«Длина горизонтальной проекции трубопровода, м»:\nЗначение \"12м\" не является числом!");
+        QTest::newRow("insulation beyond its range")
+            << 3 << "widgetWIzolation" << "1001"
+            << QStringLiteral("«Толщина изоляции, мм»:\n") + range.arg("1001", "0", "1000");
+        QTest::newRow("load emptied")
+            << 3 << "widgetHeatLoad" << ""
+            << QStringLiteral("«Тепловая нагрузка на участок, Вт»:\nЗначение не задано.");
+        QTest::newRow("section number 2.5")
+            << 3 << "widgetSectionId" << "2.5"
+            << QStringLiteral("«Участок»:\nЗначение \"2.5\" не является целым числом!");
+        QTest::newRow("start temperature no number")
+            << 2 << "widgetInputTemp" << QStringLiteral("семьдесят")
+            << QStringLiteral("«Ввести температуру»:\nЗначение \"семьдесят\" не является числом!");
+    }
+
+    void refusedWhereTheEditEnds()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        // A stored section (its numbers with more digits than shown), or a
+        // typed start temperature of 70.125 °C.
+        CSectionData stored(4);
+        stored.tempBeg = 90.0;
+        stored.heatLoad = 3000.0;
+        stored.tempEnv = 5.0;
+        stored.lenHorz = 10.0;
+        stored.lenVert = 12.3456;
+        stored.lenComm = 22.3456;
+        stored.izolationWidth = 9.0;
+        QuorelModuleSkeleton::CRecordDialog* shown = nullptr;
+        QAbstractButton* calculate = nullptr;
+        QAbstractButton* ok = nullptr;
+        if (dialog == 3)
+        {
+            CSectionHeatingDialog* section = Branch()->GroupSectionsDialog()->SectionDialog();
+            section->SetData(stored);
+            shown = section;
+            calculate = section->Form()->calcButton;
+            ok = section->Form()->okButton;
+        }
+        else
+        {
+            CGroupSectionsDialog* start = Branch()->GroupSectionsDialog();
+            start->SetData({}, 70.125);
+            shown = start;
+            ok = start->Form()->okButton;
+        }
+        QLineEdit* edit = shown->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        shown->show();
+        const auto close = qScopeGuard([shown] { shown->done(QDialog::Rejected); });
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        const QString inForce = edit->text();
+
+        QuorelTest::ExpectMessageBox(message);
+        TypeInField(edit, typed);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(edit->text(), inForce);
+        QCOMPARE(edit->palette().color(QPalette::Text), shown->palette().color(QPalette::Text));
+        QVERIFY(!shown->HasChanges());
+
+        // Nothing of the refused text stays: calculated and accepted, the
+        // record holds what it was given.
+        if (calculate)
+            calculate->click();
+        ok->click();
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QCOMPARE(number->text(), QStringLiteral("4"));
+        QCOMPARE(shown->result(), int(QDialog::Accepted));
+        if (dialog == 3)
+        {
+            const CSectionData& section = Branch()->GroupSectionsDialog()->SectionDialog()->GetData();
+            QCOMPARE(section.id, 4);
+            QCOMPARE(section.lenVert, 12.3456);
+            QCOMPARE(section.lenHorz, 10.0);
+            QCOMPARE(section.lenComm, 22.3456);
+            QCOMPARE(section.heatLoad, 3000.0);
+            QCOMPARE(section.izolationWidth, 9.0);
+        }
+        else
+        {
+            double temperature = 0.0;
+            Branch()->GroupSectionsDialog()->GetData(temperature);
+            QCOMPARE(temperature, 70.125);
+        }
     }
 
     void pipeRunsAndHeatFlux()
@@ -1959,34 +2084,63 @@ private slots:
     // A number beyond a field's range is refused where it is typed, with the
     // range in the message: "1e308" as the return temperature changes
     // nothing and gives no infinite head, inlet temperature or heat flux.
-    void numberBeyondTheRangeRefusedWhereTyped()
+    // A text a typed row of the device table refuses (a number past the
+    // row's range whose prefix it takes, a fraction where none belongs, text
+    // that is no number, an emptied cell), typed by keys and left with Tab,
+    // is said naming the row and the device and quoting the text; the cell
+    // shows the value in force again with every digit it has, the device
+    // keeps it, and the branch accepted holds it.
+    void deviceTableRefusalShowsTheValueInForce_data()
     {
-        Ui_DH_CTab01* form = Page()->Form();
-        const CHeatingDevicesData before = m_module->GetData();
-        form->lineEditTemp2->setText(QStringLiteral("1e308"));
-        QCOMPARE(m_module->GetData().coolantTempIn, before.coolantTempIn);
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1e308 вне допустимых пределов: от -100 до 200."));
-        emit form->lineEditTemp2->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение 1e308 вне допустимых пределов: от -100 до 200."));
-        QCOMPARE(form->lineEditTemp2->text(), QStringLiteral("70"));
-        QCOMPARE(m_module->GetData().coolantTempIn, 70.0);
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString room = QStringLiteral("«Расчетная температура воздуха в помещении, °С» (прибор № 2):\n");
+        const QString load = QStringLiteral("«Теплопотери комп. прибором и трубами, Вт» (прибор № 2):\n");
+        const QString share = QStringLiteral("«Коэффициент снижения теплового потока от труб» (прибор № 2):\n");
+        QTest::newRow("room temperature 1000")
+            << int(CBranchHeatingDialog::RowRoomTemp) << "1000"
+            << room + QStringLiteral("Значение 1000 вне допустимых пределов: от -100 до 200.");
+        QTest::newRow("room temperature abc")
+            << int(CBranchHeatingDialog::RowRoomTemp) << "abc" << room + QStringLiteral("Значение \"abc\" не является числом!");
+        QTest::newRow("load 10000005")
+            << int(CBranchHeatingDialog::RowLoad) << "10000005"
+            << load + QStringLiteral("Значение 10000005 вне допустимых пределов: от 0 до 10000000.");
+        QTest::newRow("load emptied") << int(CBranchHeatingDialog::RowLoad) << "" << load + QStringLiteral("Значение не задано.");
+        QTest::newRow("share 1.5") << int(CBranchHeatingDialog::RowKPipe) << "1.5"
+                                   << share + QStringLiteral("Значение 1.5 вне допустимых пределов: от 0 до 1.");
+    }
 
-        // A load beyond 10 MW in the device table: refused, named by its row
-        // and device, kept as typed; the device keeps its load.
-        CBranchData branch(QStringLiteral("Ветка 1"));
-        branch.devices = {CDeviceData(1)};
-        branch.devices[0].common.t_pom = 20.0;
-        branch.devices[0].common.moshprib = 800.0;
-        Branch()->SetBranch(branch);
-        QuorelTest::ExpectMessageBox(QStringLiteral("Прибор № 1, «Теплопотери комп. прибором и трубами, Вт»:\n"
-                                                    "Значение 1e308 вне допустимых пределов"));
-        Type(Branch(), CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1e308"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Прибор № 1, «Теплопотери комп. прибором и трубами, Вт»:\n"
-                                "Значение 1e308 вне допустимых пределов: от 0 до 10000000."));
-        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1e308"));
-        QCOMPARE(Branch()->GetBranch().devices[0].common.moshprib, 800.0);
+    void deviceTableRefusalShowsTheValueInForce()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CBranchData branch = TwoPipeBranch(QStringLiteral("Ветка 1"), 2, 1234.5678);
+        branch.devices[1].common.t_pom = 20.125;
+        branch.devices[1].common.kPipe = 0.875;
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+        const CCloseAtEnd close{dialog};
+        QVERIFY(OpenActive(dialog));
+        const QString inForce = Item(dialog, row, 1);
+        QCOMPARE(inForce, row == CBranchHeatingDialog::RowRoomTemp ? QStringLiteral("20.125")
+                          : row == CBranchHeatingDialog::RowLoad   ? QStringLiteral("1234.5678")
+                                                                   : QStringLiteral("0.875"));
+
+        QuorelTest::ExpectMessageBox(message);
+        QVERIFY(TypeInCell(dialog->Form()->tableWidget, row, 1, typed));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(Item(dialog, row, 1), inForce);
+        QVERIFY(!dialog->HasChanges());
+
+        dialog->Form()->okButton->click();
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const CDeviceCommonData& device = dialog->GetBranch().devices[1].common;
+        QCOMPARE(device.t_pom, 20.125);
+        QCOMPARE(device.moshprib, 1234.5678);
+        QCOMPARE(device.kPipe, 0.875);
     }
 
     // Degrees are written with the degree sign (U+00B0), never with the
@@ -2051,7 +2205,7 @@ private slots:
     }
 
     // A box raised while one cell is committed does not throw away the value
-    // open in another cell's editor: that value is taken first.
+    // open in another cell's editor: it is taken when its edit ends.
     void boxWhileCommittingKeepsTheOpenEditor()
     {
         CBranchData branch(QStringLiteral("Ветка 1"));
@@ -2063,36 +2217,35 @@ private slots:
         }
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
+        const CCloseAtEnd close{dialog};
+        QVERIFY(OpenActive(dialog));
         QTableWidget* table = dialog->Form()->tableWidget;
         table->setCurrentCell(CBranchHeatingDialog::RowLoad, 1);
         table->editItem(table->item(CBranchHeatingDialog::RowLoad, 1));
         QLineEdit* editor = OpenEditor(table);
         QVERIFY(editor);
-        editor->setText(QStringLiteral("1200"));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1200"));
         // Another cell committed with a text that is no number: refused,
-        // kept as typed.
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"двадцать\" не является числом!"));
+        // the cell shows the value in force again.
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Расчетная температура воздуха в помещении, °С» (прибор № 1):\n"
+                                                    "Значение \"двадцать\" не является числом!"));
         Type(dialog, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("двадцать"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0), QStringLiteral("двадцать"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0), QStringLiteral("20"));
+        // The editor left open holds what was typed; leaving it takes it.
+        if (QLineEdit* open = OpenEditor(table))
+        {
+            QCOMPARE(open->text(), QStringLiteral("1200"));
+            QTest::keyClick(open, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(dialog->GetBranch().devices[0].common.t_pom, 20.0);
         // The 1200 typed into the second device's load is the branch's:
         // 800 + 1200 = 2000 W.
         QCOMPARE(dialog->GetBranch().devices[1].common.moshprib, 1200.0);
         QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("2000"));
 
-        // The refused cell's own editor keeps the text as typed, which the
-        // cell holds, so the box's focus change cannot commit it twice.
-        table->setCurrentCell(CBranchHeatingDialog::RowRoomTemp, 1);
-        table->editItem(table->item(CBranchHeatingDialog::RowRoomTemp, 1));
-        editor = OpenEditor(table);
-        QVERIFY(editor);
-        editor->setText(QStringLiteral("1e308"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1e308 вне допустимых пределов"));
-        QMetaObject::invokeMethod(table->itemDelegate(), "commitData", Q_ARG(QWidget*, editor));
-        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
-        QCOMPARE(editor->text(), QStringLiteral("1e308"));
-        QCOMPARE(dialog->GetBranch().devices[1].common.t_pom, 20.0);
     }
 
     // A one-pipe branch from 95 °C (return 70 °C) of two 1000 W devices
@@ -2190,7 +2343,7 @@ private slots:
     // without a word.
     void innerDialogsAskBeforeDroppingAChange_data()
     {
-        QTest::addColumn<int>("dialog"); // 0 flow-in coefficient, 1 pipe run, 2 start temperature, 3 section
+        QTest::addColumn<int>("dialog"); // 0 flow-in coefficient, 1 pipe run, 3 section
         QTest::addColumn<int>("way");    // 0 Cancel, 1 Escape, 2 the close button
         QTest::addColumn<bool>("typed");
         const char* dialogs[] = {"flow-in coefficient", "pipe run", "start temperature", "section"};
@@ -2368,7 +2521,7 @@ private slots:
     // the page), and so does the branch the page then holds.
     void newBranchStartsAtTheSupplyTemperature()
     {
-        Page()->Form()->lineEditTemp1->setText(QStringLiteral("95"));
+        TypeInField(Page()->Form()->lineEditTemp1, QStringLiteral("95"));
         QString shown;
         QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&shown](CBranchHeatingDialog* dialog) {
             shown = dialog->Form()->widgetT1Vet->text();
@@ -2417,7 +2570,7 @@ private slots:
             sections.push_back(dialog->GetBranch().sections.size());
 
             field->setText(QStringLiteral("1000"));
-            QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1000 вне допустимых пределов: от -100 до 200."));
+            QuorelTest::ExpectMessageBox(kStart1000);
             emit field->editingFinished();
             shownTexts << field->text();
 
@@ -2441,11 +2594,13 @@ private slots:
         Page()->Form()->m_pModBranchBtn->click();
         QVERIFY(editable);
         QVERIFY(whiteBase);
-        QCOMPARE(shownTexts, QStringList({QStringLiteral("86.87"), QStringLiteral("86.87"), QStringLiteral("86.87")}));
+        // The field shows the stored temperature with every digit it has.
+        QCOMPARE(shownTexts,
+                 QStringList({QStringLiteral("86.8731"), QStringLiteral("86.8731"), QStringLiteral("86.8731")}));
         QCOMPARE(starts, std::vector<double>({86.8731, 86.8731, 80.0}));
         QCOMPARE(sections, std::vector<std::size_t>({1, 1, 0}));
         QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
-                 QStringList({QStringLiteral("Значение 1000 вне допустимых пределов: от -100 до 200."),
+                 QStringList({kStart1000,
                               QStringLiteral("Подтверждаете изменение температуры?\nРасчетная часть будет удалена!"),
                               QStringLiteral("Подтверждаете изменение температуры?\nРасчетная часть будет удалена!")}));
         QCOMPARE(m_module->GetData().branches.front().branchTempIn, 75.5);
@@ -2484,11 +2639,10 @@ private slots:
         QCOMPARE(m_module->GetData().branches.front().sections.size(), std::size_t(1));
     }
 
-    // A refused cell of the device table names the quantity (its row) and
-    // the device (its column), and keeps its text as typed: room temperature
-    // 1000 °C for device 2. The device keeps its 20 °C; the calculation and
-    // OK say the refusal again and the dialog stays open with the 1000;
-    // 22 typed over it is taken and the branch accepted.
+    // Through the page: 1000 typed into device 2's room temperature is said
+    // once, naming the row and the device; the cell shows 20 again, the
+    // calculation and OK say nothing more of it, 22 typed then is taken and
+    // the branch accepted; the saved project holds 22.
     void tableRefusalNamesQuantityAndDevice()
     {
         const CBranchData stored = TwoPipeBranch(QStringLiteral("Ст-3"), 2, 800.0);
@@ -2500,38 +2654,25 @@ private slots:
 
         bool typed = true;
         QString kept;
-        QColor colour;
         double inForce = 0.0;
-        bool openAfterOk = false;
-        QPoint current;
         QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
             QTableWidget* table = dialog->Form()->tableWidget;
             QuorelTest::ExpectMessageBox(kRoomTemperature1000);
             typed = TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("1000"));
             kept = Item(dialog, CBranchHeatingDialog::RowRoomTemp, 1);
-            colour = table->item(CBranchHeatingDialog::RowRoomTemp, 1)->foreground().color();
             inForce = dialog->GetBranch().devices[1].common.t_pom;
-            QuorelTest::ExpectMessageBox(kRoomTemperature1000);
-            dialog->Form()->calcButton->click();
-            table->setCurrentCell(0, 0);
-            QuorelTest::ExpectMessageBox(kRoomTemperature1000);
-            dialog->Form()->okButton->click();
-            openAfterOk = dialog->isVisible();
-            current = QPoint(table->currentColumn(), table->currentRow());
             typed = typed && TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("22"));
             dialog->Form()->okButton->click();
         });
         Page()->Form()->m_pModBranchBtn->click();
         QVERIFY(typed);
-        QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
-                 QStringList({kRoomTemperature1000, kRoomTemperature1000, kRoomTemperature1000}));
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList{kRoomTemperature1000});
         QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, QStringLiteral("Отопительные приборы"));
-        QCOMPARE(kept, QStringLiteral("1000"));
-        QCOMPARE(colour, QColor(Qt::red));
+        QCOMPARE(kept, QStringLiteral("20"));
         QCOMPARE(inForce, 20.0);
-        QVERIFY(openAfterOk);
-        QCOMPARE(current, QPoint(1, int(CBranchHeatingDialog::RowRoomTemp)));
         QCOMPARE(m_module->GetData().branches.front().devices[1].common.t_pom, 22.0);
+        const QString saved = HeatingDevicesElementText(m_module->GetData());
+        QVERIFY(saved.contains(QStringLiteral("t_pom=\"22\"")));
     }
 
     // Each device shows the size it is chosen by: a sectional radiator its

@@ -167,6 +167,7 @@ private slots:
         auto* supply = page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp1"));
         supply->selectAll();
         QTest::keyClicks(supply, QStringLiteral("95"));
+        QTest::keyClick(supply, Qt::Key_Return); // taken when the edit ends
         QCOMPARE(module->GetData().coolantTempOut, 95.0);
         QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
