@@ -279,11 +279,6 @@ QString shownValue(double value)
     return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
-QString shownSectionInput(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 int shownResultDecimals(double value)
 {
     return QuorelAuxiliary::ShownValueDecimals(value + 0.0, 4);

@@ -96,10 +96,6 @@ int shownDecimals(double value);
 QString shownValue(double value);
 int shownResultDecimals(double value);
 QString shownResult(double value);
-// A section's own inputs (its lengths and sizes, the air temperature
-// around it) as the section dialog's fields show them: the digits they
-// have, up to six significant ones (20, -10, 0.35).
-QString shownSectionInput(double value);
 
 // The verdict on the draught: text and whether the draught suffices; no text
 // (and not sufficient) while there is nothing to judge: no load, no gas flow

@@ -1,5 +1,7 @@
 #include "CA_DataTypes.h"
 
+#include "CA_Fields.h"
+
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
@@ -239,18 +241,18 @@ QString ChimneyElementText(const ChimneyData& data)
 bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
 {
     Reader read{element};
-    read("Power", data.Power, PowerRange);
-    read("KPD", data.KPD, EfficiencyRange);
-    read("AirExcess", data.AirExcess, AirExcessRange);
-    read("ChimneyHeight", data.ChimneyHeight, HeightRange);
+    read("Power", data.Power, FieldRange("Power"));
+    read("KPD", data.KPD, FieldRange("KPD"));
+    read("AirExcess", data.AirExcess, FieldRange("AirExcess"));
+    read("ChimneyHeight", data.ChimneyHeight, FieldRange("ChimneyHeight"));
     read("PressureLossTotal", data.PressureLossTotal, NonNegativeResultRange);
     read("TempAver", data.TempAver, ResultRange);
     read("SelfDraft", data.SelfDraft, ResultRange);
     const QString fuel = QuorelAuxiliary::ReadValueText(element, QStringLiteral("FuelType"));
     if (!fuel.isEmpty())
         data.FuelType = fuel;
-    read("TemperatureGas", data.TemperatureGas, GasTemperatureRange);
-    read("TemperatureEnv", data.TemperatureEnv, AirTemperatureRange);
+    read("TemperatureGas", data.TemperatureGas, FieldRange("TemperatureGas"));
+    read("TemperatureEnv", data.TemperatureEnv, FieldRange("TemperatureEnv"));
     read("BurningVolumeNorm", data.BurningVolumeNorm, NonNegativeResultRange);
     read("BurningVolumeSpecific", data.BurningVolumeSpecific, NonNegativeResultRange);
     read("AirRequirement", data.AirRequirement, NonNegativeResultRange);
@@ -263,23 +265,23 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
         ChimneySection s;
         Reader r{e};
         s.Name = QuorelAuxiliary::ReadValueText(e, QStringLiteral("Name"));
-        r("PosLengthHorz", s.PosLengthHorz, HeightRange);
-        r("PosLengthVert", s.PosLengthVert, HeightRange);
+        r("PosLengthHorz", s.PosLengthHorz, FieldRange("PosLengthHorz"));
+        r("PosLengthVert", s.PosLengthVert, FieldRange("PosLengthVert"));
         r("PosLengthTotal", s.PosLengthTotal, NonNegativeResultRange);
-        r("SizeA", s.SizeA, SectionSizeRange);
-        r("SizeB", s.SizeB, SectionSizeRange);
-        r("SizeD", s.SizeD, SectionSizeRange);
+        r("SizeA", s.SizeA, FieldRange("SizeA"));
+        r("SizeB", s.SizeB, FieldRange("SizeB"));
+        r("SizeD", s.SizeD, FieldRange("SizeD"));
         r("SizeTotal", s.SizeTotal, SectionSizeRange);
         // A place in the gas path that is no whole number from 0 is refused
         // (said by the caller); such a section, and one without a place,
         // follows those read.
         r(QStringLiteral("SerialNumber"), s.SerialNumber, SerialNumberRange);
         const bool withoutItsPlace = s.SerialNumber < 0;
-        r("TempAround", s.TempAround, AirTemperatureRange);
+        r("TempAround", s.TempAround, FieldRange("TempAround"));
         r(QStringLiteral("ChimneySize"), s.ChimneySize, {0.0, 1.0});
         r(QStringLiteral("SectionPosition"), s.SectionPosition, {0.0, 2.0});
         for (int i = 0; i < 9; ++i)
-            r(kKms[i], s.KMS[i], ResistanceCountRange);
+            r(kKms[i], s.KMS[i], FieldRange(ResistanceCountKeys[i]));
         r("TempDelta", s.TempDelta, ResultRange);
         r("TempOut", s.TempOut, ResultRange);
         r("TempAver", s.TempAver, ResultRange);

@@ -1,6 +1,7 @@
 #include "CA_Report.h"
 
 #include "CA_Calculation.h"
+#include "CA_Fields.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
 #include "ReportValue.h"
@@ -32,6 +33,13 @@ QString Tr(const char* text)
 CReportValue Number(double value)
 {
     return CReportValue::Number(value, shownDecimals(value));
+}
+
+// A typed value as its field shows it (the field table's decimals, every
+// further digit the value has, no tail of zeros).
+CReportValue Input(const char* key, double value)
+{
+    return CReportValue::Shown(value, QuorelModuleSkeleton::FieldValueText(value, Fields().Field(key).decimals));
 }
 
 // A section's result as the section dialog shows it, nothing without a gas
@@ -96,12 +104,12 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m, const ChimneyData& d)
 {
     const int top = FirstPageFirstRow;
     WriteTable(m, top, "1. Исходные данные",
-               {{"Мощность теплогенератора", Tr("кВт"), Number(d.Power)},
-                {"Высота дымовой трубы", Tr("м"), Number(d.ChimneyHeight)},
-                {"Коэффициент избытка воздуха горелки", QStringLiteral(""), Number(d.AirExcess)},
-                {"Паспортная температура дымовых газов", Tr("°C"), Number(d.TemperatureGas)},
-                {"Расчетная температура наружного воздуха", Tr("°C"), Number(d.TemperatureEnv)},
-                {"КПД теплогенератора", QStringLiteral(""), Number(d.KPD)},
+               {{"Мощность теплогенератора", Tr("кВт"), Input("Power", d.Power)},
+                {"Высота дымовой трубы", Tr("м"), Input("ChimneyHeight", d.ChimneyHeight)},
+                {"Коэффициент избытка воздуха горелки", QStringLiteral(""), Input("AirExcess", d.AirExcess)},
+                {"Паспортная температура дымовых газов", Tr("°C"), Input("TemperatureGas", d.TemperatureGas)},
+                {"Расчетная температура наружного воздуха", Tr("°C"), Input("TemperatureEnv", d.TemperatureEnv)},
+                {"КПД теплогенератора", QStringLiteral(""), Input("KPD", d.KPD)},
                 {"Тип топлива", QString(), d.FuelType}},
                10);
     const int results = top + 19;
@@ -178,7 +186,7 @@ void WriteSectionLine(QuorelInterfaces::IReportManager* m, int row, const Chimne
                                    Number(s.PosLengthTotal),
                                    Number(s.SizeTotal),
                                    // As the section dialog's field.
-                                   CReportValue::Shown(s.TempAround, shownSectionInput(s.TempAround)),
+                                   Input("TempAround", s.TempAround),
                                    Result(s.TempDelta, gas),
                                    Result(s.TempOut, gas),
                                    Result(s.TempAver, gas),

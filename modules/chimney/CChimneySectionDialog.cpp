@@ -1,57 +1,23 @@
 #include "CChimneySectionDialog.h"
 
 #include "CA_Calculation.h"
-#include "FieldGuard.h"
-#include "FieldRange.h"
+#include "CA_Fields.h"
+#include "TypedNumber.h"
 
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cmath>
 
 namespace QuorelChimneyAerodynamics
 {
 
-namespace
-{
-using QuorelModuleSkeleton::FieldNumber;
-
-QString ShownInput(double value)
-{
-    return shownSectionInput(value);
-}
-
-// A number field: 0 when it is empty; the record's value, to its last
-// digit, while the field shows it (the value the dialog was given, or the
-// one in force); while its text is no number within its range, the value in
-// force (a finished edit refuses such a text and shows the value in force
-// again); else the number typed.
-double FieldValue(const QLineEdit* edit, double previous, double given)
-{
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return 0.0;
-    if (text == ShownInput(given))
-        return given;
-    if (text == ShownInput(previous))
-        return previous;
-    return QuorelModuleSkeleton::GuardedFieldValueOr(edit, previous);
-}
-
-int CountValue(const QLineEdit* edit, int previous)
-{
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return 0;
-    int value = previous;
-    QuorelModuleSkeleton::GuardedFieldCount(edit, value);
-    return value;
-}
-
-} // namespace
-
 CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
                                              const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_messages(messages), m_pModule(module)
+    : QuorelModuleSkeleton::CRecordDialog(parent),
+      m_messages(messages),
+      m_pModule(module),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -69,24 +35,28 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
         widget->setDisabled(m_pSquareRadioButton->isChecked());
     }
 
-    // A finished edit with a text that is neither empty nor a number within
-    // its range is refused there and then: the field, the section and its
-    // results return to the value in force when the edit began.
-    QuorelModuleSkeleton::CFieldGuard guard;
-    guard.title = m_messages->GetTitle();
-    guard.emptyAllowed = true;
+    // The typed values are views of the section's: a finished edit the
+    // field takes goes to the section and its results follow; one it
+    // refuses is said naming the field and quoting the text, and the field,
+    // the section and its results keep the value in force.
     for (const InputField& field : inputFields())
     {
-        guard.wholeNumber = field.count;
-        guard.message = [messages = m_messages, caption = QuorelModuleSkeleton::FieldCaption(field.label)](
-                            QuorelModuleSkeleton::FieldRefusal refusal, const QString&, CValueRange) {
-            return refusal == QuorelModuleSkeleton::FieldRefusal::NotNumber
-                       ? messages->GetText(CMessage::NotANumber, caption)
-                       : QString();
-        };
-        QuorelModuleSkeleton::GuardNumberField(field.edit, field.range, guard);
-        connect(field.edit, &QLineEdit::textChanged, this, &CChimneySectionDialog::OnRecalculateData);
+        QuorelModuleSkeleton::CFieldValue* value = m_values[field.key];
+        value->Bind(field.edit);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, key = field.key](double number) {
+            setSectionValue(key, number);
+            OnRecalculateData();
+        });
     }
+    // The vertical projection may not take the chimney beyond the range of
+    // its height.
+    m_values["PosLengthVert"]->SetCheck([this](double vertical) {
+        const CValueRange range{HeightRange.minimum, std::max(0.0, HeightRange.maximum - m_otherSectionsHeight)};
+        return vertical <= range.maximum
+                   ? QString()
+                   : QuorelAuxiliary::FieldNumberMessage(QuorelAuxiliary::FieldNumber::OutOfRange,
+                                                         QuorelModuleSkeleton::FieldValueText(vertical, 12), range);
+    });
     connect(m_cbMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CChimneySectionDialog::OnRecalculateData);
     connect(m_pOkBtn, &QPushButton::clicked, this, &CChimneySectionDialog::OnOkBtn);
@@ -99,10 +69,7 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
 void CChimneySectionDialog::BlockInputSignals(bool block)
 {
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{m_ebSectionName, m_ebLengthHorz, m_ebLengthVert, m_ebFormA, m_ebFormB,
-                                         m_ebFormD, m_ebTempAround, m_ebKMS1, m_ebKMS2, m_ebKMS3, m_ebKMS4, m_ebKMS5,
-                                         m_ebKMS6, m_ebKMS7, m_ebKMS8, m_ebKMS9, m_pRoundRadioButton,
-                                         m_pSquareRadioButton, m_cbMaterial})
+         std::initializer_list<QWidget*>{m_ebSectionName, m_pRoundRadioButton, m_pSquareRadioButton, m_cbMaterial})
         widget->blockSignals(block);
 }
 
@@ -120,28 +87,18 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
 {
     BlockInputSignals(true);
     m_section = section;
-    m_given = section;
     m_flueGas = flueGas;
     m_coolingBefore = coolingBefore;
     m_fuelMessageShown = false;
 
-    const auto g = ShownInput;
     m_ebSectionName->setText(section.Name);
-    m_ebLengthHorz->setText(g(section.PosLengthHorz));
-    m_ebLengthVert->setText(g(section.PosLengthVert));
-    m_ebFormA->setText(g(section.SizeA));
-    m_ebFormB->setText(g(section.SizeB));
-    m_ebFormD->setText(g(section.SizeD));
-    m_ebTempAround->setText(g(section.TempAround));
-    QLineEdit* counts[9] = {m_ebKMS1, m_ebKMS2, m_ebKMS3, m_ebKMS4, m_ebKMS5, m_ebKMS6, m_ebKMS7, m_ebKMS8, m_ebKMS9};
-    for (int i = 0; i < 9; ++i)
-        counts[i]->setText(QString::number(section.KMS[i]));
+    for (const InputField& field : inputFields())
+        m_values[field.key]->SetValue(sectionValue(field.key));
     // The stored length, diameter and results until the section is
     // calculated again.
     ShowResults();
     FillMaterialCombo();
     BlockInputSignals(false);
-    QuorelModuleSkeleton::RememberFieldTexts(this);
 
     m_pRoundRadioButton->setChecked(section.ChimneySize == 0);
     m_pSquareRadioButton->setChecked(section.ChimneySize == 1);
@@ -152,20 +109,9 @@ void CChimneySectionDialog::OnRecalculateData()
 {
     ChimneySection& s = m_section;
     s.ChimneySize = m_pRoundRadioButton->isChecked() ? 0 : 1;
-    const ChimneySection& given = m_given;
-    s.PosLengthHorz = FieldValue(m_ebLengthHorz, s.PosLengthHorz, given.PosLengthHorz);
-    s.PosLengthVert = FieldValue(m_ebLengthVert, s.PosLengthVert, given.PosLengthVert);
-    // The position follows from which projections are given; an empty field
-    // and a projection of 0 give none.
+    // The position follows from which projections are given; a projection
+    // of 0 gives none.
     s.SectionPosition = sectionPosition(s.PosLengthHorz, s.PosLengthVert, s.SectionPosition);
-    s.SizeA = FieldValue(m_ebFormA, s.SizeA, given.SizeA);
-    s.SizeB = FieldValue(m_ebFormB, s.SizeB, given.SizeB);
-    s.SizeD = FieldValue(m_ebFormD, s.SizeD, given.SizeD);
-    s.TempAround = FieldValue(m_ebTempAround, s.TempAround, given.TempAround);
-    const QLineEdit* counts[9] = {m_ebKMS1, m_ebKMS2, m_ebKMS3, m_ebKMS4, m_ebKMS5,
-                                  m_ebKMS6, m_ebKMS7, m_ebKMS8, m_ebKMS9};
-    for (int i = 0; i < 9; ++i)
-        s.KMS[i] = CountValue(counts[i], s.KMS[i]);
     s.Material.type = m_cbMaterial->currentText();
 
     switch (calcSection(s, m_flueGas, m_coolingBefore))
@@ -211,21 +157,64 @@ void CChimneySectionDialog::ShowResults()
 
 std::vector<CChimneySectionDialog::InputField> CChimneySectionDialog::inputFields() const
 {
-    return {{m_ebLengthVert, label_2, HeightRange, false},
-            {m_ebLengthHorz, label_3, HeightRange, false},
-            {m_ebFormA, m_lbFormA, SectionSizeRange, false},
-            {m_ebFormB, m_lbFormB, SectionSizeRange, false},
-            {m_ebFormD, m_lbFormD, SectionSizeRange, false},
-            {m_ebTempAround, label_9, AirTemperatureRange, false},
-            {m_ebKMS1, label_k1, ResistanceCountRange, true},
-            {m_ebKMS2, label_k2, ResistanceCountRange, true},
-            {m_ebKMS3, label_k3, ResistanceCountRange, true},
-            {m_ebKMS4, label_k4, ResistanceCountRange, true},
-            {m_ebKMS5, label_k5, ResistanceCountRange, true},
-            {m_ebKMS6, label_k6, ResistanceCountRange, true},
-            {m_ebKMS7, label_k7, ResistanceCountRange, true},
-            {m_ebKMS8, label_k8, ResistanceCountRange, true},
-            {m_ebKMS9, label_k9, ResistanceCountRange, true}};
+    auto field = [](QLineEdit* edit, QLabel* label, const char* key) {
+        return InputField{edit, label, key, FieldRange(key)};
+    };
+    return {field(m_ebLengthVert, label_2, "PosLengthVert"),
+            field(m_ebLengthHorz, label_3, "PosLengthHorz"),
+            field(m_ebFormA, m_lbFormA, "SizeA"),
+            field(m_ebFormB, m_lbFormB, "SizeB"),
+            field(m_ebFormD, m_lbFormD, "SizeD"),
+            field(m_ebTempAround, label_9, "TempAround"),
+            field(m_ebKMS1, label_k1, ResistanceCountKeys[0]),
+            field(m_ebKMS2, label_k2, ResistanceCountKeys[1]),
+            field(m_ebKMS3, label_k3, ResistanceCountKeys[2]),
+            field(m_ebKMS4, label_k4, ResistanceCountKeys[3]),
+            field(m_ebKMS5, label_k5, ResistanceCountKeys[4]),
+            field(m_ebKMS6, label_k6, ResistanceCountKeys[5]),
+            field(m_ebKMS7, label_k7, ResistanceCountKeys[6]),
+            field(m_ebKMS8, label_k8, ResistanceCountKeys[7]),
+            field(m_ebKMS9, label_k9, ResistanceCountKeys[8])};
+}
+
+namespace
+{
+// The number members of a section by their key (the counts apart).
+double ChimneySection::*SectionMember(const char* key)
+{
+    const std::pair<const char*, double ChimneySection::*> members[] = {
+        {"PosLengthVert", &ChimneySection::PosLengthVert}, {"PosLengthHorz", &ChimneySection::PosLengthHorz},
+        {"SizeA", &ChimneySection::SizeA},                 {"SizeB", &ChimneySection::SizeB},
+        {"SizeD", &ChimneySection::SizeD},                 {"TempAround", &ChimneySection::TempAround}};
+    for (const auto& member : members)
+        if (qstrcmp(member.first, key) == 0)
+            return member.second;
+    return nullptr;
+}
+
+int CountIndex(const char* key)
+{
+    for (int i = 0; i < 9; ++i)
+        if (qstrcmp(ResistanceCountKeys[i], key) == 0)
+            return i;
+    return -1;
+}
+} // namespace
+
+double CChimneySectionDialog::sectionValue(const char* key) const
+{
+    if (double ChimneySection::*member = SectionMember(key))
+        return m_section.*member;
+    const int count = CountIndex(key);
+    return count >= 0 ? m_section.KMS[count] : 0.0;
+}
+
+void CChimneySectionDialog::setSectionValue(const char* key, double value)
+{
+    if (double ChimneySection::*member = SectionMember(key))
+        m_section.*member = value;
+    else if (const int count = CountIndex(key); count >= 0)
+        m_section.KMS[count] = int(std::lround(value));
 }
 
 void CChimneySectionDialog::SetOtherSectionsHeight(double height)
@@ -235,7 +224,11 @@ void CChimneySectionDialog::SetOtherSectionsHeight(double height)
 
 void CChimneySectionDialog::OnOkBtn()
 {
-    // A refused text stays as typed, for the user to correct.
+    // An edit under way ends first; a refused text is said, and the dialog
+    // stays open with the value in force.
+    if (!m_values.FinishEdits())
+        return;
+    // A taken name stays as typed, for the user to correct.
     if (m_takenNames.contains(m_ebSectionName->text()))
     {
         QMessageBox::critical(this, m_messages->GetTitle(), m_messages->GetText(CMessage::SectionExists),
@@ -243,20 +236,14 @@ void CChimneySectionDialog::OnOkBtn()
         m_ebSectionName->setFocus();
         return;
     }
-    std::vector<QLineEdit*> inputs;
-    for (const InputField& field : inputFields())
-        inputs.push_back(field.edit);
-    if (!QuorelModuleSkeleton::CheckGuardedFields(inputs))
-        return;
     // The chimney's height, the sum of the vertical projections, stays within
-    // its own range.
-    const CValueRange vertical{HeightRange.minimum, std::max(0.0, HeightRange.maximum - m_otherSectionsHeight)};
-    if (!(m_section.PosLengthVert <= vertical.maximum))
+    // its own range (a section given with a projection the other sections
+    // leave no room for).
+    QuorelModuleSkeleton::CFieldValue* vertical = m_values["PosLengthVert"];
+    const QString refusal = vertical->Message(vertical->Text());
+    if (!refusal.isEmpty())
     {
-        QMessageBox::critical(this, m_messages->GetTitle(),
-                              QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange,
-                                                                       m_ebLengthVert->text(), vertical),
-                              QMessageBox::Ok);
+        QMessageBox::critical(this, m_messages->GetTitle(), vertical->RefusalText(vertical->Text()), QMessageBox::Ok);
         m_ebLengthVert->setFocus();
         return;
     }

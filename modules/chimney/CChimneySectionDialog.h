@@ -3,6 +3,7 @@
 #include "RecordDialog.h"
 #include "CA_DataTypes.h"
 #include "CA_Message.h"
+#include "FieldValue.h"
 #include "ui_CA_CChimneySectionDialog.h"
 
 #include <QDialog>
@@ -40,14 +41,15 @@ public:
     // open with what was typed.
     void SetTakenNames(const QStringList& names) { m_takenNames = names; }
 
-    // A number field of the dialog with the range of its value (the
-    // reader's) and whether it takes a count.
+    // A number field of the dialog: its key in the module's field table and
+    // the range of its value (the reader's; a range of whole numbers takes
+    // a count).
     struct InputField
     {
         QLineEdit* edit;
         QLabel* label;
+        const char* key;
         CValueRange range;
-        bool count;
     };
     std::vector<InputField> inputFields() const;
 
@@ -58,15 +60,17 @@ public slots:
     void OnRecalculateData();
 
 private:
+    // The number of a field as the section holds it.
+    double sectionValue(const char* key) const;
+    void setSectionValue(const char* key, double value);
     void BlockInputSignals(bool block);
     void FillMaterialCombo();
     void ShowResults();
 
     QSharedPointer<CMessage> m_messages;
     CQuorelChimneyAerodynamics* m_pModule = nullptr;
-    // The section as the dialog was given it: a field showing one of its
-    // values gives it back to the last digit.
-    ChimneySection m_given;
+    // The typed values of the section, views of m_section's.
+    QuorelModuleSkeleton::CFieldValues m_values;
     FlueGasData m_flueGas;
     double m_coolingBefore = 0.0;
     double m_otherSectionsHeight = 0.0;

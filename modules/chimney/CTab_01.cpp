@@ -1,10 +1,11 @@
 #include "CTab_01.h"
 
 #include "CA_Calculation.h"
+#include "CA_Fields.h"
 #include "CA_Report.h"
 #include "CChimneySectionDialog.h"
 #include "CQuorelChimneyAerodynamics.h"
-#include "FieldGuard.h"
+#include "SkeletonMessages.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
 
@@ -21,11 +22,6 @@ namespace
 const QColor EvenRowColour(255, 255, 191);
 const QColor OddRowColour(255, 255, 222);
 
-bool InRange(double value, CValueRange range)
-{
-    return value >= range.minimum && value <= range.maximum;
-}
-
 // The names of the sections but the one named except.
 QStringList OtherSectionNames(const ChimneyData& data, const QString& except)
 {
@@ -38,7 +34,7 @@ QStringList OtherSectionNames(const ChimneyData& data, const QString& except)
 } // namespace
 
 CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_messages(messages), m_pModule(module)
+    : QDialog(parent), m_messages(messages), m_pModule(module), m_values(this, &Fields(), messages->GetTitle())
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -48,45 +44,16 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
     connect(m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
     connect(m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
     connect(m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
-    // A finished edit with a text that is no number within the field's
-    // range is said (naming the field) and the field shows the value in
-    // force again; an empty field is 0 where its range holds 0.
+    // The typed values are views of the record's: a finished edit the field
+    // takes goes to the record and the results follow; one it refuses is
+    // said naming the field and quoting the text, and the field shows the
+    // value in force again.
     for (const NumberField& field : numberFields())
     {
-        QuorelModuleSkeleton::CFieldGuard guard;
-        guard.title = m_messages->GetTitle();
-        guard.emptyAllowed = InRange(0.0, field.range);
-        guard.message = [messages = m_messages, caption = QuorelModuleSkeleton::FieldCaption(field.label)](
-                            QuorelModuleSkeleton::FieldRefusal refusal, const QString&, CValueRange) {
-            switch (refusal)
-            {
-            case QuorelModuleSkeleton::FieldRefusal::NotGiven:
-                return messages->GetText(CMessage::NotGiven, caption);
-            case QuorelModuleSkeleton::FieldRefusal::NotNumber:
-                return messages->GetText(CMessage::NotANumber, caption);
-            case QuorelModuleSkeleton::FieldRefusal::NotWhole:
-            case QuorelModuleSkeleton::FieldRefusal::OutOfRange:
-                break;
-            }
-            return QString();
-        };
-        guard.inForce = [this, value = field.value] { return shownValue(m_data.*value); };
-        if (field.edit == m_ebKPD)
-            guard.taken = [this] {
-                if (!(m_data.KPD > 0.0))
-                    critical(CMessage::NoEfficiency);
-            };
-        QuorelModuleSkeleton::GuardNumberField(field.edit, field.range, guard);
-        // The value in force when the user's edit of the field begins: a
-        // refused edit returns to it to its last digit.
-        connect(field.edit, &QLineEdit::textEdited, this, [this, edit = field.edit, value = field.value] {
-            if (m_editing.contains(edit))
-                return;
-            m_editing.insert(edit);
-            m_settled.*value = m_data.*value;
-        });
-        connect(field.edit, &QLineEdit::editingFinished, this, [this, edit = field.edit] { m_editing.remove(edit); });
-        connect(field.edit, &QLineEdit::textChanged, this, &CTab_01::OnUpdateData);
+        QuorelModuleSkeleton::CFieldValue* value = m_values[field.key];
+        value->Bind(field.edit);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this,
+                [this, member = field.value](double number) { OnValueCommitted(member, number); });
     }
     connect(m_cbFuelType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::OnUpdateData);
     connect(m_pAddSectionBtn, &QPushButton::clicked, this, &CTab_01::OnAddSection);
@@ -121,47 +88,39 @@ const ChimneySection* CTab_01::findSection(const QString& name) const
 
 std::vector<CTab_01::NumberField> CTab_01::numberFields() const
 {
-    return {{m_ebKPD, label_11, &ChimneyData::KPD, EfficiencyRange},
-            {m_ebPower, label_2, &ChimneyData::Power, PowerRange},
-            {m_ebAirExcess, label_8, &ChimneyData::AirExcess, AirExcessRange},
-            {m_ebChimneyHeight, label_13, &ChimneyData::ChimneyHeight, HeightRange},
-            {m_ebTemperature, label_6, &ChimneyData::TemperatureGas, GasTemperatureRange},
-            {m_ebTemperatureEnv, label_10, &ChimneyData::TemperatureEnv, AirTemperatureRange}};
+    auto field = [](QLineEdit* edit, QLabel* label, const char* key, double ChimneyData::*value) {
+        return NumberField{edit, label, key, value, FieldRange(key)};
+    };
+    return {field(m_ebKPD, label_11, "KPD", &ChimneyData::KPD),
+            field(m_ebPower, label_2, "Power", &ChimneyData::Power),
+            field(m_ebAirExcess, label_8, "AirExcess", &ChimneyData::AirExcess),
+            field(m_ebChimneyHeight, label_13, "ChimneyHeight", &ChimneyData::ChimneyHeight),
+            field(m_ebTemperature, label_6, "TemperatureGas", &ChimneyData::TemperatureGas),
+            field(m_ebTemperatureEnv, label_10, "TemperatureEnv", &ChimneyData::TemperatureEnv)};
+}
+
+void CTab_01::OnValueCommitted(double ChimneyData::*value, double number)
+{
+    m_data.*value = number;
+    recalculate();
+    dataChanged();
+    // Without an efficiency there is no fuel consumption: said once taken.
+    if (value == &ChimneyData::KPD && !(m_data.KPD > 0.0))
+        critical(CMessage::NoEfficiency);
 }
 
 void CTab_01::OnUpdateData()
 {
-    // The values follow the fields as they are typed. A field that shows the
-    // value in force keeps it unrounded; an empty one is 0 (not given) where
-    // its range holds 0; text that is no number or out of the range leaves
-    // the value in force (the finished edit refuses it).
-    for (const NumberField& field : numberFields())
-    {
-        if (field.edit->isReadOnly())
-            continue; // a value the page works out (the height of the sections)
-        double& value = m_data.*field.value;
-        const QString text = field.edit->text().trimmed();
-        if (text == shownValue(value))
-            continue;
-        // The value in force at the edit's start shown again (a refused edit
-        // ended): to its last digit, never the value of a prefix typed on
-        // the way.
-        if (m_editing.contains(field.edit) && text == shownValue(m_settled.*field.value))
-        {
-            value = m_settled.*field.value;
-            continue;
-        }
-        if (text.isEmpty())
-        {
-            if (InRange(0.0, field.range))
-                value = 0.0;
-            continue;
-        }
-        QuorelModuleSkeleton::ReadNumberInRange(text, field.range, value);
-    }
-    m_data.FuelType = m_cbFuelType->currentText();
-    dataChanged();
+    const QString fuel = m_cbFuelType->currentText();
+    const bool changed = fuel != m_data.FuelType;
+    m_data.FuelType = fuel;
+    recalculate();
+    if (changed)
+        dataChanged();
+}
 
+void CTab_01::recalculate()
+{
     switch (calcFuelQuantities(m_data))
     {
     case ChimneyStatus::UnknownFuel:
@@ -258,35 +217,26 @@ void CTab_01::showDraughtVerdict()
 
 bool CTab_01::checkInputs()
 {
+    // An edit under way ends first: a refused text is said and stops here.
+    if (!m_values.FinishEdits())
+        return false;
     struct Check
     {
-        QLineEdit* edit;
+        double value;
         int message;
-        bool positive; // the value must be above 0
     };
-    // The outdoor temperature is not given only when its field is empty: a
-    // design temperature of 0 degC or below is a value like any other.
-    const Check checks[] = {{m_ebPower, CMessage::NoPower, true},
-                            {m_ebTemperatureEnv, CMessage::NoOutdoorTemperature, false},
-                            {m_ebTemperature, CMessage::NoGasTemperature, true},
-                            {m_ebKPD, CMessage::NoEfficiency, true}};
+    // The outdoor temperature is always given (an emptied field is
+    // refused): a design temperature of 0 degC or below is a value like any
+    // other. The load, the gas temperature and the efficiency must be above 0.
+    const Check checks[] = {{m_data.Power, CMessage::NoPower},
+                            {m_data.TemperatureGas, CMessage::NoGasTemperature},
+                            {m_data.KPD, CMessage::NoEfficiency}};
     for (const Check& check : checks)
-    {
-        const QString text = check.edit->text().trimmed();
-        if (text.isEmpty())
+        if (!(check.value > 0.0))
         {
             critical(check.message);
             return false;
         }
-        double value = 0.0;
-        if (!QuorelModuleSkeleton::CheckGuardedField(check.edit, value))
-            return false;
-        if (check.positive && !(value > 0.0))
-        {
-            critical(check.message);
-            return false;
-        }
-    }
     return true;
 }
 
@@ -333,8 +283,7 @@ void CTab_01::fillSectionRows()
 void CTab_01::calcChimneyHeight()
 {
     m_data.ChimneyHeight = chimneyHeight(m_data);
-    const QSignalBlocker blocker(m_ebChimneyHeight);
-    m_ebChimneyHeight->setText(shownValue(m_data.ChimneyHeight));
+    m_values["ChimneyHeight"]->SetValue(m_data.ChimneyHeight);
     showHeightField();
 }
 
@@ -388,6 +337,8 @@ void CTab_01::OnAddSection()
 
 void CTab_01::OnModSection()
 {
+    if (!m_values.FinishEdits())
+        return;
     const int row = m_pSectionsTable->currentRow();
     QTableWidgetItem* item = row >= 0 ? m_pSectionsTable->item(row, 0) : nullptr;
     if (!item)
@@ -455,25 +406,15 @@ void CTab_01::fillFuelCombo(QComboBox* combo, const QString& name)
 
 void CTab_01::updateControls()
 {
-    QWidget* inputs[] = {m_ebKPD, m_ebPower, m_ebAirExcess, m_ebTemperature, m_ebTemperatureEnv, m_ebChimneyHeight,
-                         m_cbFuelType};
-    for (QWidget* input : inputs)
-        input->blockSignals(true);
+    const QSignalBlocker blocker(m_cbFuelType);
     m_cbFuelType->clear();
-    m_editing.clear();
-    m_ebKPD->setText(shownValue(m_data.KPD));
-    m_ebPower->setText(shownValue(m_data.Power));
-    m_ebAirExcess->setText(shownValue(m_data.AirExcess));
-    m_ebChimneyHeight->setText(shownValue(m_data.ChimneyHeight));
-    m_ebTemperature->setText(shownValue(m_data.TemperatureGas));
-    m_ebTemperatureEnv->setText(shownValue(m_data.TemperatureEnv));
+    for (const NumberField& field : numberFields())
+        m_values[field.key]->SetValue(m_data.*field.value);
     showFuelQuantities();
     showTotals();
     fillFuelCombo(m_cbFuelType, m_data.FuelType);
     fillSectionRows();
     showHeightField();
-    for (QWidget* input : inputs)
-        input->blockSignals(false);
 }
 
 void CTab_01::resetData()

@@ -2,11 +2,11 @@
 
 #include "CA_DataTypes.h"
 #include "CA_Message.h"
+#include "FieldValue.h"
 #include "IReportManager.h"
 #include "ui_CA_CTab01.h"
 
 #include <QDialog>
-#include <QSet>
 #include <QSharedPointer>
 
 #include <vector>
@@ -43,12 +43,13 @@ public:
     // The section dialog, built when first used and kept.
     CChimneySectionDialog* SectionDialog();
 
-    // A number field of the page, the value it sets and the range of that
-    // value (the reader's).
+    // A number field of the page: its key in the module's field table, the
+    // value it sets and the range of that value (the reader's).
     struct NumberField
     {
         QLineEdit* edit;
         QLabel* label;
+        const char* key;
         double ChimneyData::*value;
         CValueRange range;
     };
@@ -62,9 +63,14 @@ public slots:
     void OnAddSection();
     void OnModSection();
     void OnDelSection();
+    // The fuel picked: the quantities and totals follow.
     void OnUpdateData();
 
 private:
+    // A typed value taken: the record holds it, the results follow.
+    void OnValueCommitted(double ChimneyData::*value, double number);
+    // The fuel quantities and the totals from the record.
+    void recalculate();
     void calcChimneyHeight();
     void showHeightField();
     // One row per section in name order, the table measured once.
@@ -91,10 +97,8 @@ private:
     CQuorelChimneyAerodynamics* m_pModule = nullptr;
     CChimneySectionDialog* m_pSectionDialog = nullptr;
     ChimneyData m_data;
-    // The fields the user is editing and, for each, the value in force when
-    // the edit began: a refused edit returns to it.
-    QSet<const QLineEdit*> m_editing;
-    ChimneyData m_settled;
+    // The typed values of the page, views of m_data's.
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelChimneyAerodynamics

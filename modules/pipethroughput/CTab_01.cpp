@@ -3,6 +3,7 @@
 #include "FieldRange.h"
 #include "IReportManager.h"
 #include "PT_Calculation.h"
+#include "PT_Fields.h"
 #include "PT_Report.h"
 #include "UserNumber.h"
 #include "ui_PT_CTab01.h"
@@ -43,31 +44,40 @@ void SelectText(QComboBox* combo, const QString& text)
 } // namespace
 
 CTab_01::CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pModule(module), m_pMessage(messages), m_ui(new Ui_PT_CTab01)
+    : QDialog(parent),
+      m_pModule(module),
+      m_pMessage(messages),
+      m_ui(new Ui_PT_CTab01),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    // The fields show the decimals the report prints them with and take
-    // what the project reader takes back.
-    m_ui->velocity->setDecimals(SettingDecimals);
-    m_ui->delta->setDecimals(SettingDecimals);
-    m_ui->velocity->setRange(VelocityRange.minimum, VelocityRange.maximum);
-    m_ui->delta->setRange(DeltaRange.minimum, DeltaRange.maximum);
-    // A value is taken when its edit is finished, so the digits on the way
-    // to a number out of the range (the "1" of "150") are never taken; a
-    // number beyond the range is refused then, with the range named.
-    for (CNumberSpinBox* box : {m_ui->velocity, m_ui->delta})
+    // The boxes are views of the settings' values: they show the decimals
+    // the report prints them with (a stored value with every digit it has)
+    // and take what the project reader takes back. A value is taken when
+    // its edit is finished, so the digits on the way to a number out of the
+    // range (the "1" of "150") are never taken; a text the box refuses is
+    // said then, naming the field, and the value in force is shown again.
+    // A step of the box's arrows is taken at once.
+    const std::pair<const char*, CNumberSpinBox*> boxes[] = {{"Velocity", m_ui->velocity}, {"Delta", m_ui->delta}};
+    const PipeThroughputSettings& settings = m_pModule->GetSettings();
+    showValue("Velocity", settings.Velocity);
+    showValue("Delta", settings.Delta);
+    for (const auto& [key, box] : boxes)
     {
+        QuorelModuleSkeleton::CFieldValue* value = m_values[key];
         box->setKeyboardTracking(false);
-        box->SayRefusals(m_pMessage->GetTitle());
+        value->Bind(box);
+        box->SayRefusals(m_pMessage->GetTitle(), value->Spec().Caption());
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CTab_01::slotRefillTable);
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), value,
+                [value] { value->FinishEdit(); });
     }
 
     connect(m_ui->systemTypeCheckBox, &QCheckBox::toggled, this, &CTab_01::slotSystemTypeClicked);
     connect(m_ui->reportBtn, &QPushButton::clicked, this, &CTab_01::slotReport);
     connect(m_ui->reportPDFBtn, &QPushButton::clicked, this, &CTab_01::slotReportPDF);
     connect(m_ui->reportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotReportExcel);
-    connect(m_ui->delta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CTab_01::slotRefillTable);
-    connect(m_ui->velocity, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CTab_01::slotRefillTable);
     connect(m_ui->pipeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::slotRefillTable);
     connect(m_ui->systemType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int) { slotSystemTypeChanged(m_ui->systemType->currentText()); });
@@ -92,10 +102,10 @@ void CTab_01::storeSettings()
 {
     PipeThroughputSettings& settings = m_pModule->GetSettings();
     const PipeThroughputSettings before = settings;
-    // As stored until the user edits a box: a velocity of 1.25 m/s in a
-    // box of one decimal is shown whole and kept, never rounded to 1.3.
-    settings.Velocity = m_ui->velocity->StoredValue();
-    settings.Delta = m_ui->delta->StoredValue();
+    // The values with every digit: a velocity of 1.25 m/s in a box of one
+    // decimal is shown whole and kept, never rounded to 1.3.
+    settings.Velocity = m_values["Velocity"]->Value();
+    settings.Delta = m_values["Delta"]->Value();
     settings.PipeType = m_ui->pipeType->currentText();
     settings.SystemType = m_ui->systemType->currentText();
     settings.AutoSystemType = m_ui->systemTypeCheckBox->isChecked();
@@ -111,7 +121,7 @@ void CTab_01::slotRefillTable()
     removeTableRows(m_ui->pipeExposuresTable);
     const QString pipeType = m_ui->pipeType->currentText();
     QVector<PipeTypeInfo>* types = m_pModule->GetPipeTypes();
-    CalcPipeThroughput(m_ui->velocity->StoredValue(), m_ui->delta->StoredValue(), pipeType, types);
+    CalcPipeThroughput(m_values["Velocity"]->Value(), m_values["Delta"]->Value(), pipeType, types);
     for (const PipeTypeInfo& type : *types)
     {
         if (type.name != pipeType)
@@ -120,6 +130,11 @@ void CTab_01::slotRefillTable()
             addSizeRow(size);
     }
     m_ui->pipeExposuresTable->resizeRowsToContents();
+}
+
+void CTab_01::showValue(const char* key, double value)
+{
+    m_values[key]->SetValue(value);
 }
 
 void CTab_01::addSizeRow(const PipeSize& size)
@@ -166,19 +181,15 @@ void CTab_01::slotSystemTypeClicked(bool state)
     // velocity is shown; cleared, the velocity in force stays to be typed
     // over.
     const bool water = isWaterSupply(m_ui->systemType->currentText());
-    {
-        const QSignalBlocker blocker(m_ui->delta);
-        if (water != wasWater)
-            m_ui->delta->SetStoredValue(water ? 0.0 : 20.0);
-        setDeltaLocked(water);
-    }
+    if (water != wasWater)
+        showValue("Delta", water ? 0.0 : 20.0);
+    setDeltaLocked(water);
     if (state)
     {
-        const QSignalBlocker blocker(m_ui->velocity);
         for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
             if (system.name == m_ui->systemType->currentText())
             {
-                m_ui->velocity->SetStoredValue(system.velocity);
+                showValue("Velocity", system.velocity);
                 break;
             }
     }
@@ -187,24 +198,16 @@ void CTab_01::slotSystemTypeClicked(bool state)
 
 void CTab_01::slotSystemTypeChanged(const QString& text)
 {
-    {
-        // Water supply carries no heat: no temperature difference.
-        const QSignalBlocker blocker(m_ui->delta);
-        const bool water = isWaterSupply(text);
-        setDeltaLocked(water);
-        m_ui->delta->SetStoredValue(water ? 0.0 : 20.0);
-    }
-    {
-        const QSignalBlocker blocker(m_ui->velocity);
-        for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
+    // Water supply carries no heat: no temperature difference.
+    const bool water = isWaterSupply(text);
+    setDeltaLocked(water);
+    showValue("Delta", water ? 0.0 : 20.0);
+    for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
+        if (system.name == text)
         {
-            if (system.name == text)
-            {
-                m_ui->velocity->SetStoredValue(system.velocity);
-                break;
-            }
+            showValue("Velocity", system.velocity);
+            break;
         }
-    }
     slotRefillTable();
 }
 
@@ -213,14 +216,8 @@ void CTab_01::OnActivated(int nCode)
     if (nCode != 1)
         return;
     const PipeThroughputSettings settings = m_pModule->GetSettings();
-    {
-        const QSignalBlocker blocker(m_ui->delta);
-        m_ui->delta->SetStoredValue(settings.Delta);
-    }
-    {
-        const QSignalBlocker blocker(m_ui->velocity);
-        m_ui->velocity->SetStoredValue(settings.Velocity);
-    }
+    showValue("Delta", settings.Delta);
+    showValue("Velocity", settings.Velocity);
     SelectText(m_ui->pipeType, settings.PipeType);
     SelectText(m_ui->systemType, settings.SystemType);
     // The mode follows the stored flag; the stored velocity and temperature

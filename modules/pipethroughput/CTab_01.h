@@ -2,6 +2,7 @@
 
 #include "CQuorelPipeThroughput.h"
 #include "IReportManager.h"
+#include "FieldValue.h"
 #include "PT_DataTypes.h"
 
 #include <QDialog>
@@ -54,8 +55,10 @@ public slots:
     void slotRefillTable();
 
 private:
-    // The message for a number the field refused as out of its range.
+    // The settings follow the values and the choices shown.
     void storeSettings();
+    // A value the program sets (a preset, the project's): shown, not typed.
+    void showValue(const char* key, double value);
     void addSizeRow(const PipeSize& size);
     bool isWaterSupply(const QString& systemType) const;
     void setVelocityFromPreset(bool preset);
@@ -65,6 +68,8 @@ private:
     CQuorelPipeThroughput* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     std::unique_ptr<Ui_PT_CTab01> m_ui;
+    // The typed values of the page: the boxes are views of them.
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelPipeThroughput

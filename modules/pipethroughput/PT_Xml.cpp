@@ -1,5 +1,7 @@
 #include "PT_Xml.h"
 
+#include "PT_Fields.h"
+
 #include "ProjectFileText.h"
 #include "XmlValue.h"
 
@@ -61,9 +63,10 @@ bool ReadProjectData(const QDomElement& parent, PipeThroughputSettings& settings
 {
     using namespace QuorelAuxiliary;
     bool wellFormed = true;
-    settings.Velocity =
-        ReadValueDoubleInRange(parent, QStringLiteral("Velocity"), VelocityRange, &wellFormed, settings.Velocity);
-    settings.Delta = ReadValueDoubleInRange(parent, QStringLiteral("Delta"), DeltaRange, &wellFormed, settings.Delta);
+    settings.Velocity = ReadValueDoubleInRange(parent, QStringLiteral("Velocity"), FieldRange("Velocity"), &wellFormed,
+                                               settings.Velocity);
+    settings.Delta =
+        ReadValueDoubleInRange(parent, QStringLiteral("Delta"), FieldRange("Delta"), &wellFormed, settings.Delta);
     ReadKnownName(parent, QStringLiteral("PipeType"), BuildPipeTypes(), "тип труб \"%1\" программе неизвестен",
                   settings.PipeType, &wellFormed);
     ReadKnownName(parent, QStringLiteral("SystemType"), BuildSystemTypes(),

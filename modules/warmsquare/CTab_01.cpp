@@ -14,6 +14,7 @@
 #include "SL_Pipes.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
+#include "WS_Fields.h"
 #include "WS_Message.h"
 #include "WS_References.h"
 #include "ui_WS_CTab01.h"
@@ -77,42 +78,46 @@ QString Shown(double value)
     return InputText(value);
 }
 
-// The number fields of the page, each with the range its value has in the
-// project element. Climate fields may stay empty (the climate database
-// lacks the value and the user has not typed one).
+// The number fields of the page. A typed one is a field of the module's
+// field table (its key), which gives its name, its range (the one its value
+// has in the project element) and whether it may stay empty: climate fields
+// may (the climate database lacks the value and the user has not typed
+// one). A value looked up, never typed, has a range of its own.
 struct CNumberField
 {
     QLineEdit* Ui::WS_CTab01::*edit;
     double CSquareData::*field;
-    bool climate;
+    const char* key;
     QuorelAuxiliary::CValueRange range;
+
+    bool Climate() const { return key && Fields().Field(key).optional; }
 };
 
 // Read in this order on save, so the snowfall column's blizzard box wins.
 const CNumberField NumberFields[] = {
-    {&Ui::WS_CTab01::lineEdit_2, &CSquareData::TempSnowFall, true, Ranges::AirTemperature},
-    {&Ui::WS_CTab01::lineEdit_4, &CSquareData::WinvelocitySnowFall, true, Ranges::WindSpeed},
-    {&Ui::WS_CTab01::lineEdit_6, &CSquareData::HumiditySnowFall, true, Ranges::Humidity},
-    {&Ui::WS_CTab01::lineEdit_8, &CSquareData::IntensitySnowFall, true, Ranges::SnowIntensity},
-    {&Ui::WS_CTab01::lineEdit_12, &CSquareData::TemCalcUnderShowFall, true, Ranges::AirTemperature},
-    {&Ui::WS_CTab01::lineEdit_5, &CSquareData::WinvelocitySnowMove, true, Ranges::WindSpeed},
-    {&Ui::WS_CTab01::lineEdit_7, &CSquareData::HumidityTempCalc, true, Ranges::Humidity},
-    {&Ui::WS_CTab01::lineEdit_11, &CSquareData::IntensitySnowWind, true, Ranges::BlizzardIntensity},
-    {&Ui::WS_CTab01::lineEdit_10, &CSquareData::IntensitySnowWind, true, Ranges::BlizzardIntensity},
-    {&Ui::WS_CTab01::lineEdit_20, &CSquareData::PipeStep, false, Ranges::PipeStep},
-    {&Ui::WS_CTab01::lineEdit_14, &CSquareData::SquareWidth, false, Ranges::SideLength},
-    {&Ui::WS_CTab01::lineEdit_15, &CSquareData::SquareLength, false, Ranges::SideLength},
-    {&Ui::WS_CTab01::lineEdit_16, &CSquareData::SquareHeight, false, Ranges::FenceHeight},
-    {&Ui::WS_CTab01::lineEdit_17, &CSquareData::SquareSquare, false, Ranges::Area},
+    {&Ui::WS_CTab01::lineEdit_2, &CSquareData::TempSnowFall, "TempSnowFall", {}},
+    {&Ui::WS_CTab01::lineEdit_4, &CSquareData::WinvelocitySnowFall, "WinvelocitySnowFall", {}},
+    {&Ui::WS_CTab01::lineEdit_6, &CSquareData::HumiditySnowFall, "HumiditySnowFall", {}},
+    {&Ui::WS_CTab01::lineEdit_8, &CSquareData::IntensitySnowFall, "IntensitySnowFall", {}},
+    {&Ui::WS_CTab01::lineEdit_12, &CSquareData::TemCalcUnderShowFall, "TemCalcUnderShowFall", {}},
+    {&Ui::WS_CTab01::lineEdit_5, &CSquareData::WinvelocitySnowMove, "WinvelocitySnowMove", {}},
+    {&Ui::WS_CTab01::lineEdit_7, &CSquareData::HumidityTempCalc, "HumidityTempCalc", {}},
+    {&Ui::WS_CTab01::lineEdit_11, &CSquareData::IntensitySnowWind, "IntensitySnowWind", {}},
+    {&Ui::WS_CTab01::lineEdit_10, &CSquareData::IntensitySnowWind, "IntensitySnowWind", {}},
+    {&Ui::WS_CTab01::lineEdit_20, &CSquareData::PipeStep, "PipeStep", {}},
+    {&Ui::WS_CTab01::lineEdit_14, &CSquareData::SquareWidth, "SquareWidth", {}},
+    {&Ui::WS_CTab01::lineEdit_15, &CSquareData::SquareLength, "SquareLength", {}},
+    {&Ui::WS_CTab01::lineEdit_16, &CSquareData::SquareHeight, "SquareHeight", {}},
+    {&Ui::WS_CTab01::lineEdit_17, &CSquareData::SquareSquare, "SquareSquare", {}},
 };
 
 // Looked up, never typed: shown only (an unknown pipe's numbers empty).
 const CNumberField ShownFields[] = {
-    {&Ui::WS_CTab01::lineEdit_9, &CSquareData::IntensitySnowMove, false, Ranges::SnowIntensity},
-    {&Ui::WS_CTab01::m_pDiamOutside, &CSquareData::PipeDiamOutside, false, Ranges::PipeDiameter},
-    {&Ui::WS_CTab01::m_pDiamInside, &CSquareData::PipeDiamInside, false, Ranges::PipeDiameter},
-    {&Ui::WS_CTab01::m_pUndulation, &CSquareData::PipeUndulation, false, Ranges::PipeRoughness},
-    {&Ui::WS_CTab01::m_pLambda, &CSquareData::PipeLambda, false, Ranges::Conductivity},
+    {&Ui::WS_CTab01::lineEdit_9, &CSquareData::IntensitySnowMove, nullptr, Ranges::SnowIntensity},
+    {&Ui::WS_CTab01::m_pDiamOutside, &CSquareData::PipeDiamOutside, nullptr, Ranges::PipeDiameter},
+    {&Ui::WS_CTab01::m_pDiamInside, &CSquareData::PipeDiamInside, nullptr, Ranges::PipeDiameter},
+    {&Ui::WS_CTab01::m_pUndulation, &CSquareData::PipeUndulation, nullptr, Ranges::PipeRoughness},
+    {&Ui::WS_CTab01::m_pLambda, &CSquareData::PipeLambda, nullptr, Ranges::Conductivity},
 };
 
 // The two snow-transfer temperatures are texts: a number of the air
@@ -203,6 +208,18 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
     {
         QuorelSurfaceLoops::GuardLayerTable(table, m_pMessage->GetTitle(), QString());
+        // A refusal names the table and the column.
+        const QString layers =
+            table == m_pUi->m_pLayerOverTable ? Tr("Слои над трубами") : Tr("Слои под трубами");
+        for (int column : {1, 2})
+        {
+            QuorelModuleSkeleton::CFieldGuard rule;
+            rule.title = m_pMessage->GetTitle();
+            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+            rule.field = QStringLiteral("%1: %2").arg(layers, header ? header->text() : QString());
+            QuorelModuleSkeleton::GuardNumberColumn(table, column,
+                                                    QuorelModuleSkeleton::GetColumnRange(table, column), rule);
+        }
         connect(table, &QTableWidget::itemChanged, this, &CTab_01::OnLayerCellChanged);
     }
 
@@ -239,21 +256,23 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // at every typed character; the page then shows the record's values
     // again (the field and those that copied it). Climate fields may stay
     // empty.
-    const auto guard = [this](QLineEdit* edit, QuorelAuxiliary::CValueRange range, bool emptyAllowed) {
+    const auto guard = [this](QLineEdit* edit, const char* key) {
+        const QuorelModuleSkeleton::CFieldSpec& spec = Fields().Field(key);
         QuorelModuleSkeleton::CFieldGuard rule;
         rule.title = m_pMessage->GetTitle();
-        rule.emptyAllowed = emptyAllowed;
+        rule.field = spec.Caption();
+        rule.emptyAllowed = spec.optional;
         rule.inForce = [this, edit] {
             UpdateData(false);
             return edit->text();
         };
-        QuorelModuleSkeleton::GuardNumberField(edit, range, rule);
+        QuorelModuleSkeleton::GuardNumberField(edit, spec.range, rule);
         QuorelModuleSkeleton::FitFieldToRange(edit, ShownDecimals);
     };
     for (const CNumberField& number : NumberFields)
-        guard(m_pUi.data()->*number.edit, number.range, number.climate);
-    for (QLineEdit* Ui::WS_CTab01::*edit : TransferTemperatureFields)
-        guard(m_pUi.data()->*edit, Ranges::AirTemperature, true);
+        guard(m_pUi.data()->*number.edit, number.key);
+    guard(m_pUi->lineEdit_3, "TempCalc");
+    guard(m_pUi->lineEdit_13, "TemCalcUnderShowMove");
     for (const CNumberField& number : ShownFields)
     {
         QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*number.edit, number.range);
@@ -267,7 +286,7 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
         connect(m_pUi.data()->*edit, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
     // The climate notice follows what is typed (after the record took it).
     for (const CNumberField& number : NumberFields)
-        if (number.climate)
+        if (number.Climate())
             connect(m_pUi.data()->*number.edit, &QLineEdit::textChanged, this, &CTab_01::ShowClimateNotice);
     for (QLineEdit* box : {m_pUi->lineEdit_3, m_pUi->lineEdit_13})
         connect(box, &QLineEdit::textChanged, this, &CTab_01::ShowClimateNotice);
@@ -484,7 +503,7 @@ void CTab_01::ShowClimateNotice()
     marked.setColor(QPalette::Base, NoticeColour());
     const auto mark = [&marked](QLineEdit* edit, bool missing) { edit->setPalette(missing ? marked : QPalette()); };
     for (const CNumberField& number : NumberFields)
-        if (number.climate)
+        if (number.Climate())
             mark(m_pUi.data()->*number.edit, !std::isfinite(d.*number.field));
     mark(m_pUi->lineEdit_3, d.SnowMoveEnabled && d.TempCalc.trimmed().isEmpty());
     mark(m_pUi->lineEdit_13, d.SnowMoveEnabled && d.TemCalcUnderShowMove.trimmed().isEmpty());

@@ -3,11 +3,10 @@
 #include "CQuorelWarmSquare.h"
 #include "CRecalculationRunner.h"
 #include "CommonDatabaseSet.h"
-#include "FieldGuard.h"
-#include "FieldRange.h"
 #include "IReportManager.h"
 #include "SL_LayerTable.h"
 #include "WS_Calculation.h"
+#include "WS_Fields.h"
 #include "WS_Message.h"
 #include "WS_Recalculation.h"
 #include "UserNumber.h"
@@ -55,6 +54,7 @@ CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
     , m_pUi(new Ui::WS_CTab02)
     , m_pModule(module)
     , m_pMessage(module ? module->GetMessage().data() : nullptr)
+    , m_values(this, &Fields(), m_pMessage ? m_pMessage->GetTitle() : QString())
 {
     m_pUi->setupUi(this);
     setObjectName(QStringLiteral("CTab_02"));
@@ -71,16 +71,13 @@ CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
     connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReport);
     connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReportPDF);
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReportExcel);
-    // The target is a coolant temperature as the project stores one: a text
-    // that is no number, or one outside the range, is said with the range
-    // when the edit is finished, and the target in force is shown again
-    // (not taken as a typed target).
-    QuorelModuleSkeleton::CFieldGuard target;
-    target.title = m_pMessage ? m_pMessage->GetTitle() : QString();
-    target.inForce = [this] { return Shown(m_dTempPrin); };
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEdit_24, Ranges::CoolantTemperature, target);
-    connect(m_pUi->lineEdit_24, &QLineEdit::textChanged, this, &CTab_02::OnEnChangeEdit24);
-    connect(m_pUi->lineEdit_24, &QLineEdit::editingFinished, this, &CTab_02::OnEditingFinishedEdit24);
+    // The target is a coolant temperature as the project stores one: taken
+    // when the edit is finished; a text that is no number, or one outside
+    // the range, is said naming the field, and the value in force is shown
+    // again (the target and the coolant's properties never left it).
+    QuorelModuleSkeleton::CFieldValue* target = m_values["Temp_prin"];
+    target->Bind(m_pUi->lineEdit_24);
+    connect(target, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CTab_02::OnTargetCommitted);
 }
 
 CTab_02::~CTab_02() = default;
@@ -110,7 +107,6 @@ void CTab_02::ShowResults()
 void CTab_02::LoadPage()
 {
     m_dTempPrin = Data().Results.Temp_prin;
-    SettleTarget();
     ShowResults();
 }
 
@@ -122,7 +118,6 @@ void CTab_02::ShowStep(const CRecalculationStep& step)
 void CTab_02::ShowValues(const CSnowMeltResult& r, double levelFall, double levelMove)
 {
     Ui::WS_CTab02& ui = *m_pUi;
-    m_bUpdating = true;
     ui.lineEdit_1->setText(Shown(r.Q_nagrev_sneg));
     ui.lineEdit_3->setText(Shown(r.Q_plav_sneg));
     ui.lineEdit_5->setText(Shown(r.Q_tal_sneg));
@@ -146,7 +141,7 @@ void CTab_02::ShowValues(const CSnowMeltResult& r, double levelFall, double leve
     ui.lineEdit_21->setText(Shown(r.T_pl_sneg));
     ui.lineEdit_22->setText(Shown(r.T_pl_perenos));
     ui.lineEdit_23->setText(Shown(r.Temp_tn));
-    ui.lineEdit_24->setText(Shown(r.Temp_prin));
+    m_values["Temp_prin"]->SetValue(r.Temp_prin);
     ui.lineEdit_25->setText(Shown(r.Q_fakt_verh));
     ui.lineEdit_26->setText(Shown(r.Q_poln));
     ui.lineEdit_27->setText(Shown(r.Q_summ));
@@ -154,7 +149,6 @@ void CTab_02::ShowValues(const CSnowMeltResult& r, double levelFall, double leve
     ui.lineEdit_29->setText(SnowLayerText(levelFall));
     ui.lineEdit_30->setText(SnowLayerText(levelMove));
     ui.lineEdit_31->setText(Shown(r.T_pl_MAX));
-    m_bUpdating = false;
 }
 
 void CTab_02::OnBnClickedCalculateBtn()
@@ -175,7 +169,6 @@ void CTab_02::OnBnClickedCalculateBtn()
     m_dTempPrin = d.Results.Temp_prin;
     // A coolant the database does not hold keeps the project's properties.
     FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
-    SettleTarget();
     m_pModule->DataChanged();
     ShowResults();
     // Results the loops were calculated with, worked again alike, leave
@@ -187,6 +180,9 @@ void CTab_02::OnBnClickedCalculateBtn()
 void CTab_02::OnBnClickedReCalculateBtn()
 {
     if (m_pRunner->IsRunning())
+        return;
+    // A target still being typed is taken (or refused) first.
+    if (!m_values.FinishEdits())
         return;
     m_bStopRequested = false;
     CSquareData& d = Data();
@@ -210,52 +206,12 @@ void CTab_02::OnBnClickedStopReCalculateBtn()
     m_bStopRequested = true;
 }
 
-void CTab_02::OnEnChangeEdit24(const QString& sStr)
+void CTab_02::OnTargetCommitted(double value)
 {
-    if (m_bUpdating)
-        return;
-    // A text on its way to a number is taken once it is one within the
-    // range; the field's guard says what it refuses when the edit is
-    // finished, and shows the target in force again: the target and the
-    // coolant's properties then are those in force, with every digit.
-    double value = 0.0;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_24, value))
-        return;
-    if (sStr == Shown(m_dTargetSettled))
-    {
-        m_dTempPrin = m_dTargetSettled;
-        Data().CoolantParams = m_settledCoolant;
-        m_bTargetEdited = false;
-        return;
-    }
     m_dTempPrin = value;
     FindCoolantRow(m_pModule->GetDatabases(), Data().CoolantType, value, Data().CoolantParams);
-    m_bTargetEdited = true;
     m_pModule->DataChanged();
-}
-
-void CTab_02::OnEditingFinishedEdit24()
-{
-    // A refused text is said by the field's guard, which has shown the
-    // target in force again by then (no new target: nothing to ask).
-    // The message box below takes the focus, which finishes the edit again.
-    if (m_bUpdating)
-        return;
-    m_bUpdating = true;
-    if (m_bTargetEdited)
-    {
-        m_bTargetEdited = false;
-        AskDeleteLoops();
-    }
-    SettleTarget();
-    m_bUpdating = false;
-}
-
-void CTab_02::SettleTarget()
-{
-    m_dTargetSettled = m_dTempPrin;
-    m_settledCoolant = Data().CoolantParams;
-    m_bTargetEdited = false;
+    AskDeleteLoops();
 }
 
 void CTab_02::AskDeleteLoops()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "IReportManager.h"
 #include "WS_DataTypes.h"
 
@@ -52,10 +53,9 @@ public slots:
     void OnBnClickedBtnReport();
     void OnBnClickedCalculateBtn();
     void OnBnClickedStopReCalculateBtn();
-    void OnEnChangeEdit24(const QString& sStr);
-    // The accepted temperature typed to its end: a text that is no number
-    // is said and put back; a changed target asks about the loops once.
-    void OnEditingFinishedEdit24();
+    // The accepted temperature typed and taken: the target and the
+    // coolant's properties at it; the loops are asked about once.
+    void OnTargetCommitted(double value);
 
 private:
     // What the loops of step 3 are calculated with: the accepted coolant
@@ -83,15 +83,9 @@ private:
     CQuorelWarmSquare* m_pModule = nullptr;
     CMessage* m_pMessage = nullptr;
     double m_dTempPrin = 0.0;
-    bool m_bUpdating = false;
-    // The target in force since it was last shown, calculated or taken,
-    // with the coolant's properties at it: a refused edit brings both back.
-    void SettleTarget();
-    double m_dTargetSettled = 0.0;
-    QuorelCoolantDatabase::CCoolantRow m_settledCoolant;
+    // The accepted temperature's field is a view of it.
+    QuorelModuleSkeleton::CFieldValues m_values;
     std::atomic<bool> m_bStopRequested{false};
-    // A new target was typed since the loops were last asked about.
-    bool m_bTargetEdited = false;
     CRecalculationRunner* m_pRunner = nullptr;
 };
 

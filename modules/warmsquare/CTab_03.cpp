@@ -1,9 +1,8 @@
 #include "CTab_03.h"
 
 #include "CQuorelWarmSquare.h"
-#include "FieldGuard.h"
-#include "FieldRange.h"
 #include "IReportManager.h"
+#include "WS_Fields.h"
 #include "WS_Message.h"
 #include "ui_SL_CLoopsPage.h"
 #include "UserNumber.h"
@@ -36,11 +35,6 @@ QString AreaName()
     return QCoreApplication::translate("WS_CTab03", "Площадка");
 }
 
-QString Shown(double value)
-{
-    return QuorelAuxiliary::ShownNumber(value, 2);
-}
-
 // The net pipe length of the area: the one typed, or else (0 stored) the
 // area over the pipe pitch, worked out where it is used and never stored.
 double PipeLength(const CSquareData& d)
@@ -53,7 +47,10 @@ double PipeLength(const CSquareData& d)
 } // namespace
 
 CTab_03::CTab_03(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
-    : CLoopsPage(module->GetMessage(), Numbers(), false, parent), m_pModule(module), m_pMessage(message)
+    : CLoopsPage(module->GetMessage(), Numbers(), false, parent),
+      m_pModule(module),
+      m_pMessage(message),
+      m_values(this, &Fields(), message->GetTitle())
 {
     setObjectName(QStringLiteral("CTab_03"));
     setWindowTitle(QCoreApplication::translate("WS_CTab03", "Шаг 3"));
@@ -70,21 +67,18 @@ CTab_03::CTab_03(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // This page's own handling of the two values and of its activation.
     disconnect(form->m_pTempDiff, nullptr, this, nullptr);
     disconnect(this, &QDialog::finished, this, nullptr);
-    // The two values as the project reader takes them: a text that is no
-    // number, or one outside the range, is said with the range when the
-    // edit is finished, and the value in force is shown again; a number
-    // taken goes to the record.
-    const auto guard = [this](QLineEdit* edit, QuorelAuxiliary::CValueRange range,
-                              double (*inForce)(const CSquareData&), void (CTab_03::*taken)()) {
-        QuorelModuleSkeleton::CFieldGuard rule;
-        rule.title = m_pMessage->GetTitle();
-        rule.inForce = [this, inForce] { return Shown(inForce(m_pModule->GetData())); };
-        rule.taken = [this, taken] { (this->*taken)(); };
-        QuorelModuleSkeleton::GuardNumberField(edit, range, rule);
-    };
-    guard(form->m_pTempDiff, Ranges::TempDiff, [](const CSquareData& d) { return d.TempDiff; },
-          &CTab_03::slotTempDiffChanged);
-    guard(form->m_pCommonPipeLength, Ranges::PipeLength, PipeLength, &CTab_03::slotCommonPipeLength);
+    // The two fields are views of the record's values, within the ranges
+    // the project reader takes: a number taken when the edit is finished
+    // goes to the record; a text that is no number, or one outside the
+    // range, is said naming the field, and the value in force is shown
+    // again.
+    QuorelModuleSkeleton::CFieldValue* tempDiff = m_values["TempDiff"];
+    tempDiff->Bind(form->m_pTempDiff);
+    connect(tempDiff, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CTab_03::slotTempDiffChanged);
+    QuorelModuleSkeleton::CFieldValue* pipeLength = m_values["PipeLengthCommon"];
+    pipeLength->Bind(form->m_pCommonPipeLength);
+    connect(pipeLength, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CTab_03::slotCommonPipeLength);
+    ShowEdits();
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
 }
 
@@ -172,13 +166,8 @@ void CTab_03::ModuleDataChanged()
 void CTab_03::ShowEdits()
 {
     const CSquareData& d = m_pModule->GetData();
-    Ui::SL_CLoopsPage* form = Form();
-    for (QLineEdit* box : {form->m_pCommonPipeLength, form->m_pTempDiff})
-        box->blockSignals(true);
-    form->m_pCommonPipeLength->setText(Shown(PipeLength(d)));
-    form->m_pTempDiff->setText(Shown(d.TempDiff));
-    for (QLineEdit* box : {form->m_pCommonPipeLength, form->m_pTempDiff})
-        box->blockSignals(false);
+    m_values["PipeLengthCommon"]->SetValue(PipeLength(d));
+    m_values["TempDiff"]->SetValue(d.TempDiff);
 }
 
 void CTab_03::ResetPage()
@@ -198,25 +187,17 @@ void CTab_03::OnActivated(int nCode)
     ShowEdits();
 }
 
-void CTab_03::slotTempDiffChanged()
+void CTab_03::slotTempDiffChanged(double value)
 {
-    CSquareData& d = m_pModule->GetData();
-    double value = 0.0;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(Form()->m_pTempDiff, value) || value == d.TempDiff)
-        return;
-    d.TempDiff = value;
+    m_pModule->GetData().TempDiff = value;
     m_pModule->DataChanged();
     RecalculateLoops();
     ShowEdits();
 }
 
-void CTab_03::slotCommonPipeLength()
+void CTab_03::slotCommonPipeLength(double value)
 {
-    CSquareData& d = m_pModule->GetData();
-    double value = 0.0;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(Form()->m_pCommonPipeLength, value) || value == PipeLength(d))
-        return;
-    d.PipeLengthCommon = value;
+    m_pModule->GetData().PipeLengthCommon = value;
     m_pModule->DataChanged();
     RecalculateLoops();
     ShowEdits();

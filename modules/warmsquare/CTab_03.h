@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "SL_LoopsPage.h"
 
 class QLineEdit;
@@ -35,8 +36,10 @@ public slots:
     // pitch while it is 0, the loops recalculated with the heat balance,
     // pipe and coolant in force.
     void OnActivated(int nCode);
-    void slotTempDiffChanged();
-    void slotCommonPipeLength();
+    // The temperature difference and the net pipe length typed and taken:
+    // the record holds them and the loops follow.
+    void slotTempDiffChanged(double value);
+    void slotCommonPipeLength(double value);
 
 protected:
     QuorelSurfaceLoops::TSurfaces Surfaces() override;
@@ -59,6 +62,8 @@ private:
     CQuorelWarmSquare* m_pModule = nullptr;
     CMessage* m_pMessage = nullptr;
     QuorelSurfaceLoops::CLoopSettings m_settings;
+    // The two typed fields are views of these.
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelWarmSquare

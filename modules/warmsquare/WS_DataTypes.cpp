@@ -1,5 +1,7 @@
 #include "WS_DataTypes.h"
 
+#include "WS_Fields.h"
+
 #include "ProjectElementWriter.h"
 
 #include "ClimateRecords.h"
@@ -272,7 +274,7 @@ void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool
         // target; the balance gives none outside that range.
         const bool coolant = field.member == &CSnowMeltResult::Temp_tn || field.member == &CSnowMeltResult::Temp_prin;
         ReadDouble(parent, QLatin1String(field.name), result.*field.member,
-                   coolant ? Ranges::CoolantTemperature : QuorelAuxiliary::AnyValue, wellFormed ? wellFormed : &ignored);
+                   coolant ? FieldRange("Temp_prin") : QuorelAuxiliary::AnyValue, wellFormed ? wellFormed : &ignored);
     }
 }
 
@@ -405,25 +407,25 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
         ReadMaybeMissing(e, QLatin1String(name), field, range, &ok);
     };
     ReadTransferTemperature(e, QStringLiteral("TempCalc"), d.TempCalc, &ok);
-    maybeMissing("WinvelocitySnowFall", d.WinvelocitySnowFall, Ranges::WindSpeed);
-    maybeMissing("WinvelocitySnowMove", d.WinvelocitySnowMove, Ranges::WindSpeed);
-    maybeMissing("HumiditySnowFall", d.HumiditySnowFall, Ranges::Humidity);
-    maybeMissing("HumidityTempCalc", d.HumidityTempCalc, Ranges::Humidity);
-    maybeMissing("IntensitySnowFall", d.IntensitySnowFall, Ranges::SnowIntensity);
-    maybeMissing("IntensitySnowWind", d.IntensitySnowWind, Ranges::BlizzardIntensity);
+    maybeMissing("WinvelocitySnowFall", d.WinvelocitySnowFall, FieldRange("WinvelocitySnowFall"));
+    maybeMissing("WinvelocitySnowMove", d.WinvelocitySnowMove, FieldRange("WinvelocitySnowMove"));
+    maybeMissing("HumiditySnowFall", d.HumiditySnowFall, FieldRange("HumiditySnowFall"));
+    maybeMissing("HumidityTempCalc", d.HumidityTempCalc, FieldRange("HumidityTempCalc"));
+    maybeMissing("IntensitySnowFall", d.IntensitySnowFall, FieldRange("IntensitySnowFall"));
+    maybeMissing("IntensitySnowWind", d.IntensitySnowWind, FieldRange("IntensitySnowWind"));
     number("IntensitySnowMove", d.IntensitySnowMove, Ranges::SnowIntensity);
-    maybeMissing("TempSnowFall", d.TempSnowFall, Ranges::AirTemperature);
-    number("SquareWidth", d.SquareWidth, Ranges::SideLength);
-    number("SquareLength", d.SquareLength, Ranges::SideLength);
-    number("SquareHeight", d.SquareHeight, Ranges::FenceHeight);
-    number("SquareSquare", d.SquareSquare, Ranges::Area);
+    maybeMissing("TempSnowFall", d.TempSnowFall, FieldRange("TempSnowFall"));
+    number("SquareWidth", d.SquareWidth, FieldRange("SquareWidth"));
+    number("SquareLength", d.SquareLength, FieldRange("SquareLength"));
+    number("SquareHeight", d.SquareHeight, FieldRange("SquareHeight"));
+    number("SquareSquare", d.SquareSquare, FieldRange("SquareSquare"));
     number("KSize", d.KSize, NonNegative);
     maybeMissing("PipeDiamOutside", d.PipeDiamOutside, Ranges::PipeDiameter);
     maybeMissing("PipeDiamInside", d.PipeDiamInside, Ranges::PipeDiameter);
     maybeMissing("PipeUndulation", d.PipeUndulation, Ranges::PipeRoughness);
     maybeMissing("PipeLambda", d.PipeLambda, Ranges::Conductivity);
-    number("PipeStep", d.PipeStep, Ranges::PipeStep);
-    maybeMissing("TemCalcUnderShowFall", d.TemCalcUnderShowFall, Ranges::AirTemperature);
+    number("PipeStep", d.PipeStep, FieldRange("PipeStep"));
+    maybeMissing("TemCalcUnderShowFall", d.TemCalcUnderShowFall, FieldRange("TemCalcUnderShowFall"));
     ReadTransferTemperature(e, QStringLiteral("TemCalcUnderShowMove"), d.TemCalcUnderShowMove, &ok);
     number("CalcSnowLevelShowFall", d.CalcSnowLevelShowFall, AnyValue);
     number("CalcSnowLevelShowMove", d.CalcSnowLevelShowMove, AnyValue);
@@ -435,8 +437,8 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     number("LayerResistanceOver", d.LayerResistanceOver, NonNegative);
     number("LayerResistanceUnderReduced", d.LayerResistanceUnderReduced, NonNegative);
     number("ResistancePipeReduced", d.ResistancePipeReduced, NonNegative);
-    number("TempDiff", d.TempDiff, Ranges::TempDiff);
-    number("PipeLengthCommon", d.PipeLengthCommon, Ranges::PipeLength);
+    number("TempDiff", d.TempDiff, FieldRange("TempDiff"));
+    number("PipeLengthCommon", d.PipeLengthCommon, FieldRange("PipeLengthCommon"));
     ReadCoolantRow(e, d.CoolantParams, &ok);
     ReadSnowMeltResult(e, d.Results, &ok);
     ReadSquareScheme(e, d.Scheme, &ok);

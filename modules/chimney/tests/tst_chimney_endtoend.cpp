@@ -30,7 +30,7 @@ const QString kModuleName = QStringLiteral("Аэродинамический р�
 
 struct SectionInput
 {
-    const char* vertical;   // "" leaves the projection empty
+    const char* vertical;   // "0": no such projection
     const char* horizontal;
     bool round;
     const char* size;       // diameter, or both sides of a square
@@ -107,23 +107,27 @@ private slots:
         manager->NewProject();
         QCOMPARE(Child<QComboBox>(page, "m_cbFuelType")->currentText(), QStringLiteral("Газ природный"));
 
-        Child<QLineEdit>(page, "m_ebPower")->setText(QStringLiteral("100"));
-        Child<QLineEdit>(page, "m_ebTemperatureEnv")->setText(QStringLiteral("-25"));
+        for (const auto& typed : {std::make_pair("m_ebPower", "100"), std::make_pair("m_ebTemperatureEnv", "-25")})
+        {
+            auto* edit = Child<QLineEdit>(page, typed.first);
+            edit->setText(QString::fromLatin1(typed.second));
+            emit edit->editingFinished();
+        }
         QCOMPARE(Child<QLineEdit>(page, "m_ebExpenditory")->text(), QStringLiteral("11.66"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebBurningVolumeNorm")->text(), QStringLiteral("162.32"));
 
-        AnswerSection({"5", "", true, "0.2", "20", "m_ebKMS3"});
+        AnswerSection({"5", "0", true, "0.2", "20", "m_ebKMS3"});
         Child<QPushButton>(page, "m_pAddSectionBtn")->click();
-        AnswerSection({"", "2", false, "0.2", "20", "m_ebKMS4"});
+        AnswerSection({"0", "2", false, "0.2", "20", "m_ebKMS4"});
         Child<QPushButton>(page, "m_pAddSectionBtn")->click();
-        AnswerSection({"6", "", true, "0,2", "-10", "m_ebKMS8"});
+        AnswerSection({"6", "0", true, "0,2", "-10", "m_ebKMS8"});
         Child<QPushButton>(page, "m_pAddSectionBtn")->click();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QTableWidget* sections = Child<QTableWidget>(page, "m_pSectionsTable");
         QCOMPARE(sections->rowCount(), 3);
         QCOMPARE(sections->item(2, 0)->text(), QStringLiteral("Участок 3"));
 
-        QCOMPARE(Child<QLineEdit>(page, "m_ebChimneyHeight")->text(), QStringLiteral("11.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebChimneyHeight")->text(), QStringLiteral("11"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebFullResistance")->text(), QStringLiteral("0.9279"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebAverageTemp")->text(), QStringLiteral("166.94"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.06"));
@@ -145,8 +149,8 @@ private slots:
         QCOMPARE(sections->rowCount(), 0);
         QVERIFY(manager->OpenProject(path));
         QCOMPARE(sections->rowCount(), 3);
-        QCOMPARE(Child<QLineEdit>(page, "m_ebPower")->text(), QStringLiteral("100.00"));
-        QCOMPARE(Child<QLineEdit>(page, "m_ebTemperatureEnv")->text(), QStringLiteral("-25.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebPower")->text(), QStringLiteral("100"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebTemperatureEnv")->text(), QStringLiteral("-25"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.06"));
         QCOMPARE(verdict->text(),
                  QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.13 мм. вод. ст."));

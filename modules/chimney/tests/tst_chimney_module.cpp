@@ -130,6 +130,7 @@ private slots:
         QVERIFY(module);
         CTab_01* page = module->GetPage();
         page->m_ebPower->setText(QStringLiteral("50"));
+        emit page->m_ebPower->editingFinished();
         QVERIFY(module->IsModified());
         QDomDocument document;
         QVERIFY(document.setContent(QStringLiteral("<root/>")));
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(data.TemperatureEnv, 20.0);
         QCOMPARE(data.FuelType, QStringLiteral("Газ природный"));
         QCOMPARE(page->m_ebKPD->text(), QStringLiteral("0.92"));
-        QCOMPARE(page->m_ebPower->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("0"));
         QCOMPARE(page->m_cbFuelType->currentText(), QStringLiteral("Газ природный"));
         QVERIFY(!module->IsModified());
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
@@ -290,6 +291,7 @@ private slots:
         QVERIFY(!module->IsModified());
         CTab_01* page = module->GetPage();
         page->m_ebPower->setText(QStringLiteral("100"));
+        emit page->m_ebPower->editingFinished();
         QVERIFY(module->IsModified());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.xml"));
@@ -413,6 +415,8 @@ private slots:
         const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
         page->m_ebPower->selectAll();
         QTest::keyClicks(page->m_ebPower, QStringLiteral("125"));
+        QVERIFY(!module->HasChanges()); // typed, not yet taken
+        emit page->m_ebPower->editingFinished();
         QVERIFY(module->HasChanges());
         QVERIFY(!announced.isEmpty());
         page->m_cbFuelType->setCurrentText(QStringLiteral("Дрова"));

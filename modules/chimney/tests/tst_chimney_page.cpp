@@ -30,6 +30,13 @@ namespace
 const QString kBrick25 = QStringLiteral("Кирпич толщиной 25см сечение  25х25 см");
 const QString kSteelInsulated = QStringLiteral("Сталь утепленная");
 
+// Types text into a field and ends the edit, as leaving the field does.
+void Put(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
 // Answers the next section dialog: fills it through its widgets and accepts it.
 void AnswerSection(std::function<void(CChimneySectionDialog*)> fill)
 {
@@ -46,10 +53,10 @@ std::function<void(CChimneySectionDialog*)> Vertical(const QString& length, cons
     return [=](CChimneySectionDialog* d) {
         if (!name.isEmpty())
             d->m_ebSectionName->setText(name);
-        d->m_ebLengthHorz->clear();
-        d->m_ebLengthVert->setText(length);
+        Put(d->m_ebLengthHorz, QStringLiteral("0"));
+        Put(d->m_ebLengthVert, length);
         d->m_pRoundRadioButton->setChecked(true);
-        d->m_ebFormD->setText(diameter);
+        Put(d->m_ebFormD, diameter);
         d->m_cbMaterial->setCurrentText(kSteelInsulated);
     };
 }
@@ -85,7 +92,7 @@ private:
     void NewBoiler()
     {
         m_module->ResetData();
-        Page()->m_ebPower->setText(QStringLiteral("100"));
+        Put(Page()->m_ebPower, QStringLiteral("100"));
     }
 
 private slots:
@@ -106,10 +113,10 @@ private slots:
         CTab_01* page = Page();
         QCOMPARE(page->windowTitle(), QStringLiteral("Шаг 1"));
         QCOMPARE(page->m_ebKPD->text(), QStringLiteral("0.92"));
-        QCOMPARE(page->m_ebAirExcess->text(), QStringLiteral("1.40"));
-        QCOMPARE(page->m_ebTemperature->text(), QStringLiteral("200.00"));
-        QCOMPARE(page->m_ebTemperatureEnv->text(), QStringLiteral("20.00"));
-        QCOMPARE(page->m_ebPower->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_ebAirExcess->text(), QStringLiteral("1.4"));
+        QCOMPARE(page->m_ebTemperature->text(), QStringLiteral("200"));
+        QCOMPARE(page->m_ebTemperatureEnv->text(), QStringLiteral("20"));
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("0"));
         QCOMPARE(page->m_cbFuelType->currentText(), QStringLiteral("Газ природный"));
         QCOMPARE(page->m_cbFuelType->count(), 7);
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
@@ -144,8 +151,8 @@ private slots:
         QFETCH(QString, efficiency);
         CTab_01* page = Page();
         page->m_cbFuelType->setCurrentText(fuel);
-        page->m_ebKPD->setText(efficiency);
-        page->m_ebPower->setText(QStringLiteral("100"));
+        Put(page->m_ebKPD, efficiency);
+        Put(page->m_ebPower, QStringLiteral("100"));
         QTEST(page->m_ebExpenditory->text(), "consumption");
         QTEST(page->m_ebAirRequirement->text(), "air");
         QTEST(page->m_ebBurningVolumeSpecific->text(), "specific");
@@ -161,7 +168,7 @@ private slots:
     void fuelUnitsFollowTheFuel()
     {
         CTab_01* page = Page();
-        page->m_ebPower->setText(QStringLiteral("100"));
+        Put(page->m_ebPower, QStringLiteral("100"));
         QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
         QCOMPARE(page->label_3->text(), QStringLiteral("Расход топлива котельной, м3/час:"));
         QCOMPARE(page->label_5->text(), QStringLiteral("Удельная потребность в воздухе для горения, м3/м3:"));
@@ -200,21 +207,21 @@ private slots:
         AnswerSection(Vertical(QStringLiteral("4"), QStringLiteral("0.2")));
         page->m_pAddSectionBtn->click();
         QCOMPARE(page->GetData().ChimneyHeight, 4.0);
-        QCOMPARE(height->text(), QStringLiteral("4.00"));
+        QCOMPARE(height->text(), QStringLiteral("4"));
         QVERIFY(height->isReadOnly());
         QVERIFY(height->palette().color(QPalette::Base) != page->m_ebPower->palette().color(QPalette::Base));
         // Typing goes nowhere; the boiler's changes keep the sum.
         height->selectAll();
         QTest::keyClicks(height, QStringLiteral("0.5"));
-        QCOMPARE(height->text(), QStringLiteral("4.00"));
-        page->m_ebPower->setText(QStringLiteral("120"));
+        QCOMPARE(height->text(), QStringLiteral("4"));
+        Put(page->m_ebPower, QStringLiteral("120"));
         QCOMPARE(page->GetData().ChimneyHeight, 4.0);
 
         // A section of 4.005 m more: the sum as it is, not its two-decimal text.
         AnswerSection(Vertical(QStringLiteral("4.005"), QStringLiteral("0.2")));
         page->m_pAddSectionBtn->click();
         QCOMPARE(page->GetData().ChimneyHeight, 8.005);
-        page->m_ebAirExcess->setText(QStringLiteral("1.3"));
+        Put(page->m_ebAirExcess, QStringLiteral("1.3"));
         QCOMPARE(page->GetData().ChimneyHeight, 8.005);
 
         // Without sections the height is typed again, and a small one gives
@@ -243,39 +250,79 @@ private slots:
         QVERIFY(!height->isReadOnly());
         page->SetData(stored);
         page->updateControls();
-        QCOMPARE(height->text(), QStringLiteral("7.50"));
+        QCOMPARE(height->text(), QStringLiteral("7.5"));
         QVERIFY(height->isReadOnly());
         QCOMPARE(page->GetData().ChimneyHeight, 7.5);
     }
 
-    // An efficiency of 0 (or a cleared field) gives no consumption instead of
-    // a division by zero, is named when the edit is finished, and no section
-    // can be added. A negative one is out of the field's range (below).
-    void zeroEfficiencyRefused_data()
-    {
-        QTest::addColumn<QString>("efficiency");
-        QTest::newRow("zero") << "0";
-        QTest::newRow("cleared") << "";
-    }
-
+    // An efficiency of 0 gives no consumption instead of a division by zero,
+    // is named when the edit is finished, and no section can be added. An
+    // emptied field is refused naming it: the efficiency in force stays. A
+    // negative one is out of the field's range (below).
     void zeroEfficiencyRefused()
     {
-        QFETCH(QString, efficiency);
         NewBoiler();
         CTab_01* page = Page();
-        page->m_ebKPD->setText(efficiency);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не задан КПД установки!"));
+        Put(page->m_ebKPD, QStringLiteral("0"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан КПД установки!")});
         QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("0.00"));
         QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("0.00"));
         QCOMPARE(page->GetData().Expenditory, 0.0);
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty()); // nothing while typing
-        QuorelTest::ExpectMessageBox(QStringLiteral("Не задан КПД установки!"));
-        emit page->m_ebKPD->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан КПД установки!")});
+        QCOMPARE(page->GetData().KPD, 0.0);
         QuorelTest::ClearAnswers();
         QuorelTest::ExpectMessageBox(QStringLiteral("Не задан КПД установки!"));
         page->m_pAddSectionBtn->click(); // no dialog opens: the one answer is the message
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан КПД установки!")});
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
+    }
+
+    // An emptied field of the page, Tab: refused naming the field, and the
+    // field, the record and the saved project keep the value in force.
+    void emptiedFieldRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("power") << "m_ebPower" << "Мощность теплогенератора, кВт" << "100" << "<Power value=\"100\"/>";
+        QTest::newRow("efficiency") << "m_ebKPD" << "КПД теплогенератора" << "0.92" << "<KPD value=\"0.92\"/>";
+        QTest::newRow("outdoor temperature") << "m_ebTemperatureEnv" << "Расчетная температура наружного воздуха, °C"
+                                             << "20" << "<TemperatureEnv value=\"20\"/>";
+        QTest::newRow("height") << "m_ebChimneyHeight" << "Высота трубы, м" << "0" << "<ChimneyHeight value=\"0\"/>";
+    }
+
+    void emptiedFieldRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QFETCH(QString, element);
+        NewBoiler();
+        CTab_01* page = Page();
+        QWidget* window = page->window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QLineEdit* edit = page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        const ChimneyData before = page->GetData();
+        const QString message = QStringLiteral("«%1»:\nЗначение не задано.").arg(caption);
+        QuorelTest::ExpectMessageBox(message);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(edit->text(), shown);
+        QVERIFY(SameChimneyData(page->GetData(), before));
+        QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(m_module->SaveData(path));
+        const QByteArray saved = QuorelTest::ReadAll(path);
+        QVERIFY2(saved.contains(element.toUtf8()), saved.constData());
+        window->hide();
     }
 
     // The outdoor temperature is missing only when its field is empty; 0 degC
@@ -288,11 +335,11 @@ private slots:
         QTest::newRow("frost") << "100" << "-25" << "";
         QTest::newRow("zero") << "100" << "0" << "";
         QTest::newRow("comma") << "100" << "-3,5" << "";
-        QTest::newRow("empty") << "100" << "" << "Не задана расчетная температура наружного воздуха!";
-        QTest::newRow("blank") << "100" << "  " << "Не задана расчетная температура наружного воздуха!";
-        QTest::newRow("no power first") << "0" << "" << "Не задана тепловая мощность котла!";
+        QTest::newRow("empty") << "100" << "" << "«Расчетная температура наружного воздуха, °C»:\nЗначение не задано.";
+        QTest::newRow("blank") << "100" << "  " << "«Расчетная температура наружного воздуха, °C»:\nЗначение не задано.";
+        QTest::newRow("no power") << "0" << "-25" << "Не задана тепловая мощность котла!";
         QTest::newRow("not a number")
-            << "100" << "мороз" << "Значение \"Расчетная температура наружного воздуха, °C\" не является числом!";
+            << "100" << "мороз" << "«Расчетная температура наружного воздуха, °C»:\nЗначение \"мороз\" не является числом!";
     }
 
     void outdoorTemperature()
@@ -301,7 +348,8 @@ private slots:
         QFETCH(QString, outdoor);
         QFETCH(QString, message);
         CTab_01* page = Page();
-        page->m_ebPower->setText(power);
+        Put(page->m_ebPower, power);
+        // Ended by the click: the edit under way is taken or refused first.
         page->m_ebTemperatureEnv->setText(outdoor);
         if (message.isEmpty())
             QuorelTest::RejectNextDialog();
@@ -317,19 +365,37 @@ private slots:
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
     }
 
-    // Text that is no number is never read as 0: the value stays and the
-    // finished edit names the field.
+    // Text that is no number is never read as 0: typed and ended by Tab, it
+    // is refused naming the field and quoting the text; the field, the
+    // record and the results keep the value in force.
+    void textThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("letter O") << "1O0";
+    }
+
     void textThatIsNoNumber()
     {
+        QFETCH(QString, typed);
         NewBoiler();
         CTab_01* page = Page();
-        page->m_ebPower->setText(QStringLiteral("1O0"));
+        QWidget* window = page->window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QString message =
+            QStringLiteral("«Мощность теплогенератора, кВт»:\nЗначение \"%1\" не является числом!").arg(typed);
+        QuorelTest::ExpectMessageBox(message);
+        page->m_ebPower->setFocus();
+        page->m_ebPower->selectAll();
+        QTest::keyClicks(page->m_ebPower, typed);
+        QTest::keyClick(page->m_ebPower, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("100"));
         QCOMPARE(page->GetData().Power, 100.0);
         QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"Мощность теплогенератора, кВт\" не является числом!"));
-        emit page->m_ebPower->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Значение \"Мощность теплогенератора, кВт\" не является числом!")});
+        window->hide();
     }
 
     // The worked section: natural gas, 200 degC at the boiler, 10 kg/h,
@@ -354,11 +420,11 @@ private slots:
         section.Material.type = kBrick25;
         d->SetSectionData(section, gas, 0.0);
         QCOMPARE(d->m_cbMaterial->currentText(), kBrick25);
-        d->m_ebLengthHorz->clear();
-        d->m_ebLengthVert->setText(QStringLiteral("5"));
-        d->m_ebFormD->setText(QStringLiteral("0,2"));
-        d->m_ebKMS1->setText(QStringLiteral("1"));
-        d->m_ebKMS3->setText(QStringLiteral("1"));
+        Put(d->m_ebLengthHorz, QStringLiteral("0"));
+        Put(d->m_ebLengthVert, QStringLiteral("5"));
+        Put(d->m_ebFormD, QStringLiteral("0,2"));
+        Put(d->m_ebKMS1, QStringLiteral("1"));
+        Put(d->m_ebKMS3, QStringLiteral("1"));
         QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("5.00"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
         QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.026"));
@@ -383,8 +449,8 @@ private slots:
         QTest::addColumn<QString>("vertical");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("length");
-        QTest::newRow("horizontal") << "2" << "" << 1 << "2.00";
-        QTest::newRow("vertical") << "" << "3" << 0 << "3.00";
+        QTest::newRow("horizontal") << "2" << "0" << 1 << "2.00";
+        QTest::newRow("vertical") << "0" << "3" << 0 << "3.00";
         QTest::newRow("inclined") << "3" << "4" << 2 << "5.00";
         // The dialog shows a projection not given as 0: a projection of 0 is none.
         QTest::newRow("no horizontal") << "0" << "4" << 0 << "4.00";
@@ -398,17 +464,66 @@ private slots:
         QFETCH(QString, vertical);
         CChimneySectionDialog* d = Page()->SectionDialog();
         d->SetSectionData(ChimneySection(QStringLiteral("x")), FlueGasData(), 0.0);
-        d->m_ebLengthHorz->setText(horizontal);
-        d->m_ebLengthVert->setText(vertical);
+        Put(d->m_ebLengthHorz, horizontal);
+        Put(d->m_ebLengthVert, vertical);
         QTEST(d->m_section.SectionPosition, "position");
         QTEST(d->m_ebLengthTotal->text(), "length");
-        // Both emptied at once: the position stays.
-        const int position = d->m_section.SectionPosition;
-        d->m_ebLengthHorz->blockSignals(true);
-        d->m_ebLengthHorz->clear();
-        d->m_ebLengthHorz->blockSignals(false);
-        d->m_ebLengthVert->clear();
-        QCOMPARE(d->m_section.SectionPosition, position);
+    }
+
+    // «Длина гор. проекции» of a stored inclined section emptied, Tab: the
+    // refusal names the field; the field, the section and its results keep
+    // 3 m, and the section accepted holds it (no projection of 0 without a
+    // word). A diameter typed as letters is refused likewise, quoting them.
+    void dialogEmptiedFieldRefused()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        ChimneyData data = page->GetData();
+        ChimneySection stored(QStringLiteral("Участок 1"));
+        stored.SerialNumber = 0;
+        stored.PosLengthHorz = 3.0;
+        stored.PosLengthVert = 4.0;
+        stored.SectionPosition = 2;
+        stored.SizeD = 0.2;
+        stored.Material.type = kSteelInsulated;
+        data.Sections.insert(stored);
+        page->SetData(data);
+        page->updateControls();
+        page->OnUpdateData();
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        const QString emptied = QStringLiteral("«Длина гор. проекции, м»:\nЗначение не задано.");
+        const QString letters = QStringLiteral("«Диаметр, м»:\nЗначение \"abc\" не является числом!");
+        QStringList seen;
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QuorelTest::ExpectMessageBox(emptied);
+            d->m_ebLengthHorz->setFocus();
+            d->m_ebLengthHorz->selectAll();
+            QTest::keyClick(d->m_ebLengthHorz, Qt::Key_Backspace);
+            QTest::keyClick(d->m_ebLengthHorz, Qt::Key_Tab);
+            seen << d->m_ebLengthHorz->text() << d->m_ebLengthTotal->text()
+                 << QString::number(d->m_section.PosLengthHorz) << QString::number(d->m_section.SectionPosition);
+            // The warning gone, the dialog is the active window again.
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QuorelTest::ExpectMessageBox(letters);
+            d->m_ebFormD->setFocus();
+            d->m_ebFormD->selectAll();
+            QTest::keyClicks(d->m_ebFormD, QStringLiteral("abc"));
+            QTest::keyClick(d->m_ebFormD, Qt::Key_Tab);
+            seen << d->m_ebFormD->text() << QString::number(d->m_section.SizeD);
+            d->m_pOkBtn->click();
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), (QStringList{emptied, letters}));
+        // sqrt(3^2 + 4^2) = 5 m, inclined.
+        QCOMPARE(seen, (QStringList{"3", "5.00", "3", "2", "0.2", "0.2"}));
+        const ChimneySection& s = *page->GetData().Sections.begin();
+        QCOMPARE(s.PosLengthHorz, 3.0);
+        QCOMPARE(s.PosLengthVert, 4.0);
+        QCOMPARE(s.SectionPosition, 2);
+        QCOMPARE(s.SizeD, 0.2);
     }
 
     void dialogShape()
@@ -423,7 +538,7 @@ private slots:
         QVERIFY(!d->m_ebFormA->isEnabled());
         QVERIFY(!d->m_ebFormB->isEnabled());
         QVERIFY(d->m_ebFormD->isEnabled());
-        d->m_ebLengthVert->setText(QStringLiteral("5"));
+        Put(d->m_ebLengthVert, QStringLiteral("5"));
         d->m_pSquareRadioButton->setChecked(true);
         QVERIFY(d->m_ebFormA->isEnabled());
         QVERIFY(!d->m_ebFormD->isEnabled());
@@ -438,13 +553,13 @@ private slots:
         QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("200"));
         QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("200"));
         // 2 * 0.2 * 0.3 / 0.5 = 0.24
-        d->m_ebFormA->setText(QStringLiteral("0.2"));
-        d->m_ebFormB->setText(QStringLiteral("0.3"));
+        Put(d->m_ebFormA, QStringLiteral("0.2"));
+        Put(d->m_ebFormB, QStringLiteral("0.3"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.24"));
         // One of each of the nine resistances: 0.3 + 0.43 + 0.9 + 1.2 + 0.5 + 0.5 + 1.5 + 1.5 + 0.5 = 7.33
         for (QLineEdit* e : {d->m_ebKMS1, d->m_ebKMS2, d->m_ebKMS3, d->m_ebKMS4, d->m_ebKMS5, d->m_ebKMS6,
                              d->m_ebKMS7, d->m_ebKMS8, d->m_ebKMS9})
-            e->setText(QStringLiteral("1"));
+            Put(e, QStringLiteral("1"));
         QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("7.33"));
         // A section of another material name opens on the first material.
         ChimneySection other(QStringLiteral("y"));
@@ -462,8 +577,8 @@ private slots:
         gas.FuelType.clear();
         QuorelTest::ExpectMessageBox(QStringLiteral("Не задан или не удалось найти тип топлива!"));
         d->SetSectionData(ChimneySection(QStringLiteral("x")), gas, 0.0);
-        d->m_ebLengthVert->setText(QStringLiteral("3"));
-        d->m_ebFormD->setText(QStringLiteral("0.25"));
+        Put(d->m_ebLengthVert, QStringLiteral("3"));
+        Put(d->m_ebFormD, QStringLiteral("0.25"));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан или не удалось найти тип топлива!")});
         QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("3.00"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.25"));
@@ -478,20 +593,25 @@ private slots:
         CChimneySectionDialog* d = page->SectionDialog();
         d->SetSectionData(ChimneySection(QStringLiteral("x")), page->GetData(), 0.0);
         d->setResult(QDialog::Rejected);
-        d->m_ebLengthVert->setText(QStringLiteral("5"));
+        Put(d->m_ebLengthVert, QStringLiteral("5"));
+        // Typed, not yet ended: OK ends the edit and refuses it, naming the
+        // field and quoting the text; the dialog stays with the value in
+        // force.
         d->m_ebFormD->setText(QStringLiteral("0.2м"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"Диаметр, м\" не является числом!"));
+        const QString message = QStringLiteral("«Диаметр, м»:\nЗначение \"0.2м\" не является числом!");
+        QuorelTest::ExpectMessageBox(message);
         d->m_pOkBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"Диаметр, м\" не является числом!")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QCOMPARE(d->result(), int(QDialog::Rejected));
-        // Refused, the texts stay as typed for the user to correct.
-        QCOMPARE(d->m_ebFormD->text(), QStringLiteral("0.2м"));
+        QCOMPARE(d->m_ebFormD->text(), QStringLiteral("0"));
+        QCOMPARE(d->m_section.SizeD, 0.0);
         QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("5"));
+        QCOMPARE(d->m_section.PosLengthVert, 5.0);
 
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([](CChimneySectionDialog* section) {
-            section->m_ebLengthVert->setText(QStringLiteral("5"));
-            section->m_ebFormD->setText(QStringLiteral("0.2"));
+            Put(section->m_ebLengthVert, QStringLiteral("5"));
+            Put(section->m_ebFormD, QStringLiteral("0.2"));
             QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
             QTest::keyClick(section, Qt::Key_Escape);
         });
@@ -631,7 +751,7 @@ private slots:
         QCOMPARE(data.Sections.begin()->SerialNumber, 0);
         QCOMPARE(data.Sections.rbegin()->SerialNumber, 1);
         // 5 + 3 m of vertical projection.
-        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("8.00"));
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("8"));
         QCOMPARE(data.ChimneyHeight, 8.0);
         QVERIFY(data.Sections.begin()->TempDelta > 0.0);
 
@@ -663,7 +783,7 @@ private slots:
         QCOMPARE(RowNames(page->m_pSectionsTable),
                  (QStringList{QStringLiteral("Участок 1"), QStringLiteral("Участок 7"), QStringLiteral("Участок 8")}));
         // 5 + 3 + 2 m of vertical projection.
-        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("10.00"));
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("10"));
         page->m_pSectionsTable->setCurrentCell(2, 0);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         page->m_pDelSectionBtn->click();
@@ -677,7 +797,7 @@ private slots:
         stayedOpen = false;
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
             d->m_ebSectionName->setText(QStringLiteral("Участок 7"));
-            d->m_ebLengthVert->setText(QStringLiteral("4"));
+            Put(d->m_ebLengthVert, QStringLiteral("4"));
             QuorelTest::AnswerNextMessageBox();
             d->m_pOkBtn->click();
             stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
@@ -691,11 +811,11 @@ private slots:
         QCOMPARE(held, (QStringList{QStringLiteral("Участок 7"), QStringLiteral("4")}));
         QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 5.0);
         QCOMPARE(page->GetData().Sections.begin()->Name, QStringLiteral("Участок 1"));
-        AnswerSection([](CChimneySectionDialog* d) { d->m_ebLengthVert->setText(QStringLiteral("6")); });
+        AnswerSection([](CChimneySectionDialog* d) { Put(d->m_ebLengthVert, QStringLiteral("6")); });
         page->m_pModSectionBtn->click();
         QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 6.0);
         QCOMPARE(page->GetData().Sections.begin()->SerialNumber, 0);
-        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("9.00"));
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("9"));
         AnswerSection([](CChimneySectionDialog* d) { d->m_ebSectionName->setText(QStringLiteral("Дымоход")); });
         page->m_pModSectionBtn->click();
         QCOMPARE(RowNames(page->m_pSectionsTable), (QStringList{QStringLiteral("Дымоход"), QStringLiteral("Участок 7")}));
@@ -719,7 +839,7 @@ private slots:
         page->m_pDelSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Подтверждаете удаление участка?"));
         QCOMPARE(RowNames(page->m_pSectionsTable), QStringList{QStringLiteral("Дымоход")});
-        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("6.00"));
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("6"));
         // "Дымоход" has no number: the next default name ends in 1.
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([](CChimneySectionDialog* dialog) {
             QCOMPARE(dialog->m_ebSectionName->text(), QStringLiteral("Участок 1"));
@@ -771,7 +891,7 @@ private slots:
         auto section = [](const QString& length, QLineEdit* CChimneySectionDialog::*count, const QString& name) {
             return [=](CChimneySectionDialog* d) {
                 Vertical(length, QStringLiteral("0.2"), name)(d);
-                (d->*count)->setText(QStringLiteral("1"));
+                Put(d->*count, QStringLiteral("1"));
             };
         };
         AnswerSection(section(QStringLiteral("5"), &CChimneySectionDialog::m_ebKMS3, QStringLiteral("Участок 9")));
@@ -813,7 +933,7 @@ private slots:
                                    {13.076741, 168.848851, 0.072976, 2.322882, 0.778502, 0.385378}};
         check(at100, "0.6977", "180.47", "3.57", spare); // 0.312352 + 0.385378 = 0.697731
 
-        page->m_ebPower->setText(QStringLiteral("300"));
+        Put(page->m_ebPower, QStringLiteral("300"));
         const Expected at300[2] = {{8.574303, 195.677976, 0.232220, 7.391784, 0.733937, 2.861450},
                                    {4.947266, 188.939991, 0.228881, 7.285516, 0.744642, 3.626116}};
         check(at300, "6.49", "193.15", "3.73",
@@ -821,7 +941,7 @@ private slots:
         QVERIFY(page->m_pAnswerLabel->styleSheet().contains(QStringLiteral("red")));
 
         // Back to 100 kW: the first results again.
-        page->m_ebPower->setText(QStringLiteral("100"));
+        Put(page->m_ebPower, QStringLiteral("100"));
         check(at100, "0.6977", "180.47", "3.57", spare);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
     }
@@ -912,21 +1032,24 @@ private slots:
         for (const double beyond : {below, above})
         {
             const QString typed = text(beyond);
-            const QString message = QStringLiteral("Значение %1 вне допустимых пределов: от %2 до %3.")
-                                        .arg(typed, minimumText, maximumText);
+            const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(edit);
+            QVERIFY(value);
+            const QString message = QStringLiteral("«%1»:\nЗначение %2 вне допустимых пределов: от %3 до %4.")
+                                        .arg(value->Spec().Caption(), typed, minimumText, maximumText);
             QuorelTest::ClearAnswers();
             QuorelTest::AnswerNextMessageBox();
             if (inSection)
             {
-                // The dialog stays open with the text as typed.
+                // The dialog stays open with the value in force.
                 ChimneySection section(QStringLiteral("x"));
                 section.ChimneySize = field == QLatin1String("m_ebFormD") ? 0 : 1;
                 dialog->SetSectionData(section, page->GetData(), 0.0);
                 dialog->setResult(QDialog::Rejected);
+                const QString shown = edit->text();
                 edit->setText(typed);
                 dialog->m_pOkBtn->click();
                 QCOMPARE(dialog->result(), int(QDialog::Rejected));
-                QCOMPARE(edit->text(), typed);
+                QCOMPARE(edit->text(), shown);
             }
             else
             {
@@ -950,18 +1073,23 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
+        const QString power = QStringLiteral("«Мощность теплогенератора, кВт»:\n");
+        const QString efficiency = QStringLiteral("«КПД теплогенератора»:\n");
         QTest::newRow("power") << "m_ebPower" << "-5"
-                               << "Значение -5 вне допустимых пределов: от 0 до 100000." << "100.00";
+                               << power + "Значение -5 вне допустимых пределов: от 0 до 100000." << "100";
         QTest::newRow("huge power") << "m_ebPower" << "1e308"
-                                    << "Значение 1e308 вне допустимых пределов: от 0 до 100000." << "100.00";
+                                    << power + "Значение 1e308 вне допустимых пределов: от 0 до 100000." << "100";
         QTest::newRow("height") << "m_ebChimneyHeight" << "-5"
-                                << "Значение -5 вне допустимых пределов: от 0 до 10000." << "0.00";
+                                << "«Высота трубы, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000." << "0";
         QTest::newRow("excess air") << "m_ebAirExcess" << "-5"
-                                    << "Значение -5 вне допустимых пределов: от 1 до 10." << "1.40";
+                                    << "«Коэффициент избытка воздуха горелки»:\nЗначение -5 вне допустимых пределов: "
+                                       "от 1 до 10."
+                                    << "1.4";
         QTest::newRow("efficiency") << "m_ebKPD" << "-5"
-                                    << "Значение -5 вне допустимых пределов: от 0 до 1,2." << "0.92";
+                                    << efficiency + "Значение -5 вне допустимых пределов: от 0 до 1,2." << "0.92";
         QTest::newRow("efficiency in percent") << "m_ebKPD" << "92"
-                                               << "Значение 92 вне допустимых пределов: от 0 до 1,2." << "0.92";
+                                               << efficiency + "Значение 92 вне допустимых пределов: от 0 до 1,2."
+                                               << "0.92";
     }
 
     void typedOutOfRangeRefused()
@@ -1008,17 +1136,18 @@ private slots:
         QuorelTest::ClearAnswers();
         bool stayedOpen = false;
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&stayedOpen](CChimneySectionDialog* d) {
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("«Длина верт. проекции, м»:\nЗначение 2 вне допустимых "
+                                                            "пределов: от 0 до 1."));
             Vertical(QStringLiteral("2"), QStringLiteral("0.5"))(d);
-            QuorelTest::AnswerNextMessageBox();
-            d->m_pOkBtn->click();
-            stayedOpen = d->isVisible() && d->m_ebLengthVert->text() == QStringLiteral("2");
-            d->m_ebLengthVert->setText(QStringLiteral("1"));
+            stayedOpen = d->isVisible() && d->m_ebLengthVert->text() == QStringLiteral("0");
+            Put(d->m_ebLengthVert, QStringLiteral("1"));
             d->m_pOkBtn->click();
         });
         page->m_pAddSectionBtn->click();
         QVERIFY(stayedOpen);
         QCOMPARE(QuorelTest::AnsweredTexts().value(1),
-                 QStringLiteral("Значение 2 вне допустимых пределов: от 0 до 1."));
+                 QStringLiteral("«Длина верт. проекции, м»:\nЗначение 2 вне допустимых пределов: от 0 до 1."));
         QCOMPARE(page->GetData().Sections.size(), std::size_t(2));
         QCOMPARE(page->GetData().ChimneyHeight, 10000.0);
     }
@@ -1034,8 +1163,8 @@ private slots:
         data.TemperatureGas = 187.125;
         page->SetData(data);
         page->updateControls();
-        QCOMPARE(page->m_ebPower->text(), QStringLiteral("123.46"));
-        page->m_ebAirExcess->setText(QStringLiteral("1.5"));
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("123.456789"));
+        Put(page->m_ebAirExcess, QStringLiteral("1.5"));
         emit page->m_ebAirExcess->editingFinished();
         QCOMPARE(page->GetData().AirExcess, 1.5);
         QCOMPARE(page->GetData().Power, 123.456789);
@@ -1057,22 +1186,32 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("element");
         QTest::newRow("height") << "m_ebChimneyHeight" << "12" << "100005"
-                                << "Значение 100005 вне допустимых пределов: от 0 до 10000." << "12.00"
+                                << "«Высота трубы, м»:\nЗначение 100005 вне допустимых пределов: от 0 до 10000."
+                                << "12"
                                 << "<ChimneyHeight value=\"12\"/>";
         QTest::newRow("power") << "m_ebPower" << "12" << "1000005"
-                               << "Значение 1000005 вне допустимых пределов: от 0 до 100000." << "12.00"
+                               << "«Мощность теплогенератора, кВт»:\nЗначение 1000005 вне допустимых пределов: "
+                                  "от 0 до 100000."
+                               << "12"
                                << "<Power value=\"12\"/>";
         QTest::newRow("efficiency") << "m_ebKPD" << "0.9" << "1.25"
-                                    << "Значение 1.25 вне допустимых пределов: от 0 до 1,2." << "0.90"
+                                    << "«КПД теплогенератора»:\nЗначение 1.25 вне допустимых пределов: от 0 до 1,2."
+                                    << "0.9"
                                     << "<KPD value=\"0.9\"/>";
         QTest::newRow("excess air") << "m_ebAirExcess" << "1.5" << "105"
-                                    << "Значение 105 вне допустимых пределов: от 1 до 10." << "1.50"
+                                    << "«Коэффициент избытка воздуха горелки»:\nЗначение 105 вне допустимых "
+                                       "пределов: от 1 до 10."
+                                    << "1.5"
                                     << "<AirExcess value=\"1.5\"/>";
         QTest::newRow("gas temperature") << "m_ebTemperature" << "180" << "15005"
-                                         << "Значение 15005 вне допустимых пределов: от 0 до 1500." << "180.00"
+                                         << "«Паспортная температура дымовых газов, °C»:\nЗначение 15005 вне "
+                                            "допустимых пределов: от 0 до 1500."
+                                         << "180"
                                          << "<TemperatureGas value=\"180\"/>";
         QTest::newRow("outdoor temperature") << "m_ebTemperatureEnv" << "-20" << "2005"
-                                             << "Значение 2005 вне допустимых пределов: от -100 до 200." << "-20.00"
+                                             << "«Расчетная температура наружного воздуха, °C»:\nЗначение 2005 вне "
+                                                "допустимых пределов: от -100 до 200."
+                                             << "-20"
                                              << "<TemperatureEnv value=\"-20\"/>";
     }
 
@@ -1135,8 +1274,9 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << "abc" << "Значение \"Мощность теплогенератора, кВт\" не является числом!";
-        QTest::newRow("past the range") << "100005" << "Значение 100005 вне допустимых пределов: от 0 до 100000.";
+        QTest::newRow("letters") << "abc" << "«Мощность теплогенератора, кВт»:\nЗначение \"abc\" не является числом!";
+        QTest::newRow("past the range")
+            << "100005" << "«Мощность теплогенератора, кВт»:\nЗначение 100005 вне допустимых пределов: от 0 до 100000.";
     }
 
     void enterOnRefusedTextOpensNoDialog()
@@ -1166,7 +1306,7 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QCOMPARE(QuorelTest::PendingAnswers(), 1); // the section dialog's answer, unused
         QuorelTest::ClearAnswers();
-        QCOMPARE(page->m_ebPower->text(), QStringLiteral("100.00"));
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("100"));
         QCOMPARE(page->GetData().Power, 100.0);
         QVERIFY(page->GetData().Sections.empty());
         page->m_pAddSectionBtn->setDefault(false);
@@ -1191,7 +1331,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(d));
             d->m_pRoundRadioButton->setChecked(true);
             d->m_cbMaterial->setCurrentText(kSteelInsulated);
-            d->m_ebFormD->setText(QStringLiteral("0.2"));
+            Put(d->m_ebFormD, QStringLiteral("0.2"));
             QLineEdit* vertical = d->m_ebLengthVert;
             vertical->setFocus();
             vertical->selectAll();
@@ -1211,7 +1351,8 @@ private slots:
         page->m_pAddSectionBtn->click();
         // The section dialog, then the one warning.
         QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
-                 QStringList{QStringLiteral("Значение 100005 вне допустимых пределов: от 0 до 10000.")});
+                 QStringList{QStringLiteral("«Длина верт. проекции, м»:\nЗначение 100005 вне допустимых пределов: от 0 до "
+                                            "10000.")});
         QCOMPARE(seen, (QStringList{"7", "7.00", "166.6381", "7"}));
         QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
         QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 7.0);
@@ -1241,14 +1382,14 @@ private slots:
             QVERIFY(d);
             d->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(d));
-            QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3457"));
+            QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3456789"));
             // The vertical projection typed past its range: refused back.
             QuorelTest::AnswerNextMessageBox();
             d->m_ebLengthVert->setFocus();
             d->m_ebLengthVert->selectAll();
             QTest::keyClicks(d->m_ebLengthVert, QStringLiteral("100005"));
             QTest::keyClick(d->m_ebLengthVert, Qt::Key_Tab);
-            QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3457"));
+            QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3456789"));
             QCOMPARE(d->m_section.PosLengthVert, 12.3456789);
             // Letters in the diameter, Enter: refused, the dialog stays.
             QuorelTest::AnswerNextMessageBox();
@@ -1266,8 +1407,9 @@ private slots:
         });
         page->m_pModSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
-                 (QStringList{QStringLiteral("Значение 100005 вне допустимых пределов: от 0 до 10000."),
-                              QStringLiteral("Значение \"Диаметр, м\" не является числом!")}));
+                 (QStringList{QStringLiteral("«Длина верт. проекции, м»:\nЗначение 100005 вне допустимых пределов: от 0 "
+                                             "до 10000."),
+                              QStringLiteral("«Диаметр, м»:\nЗначение \"abc\" не является числом!")}));
         const ChimneySection& s = *page->GetData().Sections.begin();
         QCOMPARE(s.KMS[2], 2);
         QCOMPARE(s.PosLengthVert, 12.3456789);
@@ -1287,7 +1429,7 @@ private slots:
         CTab_01* page = Page();
         QStringList before;
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&before](CChimneySectionDialog* d) {
-            d->m_ebLengthVert->setText(QStringLiteral("5"));
+            Put(d->m_ebLengthVert, QStringLiteral("5"));
             before << d->m_ebTempOut->text() << d->m_ebTempAver->text() << d->m_ebTempDelta->text()
                    << d->m_ebKMSSum->text();
             d->m_pOkBtn->click();
@@ -1394,7 +1536,7 @@ private slots:
         AnswerSection(Vertical(QStringLiteral("5"), QStringLiteral("0.2")));
         page->m_pAddSectionBtn->click();
         QVERIFY(page->m_pAnswerLabel->text().startsWith(QStringLiteral("Самотяга дымовой трубы превышает")));
-        page->m_ebPower->setText(QStringLiteral("0"));
+        Put(page->m_ebPower, QStringLiteral("0"));
         QCOMPARE(page->m_pAnswerLabel->text(), QString());
         QCOMPARE(page->m_ebFullResistance->text(), QStringLiteral("0.00"));
         QCOMPARE(page->m_ebAverageTemp->text(), QStringLiteral("0.00"));
@@ -1403,7 +1545,7 @@ private slots:
         QCOMPARE(s.TempOut, 0.0);
         QCOMPARE(s.PressureLoss, 0.0);
         QCOMPARE(s.PosLengthTotal, 5.0);
-        page->m_ebPower->setText(QStringLiteral("100"));
+        Put(page->m_ebPower, QStringLiteral("100"));
         QVERIFY(page->m_pAnswerLabel->text().startsWith(QStringLiteral("Самотяга дымовой трубы превышает")));
         QVERIFY(page->GetData().Sections.begin()->TempOut > 20.0);
         QVERIFY(QuorelTest::AnsweredDialogs().size() == 1); // the section dialog, no message
@@ -1418,9 +1560,9 @@ private slots:
         m_module->ResetData(); // 0 kW
         CChimneySectionDialog* d = page->SectionDialog();
         d->SetSectionData(ChimneySection(QStringLiteral("x")), page->GetData(), 0.0);
-        d->m_ebLengthVert->setText(QStringLiteral("10"));
-        d->m_ebFormD->setText(QStringLiteral("0.2"));
-        d->m_ebKMS8->setText(QStringLiteral("1"));
+        Put(d->m_ebLengthVert, QStringLiteral("10"));
+        Put(d->m_ebFormD, QStringLiteral("0.2"));
+        Put(d->m_ebKMS8, QStringLiteral("1"));
         QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("10.00"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
         QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.5"));
@@ -1479,17 +1621,17 @@ private slots:
         };
         QVERIFY(!page->m_pAnswerLabel->text().isEmpty());
         const QList<QRect> shown = geometries();
-        page->m_ebPower->setText(QStringLiteral("0"));
+        Put(page->m_ebPower, QStringLiteral("0"));
         QCOMPARE(page->m_pAnswerLabel->text(), QString());
         QCOMPARE(geometries(), shown);
         // Red, with a long number: a tall chimney of a huge boiler.
-        page->m_ebPower->setText(QStringLiteral("90000"));
+        Put(page->m_ebPower, QStringLiteral("90000"));
         QVERIFY(page->m_pAnswerLabel->text().startsWith(QStringLiteral("Аэродинамическое сопротивление")));
         QCOMPARE(geometries(), shown);
         // The verdict is whole in its place.
         QVERIFY(page->m_pAnswerLabel->width() >= page->m_pAnswerLabel->sizeHint().width());
         QVERIFY(page->m_pAnswerLabel->height() >= page->m_pAnswerLabel->sizeHint().height());
-        page->m_ebPower->setText(QStringLiteral("100"));
+        Put(page->m_ebPower, QStringLiteral("100"));
         QCOMPARE(geometries(), shown);
         window->hide();
     }

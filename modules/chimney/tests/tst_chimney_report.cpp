@@ -163,10 +163,10 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("1"));
         QCOMPARE(QuorelTest::CellText(sheet, "B8"), QStringLiteral("Мощность теплогенератора"));
         QCOMPARE(QuorelTest::CellText(sheet, "N8"), QStringLiteral("кВт"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("100.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("100"));
         QVERIFY(QuorelTest::CellAt(sheet, "P8")->isNumber);
-        QCOMPARE(QuorelTest::CellText(sheet, "P10"), QStringLiteral("11.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P16"), QStringLiteral("-25.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P10"), QStringLiteral("11"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P16"), QStringLiteral("-25"));
         QCOMPARE(QuorelTest::CellText(sheet, "P18"), QStringLiteral("0.92"));
         QCOMPARE(QuorelTest::CellText(sheet, "B20"), QStringLiteral("Тип топлива"));
         QCOMPARE(QuorelTest::CellText(sheet, "N20"), QStringLiteral("Газ природный"));
@@ -181,7 +181,7 @@ private slots:
         // The workbook keeps the numbers themselves, formatted with the
         // decimals shown.
         for (const QString& problem : {QuorelTest::NumberCellMismatch(sheet, "P27", 85800.0 / 7360, 2),
-                                       QuorelTest::NumberCellMismatch(sheet, "P8", 100, 2)})
+                                       QuorelTest::NumberCellMismatch(sheet, "P8", 100, 0)})
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // 11.6576 * 13.92384 = 162.3187
         QCOMPARE(QuorelTest::CellText(sheet, "P33"), QStringLiteral("162.32"));
@@ -220,11 +220,14 @@ private slots:
     {
         CTab_01* page = Page();
         m_module->ResetData();
-        page->m_ebPower->setText(QStringLiteral("100"));
-        page->m_ebTemperatureEnv->setText(QStringLiteral("-25"));
+        for (QLineEdit* edit : {page->m_ebPower, page->m_ebTemperatureEnv})
+        {
+            edit->setText(edit == page->m_ebPower ? QStringLiteral("100") : QStringLiteral("-25"));
+            emit edit->editingFinished();
+        }
         auto section = [](const char* vertical, const char* diameter) {
             QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([=](CChimneySectionDialog* d) {
-                d->m_ebLengthHorz->clear();
+                d->m_ebLengthHorz->setText(QStringLiteral("0"));
                 d->m_ebLengthVert->setText(QLatin1String(vertical));
                 d->m_ebFormD->setText(QLatin1String(diameter));
                 d->m_cbMaterial->setCurrentText(QStringLiteral("Сталь утепленная"));
@@ -296,6 +299,7 @@ private slots:
 
         // No load: the gas results are none, on the page, in the dialog and in the report.
         page->m_ebPower->setText(QStringLiteral("0"));
+        emit page->m_ebPower->editingFinished();
         const QStringList none = dialogTexts(0);
         CRecorder again(Manager());
         sheet = Workbook(page->GetData(), again);
@@ -448,7 +452,7 @@ private slots:
         const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
         QVERIFY(sheet);
         QFile::remove(Manager()->GetLastWorkbookPath());
-        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("100.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("100"));
         QCOMPARE(QuorelTest::CellText(sheet, "A56"), QStringLiteral("Участок 1"));
         QVERIFY(QuorelTest::CellText(sheet, "A58").isEmpty());
     }

@@ -186,13 +186,14 @@ private slots:
         // 16х2.0: flow = 0.0144 * 7.85 * v = 0.11304 v, shown with four
         // significant digits below 1 l/s.
         QTest::addColumn<QString>("flow");
+        const QString kVelocity = QStringLiteral("«Допустимая скорость потока, м/сек»:\n");
         QTest::newRow("below the range") << "0.2" << 1.5
-                                         << "Значение 0.2 вне допустимых пределов: от 0,5 до 5." << "0.1696";
-        QTest::newRow("above the range") << "6" << 1.5 << "Значение 6 вне допустимых пределов: от 0,5 до 5."
+                                         << kVelocity + "Значение 0.2 вне допустимых пределов: от 0,5 до 5." << "0.1696";
+        QTest::newRow("above the range") << "6" << 1.5 << kVelocity + "Значение 6 вне допустимых пределов: от 0,5 до 5."
                                          << "0.1696";
-        QTest::newRow("negative") << "-5" << 1.5 << "Значение -5 вне допустимых пределов: от 0,5 до 5."
+        QTest::newRow("negative") << "-5" << 1.5 << kVelocity + "Значение -5 вне допустимых пределов: от 0,5 до 5."
                                   << "0.1696";
-        QTest::newRow("huge") << "1e308" << 1.5 << "Значение 1e308 вне допустимых пределов: от 0,5 до 5."
+        QTest::newRow("huge") << "1e308" << 1.5 << kVelocity + "Значение 1e308 вне допустимых пределов: от 0,5 до 5."
                               << "0.1696";
         QTest::newRow("decimal point") << "2.5" << 2.5 << "" << "0.2826";   // 0.28260
         QTest::newRow("decimal comma") << "3,5" << 3.5 << "" << "0.3956";   // 0.39564
@@ -209,7 +210,7 @@ private slots:
         Form()->systemTypeCheckBox->setChecked(false);
         QCOMPARE(Form()->velocity->value(), 1.5);
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(message);
         Type(Form()->velocity, typed);
         QCOMPARE(QuorelTest::AnsweredTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(Form()->velocity->value(), velocity);
@@ -222,10 +223,11 @@ private slots:
     {
         Form()->systemTypeCheckBox->setChecked(false);
         Type(Form()->delta, QStringLiteral("12,5"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100."));
+        const QString message = QStringLiteral("«Расчетный перепад температур для систем отопления, °С»:\n"
+                                               "Значение 150 вне допустимых пределов: от 0 до 100.");
+        QuorelTest::ExpectMessageBox(message);
         Type(Form()->delta, QStringLiteral("150"));
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100.")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QCOMPARE(Form()->delta->value(), 12.5);
         QCOMPARE(m_module->GetSettings().Delta, 12.5);
     }
@@ -309,10 +311,13 @@ private slots:
         QCOMPARE(m_module->GetSettings().Delta, 12.5);
         // Letters are refused aloud when the edit is finished; the value stays.
         QuorelTest::ClearAnswers();
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"abc\" не является числом!"));
+        const QString message =
+            QStringLiteral("«Допустимая скорость потока, м/сек»:\nЗначение \"abc\" не является числом!");
+        QuorelTest::ExpectMessageBox(message);
         Type(Form()->velocity, QStringLiteral("abc"));
         QCOMPARE(Form()->velocity->value(), 1.5);
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
+        QCOMPARE(m_module->GetSettings().Velocity, 1.5);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
     }
 
     // A project saved with a typed velocity and temperature difference opens

@@ -193,7 +193,7 @@ private slots:
         step3->done(1);
         // 120 m2 at a 15 cm pitch, 120 / 0.15 = 800 m: shown, and used by the
         // loops, not stored.
-        QCOMPARE(step3->Form()->m_pCommonPipeLength->text(), QStringLiteral("800.00"));
+        QCOMPARE(step3->Form()->m_pCommonPipeLength->text(), QStringLiteral("800"));
         QCOMPARE(d.PipeLengthCommon, 0.0);
         QuorelTest::AnswerNextDialog(LoopOf(60.0, 1, 25));
         step3->OnBnClickedBtnLoopAdd();

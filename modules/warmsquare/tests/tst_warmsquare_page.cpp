@@ -48,6 +48,13 @@ QuorelMaterialDatabase::CLayerData Layer(unsigned int id, double thickness, doub
 // under the pipes 30 cm at 1.2 and 10 cm at 0.5 W/(m K) (0.25 + 0.2 + ...
 // = 0.5 m2 K/W with 2 cm at 0.4: 0.05), over them 5 cm at 0.5 (0.1).
 // Water is the coolant.
+// Types text into a field and ends the edit, as leaving the field does.
+void Put(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
 CSquareData GroundRecord()
 {
     CSquareData d = BaseArea(QStringLiteral("По грунту"), QString(), QStringLiteral("Без ограждений"), false, true);
@@ -212,50 +219,60 @@ private slots:
         QCOMPARE(int(module->GetData().Loops.size()), loopsLeft);
     }
 
-    // Typing 4, 5, ",", 5 looks the coolant up at 4, 45 and 45.5 (the
-    // comma alone leaves "45," which is no number yet); the loop question
-    // comes once, when the edit is finished. Water at 45.5: 0.55 between
-    // 40 (992.39) and 50 (988.21): RO 990.091.
+    // 45,5 typed by keys over the target and ended by Tab: the target and
+    // the coolant's properties follow only then (nothing is looked up on
+    // the way, at 4 or 45), and the loop question comes once. Water at
+    // 45.5: 0.55 between 40 (992.39) and 50 (988.21): RO 990.091. Text that
+    // is no number is refused naming the field and quoting the text; the
+    // target stays.
     void acceptedTemperature()
     {
         ModulePtr module = Calculated();
         QVERIFY(module);
         CTab_02* page = module->GetTab2();
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
         module->GetData().Loops.insert(OneLoop());
         QLineEdit* edit = Field(page, "lineEdit_24");
-        edit->clear();
-        QCOMPARE(page->GetTempPrin(), 57.0); // an empty field is no number
-        QTest::keyClick(edit, Qt::Key_4);
-        QCOMPARE(page->GetTempPrin(), 4.0);
-        QCOMPARE(module->GetData().CoolantParams.T, 4);
-        QTest::keyClicks(edit, QStringLiteral("5,5"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("45,5"));
+        QCOMPARE(page->GetTempPrin(), 57.0); // nothing taken while typing
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::No);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
         QCOMPARE(page->GetTempPrin(), 45.5);
         QCOMPARE(module->GetData().CoolantParams.T, 45);
         QVERIFY(std::fabs(module->GetData().CoolantParams.RO - 990.091) < 1e-9);
-        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::No);
-        emit edit->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        QCOMPARE(edit->text(), QStringLiteral("45.5"));
         // Finishing again without a change asks nothing.
         emit edit->editingFinished();
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
 
-        // Text that is no number is said and replaced by the target.
+        const QString refusal =
+            QStringLiteral("«Принимаемая температура теплоносителя, °С»:\nЗначение \"сорок\" не является числом!");
         edit->setText(QStringLiteral("сорок"));
         QCOMPARE(page->GetTempPrin(), 45.5);
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"сорок\" не является числом!"));
+        QuorelTest::ExpectMessageBox(refusal);
         emit edit->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Значение \"сорок\" не является числом!"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), refusal);
         QCOMPARE(edit->text(), QStringLiteral("45.5"));
         QCOMPARE(page->GetTempPrin(), 45.5);
+        QCOMPARE(module->GetData().CoolantParams.T, 45);
+        QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
+        page->hide();
     }
 
     void refusedTarget_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("said");
-        QTest::newRow("above the range") << "250" << "Значение 250 вне допустимых пределов: от -100 до 200.";
-        QTest::newRow("emptied") << "" << "Значение \"\" не является числом!";
+        QTest::newRow("above the range") << "250"
+                                         << "«Принимаемая температура теплоносителя, °С»:\nЗначение 250 вне "
+                                            "допустимых пределов: от -100 до 200.";
+        QTest::newRow("emptied") << "" << "«Принимаемая температура теплоносителя, °С»:\nЗначение не задано.";
     }
 
     // A target outside the coolant temperature's range, or none, is refused
@@ -283,7 +300,8 @@ private slots:
         QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
         QCOMPARE(module->HasChanges(), changed);
         // Typed afterwards, a target is taken again.
-        edit->setText(QStringLiteral("60"));
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::No);
+        Put(edit, QStringLiteral("60"));
         QCOMPARE(page->GetTempPrin(), 60.0);
     }
 
@@ -295,7 +313,7 @@ private slots:
         QVERIFY(module);
         CTab_02* page = module->GetTab2();
         QLineEdit* edit = Field(page, "lineEdit_24");
-        edit->setText(QStringLiteral("50"));
+        Put(edit, QStringLiteral("50"));
         QCOMPARE(page->GetTempPrin(), 50.0);
 
         CSquareData stored = GroundRecord();
@@ -311,7 +329,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("46"));
         QCOMPARE(page->GetTempPrin(), 46.0);
 
-        edit->setText(QStringLiteral("48"));
+        Put(edit, QStringLiteral("48"));
         page->OnActivated(QDialog::Accepted);
         QCOMPARE(edit->text(), QStringLiteral("46"));
         QCOMPARE(page->GetTempPrin(), 48.0);
@@ -328,7 +346,7 @@ private slots:
         ModulePtr module = Calculated();
         QVERIFY(module);
         CTab_02* page = module->GetTab2();
-        Field(page, "lineEdit_24")->setText(QStringLiteral("40"));
+        Put(Field(page, "lineEdit_24"), QStringLiteral("40"));
         Button(page, "m_pCalculateBtn_2")->click();
         const CSquareData& d = module->GetData();
         QCOMPARE(d.Results.Temp_prin, 40.0);
@@ -372,9 +390,9 @@ private slots:
         ModulePtr module = Calculated();
         QVERIFY(module);
         CTab_02* page = module->GetTab2();
+        Put(Field(page, "lineEdit_24"), QStringLiteral("40")); // no loops yet: nothing asked
         module->GetData().Loops.insert(OneLoop());
         module->GetData().PipeStep = 0.0;
-        Field(page, "lineEdit_24")->setText(QStringLiteral("40"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные "
                                                     "введены!"));
         Button(page, "m_pCalculateBtn_2")->click();
@@ -444,6 +462,7 @@ private slots:
         ModulePtr module = Calculated();
         QVERIFY(module);
         CTab_02* page = module->GetTab2();
+        Put(Field(page, "lineEdit_24"), QStringLiteral("45.5")); // no loops yet: nothing asked
         module->GetData().Loops.insert(OneLoop());
 
         QMainWindow mainWindow;
@@ -496,8 +515,7 @@ private slots:
             recordTempPrin = module->GetData().Results.Temp_prin;
             runner->GetProgressWindow()->GetStopButton()->click();
         });
-        Field(page, "lineEdit_24")->setText(QStringLiteral("45.5"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Удалить данные гидравлического расчета?"));
         Button(page, "m_pCalculateBtn_2")->click();
         runner->SetStepObserver(nullptr);
         QCOMPARE(pageClicks, 1); // the click that started the search

@@ -599,9 +599,10 @@ private slots:
         page->Form()->lineEdit_14->editingFinished();
         page->Form()->lineEdit_14->setText(QStringLiteral("8 м"));
         QCOMPARE(module->GetData().SquareWidth, 8.0);
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"8 м\" не является числом!"));
+        const QString refusal = QStringLiteral("«Ширина площадки, м»:\nЗначение \"8 м\" не является числом!");
+        QuorelTest::ExpectMessageBox(refusal);
         page->Form()->lineEdit_14->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"8 м\" не является числом!")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(page->Form()->lineEdit_14->text(), QStringLiteral("8.00"));
         QCOMPARE(module->GetData().SquareWidth, 8.0);
     }
@@ -702,10 +703,11 @@ private slots:
         // A number edited in place; a text that is none is taken back.
         QuorelTest::ClearAnswers();
         over->item(1, 1)->setText(QStringLiteral("4,5"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"abc\" не является числом!"));
+        const QString refusal = QStringLiteral("«Слои над трубами: λ, Вт/м К»:\nЗначение \"abc\" не является числом!");
+        QuorelTest::ExpectMessageBox(refusal);
         over->item(1, 2)->setText(QStringLiteral("abc"));
         QCOMPARE(over->item(1, 2)->text(), QStringLiteral("0.93"));
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
 
         // Deleting asks first; No keeps the row.
         over->setCurrentCell(0, 1);
@@ -1087,18 +1089,20 @@ private slots:
         CSquareData& d = module->GetData();
         CTab_03* page = module->GetTab3();
         QCOMPARE(d.PipeLengthCommon, 0.0);
-        QCOMPARE(page->Form()->m_pCommonPipeLength->text(), QStringLiteral("800.00"));
-        QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15.00"));
+        QCOMPARE(page->Form()->m_pCommonPipeLength->text(), QStringLiteral("800"));
+        QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15"));
         page->Form()->m_pCommonPipeLength->setText(QStringLiteral("500,5"));
         page->Form()->m_pCommonPipeLength->editingFinished();
         QCOMPARE(d.PipeLengthCommon, 500.5);
         page->OnActivated(1);
         QCOMPARE(d.PipeLengthCommon, 500.5);
         page->Form()->m_pTempDiff->setText(QStringLiteral("zehn"));
-        QuorelTest::AnswerNextMessageBox();
+        const QString refusal = QStringLiteral("«Расчётный перепад температур»:\nЗначение \"zehn\" не является числом!");
+        QuorelTest::ExpectMessageBox(refusal);
         page->Form()->m_pTempDiff->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(d.TempDiff, 15.0);
-        QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15.00"));
+        QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15"));
         QVERIFY(page->Form()->m_pLoopsTable->isColumnHidden(0));
         QVERIFY(page->Form()->m_pCoolantTypeCmb->isHidden());
     }
@@ -1340,24 +1344,32 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("said");
-        QTest::newRow("negative width") << "lineEdit_14" << "-5" << "Значение -5 вне допустимых пределов: от 0 до 1000.";
+        const QString width = QStringLiteral("«Ширина площадки, м»:\n");
+        const QString transfer = QStringLiteral("«Снегоперенос: температура воздуха, t°С»:\n");
+        QTest::newRow("negative width") << "lineEdit_14" << "-5"
+                                        << width + "Значение -5 вне допустимых пределов: от 0 до 1000.";
         QTest::newRow("width 1e308") << "lineEdit_14" << "1e308"
-                                     << "Значение 1e308 вне допустимых пределов: от 0 до 1000.";
+                                     << width + "Значение 1e308 вне допустимых пределов: от 0 до 1000.";
         QTest::newRow("negative length") << "lineEdit_15" << "-5"
-                                         << "Значение -5 вне допустимых пределов: от 0 до 1000.";
+                                         << "«Длина площадки, м»:\nЗначение -5 вне допустимых пределов: от 0 до 1000.";
         QTest::newRow("negative pipe step") << "lineEdit_20" << "-5"
-                                            << "Значение -5 вне допустимых пределов: от 0 до 1000.";
+                                            << "«Шаг труб, см»:\nЗначение -5 вне допустимых пределов: от 0 до 1000.";
         QTest::newRow("area 1e308") << "lineEdit_17" << "1e308"
-                                    << "Значение 1e308 вне допустимых пределов: от 0 до 1000000.";
-        QTest::newRow("design temperature nan") << "lineEdit_3" << "nan" << "Значение \"nan\" не является числом!";
-        QTest::newRow("design temperature inf") << "lineEdit_3" << "inf" << "Значение \"inf\" не является числом!";
+                                    << "«Площадь площадки, м2»:\nЗначение 1e308 вне допустимых пределов: от 0 до "
+                                       "1000000.";
+        QTest::newRow("design temperature nan") << "lineEdit_3" << "nan"
+                                                << transfer + "Значение \"nan\" не является числом!";
+        QTest::newRow("design temperature inf") << "lineEdit_3" << "inf"
+                                                << transfer + "Значение \"inf\" не является числом!";
         QTest::newRow("design temperature -300") << "lineEdit_3" << "-300"
-                                                 << "Значение -300 вне допустимых пределов: от -100 до 200.";
+                                                 << transfer + "Значение -300 вне допустимых пределов: от -100 до 200.";
         QTest::newRow("humidity 140") << "lineEdit_6" << "140"
-                                      << "Значение 140 вне допустимых пределов: от 0 до 100.";
+                                      << "«Снегопад: влажность воздуха, %»:\nЗначение 140 вне допустимых пределов: "
+                                         "от 0 до 100.";
         // Emptied, a field outside the climate is refused as no number.
-        QTest::newRow("width emptied") << "lineEdit_14" << "" << "Значение \"\" не является числом!";
-        QTest::newRow("pipe step blank") << "lineEdit_20" << "  " << "Значение \"\" не является числом!";
+        QTest::newRow("width emptied") << "lineEdit_14" << "" << width + "Значение \"\" не является числом!";
+        QTest::newRow("pipe step blank") << "lineEdit_20" << "  "
+                                         << "«Шаг труб, см»:\nЗначение \"\" не является числом!";
     }
 
     // A value outside the field's range is refused where it is typed: the
@@ -1438,11 +1450,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("said");
+        const QString length = QStringLiteral("«Общая длина (нетто) труб ТП, м»:\n");
         QTest::newRow("temperature difference 150")
-            << "m_pTempDiff" << "150" << "Значение 150 вне допустимых пределов: от 0 до 100.";
+            << "m_pTempDiff" << "150"
+            << "«Расчётный перепад температур»:\nЗначение 150 вне допустимых пределов: от 0 до 100.";
         QTest::newRow("pipe length negative")
-            << "m_pCommonPipeLength" << "-1" << "Значение -1 вне допустимых пределов: от 0 до 1000000.";
-        QTest::newRow("pipe length emptied") << "m_pCommonPipeLength" << "" << "Значение \"\" не является числом!";
+            << "m_pCommonPipeLength" << "-1" << length + "Значение -1 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("pipe length emptied") << "m_pCommonPipeLength" << "" << length + "Значение не задано.";
     }
 
     // Step 3 refuses a temperature difference or a pipe length outside its
@@ -1461,7 +1475,7 @@ private slots:
         QVERIFY(edit);
         QFETCH(QString, typed);
         const QString inForce = TypedAndFinished(edit, typed);
-        QCOMPARE(inForce, field == QLatin1String("m_pTempDiff") ? QStringLiteral("15.00") : QStringLiteral("800.00"));
+        QCOMPARE(inForce, field == QLatin1String("m_pTempDiff") ? QStringLiteral("15") : QStringLiteral("800"));
         QFETCH(QString, said);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
         QCOMPARE(edit->text(), inForce);
@@ -1526,7 +1540,7 @@ private slots:
             QVERIFY(SaveProject(*module, first));
 
             // The heat balance and a typed target keep the coolant's row.
-            module->GetTab2()->OnEnChangeEdit24(QStringLiteral("55"));
+            module->GetTab2()->OnTargetCommitted(55.0);
             QCOMPARE(d.CoolantParams.RO, table == QLatin1String("COOLANTS") ? 1040.0 : d.CoolantParams.RO);
         }
         const QByteArray text = ReadAll(first);

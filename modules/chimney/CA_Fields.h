@@ -1,0 +1,24 @@
+#pragma once
+
+#include "FieldValue.h"
+
+namespace QuorelChimneyAerodynamics
+{
+
+// Every number the user types into the module, once: the record's element
+// that holds it (its key), the name the user reads, the range the project
+// reader reads it back with and every view of it takes, and the decimals a
+// view shows at most. The page, the section dialog and the reader use it.
+const QuorelModuleSkeleton::CFieldTable& Fields();
+
+// The range of a field of the table (the reader's range of its element).
+inline QuorelAuxiliary::CValueRange FieldRange(const char* key)
+{
+    return Fields().Field(key).range;
+}
+
+// The keys of the nine counts of local resistances of a section, in the
+// order of the section's KMS.
+extern const char* const ResistanceCountKeys[9];
+
+} // namespace QuorelChimneyAerodynamics

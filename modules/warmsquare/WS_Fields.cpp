@@ -1,0 +1,42 @@
+#include "WS_Fields.h"
+
+#include "WS_DataTypes.h"
+
+namespace QuorelWarmSquare
+{
+
+const QuorelModuleSkeleton::CFieldTable& Fields()
+{
+    // Step 1 shows the climate of snowfall and of snow transfer side by
+    // side under the same labels: the column is named with the field.
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        // Step 1: the climate (empty while the database lacks a value).
+        {"TempSnowFall", "Снегопад: температура воздуха, t°С", Ranges::AirTemperature, InputMostDecimals, true},
+        {"WinvelocitySnowFall", "Снегопад: скорость ветра, м/с", Ranges::WindSpeed, InputMostDecimals, true},
+        {"HumiditySnowFall", "Снегопад: влажность воздуха, %", Ranges::Humidity, InputMostDecimals, true},
+        {"IntensitySnowFall", "Снегопад: интенсивность снегопада, м/час", Ranges::SnowIntensity, InputMostDecimals,
+         true},
+        {"TemCalcUnderShowFall", "Снегопад: темп. воздуха под площадкой, t°С", Ranges::AirTemperature,
+         InputMostDecimals, true},
+        {"TempCalc", "Снегоперенос: температура воздуха, t°С", Ranges::AirTemperature, InputMostDecimals, true},
+        {"WinvelocitySnowMove", "Снегоперенос: скорость ветра, м/с", Ranges::WindSpeed, InputMostDecimals, true},
+        {"HumidityTempCalc", "Снегоперенос: влажность воздуха, %", Ranges::Humidity, InputMostDecimals, true},
+        {"IntensitySnowWind", "Интенсивность метели, м3/м час", Ranges::BlizzardIntensity, InputMostDecimals, true},
+        {"TemCalcUnderShowMove", "Снегоперенос: темп. воздуха под площадкой, t°С", Ranges::AirTemperature,
+         InputMostDecimals, true},
+        // Step 1: the pipe and the area.
+        {"PipeStep", "Шаг труб, см", Ranges::PipeStep, InputMostDecimals},
+        {"SquareWidth", "Ширина площадки, м", Ranges::SideLength, InputMostDecimals},
+        {"SquareLength", "Длина площадки, м", Ranges::SideLength, InputMostDecimals},
+        {"SquareHeight", "Высота ограждения, м", Ranges::FenceHeight, InputMostDecimals},
+        {"SquareSquare", "Площадь площадки, м2", Ranges::Area, InputMostDecimals},
+        // Step 2: the coolant temperature the loops are worked with.
+        {"Temp_prin", "Принимаемая температура теплоносителя, °С", Ranges::CoolantTemperature, 3},
+        // Step 3: the loops.
+        {"TempDiff", "Расчётный перепад температур", Ranges::TempDiff, 3},
+        {"PipeLengthCommon", "Общая длина (нетто) труб ТП, м", Ranges::PipeLength, 3},
+    };
+    return fields;
+}
+
+} // namespace QuorelWarmSquare
