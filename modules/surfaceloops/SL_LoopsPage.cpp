@@ -400,6 +400,8 @@ bool CLoopsPage::ShowLoopDialog(const TSurfaces& surfaces, const CSurface& surfa
     QuorelCoolantDatabase::CLoopsDialog* dialog = coolants.GetLoopsDialog();
     if (!dialog)
         return false;
+    // Its refusals are the module's.
+    dialog->SetMessageTitle(m_pMessage->GetTitle());
     const double meanTemperature = surface.MeanTemperature;
     dialog->SetAcceptCheck([this, &surfaces, meanTemperature](const CLoopData& candidate, QWidget* parent) {
         if (CollectorTemperatureFits(surfaces, candidate, meanTemperature))
