@@ -107,13 +107,15 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pLambda, Ranges::PipeConductivity);
     for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
         QuorelSurfaceLoops::GuardLayerTable(table, title, notANumber);
-    // An empty zone cell counts as 0.
-    QuorelModuleSkeleton::CFieldGuard zoneGuard;
-    zoneGuard.title = title;
-    zoneGuard.notANumber = notANumber;
-    zoneGuard.emptyAllowed = true;
-    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 0, Ranges::PipeStep, zoneGuard);
-    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 1, Ranges::Area, zoneGuard);
+    // An empty zone cell counts as 0; a refused one is named by its column
+    // and row.
+    for (const auto& zone : {std::make_pair(0, "PipeStep"), std::make_pair(1, "ZoneSquare")})
+    {
+        QuorelModuleSkeleton::CFieldGuard zoneGuard =
+            QuorelSurfaceLoops::ColumnGuard(m_pUi->m_pZonesTable, zone.first, title, notANumber);
+        zoneGuard.emptyAllowed = true;
+        QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, zone.first, FieldRange(zone.second), zoneGuard);
+    }
 
     // Under the temperatures: where the street temperature differs from the
     // climate database's.

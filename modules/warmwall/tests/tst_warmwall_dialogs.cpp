@@ -431,10 +431,11 @@ private slots:
         QTableWidget* zones = Child<QTableWidget>(dialog, "m_pZonesTable");
         Click(dialog, "m_pZoneAddBtn");
         zones->item(0, 0)->setText(QStringLiteral("15"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -15 вне допустимых пределов: от 0 до 1000."));
+        // Named by its column and row.
+        const QString cell = QStringLiteral("«Шаг труб, см» (строка 1):\nЗначение -15 вне допустимых пределов: от 0 до 1000.");
+        QuorelTest::ExpectMessageBox(cell);
         zones->item(0, 0)->setText(QStringLiteral("-15"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение -15 вне допустимых пределов: от 0 до 1000."));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), cell);
         QCOMPARE(zones->item(0, 0)->text(), QStringLiteral("15"));
     }
 
