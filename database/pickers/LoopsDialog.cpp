@@ -285,9 +285,20 @@ void CLoopsDialog::EnableZoneButtons(bool zoneButtons)
 
 void CLoopsDialog::ShowZoneLengths()
 {
+    // Lengths given by the user show every digit they have; lengths the
+    // dialog split itself (a third of 80 m) show the boxes' decimals, the
+    // loop keeping them whole.
     BlockInputSignals(true);
-    m_pForm->pipeLengthMZ->SetStoredValue(m_loop.PipeLengthM);
-    m_pForm->pipeLengthRZ->SetStoredValue(m_loop.PipeLengthR);
+    const bool given = m_pForm->radioButton3->isChecked();
+    const std::pair<QuorelAuxiliary::CTypedRealBox*, double> zones[] = {{m_pForm->pipeLengthMZ, m_loop.PipeLengthM},
+                                                                        {m_pForm->pipeLengthRZ, m_loop.PipeLengthR}};
+    for (const auto& zone : zones)
+    {
+        if (given)
+            zone.first->SetStoredValue(zone.second);
+        else
+            zone.first->setValue(zone.second);
+    }
     BlockInputSignals(false);
 }
 
