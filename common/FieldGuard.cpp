@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,6 +337,25 @@ public:
         return rule ? MessageFor(rule->guard, text, rule->range) : QString();
     }
 
+    // The message a cell's text gets as said: a named column names the row
+    // too, «column» (row):.
+    QString CellMessage(int row, int column, const QString& text) const
+    {
+        const CColumnRule* rule = Rule(column);
+        if (!rule || rule->guard.field.isEmpty())
+            return Message(column, text);
+        CFieldGuard unnamed = rule->guard;
+        unnamed.field.clear();
+        const QString message = MessageFor(unnamed, text, rule->range);
+        if (message.isEmpty())
+            return message;
+        const QTableWidgetItem* header = m_table->verticalHeaderItem(row);
+        const QString rowName = header && !m_table->verticalHeader()->isHidden() && !header->text().isEmpty()
+            ? header->text()
+            : tr("строка %1").arg(row + 1);
+        return QStringLiteral("«%1» (%2):\n%3").arg(rule->guard.field, rowName, message);
+    }
+
     // Every cell of a guarded column takes its text as its text in force.
     void Remember()
     {
@@ -357,7 +377,7 @@ public:
             for (const auto& rule : rules)
             {
                 const QTableWidgetItem* item = m_table->item(row, rule.first);
-                const QString message = Message(rule.first, item ? item->text() : QString());
+                const QString message = CellMessage(row, rule.first, item ? item->text() : QString());
                 if (message.isEmpty())
                     continue;
                 m_table->setCurrentCell(row, rule.first);
@@ -397,7 +417,7 @@ private:
         if (!rule)
             return;
         const QString text = item->text();
-        const QString message = Message(item->column(), text);
+        const QString message = CellMessage(item->row(), item->column(), text);
         if (rule->guard.checkOnOk)
         {
             MarkCell(item, !message.isEmpty());

@@ -4,6 +4,7 @@
 #include "DatabaseSql.h"
 #include "FieldGuard.h"
 #include "FieldValue.h"
+#include "FieldWidth.h"
 #include "MaterialDatabase.h"
 #include "RedactorFrame.h"
 #include "ShortTextDelegate.h"
@@ -72,6 +73,17 @@ const CMaterialEntry* FindListedMaterial(const CMaterialDatabase* database, cons
     return nullptr;
 }
 
+// The picker's two numbers, as the layer reader of a project reads them
+// back (attributes of the layer element).
+const QuorelModuleSkeleton::CFieldTable& LayerFields()
+{
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        {"Lambda", "Коэффициент теплопроводности слоя, Вт/м К", QuorelAuxiliary::LayerConductivityRange, 3, true},
+        {"Thickness", "Толщина слоя, см", QuorelAuxiliary::LayerThicknessRange, 2, true},
+    };
+    return fields;
+}
+
 void SetPaletteColours(QWidget* widget, QPalette::ColorRole role, const QColor& active, const QColor& disabled)
 {
     QPalette palette = widget->palette();
@@ -100,15 +112,15 @@ CLayerDialog::CLayerDialog(CMaterialDatabase* database, QWidget* parent)
     // layer reader takes back: a refused text is said naming the field when
     // its edit ends and the field shows its value in force again; a value
     // left empty or 0 is said at "Принять".
-    const struct
+    m_pLambdaValue = new QuorelModuleSkeleton::CFieldValue(LayerFields().Field("Lambda"), this);
+    m_pThicknessValue = new QuorelModuleSkeleton::CFieldValue(LayerFields().Field("Thickness"), this);
+    for (const auto& entry : {std::make_pair(m_pLambdaValue, m_pForm->m_pK),
+                              std::make_pair(m_pThicknessValue, m_pForm->m_pThickness)})
     {
-        QLineEdit* field;
-        const QLabel* caption;
-        QuorelAuxiliary::CValueRange range;
-    } fields[] = {{m_pForm->m_pK, m_pForm->label_2, QuorelAuxiliary::LayerConductivityRange},
-                  {m_pForm->m_pThickness, m_pForm->label_3, QuorelAuxiliary::LayerThicknessRange}};
-    for (const auto& entry : fields)
-        QuorelModuleSkeleton::GuardOptionalField(entry.field, entry.caption, entry.range, windowTitle(), 3);
+        entry.first->SetTitle(windowTitle());
+        entry.first->Bind(entry.second);
+        QuorelModuleSkeleton::FitFieldToRange(entry.second, 3);
+    }
 }
 
 CLayerDialog::~CLayerDialog()
@@ -123,7 +135,7 @@ void CLayerDialog::setLayerValues(const QString& group, const QString& material,
     m_bStoredMissing = false;
     m_bStoredGroupMissing = false;
     prepare(group, material, thickness, lambdaLimit);
-    m_pForm->m_pThickness->setText(LayerThicknessText(thickness));
+    m_pThicknessValue->SetValue(thickness);
     fillLayerGroups();
 }
 
@@ -137,7 +149,7 @@ void CLayerDialog::setStoredLayer(const QString& layerMaterial, double thickness
     m_storedText = layerMaterial;
     m_storedGroup = grouped ? parts.at(0).trimmed() : QString();
     m_storedMaterial = (grouped ? parts.at(1) : layerMaterial).trimmed();
-    m_storedLambdaText = LayerLambdaText(lambda);
+    m_storedLambda = lambda;
     m_bStoredGroupMissing = !grouped || !FindListedGroup(m_pDatabase, m_storedGroup);
     m_bStoredMissing = m_bStoredGroupMissing || !FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
     m_storedGroupItem = grouped ? m_storedGroup : tr("(без группы)");
@@ -150,7 +162,7 @@ void CLayerDialog::setStoredLayer(const QString& layerMaterial, double thickness
         const QString limit = m_pForm->m_pLabelComment->text();
         m_pForm->m_pLabelComment->setText(limit.isEmpty() ? note : limit + QLatin1Char('\n') + note);
     }
-    m_pForm->m_pThickness->setText(LayerThicknessText(thickness));
+    m_pThicknessValue->SetValue(thickness);
     fillLayerGroups();
 }
 
@@ -284,13 +296,13 @@ void CLayerDialog::slotMaterialChanged(int)
     {
         // The stored layer's own conductivity; the weight from the database
         // where it has the material.
-        m_pForm->m_pK->setText(m_storedLambdaText);
+        m_pLambdaValue->SetValue(m_storedLambda);
         const CMaterialEntry* material =
             m_bStoredMissing ? nullptr : FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
         m_pForm->m_pWeight->setText(material ? Shown(material->GetK1()) : QString());
         return;
     }
-    m_pForm->m_pK->setText(QStringLiteral("0"));
+    m_pLambdaValue->SetValue(0.0);
     m_pForm->m_pWeight->setText(QStringLiteral("0"));
     if (!m_pDatabase)
         return;
@@ -302,18 +314,38 @@ void CLayerDialog::slotMaterialChanged(int)
         return;
     // The values are read as numbers only: one too long to be read is none.
     m_pForm->m_pWeight->setText(Shown(material->GetK1()));
-    m_pForm->m_pK->setText(Shown(material->GetK2()));
+    showDatabaseLambda(material->GetK2());
+}
+
+void CLayerDialog::showDatabaseLambda(const QString& text)
+{
+    const std::optional<double> lambda = QuorelDatabase::ParseDatabaseNumber(text);
+    if (lambda && std::isfinite(*lambda))
+    {
+        m_pLambdaValue->SetValue(*lambda);
+        return;
+    }
+    // No number: nothing is given, and the field shows what the database
+    // holds ("Принять" refuses it naming the field).
+    m_pLambdaValue->SetNotGiven();
+    m_pForm->m_pK->setText(Shown(text));
 }
 
 void CLayerDialog::slotClickedBtnOk()
 {
+    // An edit under way ends as leaving its field would (a refused text is
+    // said naming its field).
+    if (!m_pLambdaValue->FinishEdit())
+        return;
+    if (!m_pThicknessValue->FinishEdit())
+        return;
     // A layer must have a usable conductivity and thickness: the
     // construction's resistance divides by the one and multiplies the other.
     // The warnings carry the picker's own title, the window the user is in.
-    double lambda = 0.0;
-    double thickness = 0.0;
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
-    if (!QuorelAuxiliary::ReadUserDouble(m_pForm->m_pK->text(), lambda) || lambda <= 0.0)
+    const double lambda = m_pLambdaValue->ValueOr(0.0);
+    const double thickness = m_pThicknessValue->ValueOr(0.0);
+    if (!(lambda > 0.0))
     {
         QMessageBox::warning(this, windowTitle(), messages.GetText(QuorelDatabase::MsgLayerLambdaInvalid),
                              QMessageBox::Ok);
@@ -321,39 +353,26 @@ void CLayerDialog::slotClickedBtnOk()
         return;
     }
     // A layer is thicker than nothing.
-    if (!QuorelAuxiliary::ReadUserDouble(m_pForm->m_pThickness->text(), thickness) || thickness <= 0.0)
+    if (!(thickness > 0.0))
     {
         QMessageBox::warning(this, windowTitle(),
                              messages.GetText(QuorelDatabase::MsgLayerThicknessInvalid), QMessageBox::Ok);
         m_pForm->m_pThickness->setFocus();
         return;
     }
-
-    // Within the ranges the construction-layer reader of a project takes
-    // back (thickness in cm, conductivity in W/(m K)).
-    const struct
+    // A database's conductivity beyond what a project's layer reader takes
+    // back (typed numbers are refused where they are typed).
+    const QString beyond = m_pLambdaValue->Message(m_pLambdaValue->Text());
+    if (!beyond.isEmpty())
     {
-        QLineEdit* field;
-        double value;
-        QuorelAuxiliary::CValueRange range;
-    } bounded[] = {{m_pForm->m_pK, lambda, QuorelAuxiliary::LayerConductivityRange},
-                   {m_pForm->m_pThickness, thickness, QuorelAuxiliary::LayerThicknessRange}};
-    for (const auto& entry : bounded)
-        if (entry.value > entry.range.maximum)
-        {
-            QMessageBox::warning(this, windowTitle(),
-                                 QCoreApplication::translate("QApplication",
-                                                             "Значение %1 вне допустимых пределов: от %2 до %3.")
-                                     .arg(QuorelDatabase::ShortValue(entry.field->text().trimmed()))
-                                     .arg(entry.range.minimum, 0, 'f', 0)
-                                     .arg(entry.range.maximum, 0, 'f', 0),
-                                 QMessageBox::Ok);
-            entry.field->setFocus();
-            return;
-        }
+        QMessageBox::warning(this, windowTitle(), m_pLambdaValue->RefusalText(m_pLambdaValue->Text()),
+                             QMessageBox::Ok);
+        m_pForm->m_pK->setFocus();
+        return;
+    }
 
-    // The fields show numbers that read back exactly, so a value left as
-    // shown is the value the layer had.
+    // The values keep every digit they were given or typed with: a value
+    // left as shown is the value the layer had.
     m_lambda = lambda;
     m_thickness = thickness;
     if (storedChoice())

@@ -8,6 +8,11 @@
 class QComboBox;
 class QTableWidget;
 
+namespace QuorelModuleSkeleton
+{
+class CFieldValue;
+}
+
 namespace Ui
 {
 class CLayerDialog;
@@ -71,6 +76,9 @@ private:
     bool storedChoice() const;
     // The material item of a stored layer the database lacks.
     QString storedMaterialItem() const;
+    // The conductivity field shows a material's value from the database (a
+    // text that is no number is shown as it is and given no value).
+    void showDatabaseLambda(const QString& text);
 
     Ui::CLayerDialog* m_pForm = nullptr;
     CMaterialDatabase* m_pDatabase = nullptr;
@@ -81,9 +89,14 @@ private:
     QString m_materialName;
     QString m_layerMaterial;
 
+    // The conductivity in W/(m K) and the thickness in cm the fields are
+    // views of: each keeps every digit it was given or typed with.
+    QuorelModuleSkeleton::CFieldValue* m_pLambdaValue = nullptr;
+    QuorelModuleSkeleton::CFieldValue* m_pThicknessValue = nullptr;
+
     // The layer the run began with (setStoredLayer): its text, the group
-    // and material read from it (the group item lists it), its conductivity
-    // as shown, and whether the database lacks its material or group.
+    // and material read from it (the group item lists it), its conductivity,
+    // and whether the database lacks its material or group.
     bool m_bStoredLayer = false;
     bool m_bStoredMissing = false;
     bool m_bStoredGroupMissing = false;
@@ -91,7 +104,7 @@ private:
     QString m_storedGroup;
     QString m_storedGroupItem;
     QString m_storedMaterial;
-    QString m_storedLambdaText;
+    double m_storedLambda = 0.0;
 };
 
 // Runs the picker of the material database on a layer the project holds

@@ -1,6 +1,7 @@
 #include "LoopsDialog.h"
 
 #include "DatabaseMessage.h"
+#include "FieldGuard.h"
 #include "LoopCalculation.h"
 #include "TypedNumberBox.h"
 #include "UserNumber.h"
@@ -42,25 +43,21 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pFor
     // The fields take what the loop reader of the project takes back:
     // lengths in metres to the millimetre and the collector diameter in
     // millimetres within the length range, counts within the count range.
-    // A text a field cannot hold as typed is refused with the title of the
-    // dialog's messages.
-    const QString title = QuorelDatabase::CMessage::Instance().GetTitle();
+    // A text a field cannot hold as typed is refused naming the field,
+    // under the title of the module that opened the dialog.
     for (QuorelAuxiliary::CTypedRealBox* field : {m_pForm->loopLength, m_pForm->sectionLength,
                                                   m_pForm->pipeLengthMZ, m_pForm->pipeLengthRZ,
                                                   m_pForm->collectorDiam})
     {
         field->setLocale(QLocale::c());
         field->setRange(QuorelAuxiliary::LengthRange.minimum, QuorelAuxiliary::LengthRange.maximum);
-        field->SayRefusals(title);
     }
     for (QuorelAuxiliary::CTypedCountBox* field : {m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors})
         field->setRange(int(QuorelAuxiliary::CountRange.minimum), int(QuorelAuxiliary::CountRange.maximum));
     for (QuorelAuxiliary::CTypedCountBox* field :
          {m_pForm->collectorN, m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors})
-    {
         field->setLocale(QLocale::c());
-        field->SayRefusals(title);
-    }
+    SetMessageTitle(QString());
     // The results (grey, by the form's style sheet) are wide enough for a
     // heat load of ten megawatts.
     const int resultWidth = QuorelAuxiliary::LineEditWidthFor(m_pForm->loopHeatPressure, QStringLiteral("10000000.00"));
@@ -107,6 +104,34 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pFor
 CLoopsDialog::~CLoopsDialog()
 {
     delete m_pForm;
+}
+
+void CLoopsDialog::SetMessageTitle(const QString& title)
+{
+    m_messageTitle = title;
+    using QuorelModuleSkeleton::FieldCaption;
+    // The zone lengths are named with their group («Длина трубы»).
+    const QString pipe = m_pForm->groupBox_5->title().simplified();
+    const std::pair<QuorelAuxiliary::CTypedRealBox*, QString> reals[] = {
+        {m_pForm->loopLength, FieldCaption(m_pForm->label_1)},
+        {m_pForm->collectorDiam, FieldCaption(m_pForm->label_8)},
+        {m_pForm->sectionLength, FieldCaption(m_pForm->label_2)},
+        {m_pForm->pipeLengthMZ, pipe + QLatin1Char(' ') + FieldCaption(m_pForm->label_14)},
+        {m_pForm->pipeLengthRZ, pipe + QLatin1Char(' ') + FieldCaption(m_pForm->label_15)}};
+    for (const auto& field : reals)
+        field.first->SayRefusals(MessageTitle(), field.second);
+    const std::pair<QuorelAuxiliary::CTypedCountBox*, QString> counts[] = {
+        {m_pForm->collectorN, FieldCaption(m_pForm->label_7)},
+        {m_pForm->numOtvod, FieldCaption(m_pForm->label_3)},
+        {m_pForm->numKalach, FieldCaption(m_pForm->label_5)},
+        {m_pForm->numConnectors, FieldCaption(m_pForm->label_6)}};
+    for (const auto& field : counts)
+        field.first->SayRefusals(MessageTitle(), field.second);
+}
+
+QString CLoopsDialog::MessageTitle() const
+{
+    return m_messageTitle.isEmpty() ? windowTitle() : m_messageTitle;
 }
 
 void CLoopsDialog::BlockInputSignals(bool block)
@@ -185,17 +210,17 @@ CLoopZoneInputs CLoopsDialog::ZoneInputs() const
 
 void CLoopsDialog::ShowInputs()
 {
-    // The boxes show the loop's values with the digits they have, up to
-    // their decimals (80 m, not 80.000); the loop keeps its own values
+    // The boxes show the loop's values with the digits they have (80 m,
+    // not 80.000; 12.3456 m, not 12.346); the loop keeps its own values
     // until the user edits a box.
     BlockInputSignals(true);
-    m_pForm->loopLength->setValue(m_loop.LoopLength);
-    m_pForm->sectionLength->setValue(m_loop.SectionsLeadingLength);
+    m_pForm->loopLength->SetStoredValue(m_loop.LoopLength);
+    m_pForm->sectionLength->SetStoredValue(m_loop.SectionsLeadingLength);
     m_pForm->numOtvod->setValue(CountShown(m_pForm->numOtvod, m_loop.NumPipeBends));
     m_pForm->numKalach->setValue(CountShown(m_pForm->numKalach, m_loop.NumKalatchs));
     m_pForm->numConnectors->setValue(CountShown(m_pForm->numConnectors, m_loop.NumJoints));
     m_pForm->collectorN->setValue(CountShown(m_pForm->collectorN, m_loop.IdCollector));
-    m_pForm->collectorDiam->setValue(m_loop.DiamCollector);
+    m_pForm->collectorDiam->SetStoredValue(m_loop.DiamCollector);
     m_pForm->leadingSectionBox->setChecked(m_loop.IsLeadingSecUsed);
     BlockInputSignals(false);
 }
@@ -260,9 +285,20 @@ void CLoopsDialog::EnableZoneButtons(bool zoneButtons)
 
 void CLoopsDialog::ShowZoneLengths()
 {
+    // Lengths given by the user show every digit they have; lengths the
+    // dialog split itself (a third of 80 m) show the boxes' decimals, the
+    // loop keeping them whole.
     BlockInputSignals(true);
-    m_pForm->pipeLengthMZ->setValue(m_loop.PipeLengthM);
-    m_pForm->pipeLengthRZ->setValue(m_loop.PipeLengthR);
+    const bool given = m_pForm->radioButton3->isChecked();
+    const std::pair<QuorelAuxiliary::CTypedRealBox*, double> zones[] = {{m_pForm->pipeLengthMZ, m_loop.PipeLengthM},
+                                                                        {m_pForm->pipeLengthRZ, m_loop.PipeLengthR}};
+    for (const auto& zone : zones)
+    {
+        if (given)
+            zone.first->SetStoredValue(zone.second);
+        else
+            zone.first->setValue(zone.second);
+    }
     BlockInputSignals(false);
 }
 
@@ -330,7 +366,7 @@ void CLoopsDialog::slotChangeEbCollectorId(int number)
     m_loop.IdCollector = number < 0 ? 0u : static_cast<unsigned int>(number);
     m_loop.DiamCollector = CLoopCalculation::CollectorDiameter(m_collectors, m_loop.IdCollector);
     BlockInputSignals(true);
-    m_pForm->collectorDiam->setValue(m_loop.DiamCollector);
+    m_pForm->collectorDiam->SetStoredValue(m_loop.DiamCollector);
     BlockInputSignals(false);
     slotCalculateClicked();
 }
@@ -361,7 +397,7 @@ void CLoopsDialog::slotClickedOk()
     if (!(m_loop.DiamCollector > 0.0))
     {
         QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
-        QMessageBox::critical(this, messages.GetTitle(), messages.GetText(QuorelDatabase::MsgCollectorDiameterZero),
+        QMessageBox::critical(this, MessageTitle(), messages.GetText(QuorelDatabase::MsgCollectorDiameterZero),
                               QMessageBox::Ok);
         return;
     }

@@ -26,8 +26,9 @@ namespace QuorelCoolantDatabase
 //
 // The loop record is what the dialog edits: a field shows its value and a
 // finished edit of the field changes it, and the loop calculation runs on the
-// record. Showing a value never rounds it: a loop opened and accepted
-// unchanged keeps every length and its collector diameter as stored. The
+// record. Showing a value never rounds it: a stored 12.3456 m shows as
+// 12.3456 and a loop opened and accepted unchanged keeps every length and its
+// collector diameter as stored. The
 // number fields hold what is typed or refuse it aloud (the suite's typed
 // number boxes); the results are shown with the digits they have.
 class QUOREL_DATABASE_EXPORT CLoopsDialog : public QDialog
@@ -47,6 +48,10 @@ public:
                        const double& pipeDiamInside, const double& pipeUndulation,
                        const double& pipeLengthCommon, const double& heatFluxEdge, const double& squareEdge,
                        const double& pipeStepEdge, const double& squareMain);
+
+    // The title of the dialog's warnings (a refused number, a collector of
+    // no diameter): the module's that opens it; empty, the dialog's own.
+    void SetMessageTitle(const QString& title);
 
     // Blocks or unblocks the change signals of the input and result fields.
     void BlockInputSignals(bool block);
@@ -74,6 +79,7 @@ public slots:
 
 private:
     void ShowInputs();
+    QString MessageTitle() const;
     void ShowResults();
     void ShowZoneLengths();
     void SplitZones(int choice, double length);
@@ -97,6 +103,7 @@ private:
     double m_pipeStepEdge = 0.0;      // cm
     Ui::CLoopsDialog* m_pForm = nullptr;
     TAcceptCheck m_acceptCheck;
+    QString m_messageTitle;
 };
 
 } // namespace QuorelCoolantDatabase

@@ -71,13 +71,26 @@ void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet
     }
 }
 
+QuorelModuleSkeleton::CFieldGuard ColumnGuard(const QTableWidget* table, int column, const QString& title,
+                                              const QString& notANumber)
+{
+    QuorelModuleSkeleton::CFieldGuard guard;
+    guard.title = title;
+    guard.notANumber = notANumber;
+    if (const QTableWidgetItem* header = table->horizontalHeaderItem(column))
+        guard.field = header->text().simplified();
+    return guard;
+}
+
 void GuardLayerTable(QTableWidget* table, const QString& title, const QString& notANumber)
 {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     FitLayerColumns(table);
-    QuorelModuleSkeleton::GuardNumberColumn(table, 1, Ranges::LayerThickness, title, notANumber);
-    QuorelModuleSkeleton::GuardNumberColumn(table, 2, Ranges::LayerConductivity, title, notANumber);
+    // A refused cell is named by its column's header and its row.
+    for (const auto& column : {std::make_pair(1, Ranges::LayerThickness), std::make_pair(2, Ranges::LayerConductivity)})
+        QuorelModuleSkeleton::GuardNumberColumn(table, column.first, column.second,
+                                                ColumnGuard(table, column.first, title, notANumber));
 }
 
 bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow,

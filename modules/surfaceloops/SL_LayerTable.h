@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "FieldGuard.h"
+
 class QTableWidget;
 class QLineEdit;
 class CCommonDatabaseSet;
@@ -29,6 +31,12 @@ QString LayerCellText(double value);
 // in its tooltip) never pushes the thickness and conductivity out of view.
 void FitLayerColumns(QTableWidget* table);
 void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers);
+
+// The guard of a number column of a surface table: the module's title and
+// text for a text that is no number; a refusal names the column by its
+// header and the row.
+QuorelModuleSkeleton::CFieldGuard ColumnGuard(const QTableWidget* table, int column, const QString& title,
+                                              const QString& notANumber);
 
 // Binds the thickness and conductivity columns to the ranges the layer
 // reader takes (a cell typed beyond them is refused where it is typed, the

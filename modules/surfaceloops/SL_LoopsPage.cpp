@@ -94,15 +94,20 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
     // every typed character.
     QuorelModuleSkeleton::CFieldGuard tempDiff;
     tempDiff.title = m_pMessage->GetTitle();
-    tempDiff.message = [this](QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
-                              QuorelAuxiliary::CValueRange) {
+    // A refusal that does not say the difference's name names its field.
+    const QString caption = QuorelModuleSkeleton::FieldCaption(m_pUi->label_4);
+    tempDiff.message = [this, caption](QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
+                                       QuorelAuxiliary::CValueRange range) {
         double value = 0.0;
+        const QString named = QStringLiteral("«%1»:\n%2");
         if (refusal == QuorelModuleSkeleton::FieldRefusal::OutOfRange)
             return QuorelAuxiliary::ReadUserDouble(text, value) && !(LoopTempDiff(value) > 0.0)
                        ? TempDiffText(text.trimmed())
-                       : QString();
-        return MessageText(m_numbers.notANumber, text.trimmed(),
-                           QCoreApplication::translate("SL_CLoopsPage", "Значение \"%1\" не является числом!"));
+                       : named.arg(caption, QuorelAuxiliary::FieldNumberMessage(QuorelAuxiliary::FieldNumber::OutOfRange,
+                                                                                 text.trimmed(), range));
+        return named.arg(caption, MessageText(m_numbers.notANumber, text.trimmed(),
+                                              QCoreApplication::translate("SL_CLoopsPage",
+                                                                          "Значение \"%1\" не является числом!")));
     };
     tempDiff.refuse = [this](double value, const QString& text) {
         return LoopTempDiff(value) > 0.0 ? QString() : TempDiffText(text);
@@ -400,6 +405,8 @@ bool CLoopsPage::ShowLoopDialog(const TSurfaces& surfaces, const CSurface& surfa
     QuorelCoolantDatabase::CLoopsDialog* dialog = coolants.GetLoopsDialog();
     if (!dialog)
         return false;
+    // Its refusals are the module's.
+    dialog->SetMessageTitle(m_pMessage->GetTitle());
     const double meanTemperature = surface.MeanTemperature;
     dialog->SetAcceptCheck([this, &surfaces, meanTemperature](const CLoopData& candidate, QWidget* parent) {
         if (CollectorTemperatureFits(surfaces, candidate, meanTemperature))

@@ -94,16 +94,32 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     // pipe's boxes show the pipe database's values and are bound the same.
     const QString title = m_pMessage->GetTitle();
     const QString notANumber = m_pMessage->GetText(26);
+    // A refusal names the field by its label (the edge zone's with the
+    // zone's name).
+    using QuorelModuleSkeleton::FieldCaption;
+    const QString edge = m_pUi->m_pRegionalZoneGB->title() + QStringLiteral(": ");
     const struct
     {
         QLineEdit* box;
         QuorelAuxiliary::CValueRange range;
-    } numbers[] = {{m_pUi->m_pTempInside, Ranges::Temperature},     {m_pUi->m_pTempUnder, Ranges::Temperature},
-                   {m_pUi->m_pPipeStepM, Ranges::PipeStep},         {m_pUi->m_pPipeStepR, Ranges::PipeStep},
-                   {m_pUi->m_pFloorSquare, Ranges::Area},           {m_pUi->m_pFloorSquareR, Ranges::Area},
-                   {m_pUi->m_pAverTempCoolant, Ranges::Temperature}, {m_pUi->m_pHeatFluxUpM, Ranges::UpwardFlux}};
+        QString caption;
+    } numbers[] = {{m_pUi->m_pTempInside, Ranges::Temperature, FieldCaption(m_pUi->label_2)},
+                   {m_pUi->m_pTempUnder, Ranges::Temperature, FieldCaption(m_pUi->label_3)},
+                   {m_pUi->m_pPipeStepM, Ranges::PipeStep, FieldCaption(m_pUi->label_4)},
+                   {m_pUi->m_pPipeStepR, Ranges::PipeStep, edge + FieldCaption(m_pUi->label_11)},
+                   {m_pUi->m_pFloorSquare, Ranges::Area, FieldCaption(m_pUi->label_5)},
+                   {m_pUi->m_pFloorSquareR, Ranges::Area, edge + FieldCaption(m_pUi->label_12)},
+                   {m_pUi->m_pAverTempCoolant, Ranges::Temperature, FieldCaption(m_pUi->label_21)},
+                   {m_pUi->m_pHeatFluxUpM, Ranges::UpwardFlux, FieldCaption(m_pUi->label_22)}};
     for (const auto& number : numbers)
-        QuorelModuleSkeleton::GuardNumberField(number.box, number.range, title, notANumber, true);
+    {
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = title;
+        guard.notANumber = notANumber;
+        guard.field = number.caption;
+        guard.emptyAllowed = true;
+        QuorelModuleSkeleton::GuardNumberField(number.box, number.range, guard);
+    }
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamOutside, Ranges::PipeDiameter);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamInside, Ranges::PipeDiameter);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pUndulation, Ranges::PipeRoughness);

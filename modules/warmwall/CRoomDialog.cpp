@@ -2,20 +2,18 @@
 
 #include "CQuorelWarmWall.h"
 #include "CWallDialog.h"
-#include "FieldGuard.h"
 #include "FieldValue.h"
-#include "FieldRange.h"
 #include "SL_LayerTable.h"
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
+#include "WW_Fields.h"
 #include "ui_WW_CRoomsDialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSignalBlocker>
 
 namespace QuorelWarmWall
 {
@@ -43,7 +41,7 @@ bool SameWallForItsLoops(const CHeatedWallData& a, const CHeatedWallData& b)
 
 CRoomDialog::CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WW_CRoomsDialog), m_pParentWidget(parent), m_pModule(module),
-      m_pMessage(messages)
+      m_pMessage(messages), m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -57,13 +55,13 @@ CRoomDialog::CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pAddWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallAdd);
     connect(m_pUi->m_pDelWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallDelete);
     connect(m_pUi->m_pModWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallModify);
-    connect(m_pUi->m_pTempInRoom, &QLineEdit::textChanged, this, &CRoomDialog::slotTempInRoomChanged);
+    m_values["TempInRoom"]->Bind(m_pUi->m_pTempInRoom);
+    connect(m_values["TempInRoom"], &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            &CRoomDialog::slotTempInRoomChanged);
     connect(m_pUi->m_pRoomName, &QLineEdit::textChanged, this, &CRoomDialog::slotRoomNameChanged);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->m_pWallsTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedWall);
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->m_pTempInRoom, QuorelSurfaceLoops::Ranges::Temperature,
-                                           m_pMessage->GetTitle(), m_pMessage->GetText(28));
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
     m_pUi->m_pWallsTable->resizeColumnsToContents();
@@ -109,15 +107,11 @@ void CRoomDialog::SetRoom(const CWallRoomData& room)
     m_room = room;
     FillWalls();
     m_pUi->m_pRoomName->setText(m_room.RoomName);
-    {
-        // Showing the room's temperature is no change of it: the walls are
-        // calculated again only when the user types another.
-        const QSignalBlocker blocker(m_pUi->m_pTempInRoom);
-        m_pUi->m_pTempInRoom->setText(QuorelModuleSkeleton::FieldValueText(m_room.TempInRoom, 2));
-    }
+    // Showing the room's temperature is no change of it: the walls are
+    // calculated again only when the user types another.
+    m_values["TempInRoom"]->SetValue(m_room.TempInRoom);
     m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_room.HeatFluxBefore2));
     m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_room.HeatFluxAfter2));
-    QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
 void CRoomDialog::slotRoomNameChanged(const QString& sRoomName)
@@ -125,14 +119,8 @@ void CRoomDialog::slotRoomNameChanged(const QString& sRoomName)
     m_room.RoomName = sRoomName;
 }
 
-void CRoomDialog::slotTempInRoomChanged(const QString& sTempInRoom)
+void CRoomDialog::slotTempInRoomChanged(double temperature)
 {
-    // A text that is not (yet) a number recalculates nothing; "Принять" asks for it.
-    double temperature = 0.0;
-    if (sTempInRoom == QuorelModuleSkeleton::FieldValueText(m_room.TempInRoom, 2))
-        return;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTempInRoom, temperature))
-        return;
     m_room.TempInRoom = temperature;
     TWallSet walls;
     for (const CHeatedWallData& wall : m_room.Walls)
@@ -147,6 +135,9 @@ void CRoomDialog::slotTempInRoomChanged(const QString& sTempInRoom)
 
 void CRoomDialog::slotClickedBtnWallAdd()
 {
+    // The walls are calculated at the room's temperature as typed.
+    if (!m_values.FinishEdits())
+        return;
     CHeatedWallData wall;
     const bool first = m_room.Walls.empty();
     if (!first)
@@ -192,6 +183,8 @@ void CRoomDialog::slotClickedBtnWallAdd()
 
 void CRoomDialog::slotClickedBtnWallModify()
 {
+    if (!m_values.FinishEdits())
+        return;
     const int row = m_pUi->m_pWallsTable->currentRow();
     if (row < 0)
         return;
@@ -262,6 +255,10 @@ void CRoomDialog::slotCellDoubleClickedWall(int nRow, int nCol)
 
 void CRoomDialog::slotClickedBtnOk()
 {
+    // A temperature still being typed is taken (or refused) as leaving the
+    // field would.
+    if (!m_values.FinishEdits())
+        return;
     if (m_room.RoomName.isEmpty())
     {
         QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(8), QMessageBox::Ok);
@@ -273,10 +270,6 @@ void CRoomDialog::slotClickedBtnOk()
         m_pUi->m_pRoomName->setFocus();
         return;
     }
-    // The room's temperature is refused at OK as where it is typed.
-    double temperature = 0.0;
-    if (!QuorelModuleSkeleton::CheckGuardedField(m_pUi->m_pTempInRoom, temperature))
-        return;
     accept();
 }
 

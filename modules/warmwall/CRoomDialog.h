@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "WW_DataTypes.h"
 #include "WW_Message.h"
@@ -44,7 +45,8 @@ public slots:
     void slotClickedBtnWallDelete();
     void slotClickedBtnOk();
     void slotCellDoubleClickedWall(int nRow, int nCol);
-    void slotTempInRoomChanged(const QString& sTempInRoom);
+    // The room's temperature taken: every wall is calculated again.
+    void slotTempInRoomChanged(double temperature);
     void slotRoomNameChanged(const QString& sRoomName);
 
 private:
@@ -56,6 +58,7 @@ private:
     QWidget* m_pParentWidget = nullptr;
     CQuorelWarmWall* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
+    QuorelModuleSkeleton::CFieldValues m_values;
     CWallDialog* m_pWallDialog = nullptr;
     CWallRoomData m_room;
     QStringList m_takenNames;

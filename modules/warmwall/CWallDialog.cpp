@@ -11,10 +11,13 @@
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
+#include "WW_Fields.h"
 #include "ui_WW_CWallDialog.h"
 
 #include <QLabel>
 #include <QMessageBox>
+
+#include <cmath>
 
 namespace QuorelWarmWall
 {
@@ -22,9 +25,21 @@ namespace QuorelWarmWall
 using QuorelSurfaceLoops::Number;
 namespace Ranges = QuorelSurfaceLoops::Ranges;
 
+namespace
+{
+
+// The wall's typed numbers by their keys in the field table.
+const std::pair<const char*, double CHeatedWallData::*> TypedValues[] = {
+    {"TempAfterWall", &CHeatedWallData::TempAfterWall},
+    {"TempHeatCarrierIN", &CHeatedWallData::TempHeatCarrierIN},
+    {"TempHeatCarrierOUT", &CHeatedWallData::TempHeatCarrierOUT},
+    {"PipeLengthCommon", &CHeatedWallData::PipeLengthCommon}};
+
+} // namespace
+
 CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WW_CWallDialog), m_pModule(module), m_pMessage(messages),
-      m_pParentWidget(parent)
+      m_values(this, &Fields(), messages->GetTitle()), m_pParentWidget(parent)
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -67,22 +82,40 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     // pipe's boxes show the pipe database's values and are bound the same.
     const QString title = m_pMessage->GetTitle();
     const QString notANumber = m_pMessage->GetText(28);
-    for (QLineEdit* box : {m_pUi->m_pTemp1, m_pUi->m_pTemp2, m_pUi->m_pTemp3})
-        QuorelModuleSkeleton::GuardNumberField(box, Ranges::Temperature, title, notANumber);
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->m_pPipeSumLength, Ranges::PipeLength, title, notANumber);
+    // The temperatures and the net pipe length are views of the wall's
+    // values: a finished edit writes the wall, a refused one names the field.
+    const std::pair<const char*, QLineEdit*> views[] = {{"TempAfterWall", m_pUi->m_pTemp1},
+                                                        {"TempHeatCarrierIN", m_pUi->m_pTemp2},
+                                                        {"TempHeatCarrierOUT", m_pUi->m_pTemp3},
+                                                        {"PipeLengthCommon", m_pUi->m_pPipeSumLength}};
+    for (const auto& view : views)
+        m_values[view.first]->Bind(view.second);
+    for (const auto& typed : TypedValues)
+    {
+        const auto member = typed.second;
+        connect(m_values[typed.first], &QuorelModuleSkeleton::CFieldValue::Committed, this,
+                [this, member](double value) { m_wallData.*member = value; });
+    }
+    // The net pipe length is the zones' (the calculation gives it): another
+    // number typed there is refused, not overwritten at the next calculation.
+    m_values["PipeLengthCommon"]->SetCheck([this](double value) { return PipeLengthRefusal(value); });
+    connect(m_values["TempAfterWall"], &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            &CWallDialog::ShowClimateNotice);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamOutside, Ranges::PipeDiameter);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamInside, Ranges::PipeDiameter);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pUndulation, Ranges::PipeRoughness);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pLambda, Ranges::PipeConductivity);
     for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
         QuorelSurfaceLoops::GuardLayerTable(table, title, notANumber);
-    // An empty zone cell counts as 0.
-    QuorelModuleSkeleton::CFieldGuard zoneGuard;
-    zoneGuard.title = title;
-    zoneGuard.notANumber = notANumber;
-    zoneGuard.emptyAllowed = true;
-    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 0, Ranges::PipeStep, zoneGuard);
-    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 1, Ranges::Area, zoneGuard);
+    // An empty zone cell counts as 0; a refused one is named by its column
+    // and row.
+    for (const auto& zone : {std::make_pair(0, "PipeStep"), std::make_pair(1, "ZoneSquare")})
+    {
+        QuorelModuleSkeleton::CFieldGuard zoneGuard =
+            QuorelSurfaceLoops::ColumnGuard(m_pUi->m_pZonesTable, zone.first, title, notANumber);
+        zoneGuard.emptyAllowed = true;
+        QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, zone.first, FieldRange(zone.second), zoneGuard);
+    }
 
     // Under the temperatures: where the street temperature differs from the
     // climate database's.
@@ -92,7 +125,6 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     m_pClimateNotice->setFont(m_pUi->label_2->font());
     m_pClimateNotice->hide();
     m_pUi->f4->addWidget(m_pClimateNotice, 4, 0, 1, 2);
-    connect(m_pUi->m_pTemp1, &QLineEdit::textChanged, this, &CWallDialog::ShowClimateNotice);
 }
 
 CWallDialog::~CWallDialog() = default;
@@ -101,6 +133,34 @@ void CWallDialog::NotANumber(const QString& text, bool interactive)
 {
     if (interactive)
         QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(28, text), QMessageBox::Ok);
+}
+
+double CWallDialog::TypedZonesPipeLength() const
+{
+    // Zone cells that hold no number yet count as no zone, as in the
+    // calculation.
+    const QTableWidget* table = m_pUi->m_pZonesTable;
+    TWallZoneSet zones;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        CWallZoneData zone;
+        zone.WallZoneID = static_cast<unsigned int>(row);
+        if (!QuorelModuleSkeleton::GuardedCellValue(table, row, 0, zone.PipeStep)
+            || !QuorelModuleSkeleton::GuardedCellValue(table, row, 1, zone.ZoneSquare))
+            continue;
+        zones.insert(zone);
+    }
+    return ZonesPipeLength(zones);
+}
+
+QString CWallDialog::PipeLengthRefusal(double value) const
+{
+    // The length as the field shows it (to the millimetre) is the zones'.
+    const double zones = TypedZonesPipeLength();
+    if (std::fabs(value - zones) < 0.0005)
+        return QString();
+    return m_pMessage->GetText(34)
+        .arg(QuorelModuleSkeleton::FieldValueText(value, 3), QuorelAuxiliary::ShownValue(zones, 3));
 }
 
 void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInRoom, const bool& useClimate,
@@ -155,6 +215,7 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
         FillZoneRow(row, zone);
     }
     CalcResistances();
+    // The layer and zone tables' texts in force.
     QuorelModuleSkeleton::RememberFieldTexts(this);
     m_bLoading = false;
     ShowClimateNotice();
@@ -167,11 +228,9 @@ void CWallDialog::ShowClimateNotice()
     // dialog says so beside it.
     const double climate =
         QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
-    double shown = 0.0;
+    const QuorelModuleSkeleton::CFieldValue* behind = m_values["TempAfterWall"];
     const bool differs = m_pUi->m_pAfterWallCmb->currentIndex() == 0
-        && QuorelClimateDatabase::ClimateValueKnown(climate)
-        && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTemp1, shown)
-        && !m_pUi->m_pTemp1->text().trimmed().isEmpty() && shown != climate;
+        && QuorelClimateDatabase::ClimateValueKnown(climate) && behind->IsGiven() && behind->Value() != climate;
     if (differs)
         m_pClimateNotice->setText(m_pMessage->GetText(33, QuorelAuxiliary::ShownValue(climate, 2)));
     m_pClimateNotice->setVisible(differs);
@@ -192,12 +251,11 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
             m_pUi->m_pPipeMaterialCmb->setCurrentIndex(pipe);
         m_pUi->m_pAfterWallCmb->setCurrentIndex(m_wallData.StreetAfterWall ? 0 : 1);
         m_pUi->m_pWallName->setText(m_wallData.WallName);
-        m_pUi->m_pTemp1->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempAfterWall, 2));
-        m_pUi->m_pTemp2->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempHeatCarrierIN, 2));
-        m_pUi->m_pTemp3->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempHeatCarrierOUT, 2));
+        // A temperature nobody knows (no climate value) is shown empty.
+        for (const auto& typed : TypedValues)
+            m_values[typed.first]->SetValue(m_wallData.*typed.second);
         m_pUi->m_pHeatFluxBefore->setText(WallTotalText(m_wallData.HeatFluxBefore2));
         m_pUi->m_pHeatFluxAfter->setText(WallTotalText(m_wallData.HeatFluxAfter2));
-        m_pUi->m_pPipeSumLength->setText(QuorelAuxiliary::ShownNumber(m_wallData.PipeLengthCommon, 2));
         m_pUi->m_pWallSquare->setText(WallTotalText(m_wallData.WallSquare));
         return true;
     }
@@ -205,33 +263,24 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
     m_wallData.PipeType = QuorelSurfaceLoops::ComboPipeType(m_pUi->m_pPipeMaterialCmb);
     m_wallData.StreetAfterWall = m_pUi->m_pAfterWallCmb->currentIndex() == 0;
     m_wallData.WallName = m_pUi->m_pWallName->text();
-    const struct
+    // An edit still under way ends as leaving its field would (said where
+    // it is refused); the wall takes the values in force.
+    const bool finished = m_values.FinishEdits();
+    for (const auto& typed : TypedValues)
+        if (m_values[typed.first]->IsGiven())
+            m_wallData.*typed.second = m_values[typed.first]->Value();
+    if (interactive && !finished)
+        return false;
+    for (const char* key : {"TempAfterWall", "TempHeatCarrierIN", "TempHeatCarrierOUT"})
     {
-        QLineEdit* box;
-        double* value;
-    } boxes[] = {{m_pUi->m_pTemp1, &m_wallData.TempAfterWall},
-                 {m_pUi->m_pTemp2, &m_wallData.TempHeatCarrierIN},
-                 {m_pUi->m_pTemp3, &m_wallData.TempHeatCarrierOUT},
-                 {m_pUi->m_pPipeSumLength, &m_wallData.PipeLengthCommon}};
-    bool ok = true;
-    for (const auto& entry : boxes)
-    {
-        double value = 0.0;
-        // A box still showing the wall's value keeps the value with all its
-        // digits.
-        if (entry.box->text() == QuorelAuxiliary::ShownNumber(*entry.value, 2))
+        const QuorelModuleSkeleton::CFieldValue* value = m_values[key];
+        if (value->IsGiven())
             continue;
-        if (QuorelModuleSkeleton::GuardedFieldValue(entry.box, value))
-            *entry.value = value;
-        else if (ok)
-        {
-            ok = false;
-            // The box's guard says why, in the box's own words.
-            if (interactive)
-                QuorelModuleSkeleton::CheckGuardedField(entry.box, value);
-        }
+        if (interactive)
+            QMessageBox::warning(this, m_pMessage->GetTitle(), value->RefusalText(QString()), QMessageBox::Ok);
+        return false;
     }
-    return ok;
+    return true;
 }
 
 void CWallDialog::FillZoneRow(int row, const CWallZoneData& zone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "SL_Pipes.h"
 #include "WW_Calculation.h"
@@ -47,9 +48,10 @@ public:
     // cannot be calculated (a temperature missing) comes back unchanged.
     const CHeatedWallData& GetCalculatedWall();
 
-    // save: the fields into m_wallData (false, with a message when
-    // interactive, for a text that is not a number); otherwise m_wallData
-    // into the fields.
+    // save: the name, the choices and the values into m_wallData (false,
+    // with a message naming the field when interactive, for a value that is
+    // not given or an edit refused at its end); otherwise m_wallData into
+    // the fields.
     bool UpdateData(bool save, bool interactive = true);
     void FillZoneRow(int row, const CWallZoneData& zone);
 
@@ -89,10 +91,16 @@ private:
     void LayersChanged();
     void DeleteLayer(QTableWidget* table);
     void NotANumber(const QString& text, bool interactive);
+    // The net pipe length the zones as typed give, m.
+    double TypedZonesPipeLength() const;
+    // The refusal of a typed net pipe length other than the zones' own.
+    QString PipeLengthRefusal(double value) const;
 
     QScopedPointer<Ui::WW_CWallDialog> m_pUi;
     CQuorelWarmWall* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
+    // The typed numbers of the wall: its temperatures and net pipe length.
+    QuorelModuleSkeleton::CFieldValues m_values;
     // The pipe of the wall as it came in: kept while its type is chosen.
     QuorelSurfaceLoops::CStoredPipe m_storedPipe;
     QWidget* m_pParentWidget = nullptr;

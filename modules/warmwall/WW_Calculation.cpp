@@ -19,7 +19,31 @@ bool Finite(std::initializer_list<double> values)
     return true;
 }
 
+// Zones in order, without those that have no pitch or no area.
+std::vector<CWallZoneData> PipedZones(const TWallZoneSet& set)
+{
+    std::vector<CWallZoneData> zones;
+    for (const CWallZoneData& zone : set)
+        if (zone.PipeStep != 0.0 && zone.ZoneSquare != 0.0 && std::isfinite(zone.PipeStep)
+            && std::isfinite(zone.ZoneSquare))
+            zones.push_back(zone);
+    return zones;
+}
+
+double ZoneLength(const CWallZoneData& zone)
+{
+    return zone.ZoneSquare * 100.0 / zone.PipeStep;
+}
+
 } // namespace
+
+double ZonesPipeLength(const TWallZoneSet& zones)
+{
+    double length = 0.0;
+    for (const CWallZoneData& zone : PipedZones(zones))
+        length += ZoneLength(zone);
+    return length;
+}
 
 double AlphaBehind(bool streetBehind)
 {
@@ -53,20 +77,11 @@ int CalculateHeatedWall(CHeatedWallData& wall, double tempInRoom)
 
     const CWallResistances r = WallResistances(wall);
 
-    // Zones in order, without those that have no pitch or no area.
-    std::vector<CWallZoneData> zones;
-    for (const CWallZoneData& zone : wall.WallZones)
-        if (zone.PipeStep != 0.0 && zone.ZoneSquare != 0.0 && std::isfinite(zone.PipeStep)
-            && std::isfinite(zone.ZoneSquare))
-            zones.push_back(zone);
-
-    double length = 0.0;
+    const std::vector<CWallZoneData> zones = PipedZones(wall.WallZones);
+    const double length = ZonesPipeLength(wall.WallZones);
     double area = 0.0;
     for (const CWallZoneData& zone : zones)
-    {
-        length += zone.ZoneSquare * 100.0 / zone.PipeStep;
         area += zone.ZoneSquare;
-    }
     const double drop = length != 0.0 ? (wall.TempHeatCarrierIN - wall.TempHeatCarrierOUT) / length : 0.0;
 
     const double tRoom = tempInRoom;
@@ -78,7 +93,7 @@ int CalculateHeatedWall(CHeatedWallData& wall, double tempInRoom)
     unsigned int number = 0;
     for (CWallZoneData zone : zones)
     {
-        const double zoneLength = zone.ZoneSquare * 100.0 / zone.PipeStep;
+        const double zoneLength = ZoneLength(zone);
         zone.WallZoneID = number++;
         zone.TempIN = wall.TempHeatCarrierIN - drop * lengthBefore;
         zone.TempOUT = zone.TempIN - drop * zoneLength;

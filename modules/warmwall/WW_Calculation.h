@@ -36,6 +36,10 @@ enum WallCalculationStatus
     WallInputNotFinite = 1  // a temperature or pipe value is no number (a climate value missing)
 };
 
+// The net pipe length of a wall's zones, m: the sum of area · 100 / pitch
+// over the zones that have both (the calculation's pipe length).
+double ZonesPipeLength(const TWallZoneSet& zones);
+
 // The heated-wall calculation: zones without pitch or area are dropped and
 // the rest numbered again in their order; the coolant runs through the zones
 // in that order, its temperature falling evenly along the pipe. Fills the

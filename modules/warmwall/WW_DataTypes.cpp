@@ -5,6 +5,7 @@
 #include "SL_Ranges.h"
 #include "SL_SurfaceXml.h"
 #include "UserNumber.h"
+#include "WW_Fields.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ bool ReadWallZone(const QDomElement& element, CWallZoneData& zone)
         element, QStringLiteral("WallZoneID"), Ranges::ZoneNumber, &ok, int(zone.WallZoneID)));
     zone.HeatFluxAfter = ReadNumber(element, "HeatFluxAfter", Ranges::SignedResult, &ok, zone.HeatFluxAfter);
     zone.HeatFluxBefore = ReadNumber(element, "HeatFluxBefore", Ranges::SignedResult, &ok, zone.HeatFluxBefore);
-    zone.PipeStep = ReadNumber(element, "PipeStep", Ranges::PipeStep, &ok, zone.PipeStep);
+    zone.PipeStep = ReadNumber(element, "PipeStep", FieldRange("PipeStep"), &ok, zone.PipeStep);
     zone.TempAVR = ReadNumber(element, "TempAVR", Ranges::SignedResult, &ok, zone.TempAVR);
     zone.TempIN = ReadNumber(element, "TempIN", Ranges::SignedResult, &ok, zone.TempIN);
     zone.TempOUT = ReadNumber(element, "TempOUT", Ranges::SignedResult, &ok, zone.TempOUT);
@@ -84,7 +85,7 @@ bool ReadWallZone(const QDomElement& element, CWallZoneData& zone)
         ReadNumber(element, "TempWallSurfaceAfter", Ranges::SignedResult, &ok, zone.TempWallSurfaceAfter);
     zone.TempWallSurfaceBefore =
         ReadNumber(element, "TempWallSurfaceBefore", Ranges::SignedResult, &ok, zone.TempWallSurfaceBefore);
-    zone.ZoneSquare = ReadNumber(element, "ZoneSquare", Ranges::Area, &ok, zone.ZoneSquare);
+    zone.ZoneSquare = ReadNumber(element, "ZoneSquare", FieldRange("ZoneSquare"), &ok, zone.ZoneSquare);
     return ok;
 }
 
@@ -127,12 +128,12 @@ bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall)
     wall.PipeDiamOutside = ReadNumber(element, "PipeDiamOutside", Ranges::PipeDiameter, &ok, wall.PipeDiamOutside);
     wall.PipeLambda = ReadNumber(element, "PipeLambda", Ranges::PipeConductivity, &ok, wall.PipeLambda);
     wall.PipeUndulation = ReadNumber(element, "PipeUndulation", Ranges::PipeRoughness, &ok, wall.PipeUndulation);
-    wall.TempAfterWall = ReadNumber(element, "TempAfterWall", Ranges::Temperature, &ok, wall.TempAfterWall);
-    wall.TempHeatCarrierIN = ReadNumber(element, "TempHeatCarrierIN", Ranges::Temperature, &ok, wall.TempHeatCarrierIN);
+    wall.TempAfterWall = ReadNumber(element, "TempAfterWall", FieldRange("TempAfterWall"), &ok, wall.TempAfterWall);
+    wall.TempHeatCarrierIN = ReadNumber(element, "TempHeatCarrierIN", FieldRange("TempHeatCarrierIN"), &ok, wall.TempHeatCarrierIN);
     wall.TempHeatCarrierOUT =
-        ReadNumber(element, "TempHeatCarrierOUT", Ranges::Temperature, &ok, wall.TempHeatCarrierOUT);
+        ReadNumber(element, "TempHeatCarrierOUT", FieldRange("TempHeatCarrierOUT"), &ok, wall.TempHeatCarrierOUT);
     wall.WallSquare = ReadNumber(element, "WallSquare", Ranges::Result, &ok, wall.WallSquare);
-    wall.PipeLengthCommon = ReadNumber(element, "PipeLengthCommon", Ranges::PipeLength, &ok, wall.PipeLengthCommon);
+    wall.PipeLengthCommon = ReadNumber(element, "PipeLengthCommon", FieldRange("PipeLengthCommon"), &ok, wall.PipeLengthCommon);
     wall.PipeType = ReadValueText(element, QStringLiteral("PipeType"), wall.PipeType);
     wall.WallName = ReadValueText(element, QStringLiteral("WallName"), wall.WallName);
     ok = ReadLayerElements(element, QStringLiteral("LayerMaterialOver"), wall.LayersOver) && ok;
@@ -172,7 +173,7 @@ void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData&
 bool ReadWallRoom(const QDomElement& element, CWallRoomData& room)
 {
     bool ok = true;
-    room.TempInRoom = ReadNumber(element, "TempInRoom", Ranges::Temperature, &ok, room.TempInRoom);
+    room.TempInRoom = ReadNumber(element, "TempInRoom", FieldRange("TempInRoom"), &ok, room.TempInRoom);
     room.HeatFluxAfter2 = ReadNumber(element, "HeatFluxAfter2", Ranges::SignedResult, &ok, room.HeatFluxAfter2);
     room.HeatFluxBefore2 = ReadNumber(element, "HeatFluxBefore2", Ranges::SignedResult, &ok, room.HeatFluxBefore2);
     room.RoomName = ReadValueText(element, QStringLiteral("RoomName"), room.RoomName);

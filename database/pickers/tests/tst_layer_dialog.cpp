@@ -250,21 +250,30 @@ void TestLayerDialog::badNumbersRefused_data()
     QTest::addColumn<QString>("message");
     const QString lambdaMessage = QStringLiteral("Коэффициент теплопроводности слоя должен быть числом больше нуля!");
     const QString thicknessMessage = QStringLiteral("Толщина слоя должна быть числом больше нуля!");
-    QTest::newRow("conductivity text") << QStringLiteral("нет") << QStringLiteral("5") << lambdaMessage;
+    // A text that is no number, or a number beyond what a project's layer
+    // reader takes back (200 m of wall, a conductivity of 1e308; a layer is
+    // at most 1000 cm thick and conducts at most 1000 W/(m K)), is refused
+    // naming its field and quoting the text.
+    const QString lambdaField = QStringLiteral("«Коэффициент теплопроводности слоя, Вт/м К»:\n");
+    const QString thicknessField = QStringLiteral("«Толщина слоя, см»:\n");
+    QTest::newRow("conductivity text") << QStringLiteral("нет") << QStringLiteral("5")
+                                       << lambdaField + QStringLiteral("Значение \"нет\" не является числом!");
     QTest::newRow("conductivity 0") << QStringLiteral("0") << QStringLiteral("5") << lambdaMessage;
-    QTest::newRow("thickness text") << QStringLiteral("0.7") << QStringLiteral("пять") << thicknessMessage;
-    QTest::newRow("negative thickness") << QStringLiteral("0.7") << QStringLiteral("-1") << thicknessMessage;
+    QTest::newRow("thickness text") << QStringLiteral("0.7") << QStringLiteral("пять")
+                                    << thicknessField + QStringLiteral("Значение \"пять\" не является числом!");
+    QTest::newRow("negative thickness") << QStringLiteral("0.7") << QStringLiteral("-1")
+                                        << thicknessField
+            + QStringLiteral("Значение -1 вне допустимых пределов: от 0 до 1000.");
     // A layer of no thickness is no layer, however it is written.
     QTest::newRow("zero thickness") << QStringLiteral("0.7") << QStringLiteral("0.00") << thicknessMessage;
     QTest::newRow("zero thickness, comma") << QStringLiteral("0.7") << QStringLiteral("0,0") << thicknessMessage;
     QTest::newRow("negative zero thickness") << QStringLiteral("0.7") << QStringLiteral("-0") << thicknessMessage;
-    // Beyond what a project's layer reader takes back (200 m of wall, a
-    // conductivity of 1e308; a layer is at most 1000 cm thick and conducts
-    // at most 1000 W/(m K)).
     QTest::newRow("thickness beyond") << QStringLiteral("0.7") << QStringLiteral("20000")
-                                      << QStringLiteral("Значение 20000 вне допустимых пределов: от 0 до 1000.");
+                                      << thicknessField
+            + QStringLiteral("Значение 20000 вне допустимых пределов: от 0 до 1000.");
     QTest::newRow("conductivity beyond") << QStringLiteral("1e308") << QStringLiteral("5")
-                                         << QStringLiteral("Значение 1e308 вне допустимых пределов: от 0 до 1000.");
+                                         << lambdaField
+            + QStringLiteral("Значение 1e308 вне допустимых пределов: от 0 до 1000.");
 }
 
 void TestLayerDialog::badNumbersRefused()

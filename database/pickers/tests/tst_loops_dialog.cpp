@@ -378,7 +378,8 @@ void TestLoopsDialog::okRefusesZeroCollectorDiameter()
     Dialog()->slotClickedOk();
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Диаметр коллектора не может быть равен 0!")});
-    QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Справки"));
+    // Under the dialog's own title when no module gave one.
+    QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Петли и коллекторы"));
     QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
 }
 
@@ -450,9 +451,9 @@ void TestLoopsDialog::everyInputIsATypedBox()
 
 // Every input field of the dialog typed into by key events: a text it holds
 // becomes the loop's value when the field is left (Tab), one it cannot hold
-// as typed is refused on Enter with the guard's message under the title of
-// the dialog's messages, the value in force stays (in the field and in the
-// loop) and the dialog stays open.
+// as typed is refused on Enter naming the field, quoting the text, under the
+// title of the module that opened the dialog; the value in force stays (in
+// the field and in the loop) and the dialog stays open.
 void TestLoopsDialog::typedInputs_data()
 {
     QTest::addColumn<QString>("field");
@@ -460,6 +461,18 @@ void TestLoopsDialog::typedInputs_data()
     QTest::addColumn<double>("held");  // the loop's value afterwards
     QTest::addColumn<QString>("message");
 
+    const QMap<QString, QString> names = {{QStringLiteral("loopLength"), QStringLiteral("Длина петли нетто, м")},
+                                          {QStringLiteral("sectionLength"), QStringLiteral("Длина подводящих участков, м")},
+                                          {QStringLiteral("collectorDiam"), QStringLiteral("Диаметр коллектора, мм")},
+                                          {QStringLiteral("pipeLengthMZ"), QStringLiteral("Длина трубы основной зоны, м")},
+                                          {QStringLiteral("pipeLengthRZ"), QStringLiteral("Длина трубы краевой зоны, м")},
+                                          {QStringLiteral("numOtvod"), QStringLiteral("Количество отводов")},
+                                          {QStringLiteral("numKalach"), QStringLiteral("Количество калачей")},
+                                          {QStringLiteral("numConnectors"), QStringLiteral("Количество соединителей")},
+                                          {QStringLiteral("collectorN"), QStringLiteral("Номер коллектора")}};
+    const auto named = [&names](const char* field, const QString& message) {
+        return QStringLiteral("«%1»:\n%2").arg(names.value(QString::fromLatin1(field)), message);
+    };
     const QString notWhole = QStringLiteral("Значение \"%1\" не является целым числом!");
     const QString beyond = QStringLiteral("Значение %1 вне допустимых пределов: от 0 до %2.");
     // Lengths in metres and the collector diameter in millimetres hold a
@@ -477,8 +490,9 @@ void TestLoopsDialog::typedInputs_data()
     {
         QTest::addRow("%s 2.5", real.field) << real.field << "2.5" << 2.5 << QString();
         QTest::addRow("%s 2,5", real.field) << real.field << "2,5" << 2.5 << QString();
-        QTest::addRow("%s 100005", real.field) << real.field << "100005" << real.inForce
-                                               << beyond.arg(QStringLiteral("100005"), QStringLiteral("10000"));
+        QTest::addRow("%s 100005", real.field)
+            << real.field << "100005" << real.inForce
+            << named(real.field, beyond.arg(QStringLiteral("100005"), QStringLiteral("10000")));
     }
     // Counts and the collector number take whole numbers only.
     const struct
@@ -494,12 +508,12 @@ void TestLoopsDialog::typedInputs_data()
     for (const auto& count : counts)
     {
         QTest::addRow("%s 2.5", count.field) << count.field << "2.5" << count.inForce
-                                             << notWhole.arg(QStringLiteral("2.5"));
+                                             << named(count.field, notWhole.arg(QStringLiteral("2.5")));
         QTest::addRow("%s 2,5", count.field) << count.field << "2,5" << count.inForce
-                                             << notWhole.arg(QStringLiteral("2,5"));
+                                             << named(count.field, notWhole.arg(QStringLiteral("2,5")));
         QTest::addRow("%s %s", count.field, count.past)
             << count.field << count.past << count.inForce
-            << beyond.arg(QString::fromLatin1(count.past), QString::fromLatin1(count.maximum));
+            << named(count.field, beyond.arg(QString::fromLatin1(count.past), QString::fromLatin1(count.maximum)));
     }
 }
 
@@ -514,6 +528,7 @@ void TestLoopsDialog::typedInputs()
     loop.PipeLengthM = 30.0;
     loop.PipeLengthR = 20.0;
     SetUp(loop);
+    Dialog()->SetMessageTitle(QStringLiteral("Модуль расчета теплых полов"));
     // The dialog stays shown from row to row.
     Dialog()->show();
     QApplication::setActiveWindow(Dialog());
@@ -538,7 +553,7 @@ void TestLoopsDialog::typedInputs()
 
     QuorelTest::ClearAnswers();
     if (!message.isEmpty())
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(message);
     box->setFocus();
     QVERIFY(box->hasFocus());
     box->selectAll();
@@ -554,12 +569,13 @@ void TestLoopsDialog::typedInputs()
     else
     {
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Справки"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета теплых полов"));
         QCOMPARE(box->text(), before);
     }
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QVERIFY(Dialog()->isVisible());
     QVERIFY(!box->hasFocus() || !message.isEmpty());
+    Dialog()->SetMessageTitle(QString());
 }
 
 // A length typed to the millimetre is held as typed, shown as typed and
@@ -651,6 +667,14 @@ void TestLoopsDialog::unchangedLoopAcceptedAsStored()
     loop.PipeLengthR = 5.3455;
     const CLoopData expected = Calculate(loop, room);
     SetUp(loop, room);
+    // Shown with every digit they have.
+    const QMap<QString, QString> shown = {{QStringLiteral("loopLength"), QStringLiteral("12.3456")},
+                                          {QStringLiteral("sectionLength"), QStringLiteral("1.2345")},
+                                          {QStringLiteral("pipeLengthMZ"), QStringLiteral("7.0001")},
+                                          {QStringLiteral("pipeLengthRZ"), QStringLiteral("5.3455")},
+                                          {QStringLiteral("collectorDiam"), QStringLiteral("20.55")}};
+    for (auto field = shown.begin(); field != shown.end(); ++field)
+        QCOMPARE(Field<QAbstractSpinBox>(Dialog(), qPrintable(field.key()))->text(), field.value());
     Dialog()->slotClickedOk();
     QCOMPARE(Dialog()->result(), int(QDialog::Accepted));
     const CLoopData accepted = m_pDatabase->GetLoopResult();

@@ -662,6 +662,30 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     }
 
+    // A named column names the row of a refused cell too, by its header or
+    // by its number, where it is typed and at OK alike.
+    void namedColumnNamesTheRow()
+    {
+        QTableWidget table(2, 1);
+        for (int row = 0; row < 2; ++row)
+            table.setItem(row, 0, new QTableWidgetItem(QStringLiteral("1")));
+        QuorelModuleSkeleton::CFieldGuard named;
+        named.title = QStringLiteral("Проверка");
+        named.field = QStringLiteral("Толщина, см");
+        QuorelModuleSkeleton::GuardNumberColumn(&table, 0, QuorelAuxiliary::LengthRange, named);
+        QuorelModuleSkeleton::RememberFieldTexts(&table);
+        const QString second = QStringLiteral("«Толщина, см» (строка 2):\nЗначение \"abc\" не является числом!");
+        QuorelTest::ExpectMessageBox(second);
+        table.item(1, 0)->setText(QStringLiteral("abc"));
+        QCOMPARE(table.item(1, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{second});
+        table.setVerticalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Слой 1")));
+        const QString first = QStringLiteral("«Толщина, см» (Слой 1):\nЗначение -2 вне допустимых пределов: от 0 до 10000.");
+        QuorelTest::ExpectMessageBox(first);
+        table.item(0, 0)->setText(QStringLiteral("-2"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), first);
+    }
+
     // A number box holds what is typed or refuses it aloud when the edit is
     // finished: a separator in a box of whole numbers, a number past the
     // range, more decimals than the box keeps and a text that is no number

@@ -198,10 +198,10 @@ private slots:
         ClearAnswers();
         // The example's "Спальня": "Стена 1" faces the street at -26 °C,
         // "Стена 2" a room at 20 °C.
-        QVERIFY2(streetShown.contains(QStringLiteral("-26.00")), qPrintable(streetShown.join(QLatin1Char(' '))));
-        const int street = streetShown.indexOf(QStringLiteral("-26.00"));
+        QVERIFY2(streetShown.contains(QStringLiteral("-26")), qPrintable(streetShown.join(QLatin1Char(' '))));
+        const int street = streetShown.indexOf(QStringLiteral("-26"));
         QCOMPARE(noticeShown.at(street), QStringLiteral("В климатической базе для населённого пункта проекта: -24 °C."));
-        QCOMPARE(noticeShown.at(streetShown.indexOf(QStringLiteral("20.00"))), QString());
+        QCOMPARE(noticeShown.at(streetShown.indexOf(QStringLiteral("20"))), QString());
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));

@@ -274,8 +274,9 @@ private slots:
                                 << "Площадь тёплого пола должна быть больше нуля!";
         QTest::newRow("edge zone larger") << "m_pFloorSquareR" << "25" << "okButton"
                                           << "Площадь краевой зоны больше площади тёплого пола!";
+        // A refused number names its field.
         QTest::newRow("not a number") << "m_pTempInside" << "двадцать" << "m_pCalculateBtn"
-                                      << "Значение \"двадцать\" не является числом!";
+                                      << "«t°C воздуха в помещении»:\nЗначение \"двадцать\" не является числом!";
         QTest::newRow("no name") << "m_pRoomName" << "" << "okButton" << "Не задано имя комнаты!";
         QTest::newRow("no flux") << "m_pHeatFluxUpM" << "0" << "m_pCalculateBtn"
                                  << "Значение теплового потока вверх меньше либо равно нуля!";
@@ -293,7 +294,7 @@ private slots:
             FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
             Type(d, "m_pHeatFluxUpM", QStringLiteral("50"));
             Type(d, box.toLatin1().constData(), text);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(message);
             Click(d, button.toLatin1().constData());
             QVERIFY(d->isVisible());
             QuorelTest::RejectDiscarding(d);
@@ -325,7 +326,7 @@ private slots:
         QVERIFY(shown.isEmpty());
         const QStringList texts = QuorelTest::AnsweredTexts();
         QVERIFY(texts.at(1).startsWith(QStringLiteral("Населённый пункт проекта или его температура")));
-        QCOMPARE(texts.at(2), QStringLiteral("Значение \"\" не является числом!"));
+        QCOMPARE(texts.at(2), QStringLiteral("«t°C воздуха в нижнем пом.»:\nЗначение \"\" не является числом!"));
     }
 
     // The temperature below a floor on the ground is the room's: where it
@@ -796,10 +797,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("1e308") << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 1000000.";
-        QTest::newRow("negative") << "-18,4" << "Значение -18,4 вне допустимых пределов: от 0 до 1000000.";
-        QTest::newRow("inf") << "inf" << "Значение \"inf\" не является числом!";
-        QTest::newRow("nan") << "nan" << "Значение \"nan\" не является числом!";
+        // Named by the field's label.
+        const QString area = QStringLiteral("«Площадь тёплого пола, (включая КЗ) м2»:\n");
+        QTest::newRow("1e308") << "1e308" << area + "Значение 1e308 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("negative") << "-18,4" << area + "Значение -18,4 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("inf") << "inf" << area + "Значение \"inf\" не является числом!";
+        QTest::newRow("nan") << "nan" << area + "Значение \"nan\" не является числом!";
     }
 
     void numberBeyondTheRangeRefusedWhereTyped()
@@ -825,10 +828,11 @@ private slots:
 
         QTableWidget* over = Child<QTableWidget>(dialog, "m_pLayerOverTable");
         QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.93"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000."));
+        // A cell is named by its column and row.
+        const QString cell = QStringLiteral("«λ, Вт/м К» (строка 1):\nЗначение -0.93 вне допустимых пределов: от 0 до 1000.");
+        QuorelTest::ExpectMessageBox(cell);
         over->item(0, 2)->setText(QStringLiteral("-0.93"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000."));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), cell);
         QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.93"));
     }
 

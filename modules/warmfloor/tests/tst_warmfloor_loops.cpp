@@ -7,6 +7,7 @@
 #include "CTab_02.h"
 #include "SL_ModuleTest.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -127,7 +128,7 @@ private slots:
                                              "Петли рассчитываются с перепадом не меньше 1 °C."),
                               QStringLiteral("Расчётный перепад температур \"-3\" меньше 1 °C!\n"
                                              "Петли рассчитываются с перепадом не меньше 1 °C."),
-                              QStringLiteral("Значение \"десять\" не является числом!")}));
+                              QStringLiteral("«Расчётный перепад температур»:\nЗначение \"десять\" не является числом!")}));
         QuorelTest::ClearAnswers();
         const CLoopData& again = *module->GetRooms().begin()->second.Loop.begin();
         QVERIFY(std::fabs(again.Expenditure - 528.0 / (WaterHeat35 * 20.0)) < 1e-9);
@@ -146,6 +147,43 @@ private slots:
         page->OnBnClickedBtnLoopDelete();
         QVERIFY(module->GetRooms().begin()->second.Loop.empty());
         QCOMPARE(collectors->rowCount(), 0);
+    }
+
+    // The loop dialog opened from the page refuses a length past its range
+    // typed by keys naming the field and quoting the text, under the
+    // module's title; the loop keeps its length.
+    void loopDialogRefusalIsTheModules()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        const QString refusal =
+            QStringLiteral("«Длина петли нетто, м»:\nЗначение 100005 вне допустимых пределов: от 0 до 10000.");
+        double kept = -1.0;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            auto* box = d->findChild<QAbstractSpinBox*>(QStringLiteral("loopLength"));
+            QVERIFY(box);
+            const double before = box->property("value").toDouble();
+            QuorelTest::ExpectMessageBox(refusal);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, QStringLiteral("100005"));
+            QTest::keyClick(box, Qt::Key_Enter);
+            QCOMPARE(QuorelTest::PendingAnswers(), 0);
+            kept = box->property("value").toDouble();
+            QCOMPARE(kept, before);
+            d->reject();
+        });
+        page->OnBnClickedBtnLoopAdd();
+        QVERIFY(kept >= 0.0);
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1).text, refusal);
+        QCOMPARE(shown.at(1).title, QStringLiteral("Модуль расчета теплых полов"));
+        QVERIFY(module->GetRooms().begin()->second.Loop.empty());
     }
 
     // What the page shows is what the loops are calculated with and what is

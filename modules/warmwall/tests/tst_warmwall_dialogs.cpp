@@ -127,8 +127,9 @@ private slots:
             Click(room, "okButton");
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
-        QCOMPARE(streetShown, QStringLiteral("-26.00"));
-        QCOMPARE(roomShown, QStringLiteral("20.00"));
+        // The temperatures with the digits they have, no tail of zeros.
+        QCOMPARE(streetShown, QStringLiteral("-26"));
+        QCOMPARE(roomShown, QStringLiteral("20"));
         QCOMPARE(keptName, QStringLiteral("Стена к соседу"));
 
         QCOMPARE(module->GetRooms().size(), std::size_t(1));
@@ -159,11 +160,11 @@ private slots:
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
         dialog->SetRoom(RoomAt20());
         QString shown;
-        QuorelTest::AnswerNextMessageBox(); // the settlement is missing
+        QuorelTest::ExpectMessageBox(QStringLiteral("Населённый пункт проекта не найден"));
         QuorelTest::AnswerNextDialog([&](QDialog* wall) {
             shown = Text(wall, "m_pTemp1");
             FillWall(wall);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("«t°C воздуха за стеной»"));
             Click(wall, "m_pCalculateBtn");
             QVERIFY(wall->isVisible());
             Type(wall, "m_pTemp1", QStringLiteral("-26"));
@@ -172,7 +173,8 @@ private slots:
         dialog->slotClickedBtnWallAdd();
         const QStringList texts = QuorelTest::AnsweredTexts();
         QVERIFY(texts.at(0).startsWith(QStringLiteral("Населённый пункт проекта не найден")));
-        QCOMPARE(texts.at(2), QStringLiteral("Значение \"\" не является числом!"));
+        // The refusal names the field left empty.
+        QCOMPARE(texts.at(2), QStringLiteral("«t°C воздуха за стеной»:\nЗначение не задано."));
         QVERIFY(shown.isEmpty());
         QCOMPARE(dialog->GetRoom().Walls.size(), std::size_t(1));
         QVERIFY(Near(dialog->GetRoom().Walls.begin()->HeatFluxBefore2, 290.67));
@@ -314,7 +316,7 @@ private slots:
             QuorelTest::RejectDiscarding(d);
         });
         dialog->slotClickedBtnWallModify();
-        QCOMPARE(shown, QStringLiteral("-26.00"));
+        QCOMPARE(shown, QStringLiteral("-26"));
     }
 
     // A new room temperature recalculates every wall without showing it.
@@ -333,7 +335,10 @@ private slots:
         QVERIFY(Near(dialog->GetRoom().HeatFluxBefore2, 340.81));
         // At 30 °C with the room behind at 30 °C too: C = 10·R_f/(10·R_b),
         // q = 10/(0.136405 + 0.029575·1.340454) = 56.80 W/m2, 170.41 W.
-        Type(dialog, "m_pTempInRoom", QStringLiteral("30"));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QuorelTest::TypeOverAndTab(Child<QLineEdit>(dialog, "m_pTempInRoom"), QStringLiteral("30"));
+        dialog->hide();
         QVERIFY2(Near(dialog->GetRoom().HeatFluxBefore2, 170.41),
                  qPrintable(QString::number(dialog->GetRoom().HeatFluxBefore2)));
         QCOMPARE(dialog->GetRoom().Walls.begin()->TempAfterWall, 30.0);
@@ -410,7 +415,7 @@ private slots:
         wall.StreetAfterWall = false;
         dialog->SetWallData(wall, 20.0, false, 20.0);
         QLineEdit* inlet = Child<QLineEdit>(dialog, "m_pTemp2");
-        QCOMPARE(inlet->text(), QStringLiteral("45.00"));
+        QCOMPARE(inlet->text(), QStringLiteral("45"));
         for (const QString& text : {QStringLiteral("1e308"), QStringLiteral("-300")})
         {
             inlet->setText(text);
@@ -418,16 +423,19 @@ private slots:
                 QStringLiteral("Значение %1 вне допустимых пределов: от -100 до 200.").arg(text));
             emit inlet->editingFinished();
             QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                     QStringLiteral("Значение %1 вне допустимых пределов: от -100 до 200.").arg(text));
-            QCOMPARE(inlet->text(), QStringLiteral("45.00"));
+                     QStringLiteral("«t°C теплон. на входе в контур»:\nЗначение %1 вне допустимых пределов: от -100 до 200.")
+                         .arg(text));
+            QCOMPARE(inlet->text(), QStringLiteral("45"));
+            QCOMPARE(dialog->m_wallData.TempHeatCarrierIN, 45.0);
         }
         QTableWidget* zones = Child<QTableWidget>(dialog, "m_pZonesTable");
         Click(dialog, "m_pZoneAddBtn");
         zones->item(0, 0)->setText(QStringLiteral("15"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение -15 вне допустимых пределов: от 0 до 1000."));
+        // Named by its column and row.
+        const QString cell = QStringLiteral("«Шаг труб, см» (строка 1):\nЗначение -15 вне допустимых пределов: от 0 до 1000.");
+        QuorelTest::ExpectMessageBox(cell);
         zones->item(0, 0)->setText(QStringLiteral("-15"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение -15 вне допустимых пределов: от 0 до 1000."));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), cell);
         QCOMPARE(zones->item(0, 0)->text(), QStringLiteral("15"));
     }
 
@@ -596,7 +604,8 @@ private slots:
         CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
         dialog->SetTakenNames({});
         dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
-        QCOMPARE(Text(dialog, "m_pTemp2"), QString::number(45.125, 'f', 2));
+        // Every digit the wall's value has.
+        QCOMPARE(Text(dialog, "m_pTemp2"), QStringLiteral("45.125"));
         if (field.startsWith(QStringLiteral("zone ")))
             Child<QTableWidget>(dialog, "m_pZonesTable")->item(0, field.mid(5).toInt())->setText(typed);
         else if (!field.isEmpty())
@@ -635,10 +644,59 @@ private slots:
         QCOMPARE(dialog->GetRoom().Walls.begin()->HeatFluxBefore2, StoredWall().HeatFluxBefore2);
 
         dialog->SetRoom(room);
-        Type(dialog, "m_pTempInRoom", QStringLiteral("22"));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QuorelTest::TypeOverAndTab(Child<QLineEdit>(dialog, "m_pTempInRoom"), QStringLiteral("22"));
+        dialog->hide();
         QCOMPARE(dialog->GetRoom().TempInRoom, 22.0);
         QCOMPARE(TypedNumbers(*dialog->GetRoom().Walls.begin()), stored);
         QCOMPARE(dialog->GetRoom().Walls.begin()->TempAfterWall, 22.0);
+    }
+
+    // The net pipe length is the zones' own (3 m2 · 100 / 15 cm = 20 m): a
+    // number typed into it by keys and ended with Tab is taken when it is
+    // that length and refused otherwise, the refusal naming the field and
+    // quoting the text; the wall keeps 20 m, and so does the room's table of
+    // walls after «Принять» (shown as 20).
+    void pipeLengthIsTheZones_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("past the zones, 100005") << QStringLiteral("100005") << true;
+        QTest::newRow("more digits, 12.3456") << QStringLiteral("12.3456") << true;
+        QTest::newRow("the zones' length, 20") << QStringLiteral("20") << false;
+    }
+
+    void pipeLengthIsTheZones()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* room = module->GetTab1()->RoomDialog();
+        room->SetRoom(RoomAt20());
+        QString shownAfter;
+        double lengthAfter = -1.0;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            auto* wall = static_cast<CWallDialog*>(d);
+            FillWall(wall);
+            Click(wall, "m_pCalculateBtn");
+            QCOMPARE(Text(wall, "m_pPipeSumLength"), QStringLiteral("20"));
+            if (refused)
+                QuorelTest::ExpectMessageBox(QStringLiteral("«Сумм. длина труб нетто, м»:\nЗначение %1 ").arg(typed));
+            QuorelTest::TypeOverAndTab(Child<QLineEdit>(wall, "m_pPipeSumLength"), typed);
+            QCOMPARE(QuorelTest::PendingAnswers(), 0);
+            shownAfter = Text(wall, "m_pPipeSumLength");
+            lengthAfter = wall->m_wallData.PipeLengthCommon;
+            Click(wall, "okButton");
+        });
+        room->slotClickedBtnWallAdd();
+        QCOMPARE(QuorelTest::AnsweredTexts().join(QLatin1Char('|')).count(QStringLiteral("Сумм. длина")), refused ? 1 : 0);
+        QCOMPARE(shownAfter, QStringLiteral("20"));
+        QCOMPARE(lengthAfter, 20.0);
+        QCOMPARE(room->GetRoom().Walls.size(), std::size_t(1));
+        QCOMPARE(room->GetRoom().Walls.begin()->PipeLengthCommon, 20.0);
+        QCOMPARE(Child<QTableWidget>(room, "m_pWallsTable")->item(0, 1)->text(), QStringLiteral("20"));
     }
 
     // Both layer tables: a click on a row (the name cell too) makes it the

@@ -1,0 +1,27 @@
+#include "WW_Fields.h"
+
+#include "SL_Ranges.h"
+
+namespace QuorelWarmWall
+{
+
+namespace Ranges = QuorelSurfaceLoops::Ranges;
+
+const QuorelModuleSkeleton::CFieldTable& Fields()
+{
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        // A room.
+        {"TempInRoom", "t°C воздуха в помещении", Ranges::Temperature, 2},
+        // A wall: the air behind it, the coolant, the pipe length its zones give.
+        {"TempAfterWall", "t°C воздуха за стеной", Ranges::Temperature, 2},
+        {"TempHeatCarrierIN", "t°C теплон. на входе в контур", Ranges::Temperature, 2},
+        {"TempHeatCarrierOUT", "t°C теплон. на выходе из контура", Ranges::Temperature, 2},
+        {"PipeLengthCommon", "Сумм. длина труб нетто, м", Ranges::PipeLength, 3},
+        // A zone of a wall.
+        {"PipeStep", "Шаг труб, см", Ranges::PipeStep, 3},
+        {"ZoneSquare", "S зоны, м2", Ranges::Area, 3},
+    };
+    return fields;
+}
+
+} // namespace QuorelWarmWall
