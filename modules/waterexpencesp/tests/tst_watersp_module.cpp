@@ -1408,6 +1408,63 @@ private slots:
         QCOMPARE(dialog.GetConsumer().Device.ExpenseXVS, 40.0);
     }
 
+    // A norm or a device flow the consumer database holds as no number is
+    // said when the consumer is picked by keys (the record and the column
+    // named, the text quoted, under the module's title) and taken as none,
+    // never 0 without a word; the numbers beside it are the database's.
+    void referenceTextThatIsNoNumberIsSaid()
+    {
+        std::vector<CConsumerSPCategory>& categories = m_holder->GetConsumerSPDatabase()->GetCategories();
+        const std::vector<CConsumerSPCategory> kept = categories;
+        CConsumerSPCategory spoilt(QStringLiteral("Яслями испорченная"));
+        CConsumerSPSubCategory rooms(QStringLiteral("комнаты с нормой-текстом"));
+        rooms.Unit = QStringLiteral("1 житель");
+        rooms.ExpenseGeneral = QStringLiteral("12,5x");
+        rooms.ExpenseHour = QStringLiteral("5");
+        rooms.DrawDuration = QStringLiteral("10");
+        rooms.AddSubDevice(CConsumerSPSubDevice(QStringLiteral("Умывальник"), QStringLiteral("40"),
+                                                QStringLiteral("abc"), QStringLiteral("0.15")));
+        spoilt.AddSubCategory(rooms);
+        categories.push_back(spoilt);
+
+        ConsumerParams stored(4);
+        stored.ConsumerGroup = QStringLiteral("Жилые здания");
+        stored.ConsumerSubGroup = QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм");
+        stored.Device.SubDeviceName = QStringLiteral("Умывальник");
+        ConsumerDialog dialog(stored, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        Ui_ConsumerDialog* ui = dialog.form();
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        const QString norm = QStringLiteral("\"комнаты с нормой-текстом\", столбец ExpenseGeneral: \"12,5x\" - не число");
+        const QString flow = QStringLiteral("\"Умывальник\", столбец ExpenseGVS: \"abc\" - не число");
+        QuorelTest::ExpectMessageBox(norm);
+        QuorelTest::ExpectMessageBox(flow);
+        ui->group->setFocus();
+        QTest::keyClick(ui->group, Qt::Key_End);
+        QCOMPARE(ui->group->currentText(), QStringLiteral("Яслями испорченная"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QVERIFY(QuorelTest::AnsweredTexts().at(0).contains(norm));
+        QVERIFY(QuorelTest::AnsweredTexts().at(1).contains(flow));
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(0).title, kTitle);
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, kTitle);
+
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        ui->okBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ConsumerParams& taken = dialog.GetConsumer();
+        QCOMPARE(taken.ExpenseDayGeneral, 0.0);
+        QCOMPARE(taken.ExpenseDayGVS, 5.0);
+        QCOMPARE(taken.DrawDuration, 10.0);
+        QCOMPARE(taken.Device.ExpenseXVS, 40.0);
+        QCOMPARE(taken.Device.ExpenseGVS, 0.0);
+        QCOMPARE(taken.Device.ExpenseSeparateDevices, 0.15);
+        categories = kept;
+    }
+
     // The pool refill time cannot be set below 1 h; a second pool is refused.
     void poolDialogRules()
     {
