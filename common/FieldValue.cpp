@@ -126,6 +126,7 @@ public:
     virtual void Show() = 0;
     virtual bool Editing() const = 0;
     virtual bool Finish() = 0;
+    QWidget* Widget() const { return m_widget; }
 
 protected:
     bool End(const QString& text, bool say) { return EndOf(m_value, m_widget, text, say); }
@@ -508,6 +509,23 @@ bool CFieldValue::FinishEdit()
     return taken;
 }
 
+bool CFieldValue::SayBeyondRange()
+{
+    if (!m_given || Message(Text()).isEmpty())
+        return true;
+    for (QObject* object : m_views)
+    {
+        QWidget* view = static_cast<CFieldView*>(object)->Widget();
+        if (!view || !view->isEnabled())
+            continue;
+        const QString title = !m_title.isEmpty() ? m_title : view->window()->windowTitle();
+        QMessageBox::warning(view->window(), title, RefusalText(Text()), QMessageBox::Ok);
+        view->setFocus();
+        return false;
+    }
+    return true;
+}
+
 QString CFieldValue::Message(const QString& text) const
 {
     double number = 0.0;
@@ -611,6 +629,14 @@ bool CFieldValues::FinishEdits()
     for (CFieldValue* value : m_values)
         taken = value->FinishEdit() && taken;
     return taken;
+}
+
+bool CFieldValues::SayBeyondRange()
+{
+    for (CFieldValue* value : m_values)
+        if (!value->SayBeyondRange())
+            return false;
+    return true;
 }
 
 CFieldValue* FieldValueOf(const QWidget* view)

@@ -188,21 +188,6 @@ int CGroupDialog::Count(const char* key)
                                      double(std::numeric_limits<int>::max())));
 }
 
-bool CGroupDialog::ValuesInRange()
-{
-    for (const auto& field : NumberFields())
-    {
-        QuorelModuleSkeleton::CFieldValue* value = m_values[field.second];
-        if (!field.first->isEnabled() || !value->IsGiven() || value->Message(value->Text()).isEmpty())
-            continue;
-        QMessageBox::warning(this, m_pMessage ? m_pMessage->GetTitle() : windowTitle(),
-                             value->RefusalText(value->Text()), QMessageBox::Ok);
-        field.first->setFocus();
-        return false;
-    }
-    return true;
-}
-
 const CConsumerDatabase* CGroupDialog::ConsumerDatabase() const
 {
     return m_pDatabases ? m_pDatabases->GetConsumerDatabase().data() : nullptr;
@@ -564,7 +549,7 @@ void CGroupDialog::slotClickedBtnOK()
     auto text = [this](int number) { return m_pMessage ? m_pMessage->GetText(number) : QString(); };
     // An edit still under way ends as leaving its box would; a refused one
     // keeps the dialog open.
-    if (!m_values.FinishEdits() || !ValuesInRange())
+    if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
         return;
     if (IsPoolRefill(m_group))
     {

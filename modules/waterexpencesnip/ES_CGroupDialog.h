@@ -132,9 +132,6 @@ private:
     void Critical(const QString& text);
     // The value of a count field as the group holds it.
     int Count(const char* key);
-    // A value a field holds beyond its range (a group stored elsewhere) is
-    // said at OK, the field named, and it takes the focus: false.
-    bool ValuesInRange();
 
     std::unique_ptr<Ui_ES_CGroupDialog> m_pUi;
     // The group's and the pool's number fields; the boxes are their views.

@@ -546,6 +546,13 @@ private slots:
         QCOMPARE(box->text(), QString::number(int(beyond)));
         QCOMPARE(committed.count(), 0);
 
+        // OK says it as a refusal of its text and gives the box the focus.
+        QuorelTest::ExpectMessageBox(
+            QStringLiteral("«Количество приборов»:\nЗначение %1 вне допустимых пределов").arg(int(beyond)));
+        QVERIFY(!count.SayBeyondRange());
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QCOMPARE(count.Value(), beyond);
+
         // A count within the range is taken, and the box is bound to the
         // field's range again.
         window.activateWindow();
@@ -559,6 +566,8 @@ private slots:
         QCOMPARE(count.Value(), 12.0);
         QCOMPARE(committed.count(), 1);
         QCOMPARE(box->maximum(), int(QuorelAuxiliary::CountRange.maximum));
+        QVERIFY(count.SayBeyondRange());
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
     }
 };
 

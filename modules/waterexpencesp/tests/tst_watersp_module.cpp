@@ -844,9 +844,11 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
-    // A stored value with more decimals than its box keeps is shown rounded
-    // and kept as stored until the user sets another; a value past the box's
-    // range (which no project file holds) takes the box's bound.
+    // A stored value with more decimals than its box keeps is shown with
+    // every digit and kept as stored until the user sets another; a value
+    // past the field's range (which no project file holds) is shown whole,
+    // never cut to the bound without a word: OK says it, the field named,
+    // and the dialog stays until a value the field takes is typed.
     void circulationDialogKeepsStoredValues()
     {
         SectionCirculation pipe(4);
@@ -856,18 +858,44 @@ private slots:
         pipe.CircExpense = 0.7;
         {
             CirculationDialog dialog(pipe, nullptr);
-            QCOMPARE(dialog.form()->tempOutside->value(), 100.0);
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCOMPARE(dialog.form()->tempOutside->value(), 150.0);
             // Shown with every digit they have, never rounded by the box.
             QCOMPARE(dialog.form()->diamOutside->text(), QStringLiteral("32.46"));
             QCOMPARE(dialog.form()->length->text(), QStringLiteral("12.345"));
-            dialog.form()->okBtn->click();
+            const QString said =
+                QStringLiteral("«Окруж.температура, °C»:\nЗначение 150 вне допустимых пределов: от -100 до 100.");
+            QuorelTest::ClearAnswers();
+            QuorelTest::ExpectMessageBox(said);
+            QTest::mouseClick(dialog.form()->okBtn, Qt::LeftButton);
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.GetCirculation().Temp, 150.0);
+            // 20 typed by keys and left by Tab: taken, and OK keeps the rest
+            // as stored.
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QDoubleSpinBox* temperature = dialog.form()->tempOutside;
+            temperature->setFocus();
+            temperature->selectAll();
+            QTest::keyClicks(temperature, QStringLiteral("20"));
+            QTest::keyClick(temperature, Qt::Key_Tab);
+            if (temperature->hasFocus())
+                emit temperature->editingFinished();
+            QTest::mouseClick(dialog.form()->okBtn, Qt::LeftButton);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
             const SectionCirculation out = dialog.GetCirculation();
-            QCOMPARE(out.Temp, 100.0);
+            QCOMPARE(out.Temp, 20.0);
             QCOMPARE(out.DiameterExternal, 32.46);
             QCOMPARE(out.Length, 12.345);
             QCOMPARE(out.SectionCirculationId, 4u);
             QCOMPARE(out.CircExpense, 0.7);
+            QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         }
+        pipe.Temp = 15;
         // Typed, even as the box showed it: the user's value.
         CirculationDialog dialog(pipe, nullptr);
         QDoubleSpinBox* diameter = dialog.form()->diamOutside;
