@@ -147,19 +147,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         QCOMPARE(ui->lineEdit_TempWinter->text(), QStringLiteral("5.1234567"));
         QCOMPARE(dialog->GetSection().TempWinterXVS, 5.1234567);
-        const auto type = [](QLineEdit* edit, const QString& text) {
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
-            QTest::keyClick(edit, Qt::Key_Tab);
-            if (edit->hasFocus())
-                emit edit->editingFinished();
-        };
-        type(ui->lineEdit_TempSummer, QStringLiteral("12,5"));
+        QuorelTest::TypeOverAndTab(ui->lineEdit_TempSummer, QStringLiteral("12,5"));
         QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
         const QString said = QStringLiteral("«Темп. ХВС летом, °C»:\nЗначение \"abc\" не является числом!");
         QuorelTest::ExpectMessageBox(said);
-        type(ui->lineEdit_TempSummer, QStringLiteral("abc"));
+        QuorelTest::TypeOverAndTab(ui->lineEdit_TempSummer, QStringLiteral("abc"));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
         QCOMPARE(QuorelTest::AnsweredDialogs().last().title, m_messages.GetTitle());
         QCOMPARE(ui->lineEdit_TempSummer->text(), QStringLiteral("12.5"));
