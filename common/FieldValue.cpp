@@ -126,6 +126,7 @@ public:
     virtual void Show() = 0;
     virtual bool Editing() const = 0;
     virtual bool Finish() = 0;
+    QWidget* Widget() const { return m_widget; }
 
 protected:
     bool End(const QString& text, bool say) { return EndOf(m_value, m_widget, text, say); }
@@ -133,6 +134,7 @@ protected:
     {
         return value->EndEdit(view, text, say);
     }
+    static QString TitleOf(const CFieldValue* value) { return value->m_title; }
     static void Commit(CFieldValue* value, double number)
     {
         if (value->m_given && value->m_value == number)
@@ -225,11 +227,11 @@ public:
             real->setRange(spec.range.minimum, spec.range.maximum);
         }
         else if (auto* count = qobject_cast<QSpinBox*>(box))
-            count->setRange(int(std::max(spec.range.minimum, -2.0e9)), int(std::min(spec.range.maximum, 2.0e9)));
+            count->setRange(BoxCount(spec.range.minimum), BoxCount(spec.range.maximum));
         if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(box))
-            typed->SayRefusals(QString(), spec.Caption());
+            typed->SayRefusals(TitleOf(value), spec.Caption());
         else if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(box))
-            typed->SayRefusals(QString(), spec.Caption());
+            typed->SayRefusals(TitleOf(value), spec.Caption());
         connect(box, &QAbstractSpinBox::editingFinished, this, [this] { Finish(); });
     }
 
@@ -239,14 +241,25 @@ public:
             return;
         const QSignalBlocker blocker(m_box);
         const double value = m_value->Value();
+        // A value beyond the field's range (a record made elsewhere) is
+        // shown whole, never cut to the range: the box's range takes it in
+        // while it is the value in force. What is typed is still checked
+        // with the field's range when the edit ends.
+        const CFieldSpec& spec = m_value->Spec();
+        const double lowest = std::min(spec.range.minimum, value);
+        const double highest = std::max(spec.range.maximum, value);
+        if (auto* real = qobject_cast<QDoubleSpinBox*>(m_box))
+            real->setRange(lowest, highest);
+        else if (auto* count = qobject_cast<QSpinBox*>(m_box))
+            count->setRange(BoxCount(lowest), BoxCount(highest));
         if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(m_box))
             typed->SetStoredValue(value);
         else if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(m_box))
-            typed->SetStoredValue(int(std::lround(value)));
+            typed->SetStoredValue(BoxCount(value));
         else if (auto* real = qobject_cast<QDoubleSpinBox*>(m_box))
             real->setValue(value);
         else if (auto* count = qobject_cast<QSpinBox*>(m_box))
-            count->setValue(int(std::lround(value)));
+            count->setValue(BoxCount(value));
     }
     bool Editing() const override { return m_box->hasFocus(); }
     bool Finish() override
@@ -280,6 +293,9 @@ public:
     }
 
 private:
+    // A whole number as a box of whole numbers holds it.
+    static int BoxCount(double value) { return int(std::lround(std::min(std::max(value, -2.0e9), 2.0e9))); }
+
     QAbstractSpinBox* m_box;
 };
 
@@ -493,6 +509,23 @@ bool CFieldValue::FinishEdit()
     return taken;
 }
 
+bool CFieldValue::SayBeyondRange()
+{
+    if (!m_given || Message(Text()).isEmpty())
+        return true;
+    for (QObject* object : m_views)
+    {
+        QWidget* view = static_cast<CFieldView*>(object)->Widget();
+        if (!view || !view->isEnabled())
+            continue;
+        const QString title = !m_title.isEmpty() ? m_title : view->window()->windowTitle();
+        QMessageBox::warning(view->window(), title, RefusalText(Text()), QMessageBox::Ok);
+        view->setFocus();
+        return false;
+    }
+    return true;
+}
+
 QString CFieldValue::Message(const QString& text) const
 {
     double number = 0.0;
@@ -596,6 +629,14 @@ bool CFieldValues::FinishEdits()
     for (CFieldValue* value : m_values)
         taken = value->FinishEdit() && taken;
     return taken;
+}
+
+bool CFieldValues::SayBeyondRange()
+{
+    for (CFieldValue* value : m_values)
+        if (!value->SayBeyondRange())
+            return false;
+    return true;
 }
 
 CFieldValue* FieldValueOf(const QWidget* view)

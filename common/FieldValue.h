@@ -113,6 +113,11 @@ public:
     // Ends an edit under way as leaving the view would (OK pressed while a
     // field still has the focus): true when nothing is left refused.
     bool FinishEdit();
+    // A value the program gave beyond the field's range (a record made
+    // elsewhere), which every view shows whole: said like a refused text,
+    // over the view, which takes the focus; false when said. A value whose
+    // views are all disabled is not said.
+    bool SayBeyondRange();
 
     // What a text would be: the message (empty when taken).
     QString Message(const QString& text) const;
@@ -160,6 +165,9 @@ public:
     bool Changed() const;
     // OK: every edit under way ends; false when one was refused.
     bool FinishEdits();
+    // OK: the first value given beyond its range is said (SayBeyondRange);
+    // false when one was.
+    bool SayBeyondRange();
 
 private:
     QObject* m_owner;

@@ -40,6 +40,9 @@ enum MessageNumber
     MsgFaultNoFlow = 56,
     MsgFaultNoGroup = 57,
     MsgFaultRepeatedRow = 58,
+    // A number of a reference record a calculation takes.
+    MsgReferenceNumberFault = 59,
+    MsgReferenceNumberFaults = 60,
     // Construction pickers.
     MsgCollectorDiameterZero = 30,
     MsgLayerLambdaInvalid = 31,

@@ -3,6 +3,7 @@
 #include "CQuorelWaterExpenceDin.h"
 #include "CommonDatabaseSet.h"
 #include "DIN_Calculation.h"
+#include "DIN_Fields.h"
 #include "DIN_Report.h"
 #include "DIN_Xml.h"
 #include "FieldRange.h"
@@ -39,10 +40,9 @@ namespace
 const QColor EvenRowColour(255, 255, 222);
 const QColor OddRowColour(255, 255, 191);
 
-// Column 0 of a device row: the device's name; column 1: the count in force
-// (what the cell shows again when a typed count is refused).
+// Column 0 of a device row: the device's name (column 1, the count, is a
+// view of the row's count).
 const int DeviceNameRole = Qt::UserRole + 1;
-const int CountInForceRole = Qt::UserRole + 1;
 
 using QuorelDeviceDINDatabase::CDeviceDINEntry;
 
@@ -285,7 +285,6 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
         if (index.column() == 0)
             table->edit(index);
     });
-    connect(table, &QTableWidget::itemChanged, this, &CTab_01::OnDeviceItemChanged);
     // A count being typed is not taken yet: no results are shown for it
     // until its edit ends (taken, refused or cancelled).
     auto* counts = new CCountDelegate([this] { hideResults(ResultsShown::None); }, table);
@@ -293,8 +292,19 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
     connect(counts, &QAbstractItemDelegate::closeEditor, this, [this] { showResults(); });
     table->resizeColumnsToContents();
 
-    QuorelModuleSkeleton::SetFieldRange(m_ui.m_pNumConsumers, Ranges::Consumers);
-    connect(m_ui.m_pNumConsumers, &QLineEdit::editingFinished, this, &CTab_01::OnConsumersFinished);
+    // The consumers field is a view of the consumers: a number typed is
+    // taken when the edit ends; anything else is refused, the field named,
+    // and the field shows the number in force again.
+    m_consumerValue = new QuorelModuleSkeleton::CFieldValue(Fields().Field("ConsumerNumber"), this);
+    m_consumerValue->SetTitle(m_pMessage->GetTitle());
+    m_consumerValue->SetValue(m_values.consumerNumber);
+    m_consumerValue->Bind(m_ui.m_pNumConsumers);
+    connect(m_consumerValue, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this](double consumers) {
+        CDinValues values = m_values;
+        values.consumerNumber = int(std::lround(consumers));
+        takeInputs(values);
+    });
+    connect(m_consumerValue, &QuorelModuleSkeleton::CFieldValue::Refused, this, [this] { showResults(); });
     // The daily demand follows the consumers: none is shown for a number
     // being typed.
     connect(m_ui.m_pNumConsumers, &QLineEdit::textEdited, this, [this] { hideResults(ResultsShown::FlowsOnly); });
@@ -310,6 +320,7 @@ void CTab_01::resetPage()
         const QSignalBlocker blocker(m_ui.m_pDevicesTable);
         m_ui.m_pDevicesTable->setRowCount(0);
     }
+    bindCounts({});
     fillPurposeCombo();
     updateData(false);
 }
@@ -379,7 +390,6 @@ void CTab_01::setDeviceRow(int row, const QString& name, int count, const CDevic
     nameItem->setBackground(colour);
     table->setItem(row, 0, nameItem);
     auto* countItem = new QTableWidgetItem(QString::number(count));
-    countItem->setData(CountInForceRole, count);
     countItem->setBackground(colour);
     table->setItem(row, 1, countItem);
 }
@@ -396,6 +406,10 @@ void CTab_01::fillDeviceTable()
         for (const DeviceRow& device : m_values.devices)
             setDeviceRow(row++, device.name, device.count, catalogue);
     }
+    std::vector<int> counts;
+    for (const DeviceRow& device : m_values.devices)
+        counts.push_back(device.count);
+    bindCounts(counts);
     // Measured once for the whole table.
     table->resizeColumnToContents(0);
 }
@@ -426,6 +440,8 @@ bool CTab_01::ChooseRowDevice(int row, const QString& name)
     QString problem;
     if (takeTableRows(&problem))
     {
+        // The row's count is said with its new device.
+        bindCounts(rowCounts());
         table->resizeColumnToContents(0);
         return true;
     }
@@ -438,88 +454,37 @@ bool CTab_01::ChooseRowDevice(int row, const QString& name)
     return false;
 }
 
-void CTab_01::OnDeviceItemChanged(QTableWidgetItem* item)
+void CTab_01::bindCounts(const std::vector<int>& counts)
 {
-    if (m_warning || !item || item->column() != 1)
-        return;
-    const QVariant inForce = item->data(CountInForceRole);
-    int count = 0;
-    QString problem = countProblem(RowDevice(item->row()), item->text(), count);
+    for (QuorelModuleSkeleton::CFieldValue* value : m_countValues)
+        delete value;
+    m_countValues.clear();
     QTableWidget* table = m_ui.m_pDevicesTable;
-    if (problem.isEmpty())
+    for (int row = 0; row < table->rowCount(); ++row)
     {
-        {
-            const QSignalBlocker blocker(table);
-            item->setData(CountInForceRole, count);
-        }
-        if (takeTableRows(&problem))
-            return;
+        auto* value = new QuorelModuleSkeleton::CFieldValue(Fields().Field("Count"), this);
+        value->SetTitle(m_pMessage->GetTitle());
+        value->SetRowName(QuorelDatabase::ShortValue(RowDevice(row)));
+        value->SetValue(row < int(counts.size()) ? counts[std::size_t(row)] : 0);
+        // A count the rows cannot take (a device listed twice whose counts
+        // together pass the range) is refused like a count out of range.
+        value->SetCheck([this, row](double count) {
+            DeviceList rows;
+            QString problem;
+            return readDeviceRows(rows, &problem, row, int(std::lround(count))) ? QString() : problem;
+        });
+        value->BindCell(table, row, 1);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this] { takeTableRows(nullptr); });
+        m_countValues.push_back(value);
     }
-    // Refused: the cell shows the count in force again.
-    {
-        const QSignalBlocker blocker(table);
-        item->setText(QString::number(inForce.toInt()));
-        item->setData(CountInForceRole, inForce);
-    }
-    warn(problem);
 }
 
-QString CTab_01::countProblem(const QString& device, const QString& text, int& count) const
+std::vector<int> CTab_01::rowCounts() const
 {
-    using QuorelModuleSkeleton::FieldNumber;
-    const FieldNumber status = QuorelModuleSkeleton::ReadIntInRange(text, Ranges::DeviceCount, count);
-    switch (status)
-    {
-    case FieldNumber::Ok:
-        return QString();
-    case FieldNumber::NotNumber:
-    case FieldNumber::NotWhole:
-        return m_pMessage->GetText(CMessage::CountNotANumber, QuorelDatabase::ShortValue(device));
-    case FieldNumber::OutOfRange:
-        break;
-    }
-    return QuorelModuleSkeleton::FieldNumberMessage(status, text, Ranges::DeviceCount);
-}
-
-QString CTab_01::consumersProblem(const QString& text, int& consumers) const
-{
-    using QuorelModuleSkeleton::FieldNumber;
-    switch (QuorelModuleSkeleton::ReadIntInRange(text, Ranges::Consumers, consumers))
-    {
-    case FieldNumber::Ok:
-        return QString();
-    case FieldNumber::NotNumber:
-    case FieldNumber::NotWhole:
-        return m_pMessage->GetText(CMessage::ConsumersNotANumber);
-    case FieldNumber::OutOfRange:
-        break;
-    }
-    int typed = 0;
-    if (QuorelAuxiliary::ReadUserInt(text, typed) && typed < 0)
-        return m_pMessage->GetText(CMessage::NegativeConsumers);
-    return QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, text, Ranges::Consumers);
-}
-
-void CTab_01::OnConsumersFinished()
-{
-    // The number the user typed is taken when the edit ends; anything else
-    // is refused and the field shows the number in force again.
-    QLineEdit* field = m_ui.m_pNumConsumers;
-    if (m_warning || !field->isModified())
-        return;
-    field->setModified(false);
-    int consumers = 0;
-    const QString problem = consumersProblem(field->text(), consumers);
-    if (problem.isEmpty())
-    {
-        CDinValues values = m_values;
-        values.consumerNumber = consumers;
-        takeInputs(values);
-        return;
-    }
-    field->setText(QString::number(m_values.consumerNumber));
-    showResults();
-    warn(problem);
+    std::vector<int> counts;
+    for (const QuorelModuleSkeleton::CFieldValue* value : m_countValues)
+        counts.push_back(value ? int(std::lround(value->Value())) : 0);
+    return counts;
 }
 
 void CTab_01::OnPurposeChosen(int index)
@@ -568,7 +533,7 @@ bool CTab_01::flowsOf(DeviceRow& row, const CDeviceCatalogue& catalogue, QString
     return true;
 }
 
-bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem) const
+bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem, int given, int givenCount) const
 {
     using QuorelModuleSkeleton::FieldNumber;
     rows.clear();
@@ -577,15 +542,9 @@ bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem) const
     for (int r = 0; r < table->rowCount(); ++r)
     {
         const QString name = RowDevice(r);
-        int count = 0;
-        const QTableWidgetItem* countItem = table->item(r, 1);
-        const QString countProblemText = countProblem(name, countItem ? countItem->text() : QString(), count);
-        if (!countProblemText.isEmpty())
-        {
-            if (problem)
-                *problem = countProblemText;
-            return false;
-        }
+        const int count = r == given ? givenCount
+                        : r < int(m_countValues.size()) ? int(std::lround(m_countValues[std::size_t(r)]->Value()))
+                                                        : 0;
         // A device listed twice counts once, in the place of its first row,
         // with the counts added.
         DeviceRow row(name, count, 0.0, 0.0);
@@ -610,15 +569,7 @@ bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem) const
 
 bool CTab_01::readInputs(CDinValues& values, QString* problem) const
 {
-    int consumers = 0;
-    const QString consumersText = m_ui.m_pNumConsumers->text();
-    const QString refused = consumersProblem(consumersText, consumers);
-    if (!refused.isEmpty())
-    {
-        if (problem)
-            *problem = refused;
-        return false;
-    }
+    const int consumers = int(std::lround(m_consumerValue->Value()));
     DeviceList rows;
     if (!readDeviceRows(rows, problem))
         return false;
@@ -679,7 +630,7 @@ void CTab_01::finishTableEdit()
 void CTab_01::CollectValues()
 {
     finishTableEdit();
-    OnConsumersFinished();
+    m_consumerValue->FinishEdit();
 }
 
 void CTab_01::hideResults(ResultsShown shown)
@@ -751,11 +702,15 @@ bool CTab_01::updateData(bool fromWidgets)
         const int index = m_ui.m_pBuildingPurposeCmb->findText(m_values.buildingType, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0)
             m_ui.m_pBuildingPurposeCmb->setCurrentIndex(index);
-        m_ui.m_pNumConsumers->setText(QString::number(m_values.consumerNumber));
+        m_consumerValue->SetValue(m_values.consumerNumber);
         showResults();
         return true;
     }
 
+    // A consumers text still being typed ends first; refused, it is said
+    // and nothing is calculated.
+    if (!m_consumerValue->FinishEdit())
+        return false;
     QString problem;
     if (!readInputs(m_values, &problem))
     {
@@ -831,12 +786,14 @@ void CTab_01::OnBnClickedBtnDeviceAdd()
     CollectValues();
     QTableWidget* table = m_ui.m_pDevicesTable;
     const int row = table->rowCount();
+    const std::vector<int> counts = rowCounts();
     {
         const QSignalBlocker blocker(table);
         table->insertRow(row);
         const CDeviceCatalogue catalogue(m_pModule);
         setDeviceRow(row, catalogue.NewRowDevice(m_values.devices), 0, catalogue);
     }
+    bindCounts(counts);
     table->resizeColumnToContents(0);
     QString problem;
     if (takeTableRows(&problem))
@@ -845,6 +802,7 @@ void CTab_01::OnBnClickedBtnDeviceAdd()
         const QSignalBlocker blocker(table);
         table->removeRow(row);
     }
+    bindCounts(counts);
     warn(problem);
 }
 
@@ -859,10 +817,14 @@ void CTab_01::OnBnClickedBtnDeviceDelete()
         != QMessageBox::Yes)
         return;
     const QString device = RowDevice(row);
+    std::vector<int> counts = rowCounts();
+    if (row < int(counts.size()))
+        counts.erase(counts.begin() + row);
     {
         const QSignalBlocker blocker(m_ui.m_pDevicesTable);
         m_ui.m_pDevicesTable->removeRow(row);
     }
+    bindCounts(counts);
     // A device the table no longer lists that the database holds with
     // usable flows takes them when it is added again.
     bool listed = false;

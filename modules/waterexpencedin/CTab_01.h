@@ -2,11 +2,13 @@
 
 #include "DIN_DataTypes.h"
 #include "DIN_Message.h"
+#include "FieldValue.h"
 #include "ui_ED_CTab01.h"
 
 #include <QDialog>
 
 #include <map>
+#include <vector>
 
 class QComboBox;
 class QTableWidgetItem;
@@ -77,8 +79,6 @@ public slots:
     void OnBnClickedCalculateWaterExpence();
 
 private slots:
-    void OnDeviceItemChanged(QTableWidgetItem* item);
-    void OnConsumersFinished();
     void OnPurposeChosen(int index);
 
 private:
@@ -102,20 +102,22 @@ private:
     // Clears the results an input being typed changes.
     void hideResults(ResultsShown shown);
     void report(int kind);
-    // The device rows the table holds, with their flows; false with the
-    // user's message in problem (when given) for a row that cannot be taken.
-    bool readDeviceRows(DeviceList& rows, QString* problem) const;
+    // The device rows the table holds, with their counts in force (row
+    // given: with count in its place) and their flows; false with the
+    // user's message in problem (when given) for rows that cannot be taken.
+    bool readDeviceRows(DeviceList& rows, QString* problem, int row = -1, int count = 0) const;
+    // The count cells of the rows as views of the rows' counts (made anew
+    // for the rows the table holds, a row's device named in its refusals).
+    void bindCounts(const std::vector<int>& counts);
+    // The counts in force of the rows, row by row.
+    std::vector<int> rowCounts() const;
     // Flows of the rows from the database, but the stored ones (scaled to
     // the count) for devices it lacks or gives other flows; false with the
     // user's message for a device whose flows in the database are unusable.
     bool flowsOf(DeviceRow& row, const CDeviceCatalogue& catalogue, QString* problem) const;
-    // The input the widgets hold, into values (results untouched); false with
-    // the user's message in problem (when given) for a refused field.
+    // The input in force, into values (results untouched); false with the
+    // user's message in problem (when given) for rows that cannot be taken.
     bool readInputs(CDinValues& values, QString* problem) const;
-    // The consumers field's text, read: 0 with the number, else the message.
-    QString consumersProblem(const QString& text, int& consumers) const;
-    // What is wrong with the typed count of a row's device (empty: count set).
-    QString countProblem(const QString& device, const QString& text, int& count) const;
     // Takes the table's rows as the module's device rows; false with the
     // message when they cannot be taken (nothing changed then).
     bool takeTableRows(QString* problem);
@@ -133,6 +135,10 @@ private:
     // whose device the database holds is forgotten: added again, it takes
     // the database's flows).
     std::map<QString, DeviceRow> m_storedRows;
+    // The consumers, the field their view; the rows' counts, the count
+    // cells their views.
+    QuorelModuleSkeleton::CFieldValue* m_consumerValue = nullptr;
+    std::vector<QuorelModuleSkeleton::CFieldValue*> m_countValues;
     // A refusal box is shown (its focus change finishes the edit again).
     bool m_warning = false;
 };

@@ -1,5 +1,7 @@
 #include "DIN_Xml.h"
 
+#include "DIN_Fields.h"
+
 #include "XmlValue.h"
 
 namespace QuorelWaterExpenceDin
@@ -73,7 +75,7 @@ bool ReadDinElement(const QDomElement& element, CDinValues& values)
                                                     &wellFormed, values.expColdWaterMax);
     values.expHotWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMax"), Ranges::Calculated,
                                                    &wellFormed, values.expHotWaterMax);
-    values.consumerNumber = ReadValueIntInRange(element, QStringLiteral("ConsumerNumber"), Ranges::Consumers, &wellFormed,
+    values.consumerNumber = ReadValueIntInRange(element, QStringLiteral("ConsumerNumber"), Fields().Field("ConsumerNumber").range, &wellFormed,
                                                 values.consumerNumber);
     values.expenditureCalcCold = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcCold"), Ranges::Calculated,
                                                         &wellFormed, values.expenditureCalcCold);
@@ -88,7 +90,7 @@ bool ReadDinElement(const QDomElement& element, CDinValues& values)
     {
         DeviceRow row;
         row.name = device.attribute(QStringLiteral("Name"));
-        row.count = ReadAttributeIntInRange(device, QStringLiteral("Count"), Ranges::DeviceCount, &wellFormed);
+        row.count = ReadAttributeIntInRange(device, QStringLiteral("Count"), Fields().Field("Count").range, &wellFormed);
         row.coldFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureCold"), Ranges::RowFlow, &wellFormed);
         row.hotFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureHot"), Ranges::RowFlow, &wellFormed);
         values.devices.insert(row);

@@ -2,17 +2,24 @@
 
 #include "CommonDatabaseSet.h"
 #include "ConsumerDatabase.h"
+#include "DatabaseSql.h"
+#include "ReferenceNumber.h"
 #include "ES_AlphaTables.h"
 #include "ES_Calculation.h"
+#include "ES_Fields.h"
 #include "ES_Message.h"
 #include "ES_Ranges.h"
 #include "ES_Shown.h"
 #include "ui_ES_CGroupDialog.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QMessageBox>
+#include <QSpinBox>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include <cmath>
 
@@ -28,25 +35,13 @@ namespace
 
 // A reference database name the dialog recognises, in lower case: a key,
 // never translated.
+// The first norm among the fields of a consumer of the database (after its
+// name and its unit).
+constexpr int FirstNormField = 2;
+
 QString Lower(const char* text)
 {
     return QString::fromUtf8(text).toLower();
-}
-
-// A norm stored as text in the consumer database; a text that is no finite
-// number gives 0.
-double Norm(const QString& text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
-}
-
-int Truncated(double value)
-{
-    if (!(value > 0.0))
-        return 0;
-    return value >= double(MaxGroupCount) ? MaxGroupCount : static_cast<int>(value);
 }
 
 } // namespace
@@ -105,35 +100,43 @@ bool IsCatering(const ConsumerParams& group)
 CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMessageTable* messages,
                            std::map<QString, double> wateringNorms, std::map<QString, double> cateringSeatings,
                            QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_ES_CGroupDialog), m_pDatabases(databases), m_pMessage(messages),
-      m_wateringNorms(std::move(wateringNorms)), m_cateringSeatings(std::move(cateringSeatings)), m_group(0)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_ES_CGroupDialog),
+      m_values(this, &Fields(), messages ? messages->GetTitle() : QString()), m_pDatabases(databases),
+      m_pMessage(messages), m_wateringNorms(std::move(wateringNorms)),
+      m_cateringSeatings(std::move(cateringSeatings)), m_group(0)
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    // Every field takes the range of its quantity, the range with which the
-    // project reader reads it back; every count of a group is bounded, so
-    // sums over groups and sections stay exact.
-    // A text a field refuses is said under the module's title.
-    const QString title = m_pMessage ? m_pMessage->GetTitle() : QString();
-    for (const auto& field : CountFields())
-    {
-        field.first->setRange(int(field.second.minimum), int(field.second.maximum));
-        field.first->SayRefusals(title);
-    }
-    for (const auto& field : RealFields())
-    {
-        field.first->setRange(field.second.minimum, field.second.maximum);
-        field.first->SayRefusals(title);
-    }
+    // Every box is a view of its field: the range with which the project
+    // reader reads the value back, its decimals, and its refusals said
+    // under the module's title, the field named. What is committed is
+    // written to the group and recalculated; a refused text leaves both.
+    for (const auto& field : NumberFields())
+        m_values[field.second]->Bind(field.first);
     const QLocale c(QLocale::C, QLocale::AnyCountry);
-    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->wateringArea1),
-                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool1),
-                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool2),
-                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool3),
-                                static_cast<QDoubleSpinBox*>(m_pUi->enterprise2),
-                                static_cast<QDoubleSpinBox*>(m_pUi->shift)})
+    for (QAbstractSpinBox* box : {static_cast<QAbstractSpinBox*>(m_pUi->wateringArea1),
+                                  static_cast<QAbstractSpinBox*>(m_pUi->swimmingPool1),
+                                  static_cast<QAbstractSpinBox*>(m_pUi->swimmingPool2),
+                                  static_cast<QAbstractSpinBox*>(m_pUi->swimmingPool3),
+                                  static_cast<QAbstractSpinBox*>(m_pUi->enterprise2),
+                                  static_cast<QAbstractSpinBox*>(m_pUi->shift)})
         box->setLocale(c);
+    // The dishes an hour are worked out, never typed.
+    m_pUi->enterprise3->setRange(Ranges::GroupCount.minimum, Ranges::GroupCount.maximum);
+    m_pUi->enterprise3->setDecimals(0);
+
+    const auto take = [this](const char* key, std::function<void(double)> into) {
+        connect(m_values[key], &QuorelModuleSkeleton::CFieldValue::Committed, this, std::move(into));
+    };
+    for (const char* key : {"NumberDevice", "WithoutGVS", "UserBase", "Shift"})
+        take(key, [this](double) { slotOwnCountChanged(); });
+    for (const char* key : {"QuantitySeats", "QuantityPlantings"})
+        take(key, [this](double) { slotEnterpriseChanged(); });
+    for (const char* key : {"AreaWatering", "QuantityWatering", "QuantityTap"})
+        take(key, [this](double) { slotWateringChanged(); });
+    for (const char* key : {"SwimmingPoolProcentFilling", "SwimmingPoolVolume", "SwimmingPoolTimeFilling"})
+        take(key, [this](double) { slotSwimmingPoolChanged(); });
 
     connect(m_pUi->okBtn, &QPushButton::clicked, this, &CGroupDialog::slotClickedBtnOK);
 
@@ -145,27 +148,6 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
             &CGroupDialog::slotSelchangeComboSubCategory);
     connect(m_pUi->enterpriseTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CGroupDialog::slotSelchangeComboEnterprisetype);
-    connect(m_pUi->numDevices, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CGroupDialog::slotChangeNumberDevice);
-    connect(m_pUi->numConsumers, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CGroupDialog::slotChangeUserBase);
-    connect(m_pUi->numDevicesWithoutGVS, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CGroupDialog::slotChangeNumberDeviceWithoutGVS);
-    connect(m_pUi->shift, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &CGroupDialog::slotChangeShift);
-    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->enterprise1),
-                                static_cast<QDoubleSpinBox*>(m_pUi->enterprise2)})
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &CGroupDialog::slotEnterpriseChanged);
-    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->wateringArea1),
-                                static_cast<QDoubleSpinBox*>(m_pUi->wateringArea2),
-                                static_cast<QDoubleSpinBox*>(m_pUi->wateringArea3)})
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CGroupDialog::slotWateringChanged);
-    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool1),
-                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool2),
-                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool3)})
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &CGroupDialog::slotSwimmingPoolChanged);
     // The characteristics of the group line up, each as wide as the widest
     // needs (a shift of 24 h as a million devices).
     const std::initializer_list<QAbstractSpinBox*> characteristics = {
@@ -181,21 +163,29 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
 
 CGroupDialog::~CGroupDialog() = default;
 
-std::vector<std::pair<CCountSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::CountFields() const
+std::vector<std::pair<QAbstractSpinBox*, const char*>> CGroupDialog::NumberFields() const
 {
-    return {{m_pUi->numDevices, Ranges::GroupCount},
-            {m_pUi->numDevicesWithoutGVS, Ranges::GroupCount},
-            {m_pUi->numConsumers, Ranges::GroupCount}};
+    return {{m_pUi->numDevices, "NumberDevice"},
+            {m_pUi->numDevicesWithoutGVS, "WithoutGVS"},
+            {m_pUi->numConsumers, "UserBase"},
+            {m_pUi->shift, "Shift"},
+            {m_pUi->enterprise1, "QuantitySeats"},
+            {m_pUi->enterprise2, "QuantityPlantings"},
+            {m_pUi->wateringArea1, "AreaWatering"},
+            {m_pUi->wateringArea2, "QuantityWatering"},
+            {m_pUi->wateringArea3, "QuantityTap"},
+            {m_pUi->swimmingPool1, "SwimmingPoolProcentFilling"},
+            {m_pUi->swimmingPool2, "SwimmingPoolVolume"},
+            {m_pUi->swimmingPool3, "SwimmingPoolTimeFilling"}};
 }
 
-std::vector<std::pair<CRealSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::RealFields() const
+int CGroupDialog::Count(const char* key)
 {
-    return {{m_pUi->shift, Ranges::Shift},
-            {m_pUi->enterprise1, Ranges::GroupCount},   {m_pUi->enterprise2, Ranges::Seatings},
-            {m_pUi->enterprise3, Ranges::GroupCount},   {m_pUi->wateringArea1, Ranges::WateringArea},
-            {m_pUi->wateringArea2, Ranges::GroupCount}, {m_pUi->wateringArea3, Ranges::GroupCount},
-            {m_pUi->swimmingPool1, Ranges::PoolPercent}, {m_pUi->swimmingPool2, Ranges::PoolVolume},
-            {m_pUi->swimmingPool3, Ranges::PoolTime}};
+    // A count field holds whole numbers; one stored beyond the range of an
+    // int is none the record can hold.
+    const double value = m_values[key]->Value();
+    return static_cast<int>(std::min(std::max(value, double(std::numeric_limits<int>::min())),
+                                     double(std::numeric_limits<int>::max())));
 }
 
 const CConsumerDatabase* CGroupDialog::ConsumerDatabase() const
@@ -206,17 +196,6 @@ const CConsumerDatabase* CGroupDialog::ConsumerDatabase() const
 void CGroupDialog::Critical(const QString& text)
 {
     QMessageBox::critical(this, m_pMessage ? m_pMessage->GetTitle() : QString(), text, QMessageBox::Ok);
-}
-
-void CGroupDialog::BlockInputSignals(bool block)
-{
-    const std::initializer_list<QObject*> inputs = {
-        m_pUi->categoryCmb,    m_pUi->subCategoryCmb, m_pUi->enterpriseTypeCmb, m_pUi->numDevices,
-        m_pUi->numConsumers,   m_pUi->numDevicesWithoutGVS, m_pUi->shift,      m_pUi->enterprise1,
-        m_pUi->enterprise2,    m_pUi->wateringArea1,  m_pUi->wateringArea2,     m_pUi->wateringArea3,
-        m_pUi->swimmingPool1,  m_pUi->swimmingPool2,  m_pUi->swimmingPool3};
-    for (QObject* input : inputs)
-        input->blockSignals(block);
 }
 
 namespace
@@ -283,12 +262,10 @@ void CGroupDialog::ShowNormFields()
 
 void CGroupDialog::ShowCounts()
 {
-    BlockInputSignals(true);
-    m_pUi->numDevices->SetStoredValue(m_group.NumberDevice);
-    m_pUi->numDevicesWithoutGVS->SetStoredValue(m_group.WithoutGVS);
-    m_pUi->numConsumers->SetStoredValue(m_group.UserBase);
-    m_pUi->shift->SetStoredValue(m_group.Shift);
-    BlockInputSignals(false);
+    m_values["NumberDevice"]->SetValue(m_group.NumberDevice);
+    m_values["WithoutGVS"]->SetValue(m_group.WithoutGVS);
+    m_values["UserBase"]->SetValue(m_group.UserBase);
+    m_values["Shift"]->SetValue(m_group.Shift);
 }
 
 CGroupDialog::GroupKind CGroupDialog::KindOf(const ConsumerParams& group)
@@ -372,19 +349,31 @@ void CGroupDialog::ReadGroupNorms(double factor)
     }
     else
     {
-        m_group.qumtot = Norm(sub->ExpenseGeneral);
-        m_group.qumh = Norm(sub->ExpenseHour);
-        m_group.qutot = Norm(sub->ExpenseDayGeneral);
-        m_group.quh = Norm(sub->ExpenseHotWaterSupplyDay);
-        m_group.qhrutot = Norm(sub->ExpenseHourGeneral);
-        m_group.qhruh = Norm(sub->ExpenseHotWaterSupplyHour);
-        m_group.q0tot = Norm(sub->ExpenseSecondDeviceGeneral);
-        m_group.q0hrtot = Norm(sub->ExpenseHourDeviceGeneral);
-        m_group.q0c = Norm(sub->ExpenseColdWaterSupplySecondDevice);
-        m_group.q0hrc = Norm(sub->ExpenseColdWaterSupplyHourDevice);
-        m_group.q0h = Norm(sub->ExpenseHotWaterSupplySecondDevice);
-        m_group.q0hrh = Norm(sub->ExpenseHotWaterSupplyHourDevice);
-        m_group.qs = Norm(sub->ExpenseSeparateDevices);
+        // The norms in the order of the consumer's fields from the first
+        // norm on; a norm the database holds as no number within its range
+        // is said, and taken as none.
+        double ConsumerParams::* const norms[] = {
+            &ConsumerParams::qumtot, &ConsumerParams::qumh,  &ConsumerParams::qutot,   &ConsumerParams::quh,
+            &ConsumerParams::qhrutot, &ConsumerParams::qhruh, &ConsumerParams::q0tot, &ConsumerParams::q0hrtot,
+            &ConsumerParams::q0c,    &ConsumerParams::q0hrc, &ConsumerParams::q0h,     &ConsumerParams::q0hrh,
+            &ConsumerParams::qs};
+        QuorelDatabase::CReferenceNumbers numbers;
+        int field = FirstNormField;
+        for (double ConsumerParams::* norm : norms)
+        {
+            const QuorelDatabase::CNumberRange* range = CConsumerSubCategory::FieldRange(field);
+            m_group.*norm = range ? numbers.Read(sub->Field(field), *range, sub->SubCategory,
+                                                 QString::fromLatin1(CConsumerSubCategory::FieldName(field)))
+                                  : 0.0;
+            ++field;
+        }
+        // Said once for the consumer shown, not again at each count typed.
+        const QString consumer = m_group.CategoryName + QLatin1Char('\n') + m_group.SubCategoryName;
+        if (numbers.Faults().isEmpty() || consumer == m_normFaultsSaid)
+            numbers = QuorelDatabase::CReferenceNumbers();
+        else
+            m_normFaultsSaid = consumer;
+        numbers.Say(this, m_pMessage ? m_pMessage->GetTitle() : windowTitle());
     }
     CalcGroupNorms(m_group, m_washTaps, factor);
     ShowNormFields();
@@ -402,38 +391,24 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     FillCategoryCombo(m_group.CategoryName);
     FillEnterpriseTypeCombo(m_group.TypeEnterprise);
 
-    // Each box shows the stored value with every digit it has and gives it
-    // back unrounded until the user edits it: a group accepted untouched
-    // keeps what it held.
-    BlockInputSignals(true);
-    m_pUi->numDevices->SetStoredValue(m_group.NumberDevice);
-    m_pUi->numConsumers->SetStoredValue(m_group.UserBase);
-    m_pUi->numDevicesWithoutGVS->SetStoredValue(m_group.WithoutGVS);
-    m_pUi->shift->SetStoredValue(m_group.Shift);
-    m_pUi->enterprise1->SetStoredValue(m_group.QuantitySeats);
-    m_pUi->enterprise2->SetStoredValue(m_group.QuantityPlantings);
+    // Each box shows the stored value with every digit it has (one beyond
+    // its field's range too: OK says it); the group keeps it until the user
+    // commits another, so a group accepted untouched keeps what it held.
+    m_values["NumberDevice"]->SetValue(m_group.NumberDevice);
+    m_values["UserBase"]->SetValue(m_group.UserBase);
+    m_values["WithoutGVS"]->SetValue(m_group.WithoutGVS);
+    m_values["Shift"]->SetValue(m_group.Shift);
+    m_values["QuantitySeats"]->SetValue(m_group.QuantitySeats);
+    m_values["QuantityPlantings"]->SetValue(m_group.QuantityPlantings);
     m_pUi->enterprise3->SetStoredValue(CateringUserBase(m_group.QuantitySeats, m_group.QuantityPlantings));
-    m_pUi->wateringArea1->SetStoredValue(m_group.AreaWatering);
-    m_pUi->wateringArea2->SetStoredValue(m_group.QuantityWatering);
-    m_pUi->wateringArea3->SetStoredValue(m_group.QuantityTap);
-    m_pUi->swimmingPool1->SetStoredValue(m_poolRefill.ProcentFilling);
-    m_pUi->swimmingPool2->SetStoredValue(m_poolRefill.Volume);
-    m_pUi->swimmingPool3->SetStoredValue(m_poolRefill.TimeFilling);
-    BlockInputSignals(false);
-    // The record mirrors its inputs: a count stored beyond its field's bound
-    // takes the bounded value it shows.
-    m_group.NumberDevice = m_pUi->numDevices->value();
-    m_group.UserBase = m_pUi->numConsumers->value();
-    m_group.WithoutGVS = m_pUi->numDevicesWithoutGVS->value();
-    // A shift beyond its bound takes the bound the box shows; within it the
-    // shift stays as stored, whatever digits the box shows.
-    if (!(m_group.Shift >= Ranges::Shift.minimum))
-        m_group.Shift = Ranges::Shift.minimum;
-    else if (m_group.Shift > Ranges::Shift.maximum)
-        m_group.Shift = Ranges::Shift.maximum;
-    m_group.QuantitySeats = Truncated(m_pUi->enterprise1->StoredValue());
-    m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->StoredValue());
-    m_group.QuantityTap = Truncated(m_pUi->wateringArea3->StoredValue());
+    m_values["AreaWatering"]->SetValue(m_group.AreaWatering);
+    m_values["QuantityWatering"]->SetValue(m_group.QuantityWatering);
+    m_values["QuantityTap"]->SetValue(m_group.QuantityTap);
+    m_values["SwimmingPoolProcentFilling"]->SetValue(m_poolRefill.ProcentFilling);
+    m_values["SwimmingPoolVolume"]->SetValue(m_poolRefill.Volume);
+    m_values["SwimmingPoolTimeFilling"]->SetValue(m_poolRefill.TimeFilling);
+    m_values.MarkUnchanged();
+    m_normFaultsSaid.clear();
 
     // The group is shown as stored: no table's default replaces a value of
     // it (a restaurant's seatings per seat stay as stored).
@@ -509,51 +484,30 @@ void CGroupDialog::slotSelchangeComboEnterprisetype(int)
     const auto seatings = m_cateringSeatings.find(m_group.TypeEnterprise);
     if (seatings == m_cateringSeatings.end())
         return;
-    BlockInputSignals(true);
-    m_pUi->enterprise2->SetStoredValue(seatings->second);
-    BlockInputSignals(false);
+    m_group.QuantityPlantings = seatings->second;
+    m_values["QuantityPlantings"]->SetValue(seatings->second);
     slotEnterpriseChanged();
 }
 
 void CGroupDialog::slotEnterpriseChanged()
 {
-    m_group.QuantitySeats = Truncated(m_pUi->enterprise1->StoredValue());
-    m_group.QuantityPlantings = m_pUi->enterprise2->StoredValue();
+    m_group.QuantitySeats = Count("QuantitySeats");
+    m_group.QuantityPlantings = m_values["QuantityPlantings"]->Value();
     // Conventional dishes per hour, U = 2.2 n m, bounded like every count.
     m_group.UserBase = CateringUserBase(m_group.QuantitySeats, m_group.QuantityPlantings);
-    BlockInputSignals(true);
-    m_pUi->numConsumers->SetStoredValue(m_group.UserBase);
+    m_values["UserBase"]->SetValue(m_group.UserBase);
     m_pUi->enterprise3->SetStoredValue(m_group.UserBase);
-    BlockInputSignals(false);
     // A catering group always takes the hot-water factor 1.
     ReadGroupNorms(1.0);
     ShowNormFields();
 }
 
-void CGroupDialog::slotChangeNumberDevice(int value)
+void CGroupDialog::slotOwnCountChanged()
 {
-    m_group.NumberDevice = value;
-    RememberOwnCounts();
-    slotSelchangeComboSubCategory();
-}
-
-void CGroupDialog::slotChangeUserBase(int value)
-{
-    m_group.UserBase = value;
-    RememberOwnCounts();
-    slotSelchangeComboSubCategory();
-}
-
-void CGroupDialog::slotChangeShift(double value)
-{
-    m_group.Shift = value;
-    RememberOwnCounts();
-    slotSelchangeComboSubCategory();
-}
-
-void CGroupDialog::slotChangeNumberDeviceWithoutGVS(int value)
-{
-    m_group.WithoutGVS = value;
+    m_group.NumberDevice = Count("NumberDevice");
+    m_group.WithoutGVS = Count("WithoutGVS");
+    m_group.UserBase = Count("UserBase");
+    m_group.Shift = m_values["Shift"]->Value();
     RememberOwnCounts();
     slotSelchangeComboSubCategory();
 }
@@ -563,23 +517,23 @@ void CGroupDialog::slotWateringChanged()
     m_pUi->groupBox_2->setEnabled(false);
     m_pUi->groupBox_4->setEnabled(true);
     // Every tap is a device without hot water and one consumer unit.
-    const int taps = Truncated(m_pUi->wateringArea3->StoredValue());
+    const int taps = Count("QuantityTap");
     m_group.NumberDevice = taps;
     m_group.WithoutGVS = taps;
     m_group.UserBase = taps;
     m_group.Shift = 24;
     ShowCounts();
-    m_group.AreaWatering = m_pUi->wateringArea1->StoredValue();
-    m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->StoredValue());
+    m_group.AreaWatering = m_values["AreaWatering"]->Value();
+    m_group.QuantityWatering = Count("QuantityWatering");
     m_group.QuantityTap = taps;
     ReadGroupNorms(m_hotWaterFactor);
 }
 
 void CGroupDialog::slotSwimmingPoolChanged()
 {
-    m_poolRefill.ProcentFilling = m_pUi->swimmingPool1->StoredValue();
-    m_poolRefill.Volume = m_pUi->swimmingPool2->StoredValue();
-    m_poolRefill.TimeFilling = m_pUi->swimmingPool3->StoredValue();
+    m_poolRefill.ProcentFilling = m_values["SwimmingPoolProcentFilling"]->Value();
+    m_poolRefill.Volume = m_values["SwimmingPoolVolume"]->Value();
+    m_poolRefill.TimeFilling = m_values["SwimmingPoolTimeFilling"]->Value();
     CalcPoolRefill(m_poolRefill);
     m_pUi->groupBox_2->setEnabled(false);
     m_pUi->groupBox_5->setEnabled(true);
@@ -593,6 +547,10 @@ void CGroupDialog::slotSwimmingPoolChanged()
 void CGroupDialog::slotClickedBtnOK()
 {
     auto text = [this](int number) { return m_pMessage ? m_pMessage->GetText(number) : QString(); };
+    // An edit still under way ends as leaving its box would; a refused one
+    // keeps the dialog open.
+    if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
+        return;
     if (IsPoolRefill(m_group))
     {
         if (RoundsToZero(m_poolRefill.Volume))

@@ -6,15 +6,14 @@
 
 #include "RecordDialog.h"
 #include "ES_DataTypes.h"
-#include "FieldSpinBox.h"
-#include "XmlValue.h"
+#include "FieldValue.h"
 
 #include <QDialog>
-#include <QDoubleSpinBox>
-#include <QSpinBox>
 
 #include <map>
 #include <memory>
+
+class QAbstractSpinBox;
 #include <utility>
 #include <vector>
 
@@ -59,27 +58,6 @@ bool IsWatering(const ConsumerParams& group);
 bool IsPoolRefill(const ConsumerParams& group);
 bool IsCatering(const ConsumerParams& group);
 
-// Number fields of the dialog, the suite's typed boxes: a typed number is
-// read as every number field of the suite reads it (decimal comma or point);
-// a text the box cannot hold as typed (no number, a fraction in a box of
-// whole numbers, a number outside the range, more decimals than the box
-// keeps) is refused aloud when the edit is finished, and the value in force
-// stays; an entry left empty returns to the value before it.
-class CCountSpinBox : public QuorelModuleSkeleton::CTypedCountBox
-{
-public:
-    using QuorelModuleSkeleton::CTypedCountBox::CTypedNumberBox;
-};
-
-// A real shows the decimals it has, up to the box's, with a decimal point:
-// 24 h, 8.5 h, 10 %, never 24.00; a stored value with more decimals than the
-// box keeps shows every digit it has (123.456 m2 in a box of two).
-class CRealSpinBox : public QuorelModuleSkeleton::CTypedValueBox
-{
-public:
-    using QuorelModuleSkeleton::CTypedValueBox::CTypedValueBox;
-};
-
 class CGroupDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
@@ -104,11 +82,9 @@ public:
 
     Ui_ES_CGroupDialog* Form() const { return m_pUi.get(); }
 
-    // The number fields with the ranges of their quantities (the reader's):
-    // the counts of the group, and the reals (among them the counts of the
-    // special kinds, boxes without decimals).
-    std::vector<std::pair<CCountSpinBox*, QuorelAuxiliary::CValueRange>> CountFields() const;
-    std::vector<std::pair<CRealSpinBox*, QuorelAuxiliary::CValueRange>> RealFields() const;
+    // The number boxes the user types into, with the keys of their fields
+    // in the module's field table.
+    std::vector<std::pair<QAbstractSpinBox*, const char*>> NumberFields() const;
 
 public slots:
     void slotClickedBtnOK();
@@ -116,10 +92,8 @@ public slots:
     void slotSelchangeComboSubCategory();
     void slotSelchangeComboEnterprisetype(int nPos);
     void slotEnterpriseChanged();
-    void slotChangeNumberDevice(int value);
-    void slotChangeUserBase(int value);
-    void slotChangeShift(double value);
-    void slotChangeNumberDeviceWithoutGVS(int value);
+    // A count of the group or its period committed.
+    void slotOwnCountChanged();
     void slotSwimmingPoolChanged();
     void slotWateringChanged();
 
@@ -151,14 +125,17 @@ private:
     void FillCategoryCombo(const QString& select);
     void FillSubCategoryCombo(const QString& category, const QString& select);
     void FillEnterpriseTypeCombo(const QString& select);
-    void BlockInputSignals(bool block);
     void ReadGroupNorms(double factor);
     void ClearNormFields();
     void ShowNormFields();
     void ShowCounts();
     void Critical(const QString& text);
+    // The value of a count field as the group holds it.
+    int Count(const char* key);
 
     std::unique_ptr<Ui_ES_CGroupDialog> m_pUi;
+    // The group's and the pool's number fields; the boxes are their views.
+    QuorelModuleSkeleton::CFieldValues m_values;
     CCommonDatabaseSet* m_pDatabases;
     QuorelInterfaces::CMessageTable* m_pMessage;
     std::map<QString, double> m_wateringNorms;
@@ -171,6 +148,8 @@ private:
     OwnCounts m_ownCounts;
     // While a stored group is being shown.
     bool m_showingStored = false;
+    // The consumer whose norms the database holds as no number were said.
+    QString m_normFaultsSaid;
 };
 
 } // namespace QuorelWaterExpenceSnip

@@ -3,6 +3,7 @@
 #include "FieldWidth.h"
 
 #include "CQuorelWaterExpenceSnip.h"
+#include "ES_Fields.h"
 #include "ES_Ranges.h"
 #include "ES_Shown.h"
 #include "FieldGuard.h"
@@ -78,7 +79,8 @@ void CenterOnScreen(QWidget* dialog, const QScreen* screen)
 }
 
 CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_ES_CSectionDialog), m_pModule(module), m_pMessage(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_ES_CSectionDialog), m_pModule(module),
+      m_pMessage(messages), m_values(this, &Fields(), messages ? messages->GetTitle() : QString())
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -95,37 +97,16 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
     connect(m_ui->addCirculationBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnCirculationAdd);
     connect(m_ui->delCirculationBtn, &QPushButton::clicked, this,
             &CSectionDialog::OnBnClickedBtnCirculationDelete);
-    // A run's length, diameter and temperature are refused where they are
-    // typed: the cell shows the value in force again.
-    for (int column = 1; column <= 3; ++column)
-    {
-        QuorelModuleSkeleton::CFieldGuard guard = FieldTexts();
-        guard.cellInForce = [this, column](int row) {
-            SectionCirculation key;
-            const QTableWidgetItem* idItem = m_ui->circulationTable->item(row, 0);
-            key.SectionCirculationId = idItem ? idItem->text().toUInt() : 0u;
-            const auto it = m_section.Circulations.find(key);
-            if (it == m_section.Circulations.end())
-                return QString();
-            return Shown(column == 1 ? it->Length : column == 2 ? it->DiameterExternal : it->Temp, GivenDecimals);
-        };
-        QuorelModuleSkeleton::GuardNumberColumn(m_ui->circulationTable, column, RunColumnRange(column), guard);
-    }
     connect(m_ui->circulationTable, &QTableWidget::cellChanged, this, &CSectionDialog::OnCellChangedC);
-    // A temperature that is no number within its range is refused when its
-    // edit ends, the field named; the field shows its value in force again.
-    for (const auto& field : {std::make_pair(m_ui->lineEdit_TempWinter, m_ui->label_4),
-                              std::make_pair(m_ui->lineEdit_TempSummer, m_ui->label_5)})
-    {
-        QuorelModuleSkeleton::CFieldGuard temperature = FieldTexts();
-        temperature.message = [this, label = field.second](QuorelModuleSkeleton::FieldRefusal refusal,
-                                                           const QString& text, QuorelAuxiliary::CValueRange range) {
-            return NamedRefusal(label, RefusalReason(refusal, text, range));
-        };
-        QuorelModuleSkeleton::GuardNumberField(field.first, Ranges::ColdWaterTemperature, temperature);
-    }
-    connect(m_ui->lineEdit_TempWinter, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempWinter);
-    connect(m_ui->lineEdit_TempSummer, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempSummer);
+    // The temperatures are views of the section's values: a text that is
+    // no number within the range is refused when its edit ends, the field
+    // named, and the field shows the value in force again.
+    m_values["TempWinterXVS"]->Bind(m_ui->lineEdit_TempWinter);
+    m_values["TempSummerXVS"]->Bind(m_ui->lineEdit_TempSummer);
+    connect(m_values["TempWinterXVS"], &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            [this](double value) { m_section.TempWinterXVS = value; });
+    connect(m_values["TempSummerXVS"], &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            [this](double value) { m_section.TempSummerXVS = value; });
     connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckGVS);
     connect(m_ui->checkBox_2, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckUnitaz);
     connect(m_ui->circulationTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -188,9 +169,9 @@ void CSectionDialog::LoadSection(const SnipSection& section)
     ClearTableWidget(m_ui->circulationTable);
 
     m_ui->sectionName->setText(section.SectionName);
-    m_ui->lineEdit_TempWinter->setText(QString::number(section.TempWinterXVS, 'g', 6));
-    m_ui->lineEdit_TempSummer->setText(QString::number(section.TempSummerXVS, 'g', 6));
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    m_values["TempWinterXVS"]->SetValue(section.TempWinterXVS);
+    m_values["TempSummerXVS"]->SetValue(section.TempSummerXVS);
+    m_values.MarkUnchanged();
     m_ui->checkBox->setChecked(section.GVS);
     m_ui->checkBox_2->setChecked(section.WashTap);
     // The lists show the kinds translated; the section holds their keys.
@@ -206,6 +187,7 @@ void CSectionDialog::LoadSection(const SnipSection& section)
         FillGroupRow(m_ui->groupsTable, row++, group, false);
     for (const SectionCirculation& run : m_section.Circulations)
         AddCirculationRow(m_ui->circulationTable, m_ui->circulationTable->rowCount(), run, false);
+    BindRunCells();
     // Measured once for all rows.
     for (QTableWidget* table : {m_ui->groupsTable, m_ui->circulationTable})
     {
@@ -490,6 +472,7 @@ void CSectionDialog::OnBnClickedBtnCirculationAdd()
     run.SectionCirculationId = FindFreeCirculationId();
     m_section.Circulations.insert(run);
     AddCirculationRow(m_ui->circulationTable, m_ui->circulationTable->rowCount(), run);
+    BindRunCells();
 }
 
 void CSectionDialog::OnBnClickedBtnCirculationDelete()
@@ -516,6 +499,7 @@ void CSectionDialog::OnBnClickedBtnCirculationDelete()
     }
     m_ui->circulationTable->removeRow(row);
     m_section.Circulations.erase(key);
+    BindRunCells();
 }
 
 void CSectionDialog::OnCellChangedC(int row, int column)
@@ -536,14 +520,11 @@ void CSectionDialog::OnCellChangedC(int row, int column)
     QTableWidgetItem* item = table->item(row, column);
     if (!item)
         return;
+    // The length, diameter and temperature cells are views of the run's
+    // values: what they commit comes through BindRunCells.
     if (column >= 1 && column <= 3)
-    {
-        double* field = column == 1 ? &run.Length : column == 2 ? &run.DiameterExternal : &run.Temp;
-        // The column's guard has put back and said a text it refuses.
-        if (!QuorelModuleSkeleton::GuardedCellValue(table, row, column, *field))
-            return;
-    }
-    else if (column == 4)
+        return;
+    if (column == 4)
     {
         const QCheckBox* box = IsolationBox(table, row);
         run.Isolation = box && box->isChecked() ? 0.6 : 0.0;
@@ -569,55 +550,46 @@ void CSectionDialog::OnBnClickedCheckIsolation(int state)
         OnCellChangedC(row, 4);
 }
 
-QuorelAuxiliary::CValueRange CSectionDialog::RunColumnRange(int column)
+void CSectionDialog::BindRunCells()
 {
-    return column == 1 ? Ranges::RunLength : column == 2 ? Ranges::RunDiameter : Ranges::RunTemperature;
-}
-
-void CSectionDialog::OnEnChangetempWinter(const QString& sText)
-{
-    // A text that is no number, or a number out of the range, keeps the
-    // last value; OK says so.
-    Q_UNUSED(sText);
-    QuorelModuleSkeleton::GuardedFieldValue(m_ui->lineEdit_TempWinter, m_section.TempWinterXVS);
-}
-
-void CSectionDialog::OnEnChangetempSummer(const QString& sText)
-{
-    Q_UNUSED(sText);
-    QuorelModuleSkeleton::GuardedFieldValue(m_ui->lineEdit_TempSummer, m_section.TempSummerXVS);
-}
-
-QString CSectionDialog::RefusalReason(QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
-                                      QuorelAuxiliary::CValueRange range) const
-{
-    using QuorelModuleSkeleton::FieldNumber;
-    using QuorelModuleSkeleton::FieldRefusal;
-    switch (refusal)
+    for (QuorelModuleSkeleton::CFieldValue* value : m_runValues)
+        delete value;
+    m_runValues.clear();
+    QTableWidget* table = m_ui->circulationTable;
+    const char* const keys[] = {"Length", "DiameterExternal", "Temp"};
+    for (int row = 0; row < table->rowCount(); ++row)
     {
-    case FieldRefusal::OutOfRange:
-        return QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, text, range);
-    case FieldRefusal::NotWhole:
-        return QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::NotWhole, text, range);
-    case FieldRefusal::NotGiven:
-    case FieldRefusal::NotNumber:
-        break;
+        const QTableWidgetItem* idItem = table->item(row, 0);
+        SectionCirculation key;
+        key.SectionCirculationId = idItem ? idItem->text().toUInt() : 0u;
+        const auto it = m_section.Circulations.find(key);
+        if (it == m_section.Circulations.end())
+            continue;
+        const double shown[] = {it->Length, it->DiameterExternal, it->Temp};
+        for (int column = 1; column <= 3; ++column)
+        {
+            auto* value = new QuorelModuleSkeleton::CFieldValue(Fields().Field(keys[column - 1]), this);
+            value->SetTitle(m_pMessage ? m_pMessage->GetTitle() : QString());
+            value->SetValue(shown[column - 1]);
+            value->BindCell(table, row, column);
+            m_runValues.push_back(value);
+            const unsigned id = key.SectionCirculationId;
+            connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, id, column](double taken) {
+                SectionCirculation run;
+                run.SectionCirculationId = id;
+                const auto found = m_section.Circulations.find(run);
+                if (found == m_section.Circulations.end())
+                    return;
+                run = *found;
+                (column == 1 ? run.Length : column == 2 ? run.DiameterExternal : run.Temp) = taken;
+                run.Waste = RunWaste(run, m_params.HotWaterTemp);
+                m_section.Circulations.erase(found);
+                m_section.Circulations.insert(run);
+                RefreshCirculationLosses();
+                m_ui->circulationTable->resizeColumnsToContents();
+            });
+        }
     }
-    return m_pMessage->GetText(CMessage::NotANumber, text.trimmed());
-}
-
-QString CSectionDialog::NamedRefusal(const QLabel* label, const QString& reason) const
-{
-    // The label's text without its closing colon.
-    QString caption = label ? label->text().simplified() : QString();
-    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' ')))
-        caption.chop(1);
-    return m_pMessage->GetText(CMessage::FieldRefused).arg(caption, reason);
-}
-
-QuorelModuleSkeleton::CFieldGuard CSectionDialog::FieldTexts() const
-{
-    return QuorelModuleSkeleton::ModuleFieldTexts(*m_pMessage, CMessage::NotANumber);
 }
 
 void CSectionDialog::OnBnClickedCheckGVS(int nState)
@@ -665,7 +637,7 @@ void CSectionDialog::OnBnClickedBtnOK()
         ShowCritical(m_pMessage->GetText(CMessage::NoGroups));
         return;
     }
-    if (!QuorelModuleSkeleton::CheckGuardedFields({m_ui->lineEdit_TempWinter, m_ui->lineEdit_TempSummer}))
+    if (!m_values.FinishEdits())
         return;
     QVector<int> failed;
     SectionCalcResult result = CalculateSection(m_section, m_params, false, &failed);

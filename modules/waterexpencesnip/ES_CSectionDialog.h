@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "ES_CGroupDialog.h"
 #include "ES_Calculation.h"
@@ -68,8 +69,6 @@ public slots:
     void OnBnClickedBtnCirculationDelete();
     void OnCellChangedC(int row, int column);
     void OnBnClickedCheckIsolation(int state);
-    void OnEnChangetempWinter(const QString& sText);
-    void OnEnChangetempSummer(const QString& sText);
     void OnBnClickedCheckGVS(int nState);
     void OnBnClickedCheckUnitaz(int nState);
     void OnCbnSelchangeComboCirculationType(int nPos);
@@ -92,14 +91,9 @@ private:
     void RefreshCirculationLosses();
     // The group of a table row, or null (message 24 shown).
     const ConsumerParams* GroupOfRow(int row);
-    // The module's texts for a refused number.
-    QuorelModuleSkeleton::CFieldGuard FieldTexts() const;
-    // Why a typed number is refused, and the same with the field's caption.
-    QString RefusalReason(QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
-                          QuorelAuxiliary::CValueRange range) const;
-    QString NamedRefusal(const QLabel* label, const QString& reason) const;
-    // The range of a typed column of the circulation table.
-    static QuorelAuxiliary::CValueRange RunColumnRange(int column);
+    // Makes the length, diameter and air temperature cells of every run's
+    // row views of the run's values (anew after rows were added or removed).
+    void BindRunCells();
     bool CirculationNone() const;
     void ShowCritical(const QString& text);
 
@@ -110,6 +104,10 @@ private:
     bool m_fillingRow = false;
     SnipSection m_section;
     SectionCalcParams m_params;
+    // The cold water's temperatures; the fields are their views.
+    QuorelModuleSkeleton::CFieldValues m_values;
+    // The values of the runs' cells, row by row.
+    std::vector<QuorelModuleSkeleton::CFieldValue*> m_runValues;
 };
 
 } // namespace QuorelWaterExpenceSnip

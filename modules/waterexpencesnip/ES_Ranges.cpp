@@ -1,5 +1,7 @@
 #include "ES_Ranges.h"
 
+#include "ES_Fields.h"
+
 #include <QHash>
 
 namespace QuorelWaterExpenceSnip
@@ -10,25 +12,13 @@ namespace Ranges
 
 CValueRange OfElement(const QString& name)
 {
+    // A number the user types: its field's range; else the numbers and
+    // flags of the records.
+    const QByteArray key = name.toLatin1();
+    if (Fields().Has(key.constData()))
+        return Fields().Field(key.constData()).range;
     static const QHash<QString, CValueRange> ranges{
-        {QStringLiteral("TempWinterXVS"), ColdWaterTemperature},
-        {QStringLiteral("TempSummerXVS"), ColdWaterTemperature},
-        {QStringLiteral("SwimmingPoolProcentFilling"), PoolPercent},
-        {QStringLiteral("SwimmingPoolTimeFilling"), PoolTime},
-        {QStringLiteral("SwimmingPoolVolume"), PoolVolume},
-        {QStringLiteral("Length"), RunLength},
-        {QStringLiteral("DiameterExternal"), RunDiameter},
-        {QStringLiteral("Temp"), RunTemperature},
         {QStringLiteral("Isolation"), RunIsolation},
-        {QStringLiteral("NumberDevice"), GroupCount},
-        {QStringLiteral("WithoutGVS"), GroupCount},
-        {QStringLiteral("UserBase"), GroupCount},
-        {QStringLiteral("Shift"), Shift},
-        {QStringLiteral("QuantitySeats"), GroupCount},
-        {QStringLiteral("QuantityPlantings"), Seatings},
-        {QStringLiteral("AreaWatering"), WateringArea},
-        {QStringLiteral("QuantityWatering"), GroupCount},
-        {QStringLiteral("QuantityTap"), GroupCount},
         {QStringLiteral("ConsumerParamId"), RecordNumber},
         {QStringLiteral("SectionCirculationId"), RecordNumber},
         {QStringLiteral("GVS"), Flag},

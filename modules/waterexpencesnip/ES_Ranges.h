@@ -28,7 +28,7 @@ constexpr CValueRange RunTemperature = QuorelAuxiliary::TemperatureRange; // air
 constexpr CValueRange RunIsolation{0.0, 1.0};                   // 0 bare, 0.6 insulated
 // Consumer group: devices, devices without hot water, consumers, seats,
 // waterings a day and taps are counts within MaxGroupCount.
-constexpr CValueRange GroupCount{0.0, 1e6};
+constexpr CValueRange GroupCount{0.0, 1e6, true};
 constexpr CValueRange Shift{0.0, 24.0};            // h of a day, not only whole hours
 constexpr CValueRange Seatings{0.0, 1e6};          // seatings per hour of a catering seat
 constexpr CValueRange WateringArea = QuorelAuxiliary::AreaRange; // m2

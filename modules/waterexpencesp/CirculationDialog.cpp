@@ -1,41 +1,53 @@
 #include "CirculationDialog.h"
 
+#include "SP_Fields.h"
 #include "SP_Message.h"
 #include "SP_Ranges.h"
 #include "ui_SP_CirculationDialog.h"
+
+#include <utility>
 
 namespace QuorelWaterExpenceSP
 {
 
 CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_CirculationDialog), m_circulation(circulation)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_CirculationDialog), m_circulation(circulation),
+      m_values(this, &Fields(), CMessage().GetTitle())
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(m_ui->okBtn, &QPushButton::clicked, this, &CirculationDialog::slotOkClicked);
     SetAcceptButton(m_ui->okBtn);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    SetSpinRange(m_ui->diamOutside, Ranges::PipeDiameter);
-    SetSpinRange(m_ui->length, Ranges::PipeLength);
-    SetSpinRange(m_ui->tempOutside, Ranges::AmbientTemperature);
     PrepareNumberBoxes(this, CMessage().GetTitle());
     m_ui->hasIsolation->setChecked(m_circulation.Isolation);
-    // As stored, with every digit: a box shows a value without rounding it.
-    m_ui->diamOutside->SetStoredValue(m_circulation.DiameterExternal);
-    m_ui->length->SetStoredValue(m_circulation.Length);
-    m_ui->tempOutside->SetStoredValue(m_circulation.Temp);
+    // Each box is a view of the pipe's value, shown with every digit it
+    // has; what is typed is taken when its edit ends, or refused, the field
+    // named.
+    const std::pair<QAbstractSpinBox*, const char*> boxes[] = {
+        {m_ui->diamOutside, "DiameterExternal"}, {m_ui->length, "Length"}, {m_ui->tempOutside, "Temp"}};
+    const double stored[] = {m_circulation.DiameterExternal, m_circulation.Length, m_circulation.Temp};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        m_values[boxes[i].second]->SetValue(stored[i]);
+        m_values[boxes[i].second]->Bind(boxes[i].first);
+    }
+    m_values.MarkUnchanged();
 }
 
 CirculationDialog::~CirculationDialog() = default;
 
 void CirculationDialog::slotOkClicked()
 {
+    // An edit still under way ends as leaving its box would; refused, or
+    // a value stored beyond its range (shown whole), the dialog says it and
+    // stays.
+    if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
+        return;
     m_circulation.Isolation = m_ui->hasIsolation->isChecked();
-    // As stored unless the user set them (a value with more decimals than
-    // its box keeps is not rounded by being shown).
-    m_circulation.Length = m_ui->length->StoredValue();
-    m_circulation.Temp = m_ui->tempOutside->StoredValue();
-    m_circulation.DiameterExternal = m_ui->diamOutside->StoredValue();
+    m_circulation.Length = m_values["Length"]->Value();
+    m_circulation.Temp = m_values["Temp"]->Value();
+    m_circulation.DiameterExternal = m_values["DiameterExternal"]->Value();
     accept();
 }
 

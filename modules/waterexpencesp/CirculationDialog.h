@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "SP_DataTypes.h"
 
@@ -31,6 +32,8 @@ public slots:
 private:
     std::unique_ptr<Ui_CirculationDialog> m_ui;
     SectionCirculation m_circulation;
+    // The pipe's numbers; the boxes are their views.
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelWaterExpenceSP

@@ -1,7 +1,10 @@
 #include "ConsumerDialog.h"
 
 #include "ConsumerSPDatabase.h"
+#include "DatabaseSql.h"
 #include "ReferenceCombo.h"
+#include "ReferenceNumber.h"
+#include "ReferenceRanges.h"
 #include "SP_Message.h"
 #include "SP_Ranges.h"
 #include "SP_Xml.h"
@@ -64,13 +67,6 @@ double irregularity(int type)
     case 2: return 0.55;
     default: return 0.0;
     }
-}
-
-double numberOrZero(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
 }
 
 using QuorelDatabase::FillReferenceCombo;
@@ -345,10 +341,18 @@ void ConsumerDialog::slotSubGroupChanged(int)
         }
         else if (sub)
         {
-            m_consumer.ExpenseDayGVS = numberOrZero(sub->ExpenseHour);
-            m_consumer.ExpenseDayGeneral = numberOrZero(sub->ExpenseGeneral);
+            // A norm the database holds as no number within its range is
+            // said, and taken as none.
+            namespace Ranges = QuorelDatabase::Ranges;
+            QuorelDatabase::CReferenceNumbers numbers;
+            m_consumer.ExpenseDayGVS =
+                numbers.Read(sub->ExpenseHour, Ranges::WaterPerDay, sub->SubCategory, QStringLiteral("ExpenseHour"));
+            m_consumer.ExpenseDayGeneral = numbers.Read(sub->ExpenseGeneral, Ranges::WaterPerDay, sub->SubCategory,
+                                                        QStringLiteral("ExpenseGeneral"));
             m_ui->unit->setText(sub->Unit);
-            m_ui->drawDuration->SetStoredValue(numberOrZero(sub->DrawDuration));
+            m_ui->drawDuration->SetStoredValue(numbers.Read(sub->DrawDuration, Ranges::DrawDuration,
+                                                            sub->SubCategory, QStringLiteral("DrawDuration")));
+            numbers.Say(this, CMessage().GetTitle());
         }
     }
     // By devices the consumer is counted in devices, whatever the unit of
@@ -396,9 +400,16 @@ void ConsumerDialog::slotDeviceChanged(int)
     }
     else
     {
-        m_consumer.Device.ExpenseGVS = numberOrZero(device->ExpenseGVS);
-        m_consumer.Device.ExpenseXVS = numberOrZero(device->ExpenseXVS);
-        m_consumer.Device.ExpenseSeparateDevices = numberOrZero(device->ExpenseSeparateDevices);
+        namespace Ranges = QuorelDatabase::Ranges;
+        QuorelDatabase::CReferenceNumbers numbers;
+        m_consumer.Device.ExpenseGVS =
+            numbers.Read(device->ExpenseGVS, Ranges::WaterPerHour, device->SubDevice, QStringLiteral("ExpenseGVS"));
+        m_consumer.Device.ExpenseXVS =
+            numbers.Read(device->ExpenseXVS, Ranges::WaterPerHour, device->SubDevice, QStringLiteral("ExpenseXVS"));
+        m_consumer.Device.ExpenseSeparateDevices =
+            numbers.Read(device->ExpenseSeparateDevices, Ranges::WaterPerSecond, device->SubDevice,
+                         QStringLiteral("ExpenseSeparateDevices"));
+        numbers.Say(this, CMessage().GetTitle());
     }
     showConsumerCount();
 }

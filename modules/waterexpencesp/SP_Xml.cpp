@@ -1,5 +1,7 @@
 #include "SP_Xml.h"
 
+#include "SP_Fields.h"
+
 #include "ProjectElementWriter.h"
 #include "SP_Ranges.h"
 #include "ValueElements.h"
@@ -256,8 +258,8 @@ void readSection(const QDomElement& element, Section& section, bool* wellFormed,
 {
     readText(element, QStringLiteral("SectionName"), section.SectionName);
     readBool(element, QStringLiteral("DistributionPipe"), section.DistributionPipe, wellFormed);
-    readReal(element, QStringLiteral("MaxExpense"), Ranges::DrainFlow, section.MaxExpense, wellFormed);
-    readReal(element, QStringLiteral("TempDelta"), Ranges::TemperatureDrop, section.TempDelta, wellFormed);
+    readReal(element, QStringLiteral("MaxExpense"), Fields().Field("MaxExpense").range, section.MaxExpense, wellFormed);
+    readReal(element, QStringLiteral("TempDelta"), Fields().Field("TempDelta").range, section.TempDelta, wellFormed);
     readNumberedRecords(
         element, QStringLiteral("ConsumerParams"), section.Consumers, &ConsumerParams::ConsumerParamId,
         [wellFormed](const QDomElement& e, ConsumerParams& consumer) { readConsumerParams(e, consumer, wellFormed); },
@@ -337,10 +339,10 @@ void readWatering(const QDomElement& element, Watering& watering, bool* wellForm
 void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe, bool* wellFormed)
 {
     readId(element, QStringLiteral("SectionCirculationId"), pipe.SectionCirculationId, wellFormed);
-    readReal(element, QStringLiteral("Length"), Ranges::PipeLength, pipe.Length, wellFormed);
-    readReal(element, QStringLiteral("DiameterExternal"), Ranges::PipeDiameter, pipe.DiameterExternal, wellFormed);
+    readReal(element, QStringLiteral("Length"), Fields().Field("Length").range, pipe.Length, wellFormed);
+    readReal(element, QStringLiteral("DiameterExternal"), Fields().Field("DiameterExternal").range, pipe.DiameterExternal, wellFormed);
     readBool(element, QStringLiteral("Isolation"), pipe.Isolation, wellFormed);
-    readReal(element, QStringLiteral("Temp"), Ranges::AmbientTemperature, pipe.Temp, wellFormed);
+    readReal(element, QStringLiteral("Temp"), Fields().Field("Temp").range, pipe.Temp, wellFormed);
     readReal(element, QStringLiteral("CircExpense"), Ranges::Calculated, pipe.CircExpense, wellFormed);
 }
 

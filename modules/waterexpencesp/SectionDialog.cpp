@@ -1,5 +1,7 @@
 #include "SectionDialog.h"
 
+#include "SP_Fields.h"
+
 #include "CQuorelWaterExpenceSP.h"
 #include "CirculationDialog.h"
 #include "CommonDatabaseSet.h"
@@ -39,7 +41,8 @@ void setFlowItem(QTableWidget* table, int row, int column, const ConsumerRow& fl
 
 SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* module,
                              const QSharedPointer<CMessage>& message, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_SectionDialog), m_section(section), m_pModule(module), m_pMessage(message)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_SectionDialog), m_section(section), m_pModule(module),
+      m_pMessage(message), m_values(this, &Fields(), message ? message->GetTitle() : QString())
 {
     m_ui->setupUi(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
@@ -61,10 +64,6 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     m_ui->consumersTable->viewport()->installEventFilter(this);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->distributionPipe, &QCheckBox::clicked, this, &SectionDialog::slotDistributionPipeClicked);
-    connect(m_ui->maxExpense, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &SectionDialog::slotMaxExpenseChanged);
-    connect(m_ui->tempDelta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &SectionDialog::slotTempDeltaChanged);
 
     // The name keeps the room of a numbered name beside the tables.
     const QFontMetrics nameMetrics(m_ui->sectionName->font());
@@ -76,8 +75,6 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     consumers->setMinimumHeight(consumers->horizontalHeader()->sizeHint().height()
                                 + 4 * consumers->verticalHeader()->defaultSectionSize() + 2 * consumers->frameWidth()
                                 + consumers->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, consumers));
-    SetSpinRange(m_ui->maxExpense, Ranges::DrainFlow);
-    SetSpinRange(m_ui->tempDelta, Ranges::TemperatureDrop);
     PrepareNumberBoxes(this, m_pMessage->GetTitle());
     // The advice on devices counted by devices has its room whether it is
     // there or not, so nothing moves when it comes or goes.
@@ -94,14 +91,17 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     fillCirculationTable();
     m_ui->sectionName->setText(m_section.SectionName);
     m_ui->distributionPipe->setChecked(m_section.DistributionPipe);
-    {
-        // The section keeps its values as stored; the boxes show them and
-        // give the section what the user sets.
-        const QSignalBlocker expense(m_ui->maxExpense);
-        const QSignalBlocker drop(m_ui->tempDelta);
-        m_ui->maxExpense->SetStoredValue(m_section.MaxExpense);
-        m_ui->tempDelta->SetStoredValue(m_section.TempDelta);
-    }
+    // The boxes are views of the section's values, shown with every digit
+    // they have; what the user commits is the section's, and recalculated.
+    m_values["MaxExpense"]->SetValue(m_section.MaxExpense);
+    m_values["MaxExpense"]->Bind(m_ui->maxExpense);
+    m_values["TempDelta"]->SetValue(m_section.TempDelta);
+    m_values["TempDelta"]->Bind(m_ui->tempDelta);
+    m_values.MarkUnchanged();
+    connect(m_values["MaxExpense"], &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            &SectionDialog::slotMaxExpenseChanged);
+    connect(m_values["TempDelta"], &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            &SectionDialog::slotTempDeltaChanged);
     recalculate();
     // Opens at least as large as its texts and tables need, the note's room
     // taken at the width the note has then (with the fonts it is shown with).
@@ -434,6 +434,11 @@ void SectionDialog::slotCirculationSelectionChanged()
 
 void SectionDialog::slotOkClicked()
 {
+    // An edit still under way ends as leaving its box would; refused, or
+    // a value stored beyond its range (shown whole), the dialog says it and
+    // stays.
+    if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
+        return;
     // A name another section has is refused here, so nothing typed is lost.
     const QString name = m_ui->sectionName->text();
     if (name != m_section.SectionName && m_pModule->GetSections().count(Section(name)) != 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "SP_DataTypes.h"
 #include "SP_Message.h"
@@ -69,6 +70,8 @@ private:
     Section m_section;
     CQuorelWaterExpenceSP* m_pModule;
     QSharedPointer<CMessage> m_pMessage;
+    // The section's numbers; the boxes are their views.
+    QuorelModuleSkeleton::CFieldValues m_values;
     // The consumer table's columns are being fitted (its resize comes back).
     bool m_fitting = false;
 };

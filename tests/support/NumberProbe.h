@@ -10,6 +10,7 @@
 
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "FieldValue.h"
 #include "TypedNumberBox.h"
 #include "UserNumber.h"
 #include "XmlValue.h"
@@ -236,7 +237,14 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
         for (int column = 0; column < table->columnCount(); ++column)
         {
             bool bound = false;
-            const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetColumnRange(table, column, &bound);
+            QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetColumnRange(table, column, &bound);
+            // A cell that is a view of a field's value: the field's range.
+            const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOfCell(table, 0, column);
+            if (!bound && value)
+            {
+                bound = true;
+                range = value->Spec().range;
+            }
             const QTableWidgetItem* item = table->item(0, column);
             double shown = 0.0;
             const bool editable = item && (item->flags() & Qt::ItemIsEditable)
@@ -250,7 +258,9 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
             input.bound = bound;
             input.guarded = bound;
             input.range = range;
-            if (bound)
+            if (value)
+                input.whole = range.whole;
+            else if (bound)
                 input.whole = RefusesFractions(range, [table, column](const QString& text) {
                     return QuorelModuleSkeleton::GuardedCellMessage(table, column, text);
                 });

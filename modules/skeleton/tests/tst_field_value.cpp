@@ -502,6 +502,73 @@ private slots:
         QCOMPARE(length.Value(), 8.25);
         QCOMPARE(committed.count(), 1);
     }
+
+    // A box shows a stored count beyond the field's range whole and keeps
+    // it untouched (never the range's bound without a word); a count typed
+    // beyond the range is refused naming the field, under the title given,
+    // and the stored count is shown again.
+    void boxShowsAValueBeyondItsRangeWhole()
+    {
+        QDialog window;
+        auto* box = new QuorelAuxiliary::CTypedCountBox(&window);
+        new QVBoxLayout(&window);
+        window.layout()->addWidget(box);
+        auto* other = new QLineEdit(&window);
+        window.layout()->addWidget(other);
+        CFieldValue count(kFields.Field("Count"), &window);
+        count.SetTitle(QStringLiteral("Проверка"));
+        // 1000000 + 5 beyond the largest count.
+        const double beyond = QuorelAuxiliary::CountRange.maximum + 5.0;
+        count.SetValue(beyond);
+        count.Bind(box);
+        QSignalSpy committed(&count, &CFieldValue::Committed);
+        QCOMPARE(box->value(), int(beyond));
+        QCOMPARE(box->text(), QString::number(int(beyond)));
+        QVERIFY(count.FinishEdit());
+        emit box->editingFinished();
+        QCOMPARE(count.Value(), beyond);
+        QCOMPARE(committed.count(), 0);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        box->selectAll();
+        const QString typed = QString::number(int(beyond) - 1);
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Количество приборов»:\nЗначение %1 вне допустимых пределов")
+                                         .arg(typed));
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        if (box->hasFocus())
+            emit box->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+        QCOMPARE(count.Value(), beyond);
+        QCOMPARE(box->text(), QString::number(int(beyond)));
+        QCOMPARE(committed.count(), 0);
+
+        // OK says it as a refusal of its text and gives the box the focus.
+        QuorelTest::ExpectMessageBox(
+            QStringLiteral("«Количество приборов»:\nЗначение %1 вне допустимых пределов").arg(int(beyond)));
+        QVERIFY(!count.SayBeyondRange());
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QCOMPARE(count.Value(), beyond);
+
+        // A count within the range is taken, and the box is bound to the
+        // field's range again.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("12"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        if (box->hasFocus())
+            emit box->editingFinished();
+        QCOMPARE(count.Value(), 12.0);
+        QCOMPARE(committed.count(), 1);
+        QCOMPARE(box->maximum(), int(QuorelAuxiliary::CountRange.maximum));
+        QVERIFY(count.SayBeyondRange());
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+    }
 };
 
 QTEST_MAIN(TestFieldValue)

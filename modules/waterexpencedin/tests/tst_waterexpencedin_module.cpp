@@ -215,14 +215,16 @@ private slots:
 
         QTableWidget* table = page->Form().m_pDevicesTable;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        // Said with the column and the row's device, the text quoted.
+        const QString cellRefused = QStringLiteral("«Количество, шт» (Умывальник):\nЗначение \"x\" не является числом!");
+        QuorelTest::ExpectMessageBox(cellRefused);
         QLineEdit* editor = DinPageDriver::TypeCount(table, 0, QStringLiteral("x"));
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);
         // The editor hands its text over once the event loop runs.
         QCoreApplication::processEvents();
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Количество приборов \"Умывальник\" должно быть целым числом!")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{cellRefused});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета расходов по ДИН"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
         QCOMPARE(page->GetValues().devices.begin()->count, 2);
         QVERIFY(!module->HasChanges());
@@ -243,11 +245,94 @@ private slots:
         // A consumers text that is no number is refused when its edit ends.
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("abc"));
-        QuorelTest::AnswerNextMessageBox();
+        const QString consumersRefused =
+            QStringLiteral("«Количество потребителей, шт»:\nЗначение \"abc\" не является числом!");
+        QuorelTest::ExpectMessageBox(consumersRefused);
         QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Количество потребителей должно быть целым числом!"));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(1), consumersRefused);
         QCOMPARE(consumers->text(), QStringLiteral("66"));
         QVERIFY(!module->IsModified());
+    }
+
+    // A count or a number of consumers typed by keys that the field cannot
+    // take - past the range with a valid prefix, a fraction, emptied - is
+    // refused when the edit ends: the box names the field (and, for a
+    // count, the row's device) and quotes what was typed; the cell or field
+    // shows the value in force, and the saved element holds it.
+    void refusalNamesFieldAndDevice_data()
+    {
+        QTest::addColumn<bool>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        const QString count = QStringLiteral("«Количество, шт» (Умывальник):\n");
+        const QString consumers = QStringLiteral("«Количество потребителей, шт»:\n");
+        QTest::newRow("count past the range")
+            << true << "1000005" << count + QStringLiteral("Значение 1000005 вне допустимых пределов: от 0 до 1000000.");
+        QTest::newRow("count 2.5") << true << "2.5" << count + QStringLiteral("Значение \"2.5\" не является целым числом!");
+        QTest::newRow("count emptied") << true << "" << count + QStringLiteral("Значение не задано.");
+        QTest::newRow("consumers past the range")
+            << false << "1000005"
+            << consumers + QStringLiteral("Значение 1000005 вне допустимых пределов: от 0 до 1000000.");
+        QTest::newRow("consumers 2,5")
+            << false << "2,5" << consumers + QStringLiteral("Значение \"2,5\" не является целым числом!");
+        QTest::newRow("consumers emptied") << false << "" << consumers + QStringLiteral("Значение не задано.");
+    }
+
+    void refusalNamesFieldAndDevice()
+    {
+        QFETCH(bool, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QLineEdit* consumers = page->Form().m_pNumConsumers;
+        consumers->setFocus();
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("55"));
+        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
+        QTemporaryDir dir;
+        const QString before = dir.filePath(QStringLiteral("before.xml"));
+        QVERIFY(module->SaveData(before));
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::ExpectMessageBox(said);
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        if (cell)
+        {
+            QLineEdit* editor = DinPageDriver::TypeCount(table, 0, typed);
+            QVERIFY(editor);
+            if (typed.isEmpty())
+                QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        else
+        {
+            consumers->setFocus();
+            consumers->selectAll();
+            if (typed.isEmpty())
+                QTest::keyClick(consumers, Qt::Key_Delete);
+            else
+                QTest::keyClicks(consumers, typed);
+            QTest::keyClick(consumers, Qt::Key_Tab);
+            if (consumers->hasFocus())
+                QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        }
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета расходов по ДИН"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(consumers->text(), QStringLiteral("55"));
+        QCOMPARE(page->GetValues().devices.begin()->count, 2);
+        QCOMPARE(page->GetValues().consumerNumber, 55);
+        const QString after = dir.filePath(QStringLiteral("after.xml"));
+        QVERIFY(module->SaveData(after));
+        QCOMPARE(ReadAll(after), ReadAll(before));
+        page->hide();
     }
 
     // A save while a cell is still being edited takes what the cell holds,
@@ -545,16 +630,20 @@ private slots:
         // A negative number of consumers is refused and nothing changes.
         page->Form().m_pNumConsumers->setText(QStringLiteral("-5"));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        const QString negative =
+            QStringLiteral("«Количество потребителей, шт»:\nЗначение -5 вне допустимых пределов: от 0 до 1000000.");
+        QuorelTest::ExpectMessageBox(negative);
         page->Form().m_pCalculateBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Количество потребителей не может быть отрицательным!"));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0), negative);
         QCOMPARE(page->GetValues().consumerNumber, 400);
         // Text that is no number is refused.
         page->Form().m_pNumConsumers->setText(QStringLiteral("abc"));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        const QString noNumber =
+            QStringLiteral("«Количество потребителей, шт»:\nЗначение \"abc\" не является числом!");
+        QuorelTest::ExpectMessageBox(noNumber);
         page->Form().m_pCalculateBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Количество потребителей должно быть целым числом!"));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0), noNumber);
         QCOMPARE(page->GetValues().consumerNumber, 400);
         QCOMPARE(page->GetValues().expColdWaterMax, 1000.0);
     }
@@ -634,7 +723,11 @@ private slots:
         QVERIFY(read == taken);
 
         const QString beyond = QString::number(maximum + 1, 'f', 0);
-        const QString refused = QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 1000000.").arg(beyond);
+        // Said with the field's name (and the row's device).
+        const QString refused = (field == QLatin1String("consumers")
+                                     ? QStringLiteral("«Количество потребителей, шт»:\n")
+                                     : QStringLiteral("«Количество, шт» (Ванна):\n"))
+            + QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 1000000.").arg(beyond);
         if (field == QLatin1String("consumers"))
         {
             // Typed into the field: refused when the edit ends, the field
@@ -644,7 +737,7 @@ private slots:
             consumers->selectAll();
             QTest::keyClicks(consumers, beyond);
             QVERIFY(page->GetValues() == taken);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(refused);
             QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
             QCOMPARE(consumers->text(), QString::number(maximum, 'f', 0));
         }
@@ -652,7 +745,7 @@ private slots:
         {
             // Typed into the cell: refused at once, the cell shows the
             // count in force again.
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(refused);
             type(beyond);
             QCOMPARE(page->Form().m_pDevicesTable->item(0, 1)->text(), QString::number(maximum, 'f', 0));
         }
@@ -691,10 +784,11 @@ private slots:
         QTableWidget* table = page->Form().m_pDevicesTable;
         const int row = table->rowCount() - 1;
         QVERIFY(DinPageDriver::PickDevice(table, row, QStringLiteral("Ванна; (")));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000."));
+        const QString refused =
+            QStringLiteral("«Количество, шт» (Ванна):\nЗначение 1000001 вне допустимых пределов: от 0 до 1000000.");
+        QuorelTest::ExpectMessageBox(refused);
         table->item(row, 1)->setText(QStringLiteral("1"));
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000.")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
         QCOMPARE(table->item(row, 1)->text(), QStringLiteral("0"));
         QVERIFY(page->GetValues() == taken);
         page->Form().m_pCalculateBtn->click();

@@ -131,6 +131,10 @@ private slots:
 
     // Decimal comma and point; 5.1234567 shows and stores 5.12346; text that
     // is no number keeps the value and is named on OK.
+    // A stored temperature shows every digit it has and is kept whole; a
+    // temperature typed by keys and left by Tab is the section's; «abc»
+    // typed and left is refused, the field named, and the section keeps
+    // the value in force.
     void temperatures()
     {
         SnipSection section(QStringLiteral("1"));
@@ -138,17 +142,22 @@ private slots:
         section.Groups.insert(WaterSnipTestData::Apartments(1));
         auto dialog = Dialog(section);
         Ui_ES_CSectionDialog* ui = dialog->form();
-        QCOMPARE(ui->lineEdit_TempWinter->text(), QStringLiteral("5.12346"));
-        QCOMPARE(dialog->GetSection().TempWinterXVS, 5.12346);
-        ui->lineEdit_TempSummer->setText(QStringLiteral("12,5"));
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QCOMPARE(ui->lineEdit_TempWinter->text(), QStringLiteral("5.1234567"));
+        QCOMPARE(dialog->GetSection().TempWinterXVS, 5.1234567);
+        QuorelTest::TypeOverAndTab(ui->lineEdit_TempSummer, QStringLiteral("12,5"));
         QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
-        ui->lineEdit_TempSummer->setText(QStringLiteral("abc"));
+        const QString said = QStringLiteral("«Темп. ХВС летом, °C»:\nЗначение \"abc\" не является числом!");
+        QuorelTest::ExpectMessageBox(said);
+        QuorelTest::TypeOverAndTab(ui->lineEdit_TempSummer, QStringLiteral("abc"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().title, m_messages.GetTitle());
+        QCOMPARE(ui->lineEdit_TempSummer->text(), QStringLiteral("12.5"));
         QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
-        QuorelTest::ExpectMessageBox(QStringLiteral("«Темп. ХВС летом, °C»:\nЗначение \"abc\" не является числом!"));
-        ui->okBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
-                 QStringLiteral("«Темп. ХВС летом, °C»:\nЗначение \"abc\" не является числом!"));
-        QVERIFY(dialog->result() != QDialog::Accepted);
+        QCOMPARE(dialog->GetSection().TempWinterXVS, 5.1234567);
+        dialog->hide();
     }
 
     // A temperature typed that is no number or lies beyond its range is
@@ -301,11 +310,11 @@ private slots:
             {
                 QuorelTest::ClearAnswers();
                 edit->setText(typed);
-                QuorelTest::AnswerNextMessageBox();
-                ui->okBtn->click();
                 const QString caption = field == QLatin1String("lineEdit_TempWinter")
                                             ? QStringLiteral("Темп. ХВС зимой, °C")
                                             : QStringLiteral("Темп. ХВС летом, °C");
+                QuorelTest::ExpectMessageBox(QStringLiteral("«%1»:\n%2").arg(caption, message(typed)));
+                ui->okBtn->click();
                 QCOMPARE(QuorelTest::AnsweredTexts(),
                          QStringList{QStringLiteral("«%1»:\n%2").arg(caption, message(typed))});
                 QVERIFY(dialog->result() != QDialog::Accepted);
@@ -322,12 +331,17 @@ private slots:
             SetCell(table, 0, column, text(maximum));
             const SectionCirculation taken = *dialog->GetSection().Circulations.begin();
             QCOMPARE(column == 1 ? taken.Length : column == 2 ? taken.DiameterExternal : taken.Temp, maximum);
+            const QString caption = column == 1   ? QStringLiteral("Длина, м")
+                                    : column == 2 ? QStringLiteral("Ø, мм")
+                                                  : QStringLiteral("Темп. окр. среды, °C");
             for (const QString& typed : {below, above})
             {
+                const QString said = QStringLiteral("«%1» (строка 1):\n%2").arg(caption, message(typed));
                 QuorelTest::ClearAnswers();
-                QuorelTest::AnswerNextMessageBox();
+                QuorelTest::ExpectMessageBox(said);
                 SetCell(table, 0, column, typed);
-                QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message(typed)});
+                QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+                QCOMPARE(QuorelTest::AnsweredDialogs().last().title, m_messages.GetTitle());
                 QCOMPARE(table->item(0, column)->text(), text(maximum));
                 const SectionCirculation kept = *dialog->GetSection().Circulations.begin();
                 QCOMPARE(column == 1 ? kept.Length : column == 2 ? kept.DiameterExternal : kept.Temp, maximum);
@@ -528,10 +542,12 @@ private slots:
         QCOMPARE(dialog->GetSection().Circulations.begin()->Length, 10.125);
         SetCell(table, 0, 1, QStringLiteral("10"));
         QCOMPARE(dialog->GetSection().Circulations.begin()->Isolation, 0.6);
-        // Text that is no number: named, the cell keeps its value.
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"ten\" не является числом!"));
+        // Text that is no number: said with the column and the row, quoted;
+        // the cell keeps its value.
+        const QString said = QStringLiteral("«Длина, м» (строка 1):\nЗначение \"ten\" не является числом!");
+        QuorelTest::ExpectMessageBox(said);
         SetCell(table, 0, 1, QStringLiteral("ten"));
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Значение \"ten\" не является числом!"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, said);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10"));
         QCOMPARE(dialog->GetSection().Circulations.begin()->Length, 10.0);
 

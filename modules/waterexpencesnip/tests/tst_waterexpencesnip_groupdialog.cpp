@@ -137,6 +137,12 @@ QStringList Norms(const Ui_ES_CGroupDialog* ui)
     return texts;
 }
 
+// A refusal as the dialog says it: the field named, then the reason.
+QString Named(const char* caption, const QString& reason)
+{
+    return QStringLiteral("«%1»:\n%2").arg(QString::fromUtf8(caption), reason);
+}
+
 bool Near(double a, double b, double tolerance = 1e-9)
 {
     return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b));
@@ -229,8 +235,8 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         // The counts line up: "Смена, час" (at most 24) as wide as the
         // number of devices (up to a million).
-        for (const auto& field : dialog->CountFields())
-            QCOMPARE(field.first->width(), ui->numDevices->width());
+        for (const QAbstractSpinBox* count : {ui->numDevicesWithoutGVS, ui->numConsumers})
+            QCOMPARE(count->width(), ui->numDevices->width());
         QCOMPARE(ui->shift->width(), ui->numDevices->width());
         QVERIFY(ui->shift->width() >= ui->numDevices->minimumSizeHint().width());
     }
@@ -595,6 +601,7 @@ private slots:
     // refused as it is typed; an emptied field returns to its value.
     void refusedInputs()
     {
+        const char* const Devices = "Число приборов в группе N, шт";
         auto dialog = Dialog();
         dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), 1.0, false);
         Ui_ES_CGroupDialog* ui = dialog->Form();
@@ -604,29 +611,31 @@ private slots:
         const auto refused = [](QAbstractSpinBox* box, const QString& typed, const QString& said) {
             const QString before = box->text();
             QuorelTest::ClearAnswers();
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(said);
             Type(box, typed);
             return QuorelTest::AnsweredTexts() == QStringList{said} && box->text() == before
                 && QuorelTest::PendingAnswers() == 0;
         };
         Type(ui->numDevices, QStringLiteral("12"));
         QCOMPARE(dialog->GetGroup().NumberDevice, 12);
-        QVERIFY(refused(ui->numDevices, QStringLiteral("abc"), QStringLiteral("Значение \"abc\" не является числом!")));
-        QVERIFY(refused(ui->numDevices, QStringLiteral("1x2"), QStringLiteral("Значение \"1x2\" не является числом!")));
+        QVERIFY(refused(ui->numDevices, QStringLiteral("abc"),
+                        Named(Devices, QStringLiteral("Значение \"abc\" не является числом!"))));
+        QVERIFY(refused(ui->numDevices, QStringLiteral("1x2"),
+                        Named(Devices, QStringLiteral("Значение \"1x2\" не является числом!"))));
         QVERIFY(refused(ui->numDevices, QStringLiteral("2.5"),
-                        QStringLiteral("Значение \"2.5\" не является целым числом!")));
+                        Named(Devices, QStringLiteral("Значение \"2.5\" не является целым числом!"))));
         QVERIFY(refused(ui->numDevices, QStringLiteral("1000005"),
-                        QStringLiteral("Значение 1000005 вне допустимых пределов: от 0 до 1000000.")));
+                        Named(Devices, QStringLiteral("Значение 1000005 вне допустимых пределов: от 0 до 1000000."))));
         QCOMPARE(ui->numDevices->value(), 12);
         QCOMPARE(dialog->GetGroup().NumberDevice, 12);
         Type(ui->numDevices, QString::number(MaxGroupCount));
         QCOMPARE(dialog->GetGroup().NumberDevice, MaxGroupCount);
         Type(ui->numConsumers, QStringLiteral("3"));
         QVERIFY(refused(ui->numConsumers, QStringLiteral("2,5"),
-                        QStringLiteral("Значение \"2,5\" не является целым числом!")));
+                        Named("Кол. потребителей U, шт", QStringLiteral("Значение \"2,5\" не является целым числом!"))));
         QCOMPARE(dialog->GetGroup().UserBase, 3);
         QVERIFY(refused(ui->shift, QStringLiteral("245"),
-                        QStringLiteral("Значение 245 вне допустимых пределов: от 0 до 24.")));
+                        Named("Смена, час", QStringLiteral("Значение 245 вне допустимых пределов: от 0 до 24."))));
         // Emptied and left: the value before, never 0, without a word.
         QuorelTest::ClearAnswers();
         ui->numConsumers->selectAll();
@@ -642,9 +651,11 @@ private slots:
         Type(ui->wateringArea1, QStringLiteral("1,2"));
         QCOMPARE(ui->wateringArea1->value(), 1.2);
         QVERIFY(refused(ui->wateringArea1, QStringLiteral("-5"),
-                        QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange,
-                                                                 QStringLiteral("-5"), Ranges::WateringArea)));
-        QVERIFY(refused(ui->wateringArea1, QStringLiteral("1x,2"), QStringLiteral("Значение \"1x,2\" не является числом!")));
+                        Named("Площадь, м2",
+                              QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange,
+                                                                       QStringLiteral("-5"), Ranges::WateringArea))));
+        QVERIFY(refused(ui->wateringArea1, QStringLiteral("1x,2"),
+                        Named("Площадь, м2", QStringLiteral("Значение \"1x,2\" не является числом!"))));
         QCOMPARE(ui->wateringArea1->value(), 1.2);
         dialog->SetGroup(Group(QStringLiteral("Предприятия общественного питания"),
                                QStringLiteral("Приготовление пищи, реализуемой в обеденном зале")),
@@ -653,15 +664,15 @@ private slots:
         QCOMPARE(ui->enterprise2->value(), 2.5);
         Type(ui->enterprise1, QStringLiteral("35"));
         QVERIFY(refused(ui->enterprise1, QStringLiteral("1000001"),
-                        QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000.")));
+                        Named("Количество мест", QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000."))));
         // Seats are whole.
         QVERIFY(refused(ui->enterprise1, QStringLiteral("3.5"),
-                        QStringLiteral("Значение \"3.5\" не является целым числом!")));
+                        Named("Количество мест", QStringLiteral("Значение \"3.5\" не является целым числом!"))));
         QCOMPARE(ui->enterprise1->value(), 35.0);
         dialog->SetGroup(Group(QStringLiteral("Бассейны плавательные"), QStringLiteral("Пополнение бассейна")),
                          SwimmingPoolRefill(), 1.0, false);
         QVERIFY(refused(ui->swimmingPool2, QStringLiteral("1e400"),
-                        QStringLiteral("Значение \"1e400\" не является числом!")));
+                        Named("Объем, м3", QStringLiteral("Значение \"1e400\" не является числом!"))));
         QVERIFY(std::isfinite(ui->swimmingPool2->value()));
     }
 
@@ -703,20 +714,21 @@ private slots:
             bool whole;
             const char* pastRange; // the largest value and one digit more
             const char* range;
+            const char* caption;
         };
         const CBox boxes[] = {
-            {"numDevices", true, "10000005", "от 0 до 1000000"},
-            {"numDevicesWithoutGVS", true, "10000005", "от 0 до 1000000"},
-            {"numConsumers", true, "10000005", "от 0 до 1000000"},
-            {"shift", false, "245", "от 0 до 24"},
-            {"enterprise1", true, "10000005", "от 0 до 1000000"},
-            {"enterprise2", false, "10000005", "от 0 до 1000000"},
-            {"wateringArea1", false, "10000005", "от 0 до 1000000"},
-            {"wateringArea2", true, "10000005", "от 0 до 1000000"},
-            {"wateringArea3", true, "10000005", "от 0 до 1000000"},
-            {"swimmingPool1", false, "1005", "от 0 до 100"},
-            {"swimmingPool2", false, "10000005", "от 0 до 1000000"},
-            {"swimmingPool3", false, "245", "от 0 до 24"},
+            {"numDevices", true, "10000005", "от 0 до 1000000", "Число приборов в группе N, шт"},
+            {"numDevicesWithoutGVS", true, "10000005", "от 0 до 1000000", "В том числе без ГВС, шт"},
+            {"numConsumers", true, "10000005", "от 0 до 1000000", "Кол. потребителей U, шт"},
+            {"shift", false, "245", "от 0 до 24", "Смена, час"},
+            {"enterprise1", true, "10000005", "от 0 до 1000000", "Количество мест"},
+            {"enterprise2", false, "10000005", "от 0 до 1000000", "Количество посадок"},
+            {"wateringArea1", false, "10000005", "от 0 до 1000000", "Площадь, м2"},
+            {"wateringArea2", true, "10000005", "от 0 до 1000000", "Количество поливок в сутки, шт"},
+            {"wateringArea3", true, "10000005", "от 0 до 1000000", "Количество поливочных кранов, шт"},
+            {"swimmingPool1", false, "1005", "от 0 до 100", "Процент пополнения в сутки, %"},
+            {"swimmingPool2", false, "10000005", "от 0 до 1000000", "Объем, м3"},
+            {"swimmingPool3", false, "245", "от 0 до 24", "Время пополнения в сутки, час"},
         };
         for (const CBox& box : boxes)
         {
@@ -724,11 +736,12 @@ private slots:
             for (const QString& typed : {QStringLiteral("2.5"), QStringLiteral("2,5")})
                 QTest::newRow(qPrintable(name + QLatin1Char(' ') + typed))
                     << name << typed
-                    << (box.whole ? QStringLiteral("Значение \"%1\" не является целым числом!").arg(typed) : QString());
+                    << (box.whole ? Named(box.caption, QStringLiteral("Значение \"%1\" не является целым числом!").arg(typed))
+                                  : QString());
             QTest::newRow(qPrintable(name + QStringLiteral(" past the range")))
                 << name << QString::fromLatin1(box.pastRange)
-                << QStringLiteral("Значение %1 вне допустимых пределов: %2.")
-                       .arg(QString::fromLatin1(box.pastRange), QString::fromUtf8(box.range));
+                << Named(box.caption, QStringLiteral("Значение %1 вне допустимых пределов: %2.")
+                                          .arg(QString::fromLatin1(box.pastRange), QString::fromUtf8(box.range)));
         }
     }
 
@@ -773,7 +786,7 @@ private slots:
 
         QuorelTest::ClearAnswers();
         if (!said.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(said);
         field->setFocus();
         QVERIFY(field->hasFocus());
         field->selectAll();
@@ -855,12 +868,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         Type(ui->numConsumers, QStringLiteral("250"));
         QuorelTest::ClearAnswers();
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"2.5\" не является целым числом!"));
+        const QString said =
+            Named("Число приборов в группе N, шт", QStringLiteral("Значение \"2.5\" не является целым числом!"));
+        QuorelTest::ExpectMessageBox(said);
         ui->numDevices->setFocus();
         ui->numDevices->selectAll();
         QTest::keyClicks(ui->numDevices, QStringLiteral("2.5"));
         QTest::keyClick(ui->numDevices, Qt::Key_Tab);
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"2.5\" не является целым числом!")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
         QCOMPARE(ui->numDevices->value(), 0);
         QCOMPARE(ui->numDevices->text(), QStringLiteral("0"));
         QCOMPARE(dialog->GetGroup().NumberDevice, 0);
@@ -1062,19 +1077,116 @@ private slots:
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
-    // Counts stored beyond the bound show, and are kept, bounded.
-    void storedCountsBounded()
+    // A count stored beyond its field's range (a group made elsewhere) is
+    // shown whole and never cut to the bound without a word: Cancel leaves
+    // the group as it was; OK says the value, the field named, and keeps
+    // the dialog open with the field's box in the focus; a count typed there
+    // by keys is taken and the group accepted with it.
+    void storedCountBeyondRangeIsSaid()
     {
         auto dialog = Dialog();
-        ConsumerParams g(1);
-        g.NumberDevice = 2000000000;
-        g.UserBase = 2000000000;
-        g.QuantityTap = 2000000000;
-        dialog->SetGroup(g, SwimmingPoolRefill(), 1.0, false);
-        QCOMPARE(dialog->Form()->numDevices->value(), MaxGroupCount);
-        QCOMPARE(dialog->GetGroup().NumberDevice, MaxGroupCount);
-        QCOMPARE(dialog->GetGroup().UserBase, MaxGroupCount);
-        QCOMPARE(dialog->GetGroup().QuantityTap, MaxGroupCount);
+        ConsumerParams stored = Group(DefaultCategoryName(), DefaultSubCategoryName());
+        stored.NumberDevice = 2000000000;
+        stored.UserBase = 250;
+        stored.Shift = 8;
+        dialog->SetGroup(stored, SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        QCOMPARE(ui->numDevices->text(), QStringLiteral("2000000000"));
+        QCOMPARE(dialog->GetGroup().NumberDevice, 2000000000);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+
+        const QString said = Named("Число приборов в группе N, шт",
+                                   QStringLiteral("Значение 2000000000 вне допустимых пределов: от 0 до 1000000."));
+        QuorelTest::ExpectMessageBox(said);
+        QTest::mouseClick(ui->okBtn, Qt::LeftButton);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, Shown(0));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->GetGroup().NumberDevice, 2000000000);
+        QCOMPARE(ui->numDevices->text(), QStringLiteral("2000000000"));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QTRY_VERIFY(ui->numDevices->hasFocus());
+
+        // 120 typed by keys over it and left by Tab: taken.
+        ui->numDevices->selectAll();
+        QTest::keyClicks(ui->numDevices, QStringLiteral("120"));
+        QTest::keyClick(ui->numDevices, Qt::Key_Tab);
+        if (ui->numDevices->hasFocus())
+            emit ui->numDevices->editingFinished();
+        QCOMPARE(dialog->GetGroup().NumberDevice, 120);
+        QCOMPARE(ui->numDevices->maximum(), MaxGroupCount);
+        QTest::mouseClick(ui->okBtn, Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetGroup().NumberDevice, 120);
+        QCOMPARE(dialog->GetGroup().UserBase, 250);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+    }
+
+    // Cancel after a count stored beyond its range was shown: the group the
+    // section holds is left whole, nothing is said.
+    void storedCountBeyondRangeKeptOnCancel()
+    {
+        auto dialog = Dialog();
+        ConsumerParams stored(1);
+        stored.UserBase = 2000000000;
+        stored.QuantityTap = 2000000000;
+        dialog->SetGroup(stored, SwimmingPoolRefill(), 1.0, false);
+        QCOMPARE(dialog->Form()->numConsumers->text(), QStringLiteral("2000000000"));
+        QuorelTest::AnswerNextDialog([&](QDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QCOMPARE(dialog->GetGroup().UserBase, 2000000000);
+        QCOMPARE(dialog->GetGroup().QuantityTap, 2000000000);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QString()});
+    }
+
+    // A norm the consumer database holds as no number is said when the
+    // consumer is picked by keys, the consumer and the column named and the
+    // text quoted, under the module's title, and taken as none (never 0
+    // without a word); the other norms are the database's, and a count
+    // typed afterwards does not say it again.
+    void normThatIsNoNumberIsSaid()
+    {
+        std::vector<CConsumerCategory>& categories = m_holder->GetConsumerDatabase()->GetCategories();
+        const std::vector<CConsumerCategory> kept = categories;
+        CConsumerCategory spoilt(QStringLiteral("Яслями испорченная"));
+        spoilt.AddSubCategory(Consumer(QStringLiteral("с нормой-текстом"), QStringLiteral("1 житель"),
+                                       {"250", "abc", "300", "120", "15.6", "10", "0.3", "300", "0.2", "200", "0.2",
+                                        "200", "1.6"}));
+        categories.push_back(spoilt);
+        auto dialog = Dialog();
+        dialog->SetGroup(Group(DefaultCategoryName(), DefaultSubCategoryName()), SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        const QString fault = QStringLiteral("\"с нормой-текстом\", столбец ExpenseHour: \"abc\" - не число");
+        QuorelTest::ExpectMessageBox(fault);
+        ui->categoryCmb->setFocus();
+        QTest::keyClick(ui->categoryCmb, Qt::Key_End);
+        QCOMPARE(ui->categoryCmb->currentText(), QStringLiteral("Яслями испорченная"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().first().contains(fault));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, Shown(0));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        const ConsumerParams& group = dialog->GetGroup();
+        QCOMPARE(group.SubCategoryName, QStringLiteral("с нормой-текстом"));
+        QCOMPARE(group.qumtot, 250.0);
+        QCOMPARE(group.qumh, 0.0);
+        QCOMPARE(group.qutot, 300.0);
+        QCOMPARE(group.qs, 1.6);
+
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        Type(ui->numDevices, QStringLiteral("10"));
+        QCOMPARE(dialog->GetGroup().NumberDevice, 10);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        dialog->hide();
+        categories = kept;
     }
 
     // Another category keeps the sub-category only where it has one of the

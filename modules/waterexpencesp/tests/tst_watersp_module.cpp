@@ -844,9 +844,11 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
-    // A stored value with more decimals than its box keeps is shown rounded
-    // and kept as stored until the user sets another; a value past the box's
-    // range (which no project file holds) takes the box's bound.
+    // A stored value with more decimals than its box keeps is shown with
+    // every digit and kept as stored until the user sets another; a value
+    // past the field's range (which no project file holds) is shown whole,
+    // never cut to the bound without a word: OK says it, the field named,
+    // and the dialog stays until a value the field takes is typed.
     void circulationDialogKeepsStoredValues()
     {
         SectionCirculation pipe(4);
@@ -856,18 +858,44 @@ private slots:
         pipe.CircExpense = 0.7;
         {
             CirculationDialog dialog(pipe, nullptr);
-            QCOMPARE(dialog.form()->tempOutside->value(), 100.0);
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCOMPARE(dialog.form()->tempOutside->value(), 150.0);
             // Shown with every digit they have, never rounded by the box.
             QCOMPARE(dialog.form()->diamOutside->text(), QStringLiteral("32.46"));
             QCOMPARE(dialog.form()->length->text(), QStringLiteral("12.345"));
-            dialog.form()->okBtn->click();
+            const QString said =
+                QStringLiteral("«Окруж.температура, °C»:\nЗначение 150 вне допустимых пределов: от -100 до 100.");
+            QuorelTest::ClearAnswers();
+            QuorelTest::ExpectMessageBox(said);
+            QTest::mouseClick(dialog.form()->okBtn, Qt::LeftButton);
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.GetCirculation().Temp, 150.0);
+            // 20 typed by keys and left by Tab: taken, and OK keeps the rest
+            // as stored.
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QDoubleSpinBox* temperature = dialog.form()->tempOutside;
+            temperature->setFocus();
+            temperature->selectAll();
+            QTest::keyClicks(temperature, QStringLiteral("20"));
+            QTest::keyClick(temperature, Qt::Key_Tab);
+            if (temperature->hasFocus())
+                emit temperature->editingFinished();
+            QTest::mouseClick(dialog.form()->okBtn, Qt::LeftButton);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
             const SectionCirculation out = dialog.GetCirculation();
-            QCOMPARE(out.Temp, 100.0);
+            QCOMPARE(out.Temp, 20.0);
             QCOMPARE(out.DiameterExternal, 32.46);
             QCOMPARE(out.Length, 12.345);
             QCOMPARE(out.SectionCirculationId, 4u);
             QCOMPARE(out.CircExpense, 0.7);
+            QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         }
+        pipe.Temp = 15;
         // Typed, even as the box showed it: the user's value.
         CirculationDialog dialog(pipe, nullptr);
         QDoubleSpinBox* diameter = dialog.form()->diamOutside;
@@ -1406,6 +1434,63 @@ private slots:
         QCOMPARE(dialog.GetConsumer().ExpenseDayGeneral, 12.0);
         QCOMPARE(dialog.GetConsumer().ExpenseDayGVS, 5.0);
         QCOMPARE(dialog.GetConsumer().Device.ExpenseXVS, 40.0);
+    }
+
+    // A norm or a device flow the consumer database holds as no number is
+    // said when the consumer is picked by keys (the record and the column
+    // named, the text quoted, under the module's title) and taken as none,
+    // never 0 without a word; the numbers beside it are the database's.
+    void referenceTextThatIsNoNumberIsSaid()
+    {
+        std::vector<CConsumerSPCategory>& categories = m_holder->GetConsumerSPDatabase()->GetCategories();
+        const std::vector<CConsumerSPCategory> kept = categories;
+        CConsumerSPCategory spoilt(QStringLiteral("Яслями испорченная"));
+        CConsumerSPSubCategory rooms(QStringLiteral("комнаты с нормой-текстом"));
+        rooms.Unit = QStringLiteral("1 житель");
+        rooms.ExpenseGeneral = QStringLiteral("12,5x");
+        rooms.ExpenseHour = QStringLiteral("5");
+        rooms.DrawDuration = QStringLiteral("10");
+        rooms.AddSubDevice(CConsumerSPSubDevice(QStringLiteral("Умывальник"), QStringLiteral("40"),
+                                                QStringLiteral("abc"), QStringLiteral("0.15")));
+        spoilt.AddSubCategory(rooms);
+        categories.push_back(spoilt);
+
+        ConsumerParams stored(4);
+        stored.ConsumerGroup = QStringLiteral("Жилые здания");
+        stored.ConsumerSubGroup = QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм");
+        stored.Device.SubDeviceName = QStringLiteral("Умывальник");
+        ConsumerDialog dialog(stored, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        Ui_ConsumerDialog* ui = dialog.form();
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        const QString norm = QStringLiteral("\"комнаты с нормой-текстом\", столбец ExpenseGeneral: \"12,5x\" - не число");
+        const QString flow = QStringLiteral("\"Умывальник\", столбец ExpenseGVS: \"abc\" - не число");
+        QuorelTest::ExpectMessageBox(norm);
+        QuorelTest::ExpectMessageBox(flow);
+        ui->group->setFocus();
+        QTest::keyClick(ui->group, Qt::Key_End);
+        QCOMPARE(ui->group->currentText(), QStringLiteral("Яслями испорченная"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QVERIFY(QuorelTest::AnsweredTexts().at(0).contains(norm));
+        QVERIFY(QuorelTest::AnsweredTexts().at(1).contains(flow));
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(0).title, kTitle);
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, kTitle);
+
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        ui->okBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ConsumerParams& taken = dialog.GetConsumer();
+        QCOMPARE(taken.ExpenseDayGeneral, 0.0);
+        QCOMPARE(taken.ExpenseDayGVS, 5.0);
+        QCOMPARE(taken.DrawDuration, 10.0);
+        QCOMPARE(taken.Device.ExpenseXVS, 40.0);
+        QCOMPARE(taken.Device.ExpenseGVS, 0.0);
+        QCOMPARE(taken.Device.ExpenseSeparateDevices, 0.15);
+        categories = kept;
     }
 
     // The pool refill time cannot be set below 1 h; a second pool is refused.
