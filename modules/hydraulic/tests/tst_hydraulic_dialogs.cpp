@@ -86,6 +86,18 @@ public:
 private:
 
     CSectionDialog* SectionDialog() { return m_module->GetTab1()->GetBranchDialog()->GetSectionDialog(); }
+    // Shows a dialog as the active window (active: whether it became so);
+    // the guard returned hides it again and forgets the answers.
+    static auto ShowActive(QDialog* dialog, bool& active)
+    {
+        dialog->show();
+        dialog->activateWindow();
+        active = QTest::qWaitForWindowActive(dialog);
+        return qScopeGuard([dialog] {
+            dialog->hide();
+            QuorelTest::ClearAnswers();
+        });
+    }
     CKmsDialog* Picker() { return SectionDialog()->GetKmsDialog(); }
 
 private slots:
@@ -469,13 +481,9 @@ private slots:
         CSectionDialog* dialog = SectionDialog();
         // "Другой": the roughness is typed too.
         dialog->SetSectionData(StoredSection(QStringLiteral("Другой"), 0.0125, 1), 0.5, kWater);
-        dialog->show();
-        const auto hide = qScopeGuard([dialog] {
-            dialog->hide();
-            QuorelTest::ClearAnswers();
-        });
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
         const auto element = [dialog] {
             CBranchData branch;
             branch.Sections.insert(dialog->GetSectionData());
@@ -525,13 +533,9 @@ private slots:
         QFETCH(QString, typed);
         CSectionDialog* dialog = SectionDialog();
         dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
-        dialog->show();
-        const auto hide = qScopeGuard([dialog] {
-            dialog->hide();
-            QuorelTest::ClearAnswers();
-        });
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
         Ui::HD_CSectionDialog* form = dialog->Form();
         QLineEdit* length = form->lineEdit_3;
         const QString shown = length->text();
