@@ -1,5 +1,9 @@
 #pragma once
 
+#include "FieldValue.h"
+#include "RedactorFrame.h"
+
+#include <QLineEdit>
 #include <QObject>
 
 namespace QuorelRedactor
@@ -54,7 +58,12 @@ void ConnectRowsAndGroupId(Dialog* dialog, QObject* addRowButton, QObject* delet
 {
     QObject::connect(addRowButton, SIGNAL(clicked()), dialog, SLOT(slotAddToTable()));
     QObject::connect(deleteRowButton, SIGNAL(clicked()), dialog, SLOT(slotDelToTable()));
-    QObject::connect(dialog->m_lineEditId, SIGNAL(textChanged(QString)), dialog, SLOT(slotChangedGroupId(QString)));
+    // The group takes a number when an edit of the field ends accepted.
+    QObject::connect(GroupIdValue(dialog->m_lineEditId), &QuorelModuleSkeleton::CFieldValue::Committed, dialog,
+                     [dialog] {
+                         QMetaObject::invokeMethod(dialog, "slotChangedGroupId",
+                                                   Q_ARG(QString, dialog->m_lineEditId->text()));
+                     });
 }
 
 } // namespace QuorelRedactor

@@ -1,5 +1,6 @@
 #include "RedactorFrame.h"
 
+#include "FieldValue.h"
 #include "ProjectFileText.h"
 #include "ShortTextDelegate.h"
 #include "UserNumber.h"
@@ -449,15 +450,76 @@ bool RefuseStoredCell(QWidget* parent, QTableWidget* table, int row, int column,
     return RefuseWhileCellsRefused(parent, table);
 }
 
+namespace
+{
+
+const char* const RecordsCompareProperty = "quorelRecordsCompare";
+
+// How an editor tells its records from those it was loaded with.
+class CRecordsCompare : public QObject
+{
+public:
+    CRecordsCompare(QObject* parent, std::function<bool()> changed) : QObject(parent), changed(std::move(changed)) {}
+    std::function<bool()> changed;
+};
+
+const CRecordsCompare* RecordsCompareOf(const QWidget* window)
+{
+    return window ? static_cast<const CRecordsCompare*>(window->property(RecordsCompareProperty).value<QObject*>())
+                  : nullptr;
+}
+
+// Whether the editor shows a refused text (kept as typed, marked) or a type
+// number still being typed: typed text, which closing would throw away.
+bool HoldsTypedText(const QWidget* window)
+{
+    auto* editor = const_cast<QWidget*>(window);
+    if (QTableWidget* table = RecordTable(editor))
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (IsCellRefused(table, row, column))
+                    return true;
+    }
+    const QLineEdit* idField = IdField(editor);
+    if (!idField)
+        return false;
+    if (IsGroupIdRefused(idField))
+        return true;
+    const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(idField);
+    return value && value->IsEditing() && idField->text() != value->Text();
+}
+
+} // namespace
+
+void CompareRecords(QWidget* editor, std::function<bool()> changed)
+{
+    QWidget* window = editor ? editor->window() : nullptr;
+    if (!window)
+        return;
+    delete RecordsCompareOf(window);
+    auto* compare = new CRecordsCompare(window, std::move(changed));
+    window->setProperty(RecordsCompareProperty, QVariant::fromValue<QObject*>(compare));
+    window->setProperty(ChangedProperty, false);
+}
+
 void MarkChanged(QWidget* editor)
 {
-    if (QWidget* window = editor ? editor->window() : nullptr)
-        window->setProperty(ChangedProperty, true);
+    QWidget* window = editor ? editor->window() : nullptr;
+    if (!window)
+        return;
+    const CRecordsCompare* compare = RecordsCompareOf(window);
+    window->setProperty(ChangedProperty, compare ? compare->changed() || HoldsTypedText(window) : true);
 }
 
 bool HasChanges(const QWidget* editor)
 {
-    return editor && editor->window()->property(ChangedProperty).toBool();
+    const QWidget* window = editor ? editor->window() : nullptr;
+    if (!window)
+        return false;
+    if (const CRecordsCompare* compare = RecordsCompareOf(window))
+        return compare->changed() || HoldsTypedText(window);
+    return window->property(ChangedProperty).toBool() || HoldsTypedText(window);
 }
 
 bool MayDiscardChanges(QDialog* editor)
@@ -910,65 +972,51 @@ void SayGroupIdRefused(QLineEdit* edit)
 namespace
 {
 
-// The text of the id field in force: the group's number when it was shown
-// or when an edit of the field last ended accepted.
-const char* const IdInForceProperty = "quorelIdInForce";
-// Whether the editor held changes when that text came in force: the keys of
-// a refused edit change the group's number as they are typed, and the
-// refusal gives it back, so the editor holds no more changes than before.
-const char* const ChangedAtIdInForceProperty = "quorelChangedAtIdInForce";
-
-void RememberIdInForce(QLineEdit* edit)
+// The field of type numbers: a whole number from 0, or empty for a group
+// without a number.
+const QuorelModuleSkeleton::CFieldSpec& TypeNumberField()
 {
-    edit->setProperty(IdInForceProperty, edit->text());
-    edit->setProperty(ChangedAtIdInForceProperty, HasChanges(edit));
-}
-
-// The end of an edit of the id field (Enter, or the keyboard leaving it): a
-// text that is no whole number within the range of type numbers is refused
-// aloud, naming the field, and the field shows the number in force again
-// (its change gives the group that number back); an empty field is a group
-// without a number (said at OK). A number another group holds is said.
-void EndGroupIdEdit(QLineEdit* edit)
-{
-    static bool ending = false;
-    if (ending)
-        return;
-    QScopedValueRollback<bool> once(ending, true);
-    const QString text = edit->text();
-    if (!text.trimmed().isEmpty())
-    {
+    static const QuorelModuleSkeleton::CFieldSpec field = [] {
+        static const QByteArray caption = CMessage::Instance().GetText(MsgTypeNumberField).toUtf8();
         const QuorelDatabase::CNumberRange& range = QuorelDatabase::Ranges::TypeNumber;
-        int number = 0;
-        const QuorelAuxiliary::FieldNumber read =
-            QuorelAuxiliary::ReadIntInRange(text, {range.min, range.max, true}, number);
-        if (read != QuorelAuxiliary::FieldNumber::Ok)
-        {
-            const CMessage& messages = CMessage::Instance();
-            const QString shown = QuorelDatabase::ShortValue(text.trimmed());
-            const QString reason = read == QuorelAuxiliary::FieldNumber::OutOfRange
-                                       ? messages.GetText(MsgOutOfRange).arg(shown, RangeText(range))
-                                       : messages.GetText(MsgNotAnInteger).arg(shown, RangeText(range));
-            edit->setText(edit->property(IdInForceProperty).toString());
-            if (!edit->property(ChangedAtIdInForceProperty).toBool())
-                edit->window()->setProperty(ChangedProperty, false);
-            ShowInformation(edit->window(),
-                            messages.GetText(MsgFieldRefused).arg(messages.GetText(MsgTypeNumberField), reason));
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();
-            return;
-        }
-    }
-    if (IsGroupIdRefused(edit))
-    {
-        ending = false;
-        SayGroupIdRefused(edit);
-        return;
-    }
-    RememberIdInForce(edit);
+        QuorelModuleSkeleton::CFieldSpec spec;
+        spec.key = "groupId";
+        spec.caption = caption.constData();
+        spec.range = {range.min, range.max, true};
+        spec.decimals = 0;
+        spec.optional = true;
+        return spec;
+    }();
+    return field;
 }
 
 } // namespace
+
+QuorelModuleSkeleton::CFieldValue* GroupIdValue(QLineEdit* edit)
+{
+    using QuorelModuleSkeleton::CFieldValue;
+    if (!edit)
+        return nullptr;
+    if (CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(edit))
+        return value;
+    auto* value = new CFieldValue(TypeNumberField(), edit);
+    value->SetTitle(Caption());
+    // Enter ends the edit (a refused text is said by the value, which shows
+    // the number in force again; a number another group holds is said
+    // here) and goes no further. The value's own view sees the key first.
+    new CEnterFilter(edit, [edit, value] {
+        if (value->FinishEdit())
+            SayGroupIdRefused(edit);
+    });
+    value->Bind(edit);
+    // Leaving the field: not when a message box or another window took the
+    // keyboard.
+    QObject::connect(edit, &QLineEdit::editingFinished, value, [edit] {
+        if (edit->window()->isActiveWindow())
+            SayGroupIdRefused(edit);
+    });
+    return value;
+}
 
 void SetupGroupIdField(QLineEdit* edit)
 {
@@ -976,16 +1024,18 @@ void SetupGroupIdField(QLineEdit* edit)
     // 25): the end of an edit (Enter, or the keyboard leaving the field)
     // refuses a text that is no type number and says a number another group
     // holds.
-    new CEnterFilter(edit, [edit] { EndGroupIdEdit(edit); }, [edit] { EndGroupIdEdit(edit); });
+    GroupIdValue(edit);
 }
 
 void ShowGroupId(QLineEdit* edit, int groupId)
 {
-    const bool blocked = edit->blockSignals(true);
-    edit->setText(groupId < 0 ? QString() : QString::number(groupId));
-    edit->blockSignals(blocked);
+    QuorelModuleSkeleton::CFieldValue* value = GroupIdValue(edit);
+    if (groupId < 0)
+        value->SetNotGiven();
+    else
+        value->SetValue(groupId);
+    value->MarkUnchanged();
     MarkGroupIdTaken(edit, -1, QString());
-    RememberIdInForce(edit);
 }
 
 void MarkGroupIdTaken(QLineEdit* edit, int groupId, const QString& groupName)
@@ -1015,6 +1065,15 @@ bool IsGroupIdRefused(const QLineEdit* edit)
 
 bool RefuseWhileGroupIdRefused(QWidget* parent, QLineEdit* idField)
 {
+    // A number still being typed ends first, as leaving the field ends it.
+    if (QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(idField))
+    {
+        if (!value->FinishEdit())
+        {
+            idField->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
     if (!IsGroupIdRefused(idField))
         return false;
     ShowInformation(parent, idField->property(RefusedGroupIdProperty).toString());

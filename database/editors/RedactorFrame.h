@@ -12,6 +12,11 @@
 #include <algorithm>
 #include <functional>
 
+namespace QuorelModuleSkeleton
+{
+class CFieldValue;
+}
+
 class QDialog;
 class QLineEdit;
 class QTableWidget;
@@ -169,7 +174,12 @@ bool RefuseStoredCell(QWidget* parent, QTableWidget* table, int row, int column,
 // change; Cancel, Escape or closing the window then asks before the changes
 // are thrown away. True when the editor may close.
 void MarkChanged(QWidget* editor);
-bool HasChanges(const QWidget* editor);
+QUOREL_DATABASE_EXPORT bool HasChanges(const QWidget* editor);
+// An editor that can tell its records from those it was loaded with gives
+// changed (true when they differ): its changes are then what differs, so
+// an edit refused, or a value typed as it was, leaves nothing to ask about.
+// Called when the editor loads its records.
+void CompareRecords(QWidget* editor, std::function<bool()> changed);
 bool MayDiscardChanges(QDialog* editor);
 
 // The record table acts on what the user selected: a click on a row header
@@ -234,6 +244,10 @@ bool ChooseComboItem(QComboBox* combo, const QString& name);
 // is no such number (the field then shows the number in force again) and
 // says a number another group holds.
 void SetupGroupIdField(QLineEdit* edit);
+// The value the id field is a view of (made with the field's set-up): the
+// group's number in force, given to the group when an edit ends accepted
+// (Committed), never a text on its way to a number.
+QuorelModuleSkeleton::CFieldValue* GroupIdValue(QLineEdit* edit);
 void ShowGroupId(QLineEdit* edit, int groupId);
 int ReadGroupId(const QString& text);
 // A number typed into the id field that another group holds (groupName: the

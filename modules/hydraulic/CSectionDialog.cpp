@@ -6,6 +6,7 @@
 #include "FieldGuard.h"
 #include "FieldRange.h"
 #include "HD_Calculation.h"
+#include "HD_Fields.h"
 #include "HD_KmsLookup.h"
 #include "HD_Ranges.h"
 #include "HD_Report.h"
@@ -29,7 +30,7 @@ namespace QuorelHydraulic
 using QuorelAuxiliary::ShownNumber;
 
 CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HD_CSectionDialog), m_pModule(module), m_pMessage(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::HD_CSectionDialog), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -49,7 +50,8 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnOK);
-    QuorelModuleSkeleton::KeepOnlyDefaultButton(this, m_pUi->m_pOkBtn);
+    SetAcceptButton(m_pUi->m_pOkBtn);
+    SetDiscardQuestion(m_pMessage->GetTitle(), m_pMessage->GetText(SectionMessages::DiscardChanges));
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->m_pAddKMSBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnKMSAdd);
     connect(m_pUi->m_pModKMSBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnKMSModify);
@@ -75,21 +77,16 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     connect(m_pUi->groupBox_6, &QGroupBox::toggled, this, &CSectionDialog::OnBnClickedCheckExpenseMV);
 
     // Every number box takes the range the project reader reads its value
-    // with; a finished edit beyond it is refused where it is typed, and the
-    // message names the box. An empty box passes: OK says what is missing.
-    const std::map<const QLineEdit*, QuorelAuxiliary::CValueRange> ranges = {
-        {m_pUi->lineEdit_0, Ranges::Roughness},   {m_pUi->lineEdit_2, Ranges::Diameter},
-        {m_pUi->lineEdit_3, Ranges::Length},      {m_pUi->lineEdit_4, Ranges::Rise},
-        {m_pUi->lineEdit_5, Ranges::Temperature}, {m_pUi->lineEdit_7, Ranges::Flow},
-        {m_pUi->lineEdit_8, Ranges::Flow},        {m_pUi->lineEdit_14, Ranges::HeatFlow},
-        {m_pUi->lineEdit_15, Ranges::TemperatureDifference}};
+    // with (the module's field table); a finished edit beyond it is refused
+    // where it is typed, and the message names the box's field. An empty
+    // box passes: OK says what is missing.
     for (const CNumberBox& number : NumberBoxes())
     {
         QuorelModuleSkeleton::CFieldGuard guard;
         guard.title = m_pMessage->GetTitle();
         guard.emptyAllowed = true;
-        guard.message = [this, label = number.label](QuorelModuleSkeleton::FieldRefusal refusal,
-                                                     const QString& text, QuorelAuxiliary::CValueRange range) {
+        guard.message = [this, key = number.key](QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
+                                                  QuorelAuxiliary::CValueRange range) {
             using QuorelModuleSkeleton::FieldNumber;
             using QuorelModuleSkeleton::FieldRefusal;
             QString reason;
@@ -99,9 +96,9 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
                     range);
             else
                 reason = m_pMessage->GetText(SectionMessages::NotANumber).arg(text.trimmed());
-            return NamedRefusal(label, reason);
+            return NamedRefusal(key, reason);
         };
-        QuorelModuleSkeleton::GuardNumberField(number.box, ranges.at(number.box), guard);
+        QuorelModuleSkeleton::GuardNumberField(number.box, FieldRange(number.key), guard);
     }
 
     m_pKmsDialog = new CKmsDialog(module, messages, this);
@@ -112,31 +109,26 @@ CSectionDialog::~CSectionDialog() = default;
 
 std::vector<CSectionDialog::CNumberBox> CSectionDialog::NumberBoxes() const
 {
-    return {{m_pUi->lineEdit_0, m_pUi->label_0, &CSectionBoxTexts::Asperity},
-            {m_pUi->lineEdit_2, m_pUi->label_2, &CSectionBoxTexts::Diameter},
-            {m_pUi->lineEdit_3, m_pUi->label_3, &CSectionBoxTexts::Length},
-            {m_pUi->lineEdit_4, m_pUi->label_4, &CSectionBoxTexts::Height},
-            {m_pUi->lineEdit_5, m_pUi->label_5, &CSectionBoxTexts::Temperature},
-            {m_pUi->lineEdit_7, m_pUi->label_7, &CSectionBoxTexts::Volume},
-            {m_pUi->lineEdit_8, m_pUi->label_8, &CSectionBoxTexts::Mass},
-            {m_pUi->lineEdit_14, m_pUi->label_14, &CSectionBoxTexts::HeatFlow},
-            {m_pUi->lineEdit_15, m_pUi->label_15, &CSectionBoxTexts::DeltaT}};
+    return {{m_pUi->lineEdit_0, "Asperity", &CSectionBoxTexts::Asperity},
+            {m_pUi->lineEdit_2, "DiameterInner", &CSectionBoxTexts::Diameter},
+            {m_pUi->lineEdit_3, "Length", &CSectionBoxTexts::Length},
+            {m_pUi->lineEdit_4, "DifferenceHeights", &CSectionBoxTexts::Height},
+            {m_pUi->lineEdit_5, "Temperature", &CSectionBoxTexts::Temperature},
+            {m_pUi->lineEdit_7, "ExpenseVolume", &CSectionBoxTexts::Volume},
+            {m_pUi->lineEdit_8, "ExpenseMass", &CSectionBoxTexts::Mass},
+            {m_pUi->lineEdit_14, "TermalStream", &CSectionBoxTexts::HeatFlow},
+            {m_pUi->lineEdit_15, "DeltaC", &CSectionBoxTexts::DeltaT}};
 }
 
-QString CSectionDialog::NamedRefusal(const QLabel* label, const QString& reason) const
+QString CSectionDialog::NamedRefusal(const char* key, const QString& reason) const
 {
-    // The label's text without its closing colon and footnote mark.
-    QString caption = label ? label->text().simplified() : QString();
-    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char('*'))
-           || caption.endsWith(QLatin1Char(' ')))
-        caption.chop(1);
-    return m_pMessage->GetText(SectionMessages::FieldRefused).arg(caption, reason);
+    return m_pMessage->GetText(SectionMessages::FieldRefused).arg(Fields().Field(key).Caption(), reason);
 }
 
 void CSectionDialog::showEvent(QShowEvent* event)
 {
     FitColumnsToHeader(m_pUi->m_pKMSTable);
-    QDialog::showEvent(event);
+    CRecordDialog::showEvent(event);
 }
 
 void CSectionDialog::changeEvent(QEvent* event)
@@ -201,7 +193,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     FitColumnsToHeader(m_pUi->m_pKMSTable);
     DeriveRoughness(true);
     QuorelModuleSkeleton::RememberFieldTexts(this);
-    m_shownState = EditedState();
+    MarkUnchanged();
 }
 
 QString CSectionDialog::EditedState() const
@@ -212,35 +204,7 @@ QString CSectionDialog::EditedState() const
     QDomElement root = document.createElement(QStringLiteral("root"));
     document.appendChild(root);
     WriteHydraulicBranch(document, root, branch);
-    QString state = document.toString(-1);
-    for (const QLineEdit* box : {m_pUi->lineEdit_0, m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
-                                 m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
-                                 m_pUi->lineEdit_14, m_pUi->lineEdit_15})
-        state += QLatin1Char('\n') + box->text();
-    return state;
-}
-
-bool CSectionDialog::HasChanges() const
-{
-    return EditedState() != m_shownState;
-}
-
-void CSectionDialog::reject()
-{
-    if (HasChanges())
-    {
-        // The question takes the focus: a box's edit left open is neither
-        // taken nor refused behind it.
-        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-        for (const CNumberBox& number : NumberBoxes())
-            blockers.push_back(std::make_unique<QSignalBlocker>(number.box));
-        blockers.push_back(std::make_unique<QSignalBlocker>(m_pUi->lineEdit_1));
-        if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(SectionMessages::DiscardChanges),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            != QMessageBox::Yes)
-            return;
-    }
-    QDialog::reject();
+    return document.toString(-1) + QLatin1Char('\n') + CRecordDialog::EditedState();
 }
 
 void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
@@ -292,6 +256,22 @@ void CSectionDialog::ShowFlows(bool volume, bool mass)
         m_pUi->lineEdit_8->setText(FlowText(m_Section.ExpenseMass));
     m_bFlowGuard = false;
 }
+
+namespace
+{
+
+// A flow box's number when it is another than the one held: a box shown
+// again with the value in force (a refused text gone) derives nothing anew.
+bool ReadNewNumber(const QString& text, double& value, QuorelAuxiliary::CValueRange range)
+{
+    double read = value;
+    if (!ReadBoxNumber(text, read, range) || read == value)
+        return false;
+    value = read;
+    return true;
+}
+
+} // namespace
 
 void CSectionDialog::OnPipeMaterialComboChanged(int nPos)
 {
@@ -351,7 +331,7 @@ void CSectionDialog::OnTextChanged_5(QString sText)
 
 void CSectionDialog::OnTextChanged_7(QString sText)
 {
-    if (m_bFlowGuard || !ReadBoxNumber(sText, m_Section.ExpenseVolume, Ranges::Flow))
+    if (m_bFlowGuard || !ReadNewNumber(sText, m_Section.ExpenseVolume, FieldRange("ExpenseVolume")))
         return;
     MassFromVolume(m_Section);
     ShowFlows(false, true);
@@ -360,7 +340,7 @@ void CSectionDialog::OnTextChanged_7(QString sText)
 
 void CSectionDialog::OnTextChanged_8(QString sText)
 {
-    if (m_bFlowGuard || !ReadBoxNumber(sText, m_Section.ExpenseMass, Ranges::Flow))
+    if (m_bFlowGuard || !ReadNewNumber(sText, m_Section.ExpenseMass, FieldRange("ExpenseMass")))
         return;
     VolumeFromMass(m_Section);
     ShowFlows(true, false);
@@ -371,7 +351,7 @@ void CSectionDialog::OnTextChanged_8(QString sText)
 // follow them only while the heat-flow group is checked.
 void CSectionDialog::OnTextChanged_14(QString sText)
 {
-    if (!ReadBoxNumber(sText, m_Section.TermalStream, Ranges::HeatFlow) || !m_pUi->groupBox_6->isChecked())
+    if (!ReadNewNumber(sText, m_Section.TermalStream, FieldRange("TermalStream")) || !m_pUi->groupBox_6->isChecked())
         return;
     FlowsFromHeat(m_Section);
     ShowFlows(true, true);
@@ -380,7 +360,7 @@ void CSectionDialog::OnTextChanged_14(QString sText)
 
 void CSectionDialog::OnTextChanged_15(QString sText)
 {
-    if (!ReadBoxNumber(sText, m_Section.DeltaC, Ranges::TemperatureDifference) || !m_pUi->groupBox_6->isChecked())
+    if (!ReadNewNumber(sText, m_Section.DeltaC, FieldRange("DeltaC")) || !m_pUi->groupBox_6->isChecked())
         return;
     FlowsFromHeat(m_Section);
     ShowFlows(true, true);
@@ -427,7 +407,7 @@ void CSectionDialog::OnBnClickedBtnOK()
     for (const CNumberBox& number : NumberBoxes())
         if (refusal.Box && number.text == refusal.Box)
         {
-            message = NamedRefusal(number.label, message);
+            message = NamedRefusal(number.key, message);
             number.box->setFocus();
             number.box->selectAll();
         }

@@ -3,6 +3,7 @@
 #include "HD_Calculation.h"
 #include "HD_DataTypes.h"
 #include "IReportManager.h"
+#include "RecordDialog.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -31,7 +32,7 @@ class CKmsDialog;
 
 // Edits one pipe section: pipe, flow, coolant temperature and local
 // resistances; recalculates the section on every edit of an input.
-class CSectionDialog : public QDialog
+class CSectionDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 
@@ -77,11 +78,6 @@ public slots:
     void OnTextChanged_15(QString sText);
     void OnBnClickedCheckExpenseMV(bool bState);
 
-    // Cancel, Escape and closing the window: changes made since the
-    // section was shown (a typed value, a local resistance added, changed
-    // or deleted) are thrown away only after the user says so.
-    void reject() override;
-
 protected:
     // The local-resistance table shows its column captions whole in the
     // font the dialog is shown with.
@@ -102,16 +98,22 @@ private:
     struct CNumberBox
     {
         QLineEdit* box;
-        QLabel* label;
+        // The field of the module's field table the box shows.
+        const char* key;
         QString CSectionBoxTexts::*text;
     };
     std::vector<CNumberBox> NumberBoxes() const;
-    // A refusal of a box's text named by the box's caption (its label).
-    QString NamedRefusal(const QLabel* label, const QString& reason) const;
-    // What the user can change: the section as the project file holds it,
-    // and the texts of the boxes (one typed and not yet taken counts).
-    QString EditedState() const;
-    bool HasChanges() const;
+    // A refusal of a box's text named by the box's field.
+    QString NamedRefusal(const char* key, const QString& reason) const;
+
+protected:
+    // What the user can change: the section as the project file holds it
+    // (a local resistance added, changed or deleted), and every input (a
+    // text typed and not yet taken counts). Cancel, Escape and closing the
+    // window ask before a change goes.
+    QString EditedState() const override;
+
+private:
 
     QScopedPointer<Ui::HD_CSectionDialog> m_pUi;
     CQuorelHydraulic* m_pModule = nullptr;
@@ -122,8 +124,6 @@ private:
     double m_IndSteelNew = 0.0;
     bool m_bFlowGuard = false;
     QStringList m_takenNames;
-    // EditedState when the section was shown.
-    QString m_shownState;
 };
 
 } // namespace QuorelHydraulic

@@ -1,5 +1,6 @@
 #include "HD_Xml.h"
 
+#include "HD_Fields.h"
 #include "HD_Ranges.h"
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
@@ -136,7 +137,7 @@ bool ReadKmsElement(const QDomElement& element, CKmsElementData& kms)
     kms.SubTypeDevice = Text(element, "SubTypeDevice");
     kms.DiameterPass = Text(element, "DiameterPass");
     kms.Type_Number = Text(element, "Type_Number");
-    kms.QuantityHomogeneousElement = Int(element, "QuantityHomogeneousElement", Ranges::ElementCount, &ok);
+    kms.QuantityHomogeneousElement = Int(element, "QuantityHomogeneousElement", FieldRange("QuantityHomogeneousElement"), &ok);
     kms.KMSSumResult = Double(element, "KMSSumResult", Ranges::Coefficient, &ok);
     kms.KMSElement = Double(element, "KMSElement", Ranges::Coefficient, &ok);
     return ok;
@@ -151,25 +152,25 @@ bool ReadHydraulicSection(const QDomElement& element, CSectionData& s)
     const QDomElement mode = element.firstChildElement(asperity);
     s.AsperityMode = mode.attribute(QStringLiteral("value"));
     s.Asperity = QuorelAuxiliary::ReadAttributeDoubleInRange(mode.nextSiblingElement(asperity),
-                                                             QStringLiteral("value"), Ranges::Roughness, &ok);
-    s.DiameterInner = Double(element, "DiameterInner", Ranges::Diameter, &ok);
-    s.Temperature = Double(element, "Temperature", Ranges::Temperature, &ok);
+                                                             QStringLiteral("value"), FieldRange("Asperity"), &ok);
+    s.DiameterInner = Double(element, "DiameterInner", FieldRange("DiameterInner"), &ok);
+    s.Temperature = Double(element, "Temperature", FieldRange("Temperature"), &ok);
     s.HeatCapacity = Double(element, "HeatCapacity", Ranges::CoolantProperty, &ok);
     s.Compactness = Double(element, "Compactness", Ranges::CoolantProperty, &ok);
     s.Viscosity = Double(element, "Viscosity", Ranges::CoolantProperty, &ok);
-    s.ExpenseVolume = Double(element, "ExpenseVolume", Ranges::Flow, &ok);
-    s.ExpenseMass = Double(element, "ExpenseMass", Ranges::Flow, &ok);
+    s.ExpenseVolume = Double(element, "ExpenseVolume", FieldRange("ExpenseVolume"), &ok);
+    s.ExpenseMass = Double(element, "ExpenseMass", FieldRange("ExpenseMass"), &ok);
     s.CalculateThermalStream = Int(element, "CalculateThermalStream", Ranges::Switch, &ok);
-    s.TermalStream = Double(element, "TermalStream", Ranges::HeatFlow, &ok);
-    s.DeltaC = Double(element, "DeltaC", Ranges::TemperatureDifference, &ok);
-    s.Length = Double(element, "Length", Ranges::Length, &ok);
+    s.TermalStream = Double(element, "TermalStream", FieldRange("TermalStream"), &ok);
+    s.DeltaC = Double(element, "DeltaC", FieldRange("DeltaC"), &ok);
+    s.Length = Double(element, "Length", FieldRange("Length"), &ok);
     s.Speed = Double(element, "Speed", Ranges::Result, &ok);
     s.Re = Double(element, "Re", Ranges::Result, &ok);
     s.IndexKrit = Double(element, "IndexKrit", Ranges::Result, &ok);
     s.Lambda = Double(element, "Lambda", Ranges::Result, &ok);
     s.DynamicPressure = Double(element, "DynamicPressure", Ranges::Result, &ok);
     s.LinearLossesPressure = Double(element, "LinearLossesPressure", Ranges::Result, &ok);
-    s.DifferenceHeights = Double(element, "DifferenceHeights", Ranges::Rise, &ok);
+    s.DifferenceHeights = Double(element, "DifferenceHeights", FieldRange("DifferenceHeights"), &ok);
     s.GravitationalLosses = Double(element, "GravitationalLosses", Ranges::SignedResult, &ok);
     s.TotalLossesPressure = Double(element, "TotalLossesPressure", Ranges::SignedResult, &ok);
     s.LossesLocalResistance = Double(element, "LossesLocalResistance", Ranges::SignedResult, &ok);

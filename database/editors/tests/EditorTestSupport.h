@@ -3,6 +3,7 @@
 #include "CommonDatabaseSet.h"
 #include "DatabaseTestSupport.h"
 #include "ModalAnswerer.h"
+#include "RedactorFrame.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,7 +43,7 @@ private:
 // Whether the editor holds changes not yet accepted (then Cancel asks).
 inline bool EditorChanged(const QDialog* editor)
 {
-    return editor->property("quorelEditorChanged").toBool();
+    return QuorelRedactor::HasChanges(editor);
 }
 
 // Runs a database's editor through ShowRedactor: the script works on the

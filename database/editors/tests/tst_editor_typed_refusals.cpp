@@ -75,6 +75,8 @@ void TypeIntoCellByKeys(QDialog* editor, QTableWidget* table, int row, int colum
     QWidget* cellEditor = QApplication::focusWidget();
     QVERIFY(cellEditor && cellEditor != table && table->isAncestorOf(cellEditor));
     QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(cellEditor, Qt::Key_Delete);
     TypeKeys(text);
     PressEnter();
     // The cell editor commits once the key is handled.
@@ -173,6 +175,8 @@ private slots:
     void typeNumberTakesOnlyWholeNumbers();
     void refusedEditsAloneLeaveNothingToAsk_data();
     void refusedEditsAloneLeaveNothingToAsk();
+    void realChangeStillAsks_data();
+    void realChangeStillAsks();
 };
 
 void TestEditorTypedRefusals::refusedCellShowsTheValueInForce_data()
@@ -259,18 +263,19 @@ void TestEditorTypedRefusals::typeNumberTakesOnlyWholeNumbers_data()
     QTest::addColumn<bool>("coolants");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
-    const QString range = QStringLiteral("от 0 до 999999");
-    const QString notWhole = QStringLiteral("Значение \"%1\" не является целым числом. Введите целое число %2.");
-    const QString outside = QStringLiteral("Значение \"%1\" вне допустимых пределов. Введите число %2.");
+    // The field's name, then what is wrong with the text quoted.
+    const QString notWhole = QStringLiteral("«Номер типа»:\nЗначение \"%1\" не является целым числом!");
+    const QString notNumber = QStringLiteral("«Номер типа»:\nЗначение \"%1\" не является числом!");
+    const QString outside = QStringLiteral("«Номер типа»:\nЗначение %1 вне допустимых пределов: от 0 до 999999.");
     for (const bool coolants : {false, true})
     {
         const char* editor = coolants ? "coolants" : "heating devices";
-        QTest::addRow("%s 2.5", editor) << coolants << "2.5" << notWhole.arg(QStringLiteral("2.5"), range);
-        QTest::addRow("%s 2,5", editor) << coolants << "2,5" << notWhole.arg(QStringLiteral("2,5"), range);
-        QTest::addRow("%s abc", editor) << coolants << "abc" << notWhole.arg(QStringLiteral("abc"), range);
+        QTest::addRow("%s 2.5", editor) << coolants << "2.5" << notWhole.arg(QStringLiteral("2.5"));
+        QTest::addRow("%s 2,5", editor) << coolants << "2,5" << notWhole.arg(QStringLiteral("2,5"));
+        QTest::addRow("%s abc", editor) << coolants << "abc" << notNumber.arg(QStringLiteral("abc"));
         QTest::addRow("%s 99999999999", editor)
-            << coolants << "99999999999" << outside.arg(QStringLiteral("99999999999"), range);
-        QTest::addRow("%s -1", editor) << coolants << "-1" << outside.arg(QStringLiteral("-1"), range);
+            << coolants << "99999999999" << outside.arg(QStringLiteral("99999999999"));
+        QTest::addRow("%s -1", editor) << coolants << "-1" << outside.arg(QStringLiteral("-1"));
     }
 }
 
@@ -322,10 +327,10 @@ void TestEditorTypedRefusals::typeNumberTakesOnlyWholeNumbers()
     TypeKeys(typed);
     // What is typed stays as typed until the edit ends.
     QCOMPARE(idField->text(), typed);
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Номер типа»"));
     PressEnter();
     QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
-    QCOMPARE(MessageBoxTexts(), QStringList{QStringLiteral("Значение поля \"Номер типа\" не принято. %1").arg(reason)});
+    QCOMPARE(MessageBoxTexts(), QStringList{reason});
     QCOMPARE(idField->text(), QString::number(inForce));
     QCOMPARE(number(), inForce);
     QVERIFY(dialog->isVisible());
@@ -348,51 +353,159 @@ void TestEditorTypedRefusals::typeNumberTakesOnlyWholeNumbers()
 
 void TestEditorTypedRefusals::refusedEditsAloneLeaveNothingToAsk_data()
 {
-    QTest::addColumn<bool>("field");
+    // column -1: the type number field; else a column of the water table's
+    // row (row 1 holds 10 °C, row 2 holds 20 °C).
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("type number abc") << true << "abc";
-    QTest::newRow("type number 2.5") << true << "2.5";
-    QTest::newRow("heat capacity abc") << false << "abc";
-    QTest::newRow("heat capacity 99999999999") << false << "99999999999";
+    QTest::addColumn<bool>("byTab");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("type number abc") << 0 << -1 << "abc" << false << "«Номер типа»";
+    QTest::newRow("type number 2.5") << 0 << -1 << "2.5" << false << "«Номер типа»";
+    QTest::newRow("type number abc, Tab") << 0 << -1 << "abc" << true << "«Номер типа»";
+    QTest::newRow("type number emptied, Tab") << 0 << -1 << "" << true << "";
+    QTest::newRow("heat capacity abc") << 0 << 1 << "abc" << false << "\"abc\"";
+    QTest::newRow("heat capacity 99999999999") << 0 << 1 << "99999999999" << false << "\"99999999999\"";
+    QTest::newRow("heat capacity emptied") << 0 << 1 << "" << false << "\"\"";
+    QTest::newRow("density 0") << 0 << 2 << "0" << false << "\"0\"";
+    QTest::newRow("temperature 2.5") << 1 << 0 << "2.5" << false << "\"2.5\"";
+    // 10 °C retyped as 20 °C, which another row holds.
+    QTest::newRow("temperature of another row") << 1 << 0 << "20" << false << "температурой 20";
+    // The value in force typed again: taken, and nothing changed either.
+    QTest::newRow("temperature retyped") << 1 << 0 << "10" << false << "";
 }
 
-// The coolant editor with nothing but refused edits: each refusal said, the
-// value in force shown again, and Cancel then closes it without asking about
-// changes, since there are none.
+// The coolant editor with nothing but refused edits (and edits that give a
+// value the value it has): each refusal said, the value in force shown
+// again, and Cancel, Escape and the window's close button then close it
+// without asking about changes, since there are none.
 void TestEditorTypedRefusals::refusedEditsAloneLeaveNothingToAsk()
 {
-    QFETCH(bool, field);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(bool, byTab);
+    QFETCH(QString, said);
+    for (int closing = 0; closing < 3; ++closing)
+    {
+        QuorelTest::ClearAnswers();
+        auto* d = new CCoolantRedactorDialog;
+        std::unique_ptr<QDialog> dialog(d);
+        d->LoadRecords(Fixture().Holder().GetCoolantDatabase()->GetCoolants());
+        QVERIFY(ShowActive(dialog.get()));
+        QCOMPARE(d->m_pComboBox1->currentText(), QStringLiteral("Вода"));
+        if (!said.isEmpty())
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, said);
+        const auto records = [d] {
+            QStringList texts;
+            for (const auto& coolant : d->GetEditedRecords())
+            {
+                texts << QStringLiteral("%1 %2").arg(coolant.coolantName).arg(coolant.groupId);
+                for (const auto& values : coolant.rows)
+                    texts << QStringLiteral("%1 %2 %3 %4").arg(values.T).arg(values.C).arg(values.RO).arg(values.VZK);
+            }
+            return texts;
+        };
+        const QStringList before = records();
+        if (column < 0)
+        {
+            const QString inForce = d->m_lineEditId->text();
+            d->m_lineEditId->setFocus();
+            d->m_lineEditId->selectAll();
+            if (typed.isEmpty())
+                QTest::keyClick(d->m_lineEditId, Qt::Key_Delete);
+            else
+                TypeKeys(typed);
+            if (byTab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else
+                PressEnter();
+            QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+            // An emptied number is a type without a number (said at OK),
+            // which the type had not before: the only change of these.
+            if (typed.isEmpty())
+            {
+                QCOMPARE(d->m_lineEditId->text(), QString());
+                QVERIFY(QuorelRedactor::HasChanges(d));
+                return;
+            }
+            QCOMPARE(d->m_lineEditId->text(), inForce);
+        }
+        else
+        {
+            const QString inForce = Cell(d->m_pDataTableWidget, row, column);
+            TypeIntoCellByKeys(dialog.get(), d->m_pDataTableWidget, row, column, typed);
+            QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+            QCOMPARE(Cell(d->m_pDataTableWidget, row, column), inForce);
+        }
+        QCOMPARE(MessageBoxTexts().size(), said.isEmpty() ? 0 : 1);
+        QCOMPARE(records(), before);
+        QVERIFY(!QuorelRedactor::HasChanges(d));
+        QuorelTest::ClearAnswers();
+        QVERIFY(Reactivate(dialog.get()));
+        if (closing == 0)
+            d->m_pCancelBtn->click();
+        else if (closing == 1)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->close();
+        QTest::qWait(20);
+        QCOMPARE(MessageBoxTexts(), QStringList());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+}
+
+void TestEditorTypedRefusals::realChangeStillAsks_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("type number") << -1 << "9";
+    QTest::newRow("heat capacity") << 1 << "4100,5";
+    // A refused edit first, then a real one.
+    QTest::newRow("density after a refusal") << 2 << "990";
+}
+
+// A value really changed asks before Cancel throws it away; «Нет» keeps the
+// editor open with the value.
+void TestEditorTypedRefusals::realChangeStillAsks()
+{
+    QFETCH(int, column);
     QFETCH(QString, typed);
     auto* d = new CCoolantRedactorDialog;
     std::unique_ptr<QDialog> dialog(d);
     d->LoadRecords(Fixture().Holder().GetCoolantDatabase()->GetCoolants());
     QVERIFY(ShowActive(dialog.get()));
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("не принято"));
-    if (field)
+    if (column == 2)
     {
-        const QString inForce = d->m_lineEditId->text();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("\"abc\""));
+        TypeIntoCellByKeys(dialog.get(), d->m_pDataTableWidget, 0, column, QStringLiteral("abc"));
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+    }
+    if (column < 0)
+    {
         d->m_lineEditId->setFocus();
         d->m_lineEditId->selectAll();
         TypeKeys(typed);
         PressEnter();
-        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
-        QCOMPARE(d->m_lineEditId->text(), inForce);
     }
     else
-    {
-        const QString inForce = Cell(d->m_pDataTableWidget, 0, 1);
-        TypeIntoCellByKeys(dialog.get(), d->m_pDataTableWidget, 0, 1, typed);
-        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
-        QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), inForce);
-    }
-    QCOMPARE(MessageBoxTexts().size(), 1);
+        TypeIntoCellByKeys(dialog.get(), d->m_pDataTableWidget, 0, column, typed);
+    QVERIFY(QuorelRedactor::HasChanges(d));
     QuorelTest::ClearAnswers();
     QVERIFY(Reactivate(dialog.get()));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Изменения не сохранены"));
     d->m_pCancelBtn->click();
-    QTest::qWait(20);
-    QCOMPARE(MessageBoxTexts(), QStringList());
+    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+    QVERIFY(dialog->isVisible());
+    if (column < 0)
+        QCOMPARE(d->m_lineEditId->text(), typed);
+    else
+        QCOMPARE(Cell(d->m_pDataTableWidget, 0, column), typed);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Изменения не сохранены"));
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestEditorTypedRefusals)

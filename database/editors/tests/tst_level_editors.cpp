@@ -147,8 +147,9 @@ void NamesInNameOrder()
     QCOMPARE(dialog.m_lineEditId->text(), QStringLiteral("1"));
 }
 
-// The typed number goes into the group shown; an emptied field is no number
-// (-1). Typing a number moves nothing.
+// The typed number goes into the group shown when the edit ends (never a
+// text on its way to it); an emptied field is no number (-1). Typing a
+// number moves nothing.
 template <class Dialog>
 void IdFieldWritesGroupNumber()
 {
@@ -156,9 +157,15 @@ void IdFieldWritesGroupNumber()
     dialog.LoadRecords(
         {MakeGroup<GroupOf<Dialog>>(QStringLiteral("А"), 3), MakeGroup<GroupOf<Dialog>>(QStringLiteral("Б"), 4)});
     QVERIFY(ChooseItem(dialog.m_pComboBox1, QStringLiteral("Б")));
-    dialog.m_lineEditId->clear();
+    dialog.m_lineEditId->selectAll();
+    QTest::keyClick(dialog.m_lineEditId, Qt::Key_Delete);
+    QCOMPARE(dialog.GetEditedRecords()[1].groupId, 4);
+    QTest::keyClick(dialog.m_lineEditId, Qt::Key_Return);
     QCOMPARE(dialog.GetEditedRecords()[1].groupId, -1);
-    QTest::keyClicks(dialog.m_lineEditId, QStringLiteral("12"));
+    QTest::keyClicks(dialog.m_lineEditId, QStringLiteral("1"));
+    QCOMPARE(dialog.GetEditedRecords()[1].groupId, -1);
+    QTest::keyClicks(dialog.m_lineEditId, QStringLiteral("2"));
+    QTest::keyClick(dialog.m_lineEditId, Qt::Key_Return);
     QCOMPARE(dialog.GetEditedRecords()[1].groupId, 12);
     QCOMPARE(dialog.GetEditedRecords()[0].groupId, 3);
     QCOMPARE(GroupNames(dialog), (QStringList{QStringLiteral("А"), QStringLiteral("Б")}));

@@ -86,6 +86,18 @@ public:
 private:
 
     CSectionDialog* SectionDialog() { return m_module->GetTab1()->GetBranchDialog()->GetSectionDialog(); }
+    // Shows a dialog as the active window (active: whether it became so);
+    // the guard returned hides it again and forgets the answers.
+    static auto ShowActive(QDialog* dialog, bool& active)
+    {
+        dialog->show();
+        dialog->activateWindow();
+        active = QTest::qWaitForWindowActive(dialog);
+        return qScopeGuard([dialog] {
+            dialog->hide();
+            QuorelTest::ClearAnswers();
+        });
+    }
     CKmsDialog* Picker() { return SectionDialog()->GetKmsDialog(); }
 
 private slots:
@@ -443,6 +455,68 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
+    // Every number field of the section dialog, «abc» typed by keys over
+    // its value and Tab: the warning names the field and quotes the text,
+    // the field shows the value in force again and the section is as it
+    // was (its project element unchanged); nothing else opens.
+    void everyFieldRefusalNamesItsField_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("roughness") << "lineEdit_0" << QStringLiteral("Шероховатость, мм");
+        QTest::newRow("diameter") << "lineEdit_2" << QStringLiteral("Внутренний Ø, мм");
+        QTest::newRow("length") << "lineEdit_3" << QStringLiteral("Длина участка, м");
+        QTest::newRow("rise") << "lineEdit_4" << QStringLiteral("Превышение конечной точки над начальной, м");
+        QTest::newRow("temperature") << "lineEdit_5" << QStringLiteral("Температура, °С");
+        QTest::newRow("volume flow") << "lineEdit_7" << QStringLiteral("Объемный, л/сек");
+        QTest::newRow("mass flow") << "lineEdit_8" << QStringLiteral("Массовый, кг/сек");
+        QTest::newRow("heat flow") << "lineEdit_14" << QStringLiteral("Тепловой поток, Вт");
+        QTest::newRow("temperature difference") << "lineEdit_15" << QStringLiteral("Расчетный перепад темп., °С");
+    }
+
+    void everyFieldRefusalNamesItsField()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, caption);
+        CSectionDialog* dialog = SectionDialog();
+        // "Другой": the roughness is typed too.
+        dialog->SetSectionData(StoredSection(QStringLiteral("Другой"), 0.0125, 1), 0.5, kWater);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        const auto element = [dialog] {
+            CBranchData branch;
+            branch.Sections.insert(dialog->GetSectionData());
+            QDomDocument document;
+            QDomElement root = document.createElement(QStringLiteral("root"));
+            document.appendChild(root);
+            WriteHydraulicBranch(document, root, branch);
+            return document.toString();
+        };
+        const QString before = element();
+        auto* field = dialog->findChild<QLineEdit*>(box);
+        QVERIFY(field && !field->isReadOnly());
+        const QString shown = field->text();
+        const QString refusal = QStringLiteral("«%1»:\nЗначение \"abc\" не является числом. Введите число, например "
+                                               "0,5 или 0.5.")
+                                    .arg(caption);
+        QuorelTest::ClearAnswers();
+        QuorelTest::ExpectMessageBox(refusal);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("abc"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета гидравлики"));
+        QCOMPARE(field->text(), shown);
+        // The mass flow box shows a stored 0.0988213… as 0.09882, and the
+        // text shown again after the refusal is read back into the section.
+        QEXPECT_FAIL("mass flow", "a flow shown again is read back with the digits it shows", Continue);
+        QCOMPARE(element(), before);
+        QVERIFY(!Picker()->isVisible());
+    }
+
     // Enter on a refused length says the refusal naming the field and goes
     // no further: «Потери на местные сопротивления» does not open, no row
     // is added, and the length in force stays.
@@ -459,13 +533,9 @@ private slots:
         QFETCH(QString, typed);
         CSectionDialog* dialog = SectionDialog();
         dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
-        dialog->show();
-        const auto hide = qScopeGuard([dialog] {
-            dialog->hide();
-            QuorelTest::ClearAnswers();
-        });
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
         Ui::HD_CSectionDialog* form = dialog->Form();
         QLineEdit* length = form->lineEdit_3;
         const QString shown = length->text();

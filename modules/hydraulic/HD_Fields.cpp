@@ -1,0 +1,28 @@
+#include "HD_Fields.h"
+
+#include "HD_Ranges.h"
+
+namespace QuorelHydraulic
+{
+
+const QuorelModuleSkeleton::CFieldTable& Fields()
+{
+    // An empty field of a section is no value yet: OK says what is missing.
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        // A section: its pipe, its coolant and its flows.
+        {"Asperity", "Шероховатость, мм", Ranges::Roughness, 3, true},
+        {"DiameterInner", "Внутренний Ø, мм", Ranges::Diameter, 2, true},
+        {"Length", "Длина участка, м", Ranges::Length, 2, true},
+        {"DifferenceHeights", "Превышение конечной точки над начальной, м", Ranges::Rise, 2, true},
+        {"Temperature", "Температура, °С", Ranges::Temperature, 2, true},
+        {"ExpenseVolume", "Объемный, л/сек", Ranges::Flow, 4, true},
+        {"ExpenseMass", "Массовый, кг/сек", Ranges::Flow, 4, true},
+        {"TermalStream", "Тепловой поток, Вт", Ranges::HeatFlow, 2, true},
+        {"DeltaC", "Расчетный перепад темп., °С", Ranges::TemperatureDifference, 2, true},
+        // A local resistance of a section.
+        {"QuantityHomogeneousElement", "Кол-во однотипных элементов", Ranges::ElementCount, 0},
+    };
+    return fields;
+}
+
+} // namespace QuorelHydraulic
