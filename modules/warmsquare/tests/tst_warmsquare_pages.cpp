@@ -704,7 +704,8 @@ private slots:
         QuorelTest::ClearAnswers();
         over->item(1, 1)->setText(QStringLiteral("4,5"));
         // The refusal names the column and the row.
-        const QString refusal = QStringLiteral("«λ, Вт/м К» (строка 2):\nЗначение \"abc\" не является числом!");
+        const QString refusal =
+            QStringLiteral("«Слои над трубами: λ, Вт/м К» (строка 2):\nЗначение \"abc\" не является числом!");
         QuorelTest::ExpectMessageBox(refusal);
         over->item(1, 2)->setText(QStringLiteral("abc"));
         QCOMPARE(over->item(1, 2)->text(), QStringLiteral("0.93"));
