@@ -90,7 +90,7 @@ QuorelSurfaceLoops::TSurfaces CTab_03::Surfaces()
     QuorelSurfaceLoops::CSurface area;
     area.Room = AreaName();
     area.MeanTemperature = d.Results.Temp_prin;
-    area.TempDiff = static_cast<int>(d.TempDiff); // truncated toward zero
+    area.TempDiff = d.TempDiff; // every digit shown and saved
     area.HideZoneChoice = true;
     area.HeatFluxMain = d.Results.Q_pog;
     // A pipe whose numbers are missing counts as one without a diameter.

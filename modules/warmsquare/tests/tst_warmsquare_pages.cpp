@@ -1048,15 +1048,26 @@ private slots:
     // a loop of 12.345 m on a collector of 20.5 mm keeps both. The area has
     // no edge zone, so the loop lies wholly in the main zone: 12.345 m at
     // 10 W/m = 123.45 W; the area's coolant (c = 4180 J/(kg K)) with 10 K:
-    // G = 123.45 / (4180 * 10) = 0.002953349 kg/s.
+    // G = 123.45 / (4180 * 10) = 0.002953349 kg/s; with 12.5 K, every digit
+    // of the difference taken: G = 123.45 / (4180 * 12.5) = 0.002362679 kg/s.
+    void recalculationKeepsStoredValues_data()
+    {
+        QTest::addColumn<double>("tempDiff");
+        QTest::addColumn<double>("flow");
+        QTest::newRow("10 K") << 10.0 << 0.002953349;
+        QTest::newRow("12.5 K") << 12.5 << 0.002362679;
+    }
+
     void recalculationKeepsStoredValues()
     {
+        QFETCH(double, tempDiff);
+        QFETCH(double, flow);
         ModulePtr module = Laid();
         QVERIFY(module);
         module->ResetData();
         CSquareData& d = module->GetData();
         d.CoolantType = QStringLiteral("Вода");
-        d.TempDiff = 10.0;
+        d.TempDiff = tempDiff;
         d.Results.Temp_prin = 40.0;
         d.CoolantParams = QuorelCoolantDatabase::CCoolantRow(40, 4180.0, 992.0, 0.66);
         d.Results.Q_pog = 10.0;
@@ -1076,7 +1087,7 @@ private slots:
             QCOMPARE(stored.DiamCollector, 20.5);
             QCOMPARE(stored.PipeLengthM, 12.345);
             QVERIFY(std::fabs(stored.LoopHeatLoad - 123.45) < 1e-9);
-            QVERIFY(std::fabs(stored.Expenditure - 0.002953349) < 1e-9);
+            QVERIFY2(std::fabs(stored.Expenditure - flow) < 1e-9, qPrintable(QString::number(stored.Expenditure, 'g', 10)));
         }
         QCOMPARE(page->Form()->m_pLoopsTable->item(0, 2)->text(), QStringLiteral("12.345"));
     }
