@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -260,12 +261,34 @@ void CSectionDialog::ShowFlows(bool volume, bool mass)
 namespace
 {
 
+// A box's number when the user gave another one than the value held. The
+// text the box shows for the value held (set back after a refused edit, or
+// fewer digits than the value has) is that value: it keeps every digit.
+bool ReadTypedNumber(const QString& text, double& value, QuorelAuxiliary::CValueRange range,
+                     QString (*shown)(double))
+{
+    if (std::isfinite(value) && text.trimmed() == shown(value))
+        return false;
+    return ReadBoxNumber(text, value, range);
+}
+
+QString TwoDecimals(double value)
+{
+    return ShownNumber(value, 2);
+}
+
+QString RoughnessText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
+}
+
 // A flow box's number when it is another than the one held: a box shown
 // again with the value in force (a refused text gone) derives nothing anew.
-bool ReadNewNumber(const QString& text, double& value, QuorelAuxiliary::CValueRange range)
+bool ReadNewNumber(const QString& text, double& value, QuorelAuxiliary::CValueRange range,
+                   QString (*shown)(double))
 {
     double read = value;
-    if (!ReadBoxNumber(text, read, range) || read == value)
+    if (!ReadTypedNumber(text, read, range, shown) || read == value)
         return false;
     value = read;
     return true;
@@ -287,7 +310,7 @@ void CSectionDialog::OnPipeUndulationComboChanged(int nPos)
 
 void CSectionDialog::OnTextChanged_0(QString sText)
 {
-    if (ReadBoxNumber(sText, m_Section.Asperity, Ranges::Roughness))
+    if (ReadTypedNumber(sText, m_Section.Asperity, Ranges::Roughness, RoughnessText))
         calcSectionHydraulics();
 }
 
@@ -298,13 +321,13 @@ void CSectionDialog::OnTextChanged_1(QString sText)
 
 void CSectionDialog::OnTextChanged_2(QString sText)
 {
-    if (ReadBoxNumber(sText, m_Section.DiameterInner, Ranges::Diameter))
+    if (ReadTypedNumber(sText, m_Section.DiameterInner, Ranges::Diameter, DiameterText))
         calcSectionHydraulics();
 }
 
 void CSectionDialog::OnTextChanged_3(QString sText)
 {
-    if (ReadBoxNumber(sText, m_Section.Length, Ranges::Length))
+    if (ReadTypedNumber(sText, m_Section.Length, Ranges::Length, LengthText))
         calcSectionHydraulics();
 }
 
@@ -313,14 +336,14 @@ void CSectionDialog::OnTextChanged_4(QString sText)
     // An empty rise box means no rise.
     if (sText.trimmed().isEmpty())
         m_Section.DifferenceHeights = 0.0;
-    else if (!ReadBoxNumber(sText, m_Section.DifferenceHeights, Ranges::Rise))
+    else if (!ReadTypedNumber(sText, m_Section.DifferenceHeights, Ranges::Rise, TwoDecimals))
         return;
     calcSectionHydraulics();
 }
 
 void CSectionDialog::OnTextChanged_5(QString sText)
 {
-    if (!ReadBoxNumber(sText, m_Section.Temperature, Ranges::Temperature))
+    if (!ReadTypedNumber(sText, m_Section.Temperature, Ranges::Temperature, TemperatureText))
         return;
     const QuorelCoolantDatabase::CCoolantDatabase* database =
         m_pModule && m_pModule->GetDatabases() ? m_pModule->GetDatabases()->GetCoolantDatabase().data() : nullptr;
@@ -331,7 +354,7 @@ void CSectionDialog::OnTextChanged_5(QString sText)
 
 void CSectionDialog::OnTextChanged_7(QString sText)
 {
-    if (m_bFlowGuard || !ReadNewNumber(sText, m_Section.ExpenseVolume, FieldRange("ExpenseVolume")))
+    if (m_bFlowGuard || !ReadNewNumber(sText, m_Section.ExpenseVolume, FieldRange("ExpenseVolume"), FlowText))
         return;
     MassFromVolume(m_Section);
     ShowFlows(false, true);
@@ -340,7 +363,7 @@ void CSectionDialog::OnTextChanged_7(QString sText)
 
 void CSectionDialog::OnTextChanged_8(QString sText)
 {
-    if (m_bFlowGuard || !ReadNewNumber(sText, m_Section.ExpenseMass, FieldRange("ExpenseMass")))
+    if (m_bFlowGuard || !ReadNewNumber(sText, m_Section.ExpenseMass, FieldRange("ExpenseMass"), FlowText))
         return;
     VolumeFromMass(m_Section);
     ShowFlows(true, false);
@@ -351,7 +374,7 @@ void CSectionDialog::OnTextChanged_8(QString sText)
 // follow them only while the heat-flow group is checked.
 void CSectionDialog::OnTextChanged_14(QString sText)
 {
-    if (!ReadNewNumber(sText, m_Section.TermalStream, FieldRange("TermalStream")) || !m_pUi->groupBox_6->isChecked())
+    if (!ReadNewNumber(sText, m_Section.TermalStream, FieldRange("TermalStream"), TwoDecimals) || !m_pUi->groupBox_6->isChecked())
         return;
     FlowsFromHeat(m_Section);
     ShowFlows(true, true);
@@ -360,7 +383,7 @@ void CSectionDialog::OnTextChanged_14(QString sText)
 
 void CSectionDialog::OnTextChanged_15(QString sText)
 {
-    if (!ReadNewNumber(sText, m_Section.DeltaC, FieldRange("DeltaC")) || !m_pUi->groupBox_6->isChecked())
+    if (!ReadNewNumber(sText, m_Section.DeltaC, FieldRange("DeltaC"), TwoDecimals) || !m_pUi->groupBox_6->isChecked())
         return;
     FlowsFromHeat(m_Section);
     ShowFlows(true, true);

@@ -479,8 +479,17 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, caption);
         CSectionDialog* dialog = SectionDialog();
-        // "Другой": the roughness is typed too.
-        dialog->SetSectionData(StoredSection(QStringLiteral("Другой"), 0.0125, 1), 0.5, kWater);
+        // "Другой": the roughness is typed too. Stored values with more
+        // digits than their boxes show keep them all through a refusal.
+        CSectionData stored = StoredSection(QStringLiteral("Другой"), 0.0125, 1);
+        stored.DiameterInner = 20.123456;
+        stored.Length = 10.98765;
+        stored.DifferenceHeights = -3.14159;
+        stored.Temperature = 50.0625;
+        stored.TermalStream = 1234.5678;
+        stored.DeltaC = 15.125;
+        CalcSectionHydraulics(stored);
+        dialog->SetSectionData(stored, 0.5, kWater);
         bool active = false;
         const auto hide = ShowActive(dialog, active);
         QVERIFY(active);
@@ -510,9 +519,8 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета гидравлики"));
         QCOMPARE(field->text(), shown);
-        // The mass flow box shows a stored 0.0988213… as 0.09882, and the
-        // text shown again after the refusal is read back into the section.
-        QEXPECT_FAIL("mass flow", "a flow shown again is read back with the digits it shows", Continue);
+        // The mass flow box shows a stored 0.0988213… as 0.09882: the text
+        // shown again after the refusal is the value in force, every digit.
         QCOMPARE(element(), before);
         QVERIFY(!Picker()->isVisible());
     }
