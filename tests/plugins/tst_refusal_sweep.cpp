@@ -363,7 +363,11 @@ private:
                               QuorelAuxiliary::RangeBoundText(input.range.maximum),
                               input.whole ? QStringLiteral(", whole numbers") : QString()));
             else if (QuorelTest::SameShown(shown, inForce) && !QuorelTest::SameShown(shown, text))
-                Fail(where, typed, QStringLiteral("dropped without a word: shows \"%1\" again").arg(shown));
+                Fail(where, typed,
+                     QStringLiteral("dropped without a word: shows \"%1\" again%2")
+                         .arg(shown, input.kind == QuorelTest::CNumberInput::EKind::Cell
+                                         ? QStringLiteral(" (") + QuorelTest::LastCellTrace() + QLatin1Char(')')
+                                         : QString()));
             else if (text == QStringLiteral("abc") || !QuorelTest::SameShown(shown, text))
                 Fail(where, typed,
                      QStringLiteral("taken without a word: shows \"%1\" (in force \"%2\")").arg(shown, inForce));

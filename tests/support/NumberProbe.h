@@ -335,6 +335,15 @@ inline void CloseCellEditors(QTableWidget* table)
     QCoreApplication::processEvents();
 }
 
+// What the last TypeInto found on the way into a cell: whether its editor
+// still stood when the key was pressed, the text it held, and the widget
+// that had the keyboard (said with a cell whose typed text was dropped).
+inline QString& LastCellTrace()
+{
+    static QString trace;
+    return trace;
+}
+
 // Types text into the input as a user does, then presses key (Tab or
 // Enter): the box or field given the keyboard, what it shows selected and
 // typed over; a cell's editor opened first. False when the input cannot
@@ -422,6 +431,19 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         if (cell && attempt < 2 && (!alive || !alive->isVisible() || !alive->hasFocus()))
             continue;
         break;
+    }
+    if (cell)
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        const auto* editText = qobject_cast<const QLineEdit*>(alive.data());
+        LastCellTrace() = QStringLiteral("editor %1, holding \"%2\", keyboard with %3, window %4")
+                              .arg(!alive ? QStringLiteral("gone") : alive->isVisible() ? QStringLiteral("open")
+                                                                                          : QStringLiteral("hidden"),
+                                   editText ? editText->text() : QString(),
+                                   focus ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ')
+                                               + focus->objectName()
+                                         : QStringLiteral("none"),
+                                   window->isActiveWindow() ? QStringLiteral("active") : QStringLiteral("inactive"));
     }
     if (alive)
         QTest::keyClick(alive, key);

@@ -153,15 +153,26 @@ bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
         window->activateWindow();
         QTest::qWaitForWindowActive(window);
     }
-    if (QLineEdit* left = OpenEditor(table))
+    // A focus change still queued (the window taking the focus back from a
+    // box) can close the editor just opened: the cell is opened again.
+    QLineEdit* editor = nullptr;
+    for (int attempt = 0; attempt < 5 && !editor; ++attempt)
     {
-        QTest::keyClick(left, Qt::Key_Escape);
+        if (attempt > 0)
+            QTest::qWait(50);
+        if (QLineEdit* left = OpenEditor(table))
+        {
+            QTest::keyClick(left, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+        table->setCurrentCell(row, column);
+        table->editItem(table->item(row, column));
         QCoreApplication::processEvents();
+        editor = OpenEditor(table);
+        if (editor && !table->visualItemRect(table->item(row, column)).contains(editor->geometry().center()))
+            editor = nullptr;
     }
-    table->setCurrentCell(row, column);
-    table->editItem(table->item(row, column));
-    QLineEdit* editor = OpenEditor(table);
-    if (!editor || !table->visualItemRect(table->item(row, column)).contains(editor->geometry().center()))
+    if (!editor)
         return false;
     editor->selectAll();
     if (text.isEmpty())
