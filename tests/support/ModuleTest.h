@@ -16,6 +16,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
@@ -29,11 +30,24 @@ namespace QuorelTest
 // offscreen window may keep the focus: the edit then ends as leaving it).
 inline void TypeOverAndTab(QLineEdit* edit, const QString& text)
 {
+    // A window just shown, or given back its focus by a box, takes the
+    // keyboard through queued events: it is waited for.
+    QWidget* window = edit->window();
+    if (window->isVisible() && !window->isActiveWindow())
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QTest::qWaitForWindowActive(window, 2000);
+    }
     edit->setFocus();
+    const bool focused = edit->hasFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
-    if (edit->hasFocus())
+    // Tab ends the edit where it leaves the field; a field it stays in (the
+    // last of its window), or one that never had the keyboard, is ended as
+    // leaving it would.
+    if (edit->hasFocus() || !focused)
         emit edit->editingFinished();
 }
 
