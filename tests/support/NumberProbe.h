@@ -382,6 +382,10 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         CloseCellEditors(table);
         table->setFocus();
         table->setCurrentCell(0, input.column);
+        // Scrolled into view first: Tab on the cell before scrolls the
+        // table on, and an editor opened then stands off its cell.
+        table->scrollToItem(item);
+        QCoreApplication::processEvents();
         table->editItem(item);
         QTest::qWait(5);
         QWidget* target = nullptr;

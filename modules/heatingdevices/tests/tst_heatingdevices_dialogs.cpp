@@ -153,8 +153,11 @@ bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
         window->activateWindow();
         QTest::qWaitForWindowActive(window);
     }
-    // A focus change still queued (the window taking the focus back from a
-    // box) can close the editor just opened: the cell is opened again.
+    // The cell is scrolled into view first (Tab on the cell before scrolls
+    // the table on), so its editor opens over it; a focus change still
+    // queued (the window taking the focus back from a box) can close the
+    // editor just opened: the cell is opened again.
+    QTableWidgetItem* item = table->item(row, column);
     QLineEdit* editor = nullptr;
     for (int attempt = 0; attempt < 5 && !editor; ++attempt)
     {
@@ -166,10 +169,12 @@ bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
             QCoreApplication::processEvents();
         }
         table->setCurrentCell(row, column);
-        table->editItem(table->item(row, column));
+        table->scrollToItem(item);
+        QCoreApplication::processEvents();
+        table->editItem(item);
         QCoreApplication::processEvents();
         editor = OpenEditor(table);
-        if (editor && !table->visualItemRect(table->item(row, column)).contains(editor->geometry().center()))
+        if (editor && !table->visualItemRect(item).contains(editor->geometry().center()))
             editor = nullptr;
     }
     if (!editor)
