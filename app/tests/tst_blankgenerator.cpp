@@ -124,7 +124,7 @@ private slots:
         generator.radioButton_2->setChecked(!landscape);
         generator.m_pPipesGenCB->setChecked(pipeTable);
 
-        QuorelTest::AnswerNextMessageBox(); // the viewer cannot open the book headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the viewer cannot open the book headless
         generator.GenerateBlank(manager);
         const CWorkbookSheet* sheet = manager->GetWorkbookSheet();
         QVERIFY(sheet);
@@ -176,11 +176,11 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
 
         // "Сгенерировать бланк": a two-page workbook.
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Генератор бланков"), [](QDialog* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_1"))->setText(QStringLiteral("Бланк расчета"));
             dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         QMetaObject::invokeMethod(window.get(), "slotGenBlank", Qt::DirectConnection);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
         const QString path = WorkbookPathFromBox();
@@ -203,7 +203,7 @@ private slots:
         // box above stood between the two uses.)
         QString kept;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextDialog([&kept](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Генератор бланков"), [&kept](QDialog* dialog) {
             kept = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_1"))->text();
             dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
         });

@@ -233,7 +233,7 @@ private slots:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, typed);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(typed);
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
         QVERIFY(dialog.isVisible());

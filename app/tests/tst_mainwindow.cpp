@@ -217,7 +217,7 @@ private:
         Open();
         const QString path = folder + QLatin1Char('/') + name;
         SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextFileDialog(path, QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         SetText(AlphaName, QStringLiteral("второе"));
@@ -425,7 +425,7 @@ private slots:
             for (const QString& fault : found)
                 faults << state + QStringLiteral(": ") + fault;
         };
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Справочная база данных"), [&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             if (!box)
             {
@@ -609,7 +609,7 @@ private slots:
         SetText(AlphaName, QStringLiteral("Тёплый пол"));
 
         // Save before any Open behaves as Save As; ".xml" is added.
-        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/project"));
+        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/project"), QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект успешно сохранен!"));
@@ -639,14 +639,14 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Хотите сохранить данные?"});
         QCOMPARE(Text(AlphaName), QString());
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextFileDialog(QString()); // cancelled
+        QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить проект Quorel")); // cancelled
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(ReadAll(path), second);
 
         // Open restores the modules.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextFileDialog(path, QStringLiteral("Открыть проект Quorel"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Проект загружен!"));
         Invoke(m_window.get(), "slotOpen");
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
@@ -682,7 +682,7 @@ private slots:
         QFETCH(QString, written);
         Open();
         QTemporaryDir dir;
-        QuorelTest::AnswerNextFileDialog(dir.path() + QLatin1Char('/') + typed);
+        QuorelTest::AnswerNextFileDialog(dir.path() + QLatin1Char('/') + typed, QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
@@ -716,7 +716,7 @@ private slots:
         QTemporaryDir dir;
         const QString good = dir.path() + QStringLiteral("/good.xml");
         SetText(AlphaName, QStringLiteral("хорошо"));
-        QuorelTest::AnswerNextFileDialog(good);
+        QuorelTest::AnswerNextFileDialog(good, QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
 
@@ -728,7 +728,7 @@ private slots:
         file.close();
 
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextFileDialog(damaged);
+        QuorelTest::AnswerNextFileDialog(damaged, QStringLiteral("Открыть проект Quorel"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
                                          QStringLiteral("Ошибка разбора файла на строке 1, колонка 39:"));
         Invoke(m_window.get(), "slotOpen");
@@ -763,7 +763,7 @@ private slots:
             broken.write("<root><TestAlpha><Text value=\"fail-load\"/></TestAlpha></root>");
         }
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextFileDialog(partly);
+        QuorelTest::AnswerNextFileDialog(partly, QStringLiteral("Открыть проект Quorel"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
                                      + QStringLiteral("\" не смог прочитать свой элемент проекта."));
         Invoke(m_window.get(), "slotOpen");
@@ -772,7 +772,7 @@ private slots:
                      + QStringLiteral("\" не смог прочитать свой элемент проекта."));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextFileDialog(QString());
+        QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить проект Quorel"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("QFileDialog"));
@@ -808,20 +808,23 @@ private slots:
         const QString path = dir.path() + QStringLiteral("/closing.xml");
         for (const QString& answer : answers)
         {
+            // The first question is the exit's, the next one the save's.
+            const QString question = &answer == &answers.first() ? QStringLiteral("Подтверждаете выход из программы?")
+                                                                  : QStringLiteral("Хотите сохранить данные?");
             if (answer == QLatin1String("yes"))
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, question);
             else if (answer == QLatin1String("no"))
-                QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::No, question);
             else if (answer == QLatin1String("ok"))
                 QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
             else if (answer == QLatin1String("cancel"))
                 QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel, QStringLiteral("Хотите сохранить данные?"));
             else if (answer == QLatin1String("escape"))
-                QuorelTest::AnswerNextDialog([](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
+                QuorelTest::AnswerNextDialog(QStringLiteral("Хотите сохранить данные?"), [](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
             else if (answer == QLatin1String("file"))
-                QuorelTest::AnswerNextFileDialog(path);
+                QuorelTest::AnswerNextFileDialog(path, QStringLiteral("Сохранить проект Quorel"));
             else
-                QuorelTest::AnswerNextFileDialog(QString());
+                QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить проект Quorel"));
         }
         QCOMPARE(m_window->close(), closed);
         QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Подтверждаете выход из программы?"));
@@ -881,7 +884,7 @@ private slots:
         bool opened1999 = false;
         QString title;
         QString note;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Настройки комплекса"), [&](QDialog* dialog) {
             title = dialog->windowTitle();
             if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("climate99Note")))
                 note = label->text();
@@ -941,7 +944,9 @@ private slots:
         for (QAction* action : Menu(QStringLiteral("Справки"))->actions())
         {
             QuorelTest::ClearAnswers();
-            QuorelTest::RejectNextDialog();
+            QuorelTest::RejectNextDialog(action == Menu(QStringLiteral("Справки"))->actions().first()
+                                             ? QStringLiteral("База климатологии")
+                                             : QStringLiteral("Диалоговое окно редактирования базы"));
             action->trigger();
             QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         }
@@ -1062,16 +1067,17 @@ private slots:
 
         const QString answer = answers.first();
         if (answer == QLatin1String("escape"))
-            QuorelTest::AnswerNextDialog([](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
+            QuorelTest::AnswerNextDialog(QStringLiteral("Хотите сохранить данные?"), [](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
         else
             QuorelTest::AnswerNextMessageBox(answer == QLatin1String("yes")  ? QMessageBox::Yes
                                              : answer == QLatin1String("no") ? QMessageBox::No
-                                                                             : QMessageBox::Cancel);
+                                                                             : QMessageBox::Cancel,
+                                             QStringLiteral("Хотите сохранить данные?"));
         if (saved)
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         if (opened)
         {
-            QuorelTest::AnswerNextFileDialog(other);
+            QuorelTest::AnswerNextFileDialog(other, QStringLiteral("Открыть проект Quorel"));
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект загружен!"));
         }
         Invoke(m_window.get(), "slotOpen");
@@ -1134,7 +1140,7 @@ private slots:
         else
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         SetText(AlphaName, QStringLiteral("данные"));
-        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextFileDialog(path, QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("\"") + path);
         Invoke(m_window.get(), "slotSaveAs");
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
@@ -1150,7 +1156,7 @@ private slots:
                  QStringList{"target.xml"});
         // The refused name is not the project's file: Save asks again.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextFileDialog(QString());
+        QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить проект Quorel"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("QFileDialog"));
     }
@@ -1166,7 +1172,7 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("*Комплекс Quorel"));
         // Saved: the file's name, no mark.
         QTemporaryDir dir;
-        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/Дом.xml"));
+        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/Дом.xml"), QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Дом.xml - Комплекс Quorel"));
@@ -1210,7 +1216,7 @@ private slots:
         QString said;
         // "Нет" to the question about the changes.
         QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Хотите сохранить данные?"));
-        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextFileDialog(path, QStringLiteral("Открыть проект Quorel"));
         QuorelTest::AnswerNextDialogOf<QMessageBox>([&](QMessageBox* box) {
             titleWhileSaid = m_window->windowTitle();
             if (auto* message = box)
@@ -1242,7 +1248,7 @@ private slots:
         }
         QString shown;
         bool stayedOpen = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Настройки комплекса"), [&](QDialog* dialog) {
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("reportFolder"));
             shown = QDir::fromNativeSeparators(edit->text());
             // What follows opens boxes of its own: it runs once the answer
@@ -1279,7 +1285,7 @@ private slots:
 
         // Cleared: the workbooks go beside the project again.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Настройки комплекса"), [](QDialog* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("reportFolder"))->clear();
             dialog->accept();
         });
@@ -1294,7 +1300,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/Дом.xml");
         SetText(AlphaName, QStringLiteral("сохранено"));
-        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextFileDialog(path, QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         const QString saved = QStringLiteral("Дом.xml - Комплекс Quorel");
@@ -1351,7 +1357,7 @@ private slots:
     {
         Open();
         QTemporaryDir dir;
-        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/first.xml"));
+        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/first.xml"), QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSaveAs");
         QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
@@ -1369,9 +1375,9 @@ private slots:
                 dialog->reject();
             };
         };
-        QuorelTest::AnswerNextDialog(folderOf(&openFolder));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Открыть проект Quorel"), folderOf(&openFolder));
         Invoke(m_window.get(), "slotOpen");
-        QuorelTest::AnswerNextDialog(folderOf(&saveFolder));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Сохранить проект Quorel"), folderOf(&saveFolder));
         Invoke(m_window.get(), "slotSaveAs");
         QCOMPARE(openFolder, QDir(dir.path()).absolutePath());
         QCOMPARE(saveFolder, QDir(dir.path()).absolutePath());
@@ -1405,7 +1411,7 @@ private slots:
             WriteIni(ini);
         Open();
         if (!notice.isEmpty())
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QuorelTest::ExpectMessageBox(notice);
         Invoke(m_window.get(), slot.toLatin1().constData());
         QCOMPARE(QuorelTest::AnsweredTexts(), notice.isEmpty() ? QStringList() : QStringList{notice});
         if (!notice.isEmpty())
@@ -1530,7 +1536,7 @@ private slots:
         Open();
         QString cut = QStringLiteral("no box");
         int width = 0;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(title, [&](QDialog* dialog) {
             cut = QuorelTest::TitleCut(dialog);
             width = dialog->width();
             dialog->reject();
@@ -1555,20 +1561,22 @@ private slots:
     {
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("dialogClass");
-        QTest::newRow("dew point") << "slotCalcDew" << "Quorel::DewPonitDialog";
-        QTest::newRow("Kv") << "slotCalcKMS" << "Quorel::KvConversionDialog";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("dew point") << "slotCalcDew" << "Quorel::DewPonitDialog" << "Температура точки росы";
+        QTest::newRow("Kv") << "slotCalcKMS" << "Quorel::KvConversionDialog" << "Конвертация Кv – КМС";
     }
 
     void dialogsFromMenu()
     {
         QFETCH(QString, slot);
         QFETCH(QString, dialogClass);
+        QFETCH(QString, title);
         Open();
         // Typed values do not survive closing the dialog.
         for (int run = 0; run < 2; ++run)
         {
             QString firstText = QStringLiteral("?");
-            QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            QuorelTest::AnswerNextDialog(title, [&](QDialog* dialog) {
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_1"));
                 firstText = edit->text();
                 edit->setText(QStringLiteral("20"));

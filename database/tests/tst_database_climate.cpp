@@ -317,7 +317,7 @@ void TestDatabaseClimate::showRedactorOnEmptyEditionAddsTheDefaultCountry()
     CCommonDatabaseSet holder(built.Path());
     holder.SetClimateEdition(1);
     QuorelTest::ClearAnswers();
-    QuorelTest::RejectNextDialog();
+    QuorelTest::RejectNextDialog(QStringLiteral("База климатологии, редакция 2013 года"));
     holder.GetClimateDatabase()->ShowRedactor();
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     QCOMPARE(Tree(*holder.GetClimateDatabase2013()), QStringList{"РОССИЙСКАЯ ФЕДЕРАЦИЯ"});

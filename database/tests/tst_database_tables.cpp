@@ -365,7 +365,7 @@ void TestDatabaseTables::rejectedRedactorChangesNothing()
     const QByteArray before = fixture.Bytes();
     CCommonDatabaseSet holder(fixture.Path());
     const QStringList loaded = c.dump(holder);
-    QuorelTest::RejectNextDialog();
+    QuorelTest::RejectNextDialog(QStringLiteral("Диалоговое окно редактирования базы \""));
     c.database(holder)->ShowRedactor();
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     QCOMPARE(c.dump(holder), loaded);

@@ -417,8 +417,8 @@ private slots:
             else
                 Install(folder, {plugin});
         }
-        for (int i = 0; i < expectedBoxes.size(); ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        for (const QString& box : expectedBoxes)
+            QuorelTest::ExpectMessageBox(QString(box).replace(QStringLiteral("%path"), QDir(folder).absolutePath()));
         if (plugins.contains(QStringLiteral("QuorelTestThrowing")))
             QTest::ignoreMessage(QtCriticalMsg,
                                  "Module \"Модуль с исключением\" threw an exception in CreateLayout: layout exploded");
@@ -1132,7 +1132,7 @@ private slots:
         const QString path = dir.path() + QStringLiteral("/broken.xml");
         if (content != "<missing>")
             QVERIFY(WriteAll(path, content));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QString(box).replace(QStringLiteral("%path"), path));
         QVERIFY(!manager->OpenProject(path));
         const auto shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);

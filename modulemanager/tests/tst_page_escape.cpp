@@ -143,8 +143,10 @@ private slots:
         const auto* layouts = m_manager->GetModuleLayouts(QStringLiteral("Сведения о проекте"));
         QVERIFY(layouts && !layouts->empty());
         QDialog dialog(layouts->front()->page);
+        dialog.setWindowTitle(QStringLiteral("Диалог страницы"));
         int result = -1;
-        QuorelTest::AnswerNextDialog([](QDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+        QuorelTest::AnswerNextDialog(QStringLiteral("Диалог страницы"),
+                                     [](QDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
         result = dialog.exec();
         QCOMPARE(result, int(QDialog::Rejected));
     }

@@ -80,7 +80,7 @@ class TestProjectFileBenchmark : public QObject
         {
             std::unique_ptr<CQuorelHeatLoss, ModuleDeleter> module(new CQuorelHeatLoss(&m_tabs));
             module->AddRef();
-            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
             if (!module->CreateLayout(&m_project, m_holder.get()))
                 return QString();
             QuorelTest::ClearAnswers();
@@ -150,7 +150,7 @@ private slots:
 
     void openAndSave()
     {
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager, ManagerDeleter> manager(
             QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), m_modules));
         QVERIFY(manager);

@@ -346,7 +346,7 @@ private slots:
         QFETCH(bool, landscape);
         QFETCH(QRect, viewport);
         int pages = -1;
-        QuorelTest::AnswerNextDialog([&pages](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Print Preview"), [&pages](QDialog* dialog) {
             if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
                 pages = widget->pageCount();
             dialog->reject();
@@ -378,7 +378,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString base = dir.filePath(QStringLiteral("отчет"));
         const QString file = base + QStringLiteral(".pdf");
-        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         if (pipeTable)
@@ -468,7 +468,7 @@ private slots:
         headers.onWrite = [&] { m_manager->WriteCell(1, range, text, size, true, true, false); };
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("headers.pdf"));
-        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&headers, ReportPdf, &m_project, 1, 2, true);
@@ -640,7 +640,7 @@ private slots:
         if (output == ReportPdf)
         {
             cells.onWrite = write;
-            QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("cells.pdf")));
+            QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("cells.pdf")), QStringLiteral("Сохранить отчет в pdf-файл"));
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             m_manager->Reset();
             m_manager->GenerateReport(&cells, ReportPdf, &m_project, 1, 1, true);
@@ -704,7 +704,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, written);
         QTemporaryDir dir;
-        QuorelTest::AnswerNextFileDialog(dir.filePath(answer));
+        QuorelTest::AnswerNextFileDialog(dir.filePath(answer), QStringLiteral("Сохранить отчет в pdf-файл"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
@@ -809,7 +809,7 @@ private slots:
     void pdfCancelled()
     {
         QTemporaryDir dir;
-        QuorelTest::AnswerNextFileDialog(QString());
+        QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить отчет в pdf-файл"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1); // the file dialog only
@@ -821,7 +821,7 @@ private slots:
         QTemporaryDir dir;
         // A name the file system refuses.
         const QString file = dir.filePath(QString(300, QLatin1Char('r')) + QStringLiteral(".pdf"));
-        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сгенерировать Файл с отчетом!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
@@ -842,7 +842,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("full.pdf"));
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), file));
-        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сгенерировать Файл с отчетом!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
@@ -1195,7 +1195,7 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
         QVERIFY(QDir().mkpath(folder));
         AnswerNextQuestion(QStringLiteral("Заменить"));
-        QuorelTest::AnswerNextFileDialog(QString());
+        QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить книгу с отчетом"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
         m_manager->ShowReport();
@@ -1214,7 +1214,7 @@ private slots:
         WriteFile(dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx")), "old book");
         const QString refused = dir.filePath(QString(300, QLatin1Char('r')) + QStringLiteral(".xlsx"));
         AnswerNextQuestion(QStringLiteral("Сохранить как..."));
-        QuorelTest::AnswerNextFileDialog(refused);
+        QuorelTest::AnswerNextFileDialog(refused, QStringLiteral("Сохранить книгу с отчетом"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить книгу с отчетом!"));
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);

@@ -77,7 +77,7 @@ private:
         QFile::remove(path);
         m_data.pages = pages;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         QElapsedTimer timer;
         timer.start();
         m_manager->Reset();
@@ -95,8 +95,8 @@ private:
         QFile::remove(path);
         m_data.pages = pages;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(path, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         QElapsedTimer timer;
         timer.start();
         m_manager->Reset();

@@ -761,7 +761,7 @@ private slots:
         {
             const QString file = Path(QStringLiteral("report.pdf"));
             QFile::remove(file);
-            QuorelTest::AnswerNextFileDialog(file);
+            QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
                                              QStringLiteral("Файл с отчетом успешно сгенерирован!")); // the file was written
             print->click();

@@ -16,6 +16,7 @@
 
 #include "PluginSuite.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QDomDocument>
@@ -151,6 +152,20 @@ private:
         return document.documentElement().firstChildElement(name);
     }
 
+    // Up to eight message boxes, whatever they say, are acknowledged: an odd
+    // project's refusals on the first open (what they said is kept), and
+    // any box a later step shows, which then fails with its text.
+    static void AnswerAnyBoxes()
+    {
+        for (int i = 0; i < 8; ++i)
+            QuorelTest::AnswerNextDialogOf(QMessageBox::staticMetaObject, [](QDialog* dialog) {
+                if (QAbstractButton* ok = static_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    dialog->reject();
+            });
+    }
+
     // Opens the project, saves it, opens the save and saves again: the save
     // must open without a word and the two saves be the same bytes. An empty
     // text means it held.
@@ -163,27 +178,23 @@ private:
             return QStringLiteral("cannot write the odd project");
         // The first open may refuse a value: its boxes are answered.
         QuorelTest::ClearAnswers();
-        for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        AnswerAnyBoxes();
         m_suite.manager->OpenProject(odd);
         const QStringList firstOpen = QuorelTest::AnsweredTexts();
         QFile::remove(first);
         QuorelTest::ClearAnswers();
-        for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        AnswerAnyBoxes();
         if (!m_suite.manager->SaveProject(first))
             return QStringLiteral("the first save failed: ") + QuorelTest::AnsweredTexts().join(QLatin1Char('\n'));
         QuorelTest::ClearAnswers();
-        for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        AnswerAnyBoxes();
         const bool reopened = m_suite.manager->OpenProject(first);
         const QStringList said = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();
         if (!reopened || !said.isEmpty())
             return QStringLiteral("the saved file was refused: ") + said.join(QLatin1Char('\n'))
                 + QStringLiteral("\n(the first open said: ") + firstOpen.join(QLatin1Char('\n')) + QLatin1Char(')');
-        for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        AnswerAnyBoxes();
         if (!m_suite.manager->SaveProject(second))
             return QStringLiteral("the second save failed");
         QuorelTest::ClearAnswers();

@@ -364,7 +364,7 @@ void AnswerNextFileDialog(const QString& path, const QString& shows)
 
 void AnswerNextSaveDialog(const QString& path, QMessageBox::StandardButton replaceAnswer)
 {
-    AnswerNextDialog([path, replaceAnswer](QDialog* dialog) {
+    AnswerNextDialogOf(QFileDialog::staticMetaObject, [path, replaceAnswer](QDialog* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         if (!files)
         {

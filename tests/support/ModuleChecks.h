@@ -79,7 +79,7 @@ void VerifyLayoutRefused(TModule& module, QuorelInterfaces::ProjectData* project
                          const QString& title, const QString& text)
 {
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::ExpectMessageBox(text);
     QVERIFY(!module.CreateLayout(project, holder));
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
@@ -109,7 +109,7 @@ void VerifySecondLayoutRefused(TModule& module, QuorelInterfaces::ProjectData* p
 {
     const std::size_t pages = module.GetLayouts()->size();
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::ExpectMessageBox(QStringLiteral("Коллекция раскладок уже создана."));
     QVERIFY(!module.CreateLayout(project, holder));
     QCOMPARE(QuorelTest::AnsweredTexts(),
              QStringList{QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!")});
@@ -125,7 +125,7 @@ inline void VerifyFailedWriteReported(QuorelInterfaces::IQuorelAddonModule& modu
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no/such/folder/project.xml"));
     QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось открыть файл для записи %1").arg(path));
     QVERIFY(!module.SaveData(path));
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);

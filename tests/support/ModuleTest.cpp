@@ -8,7 +8,7 @@ namespace QuorelTest
 std::unique_ptr<CCommonDatabaseSet> OpenDatabaseSayingWhy(const QString& path)
 {
     const QStringList before = AnsweredTexts();
-    AnswerNextMessageBox(QMessageBox::Cancel);
+    AnswerNextMessageBox(QMessageBox::Cancel, QStringLiteral("Не удалось открыть соединение с базой SQLite."));
     std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(path));
     const QStringList said = AnsweredTexts().mid(before.size());
     ClearAnswers();

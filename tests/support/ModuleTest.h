@@ -305,8 +305,8 @@ private:
     ModulePtr Layout(LayoutPlace place, QuorelInterfaces::ProjectData& project, CCommonDatabaseSet* holder)
     {
         ModulePtr module = Created();
-        if (place != LayoutPlace::BesideReportManager)
-            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (place != LayoutPlace::BesideReportManager) // no report manager beside the test
+            QuorelTest::ExpectMessageBox(QStringLiteral("менеджера отчетов"));
         if (!module->CreateLayout(&project, holder))
             return ModulePtr();
         if (place == LayoutPlace::WithoutReportManagerForgotten)

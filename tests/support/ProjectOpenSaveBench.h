@@ -52,7 +52,7 @@ public:
         for (const QString& name : plugins)
             if (!QFile::copy(from + name, modules + QLatin1Char('/') + name))
                 return false;
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the bench
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the bench
         m_manager.reset(QuorelModuleManager::CreateModuleManager(parent, holder, modules));
         QuorelTest::ClearAnswers();
         return m_manager != nullptr;

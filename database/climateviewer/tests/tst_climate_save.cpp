@@ -187,15 +187,15 @@ void TestClimateSave::saveThenReloadGivesTheSameTree()
     ShowPage(viewer, 3);
     Type(Edit(viewer, 3, 13), QStringLiteral("7.75"));
 
-    QuorelTest::AnswerNextInputDialog(U("Беларусь"));
+    QuorelTest::AnswerNextInputDialog(U("Беларусь"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить страну")));
     Click(viewer, Item(viewer, U("БЕЛАРУСЬ")));
-    QuorelTest::AnswerNextInputDialog(U("Минская область"));
+    QuorelTest::AnswerNextInputDialog(U("Минская область"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить область")));
     Click(viewer, Item(viewer, U("БЕЛАРУСЬ"), U("Минская область")));
-    QuorelTest::AnswerNextInputDialog(U("Минск"));
+    QuorelTest::AnswerNextInputDialog(U("Минск"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить город")));
-    QuorelTest::AnswerNextInputDialog(U("Борисов"));
+    QuorelTest::AnswerNextInputDialog(U("Борисов"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить город")));
     // A new settlement starts without values; Borisov gets a zero.
     Click(viewer, Item(viewer, U("БЕЛАРУСЬ"), U("Минская область"), U("Борисов")));
@@ -210,7 +210,7 @@ void TestClimateSave::saveThenReloadGivesTheSameTree()
     ShowPage(viewer, 0);
     Type(Edit(viewer, 0, 1), QStringLiteral("-25"));
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
-    QuorelTest::AnswerNextInputDialog(U("Петербург"));
+    QuorelTest::AnswerNextInputDialog(U("Петербург"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Изменить город")));
     Click(viewer, Item(viewer, U("УКРАИНА"), U("Киевская область")));
     QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление региона?"));
@@ -254,9 +254,9 @@ void TestClimateSave::rowsAreWrittenInTreeOrder()
     CClimateDatabaseViewer* viewer = OpenViewer();
     // A country without regions and a region without settlements.
     Click(viewer, Item(viewer, U(kRussia)));
-    QuorelTest::AnswerNextInputDialog(U("Литва"));
+    QuorelTest::AnswerNextInputDialog(U("Литва"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить страну")));
-    QuorelTest::AnswerNextInputDialog(U("Тверская область"));
+    QuorelTest::AnswerNextInputDialog(U("Тверская область"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить область")));
     QVERIFY(Save(viewer));
 
@@ -461,7 +461,7 @@ void TestClimateSave::failedSaveLeavesTheFileAsItWas()
 
     CClimateDatabaseViewer* viewer = OpenViewer();
     Click(viewer, Item(viewer, U(kRussia)));
-    QuorelTest::AnswerNextInputDialog(U("Тверская область"));
+    QuorelTest::AnswerNextInputDialog(U("Тверская область"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить область")));
     const std::vector<CClimateCountry> inMemory = m_db->GetCountries();
     const QByteArray before = m_fixture->Bytes();
@@ -596,7 +596,7 @@ void TestClimateSave::addedSettlementKeepsTheStoredCells()
     const CClimateRegion& region = russia.GetRegions().front();
     const QString last = region.GetSettlements().back().GetName();
     Click(viewer, Item(viewer, russia.GetName(), region.GetName()));
-    QuorelTest::AnswerNextInputDialog(U("Новый пункт"));
+    QuorelTest::AnswerNextInputDialog(U("Новый пункт"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить город")));
     Click(viewer, Item(viewer, russia.GetName(), region.GetName(), U("Новый пункт")));
     ShowPage(viewer, 0);
@@ -715,7 +715,7 @@ void TestClimateSave::settlementWithoutValuesIsNotSaved()
     CClimateDatabaseViewer* viewer = OpenViewer(0);
     const QByteArray before = m_fixture->Bytes();
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad)));
-    QuorelTest::AnswerNextInputDialog(U("Сосновый Бор"));
+    QuorelTest::AnswerNextInputDialog(U("Сосновый Бор"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить город")));
     QuorelTest::ClearAnswers();
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,

@@ -108,7 +108,7 @@ void TestClimateTreeEditing::addCountryIsUpperCasedAndDuplicatesRefused()
 {
     CClimateDatabaseViewer* viewer = OpenViewer();
     Click(viewer, Item(viewer, U(kRussia)));
-    QuorelTest::AnswerNextInputDialog(U("Латвия"));
+    QuorelTest::AnswerNextInputDialog(U("Латвия"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить страну")));
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     QCOMPARE(QuorelTest::AnsweredDialogs()[0].title, U("Введите название"));
@@ -117,7 +117,7 @@ void TestClimateTreeEditing::addCountryIsUpperCasedAndDuplicatesRefused()
     QVERIFY(Item(viewer, U("ЛАТВИЯ")));
     QVERIFY(viewer->IsModified());
 
-    QuorelTest::AnswerNextInputDialog(U("латВИЯ"));
+    QuorelTest::AnswerNextInputDialog(U("латВИЯ"), true, QStringLiteral("Введите название"));
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Страна с таким именем уже существует!"));
     QVERIFY(Trigger(viewer, U("Добавить страну")));
     ExpectMessage(U("Страна с таким именем уже существует!"));
@@ -129,7 +129,7 @@ void TestClimateTreeEditing::addRegionAndSettlement()
 {
     CClimateDatabaseViewer* viewer = OpenViewer();
     Click(viewer, Item(viewer, U(kUkraine)));
-    QuorelTest::AnswerNextInputDialog(U("Львовская область"));
+    QuorelTest::AnswerNextInputDialog(U("Львовская область"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить область")));
     QCOMPARE(Names(m_db->FindCountry(U(kUkraine))->GetRegions()),
              (QStringList{U("Киевская область"), U("Львовская область")}));
@@ -137,7 +137,7 @@ void TestClimateTreeEditing::addRegionAndSettlement()
     QVERIFY(viewer->IsModified());
 
     Click(viewer, Item(viewer, U(kUkraine), U("Львовская область")));
-    QuorelTest::AnswerNextInputDialog(U("Львов"));
+    QuorelTest::AnswerNextInputDialog(U("Львов"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить город")));
     const CClimateSettlement* lviv = Settlement(m_db, U(kUkraine), U("Львовская область"), U("Львов"));
     QVERIFY(lviv);
@@ -145,12 +145,12 @@ void TestClimateTreeEditing::addRegionAndSettlement()
     QVERIFY(Item(viewer, U(kUkraine), U("Львовская область"), U("Львов")));
 
     // Names differing only in letter case are different records.
-    QuorelTest::AnswerNextInputDialog(U("львов"));
+    QuorelTest::AnswerNextInputDialog(U("львов"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить город")));
     QCOMPARE(Names(m_db->FindCountry(U(kUkraine))->FindRegion(U("Львовская область"))->GetSettlements()),
              (QStringList{U("Львов"), U("львов")}));
     Click(viewer, Item(viewer, U(kUkraine)));
-    QuorelTest::AnswerNextInputDialog(U("львовская область"));
+    QuorelTest::AnswerNextInputDialog(U("львовская область"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить область")));
     QCOMPARE(int(m_db->FindCountry(U(kUkraine))->GetRegions().size()), 3);
 }
@@ -178,8 +178,8 @@ void TestClimateTreeEditing::addRefusesDuplicates()
     CClimateDatabaseViewer* viewer = OpenViewer();
     const std::vector<CClimateCountry> before = m_db->GetCountries();
     Click(viewer, Item(viewer, U(kRussia), region));
-    QuorelTest::AnswerNextInputDialog(name);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextInputDialog(name, true, QStringLiteral("Введите название"));
+    QuorelTest::ExpectMessageBox(QStringLiteral("с таким именем уже существует!"));
     QVERIFY(Trigger(viewer, action));
     ExpectMessage(message);
     QVERIFY(SameTree(m_db->GetCountries(), before));
@@ -218,7 +218,7 @@ void TestClimateTreeEditing::cancelledOrEmptyPromptDoesNothing()
     CClimateDatabaseViewer* viewer = OpenViewer();
     const std::vector<CClimateCountry> before = m_db->GetCountries();
     Click(viewer, Item(viewer, U(kRussia), region, settlement));
-    QuorelTest::AnswerNextInputDialog(typed, accept);
+    QuorelTest::AnswerNextInputDialog(typed, accept, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, action));
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     QVERIFY(SameTree(m_db->GetCountries(), before));
@@ -244,7 +244,7 @@ void TestClimateTreeEditing::regionNamesReadBackAsCountriesAreRefused()
     CClimateDatabaseViewer* viewer = OpenViewer();
     const std::vector<CClimateCountry> before = m_db->GetCountries();
     Click(viewer, rename ? Item(viewer, U(kRussia), U(kLeningrad)) : Item(viewer, U(kRussia)));
-    QuorelTest::AnswerNextInputDialog(name);
+    QuorelTest::AnswerNextInputDialog(name, true, QStringLiteral("Введите название"));
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
                                      QStringLiteral("Название области должно содержать строчные буквы: название,"));
     QVERIFY(Trigger(viewer, rename ? U("Изменить область") : U("Добавить область")));
@@ -255,7 +255,7 @@ void TestClimateTreeEditing::regionNamesReadBackAsCountriesAreRefused()
     QVERIFY(!viewer->IsModified());
 
     // A name with a small letter is taken.
-    QuorelTest::AnswerNextInputDialog(name + U(" край"));
+    QuorelTest::AnswerNextInputDialog(name + U(" край"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, rename ? U("Изменить область") : U("Добавить область")));
     QVERIFY(m_db->FindCountry(U(kRussia))->FindRegion(name + U(" край")));
     QVERIFY(viewer->IsModified());
@@ -359,8 +359,8 @@ void TestClimateTreeEditing::renameToTheSameNameIsRefused()
     CClimateDatabaseViewer* viewer = OpenViewer();
     const std::vector<CClimateCountry> before = m_db->GetCountries();
     Click(viewer, Item(viewer, U(kRussia), region, settlement));
-    QuorelTest::AnswerNextInputDialog(typed);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextInputDialog(typed, true, QStringLiteral("Введите название"));
+    QuorelTest::ExpectMessageBox(QStringLiteral("с таким именем уже существует!"));
     QVERIFY(Trigger(viewer, action));
     ExpectMessage(message);
     QVERIFY(SameTree(m_db->GetCountries(), before));
@@ -530,7 +530,7 @@ void TestClimateTreeEditing::typingAfterTreeEditsReachesTheRightSettlement()
             if (answer == QLatin1String("yes"))
                 QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление"));
             else
-                QuorelTest::AnswerNextInputDialog(edit.repeat > 1 ? answer + QString::number(i) : answer);
+                QuorelTest::AnswerNextInputDialog(edit.repeat > 1 ? answer + QString::number(i) : answer, true, QStringLiteral("Введите название"));
         }
         QVERIFY(Trigger(viewer, edit.action));
         QVERIFY(viewer->IsModified());

@@ -362,7 +362,7 @@ void TestClimateValueRefusal::saveRefusesWhatThePageDoesNotHold()
         const QSignalBlocker blocker(day92);
         day92->setText(shown);
     }
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::ExpectMessageBox(message);
     QVERIFY(!viewer->SaveTables());
     const QList<QuorelTest::ShownDialog> boxes = QuorelTest::AnsweredDialogs();
     QCOMPARE(boxes.size(), 1);
@@ -412,7 +412,7 @@ void TestClimateValueRefusal::leavingAsksOnlyForRealChanges()
     if (treeEdit)
     {
         Click(viewer, Item(viewer, U(kRussia)));
-        QuorelTest::AnswerNextInputDialog(U("Тверская область"));
+        QuorelTest::AnswerNextInputDialog(U("Тверская область"), true, QStringLiteral("Введите название"));
         QVERIFY(Trigger(viewer, U("Добавить область")));
         QTreeWidgetItem* region = Item(viewer, U(kRussia), U("Тверская область"));
         QVERIFY(region);

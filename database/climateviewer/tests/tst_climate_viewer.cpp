@@ -107,7 +107,7 @@ void TestClimateViewer::windowHasFormPagesAndButtons()
 
     // "Выйти" after a tree edit asks first ("Нет" drops the edit).
     Click(viewer, Item(viewer, U(kRussia)));
-    QuorelTest::AnswerNextInputDialog(U("Новгородская область"));
+    QuorelTest::AnswerNextInputDialog(U("Новгородская область"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить область")));
     QVERIFY(viewer->IsModified());
     QuorelTest::ClearAnswers();
@@ -219,7 +219,7 @@ void TestClimateViewer::titleNamesTheEdition()
 void TestClimateViewer::regionNamesAreNotCut()
 {
     CClimateDatabaseViewer* viewer = OpenViewer();
-    QuorelTest::AnswerNextInputDialog(U("Ханты-Мансийский автономный округ - Югра (Тюменская область)"));
+    QuorelTest::AnswerNextInputDialog(U("Ханты-Мансийский автономный округ - Югра (Тюменская область)"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить область")));
     QTreeWidget* tree = Tree(viewer);
     tree->expandAll();
@@ -727,7 +727,7 @@ void TestClimateViewer::redactorOnEmptyEditionAddsOneCountry()
     QStringList topLevel;
     QString current;
     QStringList offered;
-    QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("База климатологии, редакция 1999 года"), [&](QDialog* dialog) {
         QCOMPARE(dialog, static_cast<QDialog*>(viewer));
         QTreeWidget* tree = Tree(viewer);
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -778,7 +778,7 @@ void TestClimateViewer::leavingWithEditsAsksOnce()
     if (edit == QLatin1String("tree"))
     {
         Click(viewer, Item(viewer, U(kRussia)));
-        QuorelTest::AnswerNextInputDialog(U("Тверская область"));
+        QuorelTest::AnswerNextInputDialog(U("Тверская область"), true, QStringLiteral("Введите название"));
         QVERIFY(Trigger(viewer, U("Добавить область")));
     }
     QCOMPARE(viewer->IsModified(), !edit.isEmpty());
@@ -851,7 +851,7 @@ void TestClimateViewer::redactorDiscardsEditsOnNo()
     m_db = Edition(0);
     const std::vector<CClimateCountry> held = m_db->GetCountries();
     CClimateDatabaseViewer* viewer = m_db->GetViewer();
-    QuorelTest::AnswerNextDialog([&](QDialog*) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("База климатологии, редакция 1999 года"), [&](QDialog*) {
         ShowPage(viewer, 0);
         Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
         Type(Edit(viewer, 0, 1), QStringLiteral("-99"));

@@ -54,7 +54,7 @@ bool RunEditor(QuorelInterfaces::IQuorelCommonDatabase* database, const std::fun
                bool accept = true)
 {
     bool matched = false;
-    QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+    QuorelTest::AnswerNextDialogOf(Dialog::staticMetaObject, [&](QDialog* dialog) {
         auto* editor = qobject_cast<Dialog*>(dialog);
         matched = editor != nullptr;
         if (!editor)
@@ -75,7 +75,7 @@ bool RunEditor(QuorelInterfaces::IQuorelCommonDatabase* database, const std::fun
         // Cancel asks before changes are thrown away: they are.
         const bool changed = EditorChanged(editor);
         if (changed)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::ExpectMessageBox(QStringLiteral("Изменения не сохранены"), QMessageBox::Yes);
         editor->m_pCancelBtn->click();
     });
     database->ShowRedactor();

@@ -75,10 +75,10 @@ const std::vector<CCase>& Cases()
         {"delete",
          [](CChemicalResistanceRedactorDialog* d) {
              d->m_pDataTableWidget->setCurrentCell(1, 3);
-             QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление элемента?"));
              d->m_pDel2->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 3);
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление элемента?"));
              d->m_pDel2->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 2);
          },
@@ -162,21 +162,21 @@ private slots:
             fixture.Holder().GetChemicalResistanceDatabase().data(), [&](CChemicalResistanceRedactorDialog* d) {
                 // A later row with an error too: the first from the top is
                 // named. A wrong mark is refused where it is typed already.
-                QuorelTest::AnswerNextMessageBox();
+                QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"?\" недопустимо."));
                 TypeIntoCell(d->m_pDataTableWidget, 2, 3, QStringLiteral("?"));
                 if (row == 2)
                     TypeIntoCell(d->m_pDataTableWidget, 2, 3, QStringLiteral("+"));
                 if (column != NameColumn)
-                    QuorelTest::AnswerNextMessageBox();
+                    QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"%1\" недопустимо.").arg(typed));
                 TypeIntoCell(d->m_pDataTableWidget, row, column, typed);
-                QuorelTest::AnswerNextMessageBox();
+                QuorelTest::ExpectMessageBox(message);
                 d->m_pOKBtn->click();
                 stayedOpen = d->isVisible();
                 QCOMPARE(int(d->GetEditedRecords().size()), 3);
                 icon = QuorelTest::AnsweredDialogs().last().icon;
                 said = MessageBoxTexts().last();
                 // The edits are thrown away on the question.
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::ExpectMessageBox(QStringLiteral("Изменения не сохранены"), QMessageBox::Yes);
                 d->m_pCancelBtn->click();
             }));
         QVERIFY(stayedOpen);
@@ -201,7 +201,7 @@ private slots:
                 while (d->m_pDataTableWidget->rowCount() > 0)
                 {
                     d->m_pDataTableWidget->setCurrentCell(0, 0);
-                    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление элемента?"));
                     d->m_pDel2->click();
                 }
                 // Without a current row, delete does nothing.

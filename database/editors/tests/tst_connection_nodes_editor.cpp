@@ -54,7 +54,7 @@ const std::vector<CCase>& Cases()
         {"delete",
          [](CConnectionNodesRedactorDialog* d) {
              d->m_pDataTableWidget->setCurrentCell(1, 4);
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление узла?"));
              d->m_pDelItem->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 2);
              QCOMPARE(d->m_pDataTableWidget->rowHeight(1), 120);
@@ -126,7 +126,7 @@ private slots:
         CConnectionNodesRedactorDialog dialog;
         dialog.LoadRecords(Nodes(fixture.Holder()));
         QCOMPARE(dialog.m_pDataTableWidget->rowHeight(0), 120);
-        QuorelTest::AnswerNextFileDialog(png);
+        QuorelTest::AnswerNextFileDialog(png, QStringLiteral("Открыть эскиз"));
         QVERIFY(TriggerTableAction(dialog.m_pDataTableWidget, 0, 4, QStringLiteral("Добавить эскиз")));
         const QByteArray stored = dialog.GetEditedRecords()[0].image;
         QBuffer buffer;
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(QImageReader::imageFormat(&buffer), QByteArray("bmp"));
         QCOMPARE(QImage::fromData(stored).size(), QSize(5, 2));
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \"два\" не является целым числом. Введите целое"));
         TypeIntoCell(dialog.m_pDataTableWidget, 1, 1, QStringLiteral("два"));
         QCOMPARE(ShownTexts().last(),
                  QStringLiteral("Значение \"два\" не является целым числом. Введите целое число от 1 до 4."));
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(RunEditor<CConnectionNodesRedactorDialog>(
             Database(fixture.Reopen()), [&](CConnectionNodesRedactorDialog* d) {
                 d->m_pDataTableWidget->setCurrentCell(row, 4);
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление узла?"));
                 d->m_pDelItem->click();
                 d->m_pAddItem->click();
                 TypeIntoCell(d->m_pDataTableWidget, 6, 4, QStringLiteral("Новый узел"));

@@ -36,12 +36,12 @@ const std::vector<CSnipCase>& SnipCases()
     static const std::vector<CSnipCase> cases = {
         {"add",
          [](CConsumerRedactorDialog* d) {
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Гостиницы"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Гостиницы"), true, QStringLiteral("Добавление нового потребителя"));
              d->m_pAdd1->click();
              QCOMPARE(d->m_pComboBox1->currentText(), QStringLiteral("Гостиницы"));
              QCOMPARE(d->m_pComboBox2->count(), 0);
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 0);
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("С общими ваннами"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("С общими ваннами"), true, QStringLiteral("Добавление новой подкатегории"));
              d->m_pAdd2->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 1);
              QCOMPARE(Cell(d->m_pDataTableWidget, 0, 0), QString());
@@ -62,9 +62,9 @@ const std::vector<CSnipCase>& SnipCases()
         {"rename",
          [](CConsumerRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, Public));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Общественные и административные здания"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Общественные и административные здания"), true, QStringLiteral("Изменение потребителя"));
              d->m_pMod1->click();
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Конторы"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Конторы"), true, QStringLiteral("Изменение подкатегории потребителя"));
              d->m_pMod2->click();
              QCOMPARE(ComboItems(d->m_pComboBox2), QStringList{QStringLiteral("Конторы")});
          },
@@ -80,12 +80,12 @@ const std::vector<CSnipCase>& SnipCases()
          [](CConsumerRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, Living));
              QVERIFY(ChooseItem(d->m_pComboBox2, SitBaths));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление подкатегории?"));
              d->m_pDel2->click();
              QCOMPARE(ComboItems(d->m_pComboBox2), QStringList{Baths});
              QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QStringLiteral("250"));
              QVERIFY(ChooseItem(d->m_pComboBox1, Public));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
              d->m_pDel1->click();
              QCOMPARE(ComboItems(d->m_pComboBox1), QStringList{Living});
          },
@@ -132,7 +132,7 @@ const std::vector<CSPCase>& SPCases()
         {"add",
          [](CConsumerSPRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, Public));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Общежития"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Общежития"), true, QStringLiteral("Добавление новой подкатегории"));
              d->m_pAdd2->click();
              // The new consumer takes the devices of the category's first one.
              QCOMPARE(d->m_pComboBox2->currentText(), QStringLiteral("Общежития"));
@@ -141,7 +141,7 @@ const std::vector<CSPCase>& SPCases()
              QCOMPARE(Cell(d->m_pDataTableWidget, 0, 4), QStringLiteral("40"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("1 житель"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 3, QStringLiteral("24"));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Душ"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Душ"), true, QStringLiteral("Добавление нового прибора"));
              d->m_pAdd3->click();
              QCOMPARE(d->m_pComboBox3->currentText(), QStringLiteral("Душ"));
              QCOMPARE(Cell(d->m_pDataTableWidget, 0, 4), QString());
@@ -166,11 +166,11 @@ const std::vector<CSPCase>& SPCases()
          [](CConsumerSPRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, SPLiving));
              QVERIFY(ChooseItem(d->m_pComboBox3, Bath));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Ванна со смесителем"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Ванна со смесителем"), true, QStringLiteral("Изменение данных"));
              d->m_pMod3->click();
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Квартиры"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Квартиры"), true, QStringLiteral("Изменение данных"));
              d->m_pMod2->click();
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Жилые"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Жилые"), true, QStringLiteral("Изменение данных"));
              d->m_pMod1->click();
              QCOMPARE(Cell(d->m_pDataTableWidget, 0, 4), QStringLiteral("300"));
          },
@@ -187,12 +187,12 @@ const std::vector<CSPCase>& SPCases()
          [](CConsumerSPRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, SPLiving));
              QVERIFY(ChooseItem(d->m_pComboBox3, Bath));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление?"));
              d->m_pDel3->click();
              QCOMPARE(ComboItems(d->m_pComboBox3), QStringList{Basin});
              QCOMPARE(Cell(d->m_pDataTableWidget, 0, 4), QStringLiteral("30"));
              QVERIFY(ChooseItem(d->m_pComboBox1, Public));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление?"));
              d->m_pDel1->click();
              QCOMPARE(ComboItems(d->m_pComboBox1), QStringList{SPLiving});
              QVERIFY(d->m_pDel1->isEnabled());
@@ -294,8 +294,8 @@ private slots:
         sp.LoadRecords(fixture.Holder().GetConsumerSPDatabase()->GetCategories());
         if (!message.isEmpty())
         {
-            QuorelTest::AnswerNextMessageBox();
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \""));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \""));
         }
         // SNiP: the per-second flow of a device; SP: the sewage flow of the
         // current device (the basin, 0.15).
@@ -321,14 +321,14 @@ private slots:
         CEditorFixture fixture;
         CConsumerRedactorDialog snip;
         snip.LoadRecords(fixture.Holder().GetConsumerDatabase()->GetCategories());
-        QuorelTest::AnswerNextInputDialog(Public);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextInputDialog(Public, true, QStringLiteral("Добавление нового потребителя"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Категория с таким именем уже существует!"));
         snip.m_pAdd1->click();
-        QuorelTest::AnswerNextInputDialog(SitBaths);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextInputDialog(SitBaths, true, QStringLiteral("Изменение подкатегории потребителя"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Подкатегория с таким именем уже существует!"));
         snip.m_pMod2->click();
         QVERIFY(ChooseItem(snip.m_pComboBox1, Public));
-        QuorelTest::AnswerNextInputDialog(SitBaths);
+        QuorelTest::AnswerNextInputDialog(SitBaths, true, QStringLiteral("Добавление новой подкатегории"));
         snip.m_pAdd2->click();
         QCOMPARE(MessageBoxTexts(), QStringList({"Категория с таким именем уже существует!",
                                             "Подкатегория с таким именем уже существует!"}));
@@ -341,10 +341,10 @@ private slots:
         QuorelTest::ClearAnswers();
         CConsumerSPRedactorDialog sp;
         sp.LoadRecords(fixture.Holder().GetConsumerSPDatabase()->GetCategories());
-        QuorelTest::AnswerNextInputDialog(Bath);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextInputDialog(Bath, true, QStringLiteral("Добавление нового прибора"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Элемент с таким именем уже существует!"));
         sp.m_pAdd3->click();
-        QuorelTest::AnswerNextInputDialog(Offices);
+        QuorelTest::AnswerNextInputDialog(Offices, true, QStringLiteral("Добавление новой подкатегории"));
         sp.m_pAdd2->click();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QCOMPARE(MessageBoxTexts(), QStringList{"Элемент с таким именем уже существует!"});
@@ -362,11 +362,11 @@ private slots:
         sp.LoadRecords({});
         QVERIFY(!sp.m_pDel1->isEnabled() && !sp.m_pAdd2->isEnabled() && !sp.m_pAdd3->isEnabled());
         QCOMPARE(sp.m_pDataTableWidget->rowCount(), 0);
-        QuorelTest::AnswerNextInputDialog(QStringLiteral("Склады"));
+        QuorelTest::AnswerNextInputDialog(QStringLiteral("Склады"), true, QStringLiteral("Добавление нового потребителя"));
         sp.m_pAdd1->click();
         QVERIFY(sp.m_pAdd2->isEnabled());
         QVERIFY(!sp.m_pAdd3->isEnabled());
-        QuorelTest::AnswerNextInputDialog(QStringLiteral("Склад"));
+        QuorelTest::AnswerNextInputDialog(QStringLiteral("Склад"), true, QStringLiteral("Добавление новой подкатегории"));
         sp.m_pAdd2->click();
         // The only category has no device to copy: the consumer starts bare.
         QCOMPARE(sp.m_pComboBox3->count(), 0);
@@ -380,7 +380,7 @@ private slots:
         }
         TypeIntoCell(sp.m_pDataTableWidget, 0, 4, QStringLiteral("5"));
         QCOMPARE(Cell(sp.m_pDataTableWidget, 0, 4), QString());
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление?"));
         sp.m_pDel1->click();
         QVERIFY(sp.m_pAdd1->isEnabled());
         for (QPushButton* b : {sp.m_pDel1, sp.m_pMod1, sp.m_pAdd2, sp.m_pDel2, sp.m_pMod2, sp.m_pAdd3, sp.m_pDel3,

@@ -37,7 +37,7 @@ const std::vector<CCase>& Cases()
     static const std::vector<CCase> cases = {
         {"add",
          [](CCoolantRedactorDialog* d) {
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Пропиленгликоль 40%"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Пропиленгликоль 40%"), true, QStringLiteral("Добавление нового теплоносителя"));
              d->m_pAdd1->click();
              QCOMPARE(d->m_pComboBox1->currentText(), QStringLiteral("Пропиленгликоль 40%"));
              QCOMPARE(d->m_lineEditId->text(), QString());
@@ -66,7 +66,7 @@ const std::vector<CCase>& Cases()
         {"rename",
          [](CCoolantRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Этиленгликоль 30%")));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Этиленгликоль 35%"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Этиленгликоль 35%"), true, QStringLiteral("Изменение теплоносителя"));
              d->m_pMod1->click();
              QCOMPARE(d->m_pComboBox1->currentText(), QStringLiteral("Этиленгликоль 35%"));
          },
@@ -83,11 +83,11 @@ const std::vector<CCase>& Cases()
              QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Вода")));
              // A row first, then the whole coolant, each after a question.
              d->m_pDataTableWidget->setCurrentCell(RowOf(d->m_pDataTableWidget, QStringLiteral("100")), 1);
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление параметров теплоносителя?"));
              d->m_pDelToTable->click();
              QCOMPARE(RowOf(d->m_pDataTableWidget, QStringLiteral("100")), -1);
              QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Этиленгликоль 30%")));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
              d->m_pDel1->click();
              QCOMPARE(ComboItems(d->m_pComboBox1), QStringList({"Вода"}));
          },
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(ChooseItem(dialog.m_pComboBox1, QStringLiteral("Вода")));
         const int row = RowOf(dialog.m_pDataTableWidget, QStringLiteral("20"));
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \""));
         TypeIntoCell(dialog.m_pDataTableWidget, row, 2, typed);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         const CCoolantEntry* water = nullptr;
@@ -220,11 +220,11 @@ private slots:
         dialog.LoadRecords(fixture.Holder().GetCoolantDatabase()->GetCoolants());
         QVERIFY(ChooseItem(dialog.m_pComboBox1, QStringLiteral("Вода")));
         // Water has a 0 °C row already.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Параметр с температурой 0 уже существует!"));
         dialog.m_pAddToTable->click();
         // A temperature that another row holds is refused; no row is lost,
         // the cell keeps what was typed with the reason.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Параметр с температурой 20 уже существует!"));
         TypeIntoCell(dialog.m_pDataTableWidget, RowOf(dialog.m_pDataTableWidget, QStringLiteral("10")), 0,
                      QStringLiteral("20"));
         QCOMPARE(ShownTexts(), QStringList({"Параметр с температурой 0 уже существует!",
@@ -243,10 +243,10 @@ private slots:
         CEditorFixture fixture;
         QStringList shown;
         QVERIFY(RunEditor<CCoolantRedactorDialog>(fixture.Holder().GetCoolantDatabase().data(), [&](CCoolantRedactorDialog* d) {
-            QuorelTest::AnswerNextInputDialog(QStringLiteral("Антифриз"));
+            QuorelTest::AnswerNextInputDialog(QStringLiteral("Антифриз"), true, QStringLiteral("Добавление нового теплоносителя"));
             d->m_pAdd1->click();
             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Вода")));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не задан номер типа \"Антифриз\"! Введите номер типа (целое"));
             d->m_pOKBtn->click();
             QVERIFY(d->isVisible());
             QCOMPARE(d->m_pComboBox1->currentText(), QStringLiteral("Антифриз"));

@@ -200,15 +200,14 @@ void TestEditorKeyboard::newRowTakesTheTypedText()
     QCOMPARE(table->currentColumn(), rowCase.column);
     QVERIFY(QApplication::focusWidget() != add);
 
-    // A dialog opened by a key after all is closed at once and counted.
-    QuorelTest::RejectNextDialog();
+    // A dialog opened by a key after all fails the test as unexpected.
     TypeKeys(rowCase.typed);
     PressEnter();
     QTRY_COMPARE(Cell(table, row, rowCase.column), rowCase.shown);
     QTRY_VERIFY(QApplication::focusWidget() == table);
     PressEnter();
     QTest::qWait(50);
-    QCOMPARE(QuorelTest::PendingAnswers(), 1);
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(table->rowCount(), rows + 1);
     QCOMPARE(MessageBoxTexts(), QStringList());
     QVERIFY(editor->isVisible());
@@ -257,7 +256,7 @@ void TestEditorKeyboard::addedEntryTakesTheTypedText()
     }
     QVERIFY(ShowActive(dialog.get()));
     QPushButton* add = Button(dialog.get(), "m_pAdd1");
-    QuorelTest::AnswerNextInputDialog(QStringLiteral("Новая запись"));
+    QuorelTest::AnswerNextInputDialog(QStringLiteral("Новая запись"), true, QStringLiteral("Добавление нового"));
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("m_pComboBox1"))->currentText(),
@@ -265,7 +264,6 @@ void TestEditorKeyboard::addedEntryTakesTheTypedText()
     QVERIFY(Reactivate(dialog.get()));
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != add);
 
-    QuorelTest::RejectNextDialog();
     TypeKeys(typed);
     PressEnter();
     QTableWidget* table = Table(dialog.get());
@@ -285,7 +283,7 @@ void TestEditorKeyboard::addedEntryTakesTheTypedText()
         QCOMPARE(group->groupId, 7);
     }
     QTest::qWait(50);
-    QCOMPARE(QuorelTest::PendingAnswers(), 1);
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(MessageBoxTexts(), QStringList());
 }
 
@@ -301,7 +299,7 @@ void TestEditorKeyboard::enterAfterRefusalStaysInTheTable()
     table->setFocus();
     table->setCurrentCell(0, 1);
     const QString inForce = Cell(table, 0, 1);
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение в строке 1, столбце \"Расход ХВ, л/с\" не принято."));
     TypeKeys(QStringLiteral("abc"));
     PressEnter();
     QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
@@ -315,11 +313,10 @@ void TestEditorKeyboard::enterAfterRefusalStaysInTheTable()
     // The cell shows the value in force again, never the refused text.
     QCOMPARE(Cell(table, 0, 1), inForce);
 
-    QuorelTest::RejectNextDialog();
     PressEnter();
     PressEnter();
     QTest::qWait(50);
-    QCOMPARE(QuorelTest::PendingAnswers(), 1);
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(ComboItems(editor.m_pComboBox1).size(), 4);
     QVERIFY(editor.isVisible());
 }
@@ -333,9 +330,9 @@ void TestEditorKeyboard::dinDeviceWithoutFlowIsRefusedAtOk()
     bool openAfterOk = false;
     QVERIFY(RunEditor<CDINRedactorDialog>(fixture.Holder().GetDeviceDINDatabase().data(),
                                           [&](CDINRedactorDialog* d) {
-                                              QuorelTest::AnswerNextInputDialog(QStringLiteral("Test device"));
+                                              QuorelTest::AnswerNextInputDialog(QStringLiteral("Test device"), true, QStringLiteral("Добавление нового прибора"));
                                               d->m_pAdd1->click();
-                                              QuorelTest::AnswerNextMessageBox();
+                                              QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расход ХВ, л/с"));
                                               d->m_pOKBtn->click();
                                               openAfterOk = d->isVisible();
                                               refusals = MessageBoxTexts();
@@ -380,10 +377,10 @@ void TestEditorKeyboard::repeatedTypeNumberIsRefused()
         QCOMPARE(d->m_lineEditId->text(), QStringLiteral("2"));
         d->m_lineEditId->selectAll();
         QTest::keyClicks(d->m_lineEditId, QStringLiteral("1"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Номер 1 уже задан для \""));
         QTest::keyClick(d->m_lineEditId, Qt::Key_Return);
         keptItsNumber = numberOf(d) == 2;
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Номер 1 уже задан для \""));
         d->m_pOKBtn->click();
         openAfterOk = d->isVisible();
         said = MessageBoxTexts();
@@ -438,7 +435,7 @@ void TestEditorKeyboard::storedRepeatedNumberIsRefusedAtOk()
     CHeatingDevicesRedactorDialog editor;
     editor.LoadRecords({CHeatingDeviceGroup(QStringLiteral("Конвекторы"), 4),
                         CHeatingDeviceGroup(QStringLiteral("Панели"), 4)});
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Номер 4 уже задан для \"Конвекторы\"! Введите другой номер."));
     editor.m_pOKBtn->click();
     QCOMPARE(MessageBoxTexts(),
              QStringList{QStringLiteral("Номер 4 уже задан для \"Конвекторы\"! Введите другой номер.")});
@@ -475,15 +472,15 @@ void TestEditorKeyboard::switchWithRefusedTextAsks()
     auto script = [&](QDialog* d, QComboBox* combo) {
         QTableWidget* table = Table(d);
         const QString first = combo->currentText();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \""));
         TypeIntoCell(table, 0, column, typed);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Значение \""));
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         keptEntry = combo->currentText() == first ? first : QString();
         keptText = Cell(table, 0, column);
         keptMark = !table->item(0, column)->toolTip().isEmpty();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Значение \""));
         QTest::keyClick(combo, Qt::Key_Down);
         shownAfterYes = Cell(table, 0, column);
         said = MessageBoxTexts();

@@ -279,7 +279,7 @@ void TestEditorRanges::valueOutOfRangeIsRefusedWhereTyped()
     const CRefusal& refusal = Refusals()[size_t(index)];
     CEditorFixture fixture;
     bool ran = false;
-    QuorelTest::AnswerNextDialog([&](QDialog* editor) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Диалоговое окно редактирования базы \""), [&](QDialog* editor) {
         ran = true;
         for (int level = 0; level < refusal.path.size(); ++level)
         {
@@ -290,14 +290,14 @@ void TestEditorRanges::valueOutOfRangeIsRefusedWhereTyped()
         const QString before = Cell(table, refusal.row, refusal.column);
 
         // Refused where typed: the cell keeps the text with the reason.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(refusal.message);
         TypeIntoCell(table, refusal.row, refusal.column, refusal.typed);
         QCOMPARE(MessageBoxTexts(), QStringList{refusal.message});
         QCOMPARE(Cell(table, refusal.row, refusal.column), refusal.typed);
         QCOMPARE(table->item(refusal.row, refusal.column)->toolTip(), refusal.message);
 
         // OK is refused while the cell keeps it, the reason said again.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение в строке"));
         Button(editor, "m_pOKBtn")->click();
         QVERIFY(editor->isVisible());
         QCOMPARE(MessageBoxTexts().size(), 2);
@@ -329,7 +329,7 @@ void TestEditorRanges::escapeWhileEditingCancelsThatEdit()
     CEditorFixture fixture;
     const QByteArray before = fixture.Bytes();
     bool ran = false;
-    QuorelTest::AnswerNextDialog([&](QDialog* editor) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Диалоговое окно редактирования базы \"Трубы\""), [&](QDialog* editor) {
         ran = true;
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTableWidget* table = Table(editor);
@@ -360,26 +360,26 @@ void TestEditorRanges::closingWithChangesAsks()
     const QByteArray before = fixture.Bytes();
     const QString question = QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?");
     bool ran = false;
-    QuorelTest::AnswerNextDialog([&](QDialog* editor) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Диалоговое окно редактирования базы \"Трубы\""), [&](QDialog* editor) {
         ran = true;
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTableWidget* table = Table(editor);
         TypeIntoCell(table, 0, 3, QStringLiteral("59"));
         QVERIFY(EditorChanged(editor));
 
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от"));
         Button(editor, "m_pCancelBtn")->click();
         QVERIFY(editor->isVisible());
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от"));
         QTest::keyClick(editor, Qt::Key_Escape);
         QVERIFY(editor->isVisible());
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от"));
         editor->close();
         QVERIFY(editor->isVisible());
         QCOMPARE(MessageBoxTexts(), (QStringList{question, question, question}));
         QCOMPARE(Cell(table, 0, 3), QStringLiteral("59"));
 
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от"));
         editor->close();
         QVERIFY(!editor->isVisible());
     });

@@ -132,7 +132,7 @@ void TestEditorSaves::untouchedRowsAreWrittenAsRead()
         CCommonDatabaseSet holder(copy.Path());
         QVERIFY(holder.IsOpen());
         bool ran = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* editor) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Диалоговое окно редактирования базы \""), [&](QDialog* editor) {
             ran = true;
             QTableWidget* cells = editor->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
             QVERIFY(cells && cells->rowCount() > 0);
@@ -172,7 +172,7 @@ void TestEditorSaves::addedDeviceKeepsTheGroupsInPlace()
     const QList<QStringList> before = QuotedRows(copy.Path(), QStringLiteral("HEATING_DEVICES"));
     {
         CCommonDatabaseSet holder(copy.Path());
-        QuorelTest::AnswerNextDialog([&](QDialog* editor) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Диалоговое окно редактирования базы \"Отопительные приборы\""), [&](QDialog* editor) {
             auto* combo = editor->findChild<QComboBox*>(QStringLiteral("m_pComboBox1"));
             QVERIFY(ChooseItem(combo, QStringLiteral("Радиаторы чугунные секционные")));
             editor->findChild<QPushButton*>(QStringLiteral("m_pAdd2"))->click();

@@ -244,7 +244,7 @@ void TestEditorTables::rowHeaderSelectsTheRowThatIsDeleted()
     QVERIFY(table->selectionModel()->isRowSelected(row, QModelIndex()));
     QVERIFY(!table->selectionModel()->isRowSelected(0, QModelIndex()));
 
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление"));
     Button(editor.get(), tableCase.deleteButton)->click();
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(MessageBoxTexts(), QStringList{tableCase.question + QStringLiteral("\nСтрока %1: %2").arg(row + 1).arg(name)});
@@ -262,7 +262,7 @@ void TestEditorTables::severalSelectedRowsAreDeleted()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     ClickRowHeader(editor.m_pDataTableWidget, 1);
     ClickRowHeader(editor.m_pDataTableWidget, 3, Qt::ControlModifier);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление узла?"));
     editor.m_pDelItem->click();
     QCOMPARE(MessageBoxTexts(), QStringList{QStringLiteral("Подтверждаете удаление узла?\nСтрока 2: Узел 2\nСтрока 4: Узел 4")});
     QStringList names;
@@ -284,7 +284,7 @@ void TestEditorTables::noAnswerDeletesNothing()
     editor.m_pDelToTable->click();
     QCOMPARE(MessageBoxTexts(), QStringList());
     ClickRowHeader(editor.m_pDataTableWidget, 1);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление коэффициентов местных сопротивлений?"));
     editor.m_pDelToTable->click();
     QCOMPARE(ColumnTexts(editor.m_pDataTableWidget, 0), QStringList({"15", "20", "25"}));
     QVERIFY(!EditorChanged(&editor));
@@ -321,8 +321,7 @@ void TestEditorTables::enterCommitsTheCellAndPressesNoButton()
     QVERIFY(edit);
     edit->selectAll();
     edit->insert(typed);
-    // Should a button open a dialog after all, it is closed at once.
-    QuorelTest::RejectNextDialog();
+    // Should a button open a dialog after all, it fails the test as unexpected.
     QTest::keyClick(edit, Qt::Key_Return);
     QTRY_COMPARE(Cell(table, 0, column), typed);
     QTRY_VERIFY(QApplication::focusWidget() == table);
@@ -334,7 +333,7 @@ void TestEditorTables::enterCommitsTheCellAndPressesNoButton()
     QCOMPARE(table->currentColumn(), column);
 
     QTest::qWait(50);
-    QCOMPARE(QuorelTest::PendingAnswers(), 1);
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(table->rowCount(), rows);
     QVERIFY(editor->isVisible());
     QCOMPARE(MessageBoxTexts(), QStringList());
@@ -365,17 +364,17 @@ void TestEditorTables::refusedTextAsksBeforeClosing()
     QTableWidget* table = Table(editor.get());
     QVERIFY(!EditorChanged(editor.get()));
 
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \""));
     TypeIntoCell(table, 0, column, typed);
     QCOMPARE(MessageBoxTexts().size(), 1);
     QVERIFY(!table->item(0, column)->toolTip().isEmpty());
 
     const QString question = QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?");
-    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от"));
     Button(editor.get(), "m_pCancelBtn")->click();
     QVERIFY(editor->isVisible());
     QCOMPARE(Cell(table, 0, column), typed);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от"));
     QTest::keyClick(editor.get(), Qt::Key_Escape);
     QVERIFY(!editor->isVisible());
     QCOMPARE(MessageBoxTexts().mid(1), (QStringList{question, question}));
@@ -396,7 +395,7 @@ void TestEditorTables::newValveWithoutCapacityIsRefused()
             d->m_pAdd2->click();
             TypeIntoCell(d->m_pDataTableWidget, 1, 2, QStringLiteral("RLV 25"));
             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Термостатические клапаны")));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Пропуск. способность, м3/ч"));
             d->m_pOKBtn->click();
             QVERIFY(d->isVisible());
             refusal = MessageBoxTexts().value(0);
@@ -426,18 +425,18 @@ void TestEditorTables::newCoolantRowWithoutPropertiesIsRefused()
     QStringList refusals;
     QVERIFY(RunEditor<CCoolantRedactorDialog>(
         fixture.Holder().GetCoolantDatabase().data(), [&](CCoolantRedactorDialog* d) {
-            QuorelTest::AnswerNextInputDialog(QStringLiteral("Рассол"));
+            QuorelTest::AnswerNextInputDialog(QStringLiteral("Рассол"), true, QStringLiteral("Добавление нового теплоносителя"));
             d->m_pAdd1->click();
             QTest::keyClicks(d->m_lineEditId, QStringLiteral("7"));
             d->m_pAddToTable->click();
             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QString());
             TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("5"));
             TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("3500"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Плотность, кг/м3"));
             d->m_pOKBtn->click();
             QVERIFY(d->isVisible());
             TypeIntoCell(d->m_pDataTableWidget, 0, 2, QStringLiteral("1100"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Вязкость, м2/с * 10^6 (кинематическая)"));
             d->m_pOKBtn->click();
             QVERIFY(d->isVisible());
             refusals = MessageBoxTexts();
@@ -469,7 +468,7 @@ void TestEditorTables::newNodeWithoutSystemIsRefused()
             d->m_pAddItem->click();
             QCOMPARE(Cell(d->m_pDataTableWidget, 3, 1), QString());
             TypeIntoCell(d->m_pDataTableWidget, 3, 4, QStringLiteral("Проточный узел"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Номер системы"));
             d->m_pOKBtn->click();
             QVERIFY(d->isVisible());
             refusal = MessageBoxTexts().value(0);
@@ -491,9 +490,9 @@ void TestEditorTables::newPipeWithoutDiametersIsRefused()
     CEditorFixture fixture;
     QString refusal;
     QVERIFY(RunEditor<CPipeRedactorDialog>(fixture.Holder().GetPipeDatabase().data(), [&](CPipeRedactorDialog* d) {
-        QuorelTest::AnswerNextInputDialog(QStringLiteral("PP-R 20x2.8"));
+        QuorelTest::AnswerNextInputDialog(QStringLiteral("PP-R 20x2.8"), true, QStringLiteral("Добавление нового типа трубы"));
         d->m_pAdd1->click();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Наружный Ø, мм"));
         d->m_pOKBtn->click();
         QVERIFY(d->isVisible());
         refusal = MessageBoxTexts().value(0);
@@ -520,9 +519,9 @@ void TestEditorTables::newMaterialWithoutConductivityIsRefused()
     QVERIFY(RunEditor<CMaterialRedactorDialog>(
         fixture.Holder().GetMaterialDatabase().data(), [&](CMaterialRedactorDialog* d) {
             group = d->m_pComboBox1->currentText();
-            QuorelTest::AnswerNextInputDialog(QStringLiteral("Пенополистирол"));
+            QuorelTest::AnswerNextInputDialog(QStringLiteral("Пенополистирол"), true, QStringLiteral("Добавление нового материала"));
             d->m_pAdd2->click();
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("К теплопроводности, Вт/м К"));
             d->m_pOKBtn->click();
             QVERIFY(d->isVisible());
             refusal = MessageBoxTexts().value(0);

@@ -239,7 +239,7 @@ void TestEditorTypedRefusals::refusedCellShowsTheValueInForce()
     QCOMPARE(shown.stored(dialog.get()), valid);
     QCOMPARE(MessageBoxTexts(), QStringList());
 
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение в строке 1, столбце \""));
     TypeIntoCellByKeys(dialog.get(), table, shown.row, shown.column, refused);
     QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(MessageBoxTexts(), QStringList{QStringLiteral("Значение в строке %1, столбце \"%2\" не принято. %3")

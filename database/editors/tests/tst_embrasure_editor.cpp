@@ -28,7 +28,7 @@ void AnswerOpening(const QString& type, const QString& material, const QString& 
         // Queued from inside the answer, so that the answerer's timer runs
         // again in the message box's own event loop.
         if (refused)
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Знак \":\" в названии проема недопустим: он разделяет тип,"));
         input->m_pOKBtn->click();
         if (input->isVisible())
             input->m_pCancelBtn->click();
@@ -50,7 +50,7 @@ const std::vector<CCase>& Cases()
     static const std::vector<CCase> cases = {
         {"add",
          [](CEmbrasureRedactorDialog* d) {
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Фонари"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Фонари"), true, QStringLiteral("Добавление нового типа проемов"));
              d->m_pAdd1->click();
              AnswerOpening(QStringLiteral(" Зенитный фонарь "), QStringLiteral("Алюминий"), QString());
              d->m_pAdd2->click();
@@ -76,7 +76,7 @@ const std::vector<CCase>& Cases()
              });
              d->m_pMod2->click();
              QCOMPARE(shownType, QStringLiteral("Наружная дверь|Металл|"));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Двери и ворота"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Двери и ворота"), true, QStringLiteral("Изменение типа группы проемов"));
              d->m_pMod1->click();
          },
          [](CCommonDatabaseSet& h) {
@@ -88,10 +88,10 @@ const std::vector<CCase>& Cases()
         {"delete",
          [](CEmbrasureRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox2, TwoChamber));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление проема?"));
              d->m_pDel2->click();
              QVERIFY(ChooseItem(d->m_pComboBox1, Doors));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление группы проемов?"));
              d->m_pDel1->click();
          },
          [](CCommonDatabaseSet& h) {
@@ -179,7 +179,7 @@ private slots:
         CEmbrasureRedactorDialog dialog;
         dialog.LoadRecords(fixture.Holder().GetEmbrasureDatabase()->GetGroups());
         QuorelTest::AnswerNextDialogOf<CEmbrasureInputDialog>([](CEmbrasureInputDialog* d) { d->m_pOKBtn->click(); });
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проем с таким названием уже существует!"));
         dialog.m_pMod2->click();
         QCOMPARE(ShownTexts().last(), QStringLiteral("Проем с таким названием уже существует!"));
         QCOMPARE(dialog.m_pComboBox2->currentText(), TwoChamber);

@@ -55,7 +55,7 @@ const std::vector<CCase>& Cases()
          }},
         {"rename",
          [](CHeatingDevicesRedactorDialog* d) {
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Панельные радиаторы"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Панельные радиаторы"), true, QStringLiteral("Изменение типа прибора"));
              d->m_pMod1->click();
          },
          [](CCommonDatabaseSet& h) {
@@ -66,7 +66,7 @@ const std::vector<CCase>& Cases()
          [](CHeatingDevicesRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, CastIron));
              d->m_pDataTableWidget->setCurrentCell(0, 1);
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление прибора?"));
              d->m_pDel2->click();
          },
          [](CCommonDatabaseSet& h) {
@@ -172,7 +172,7 @@ private slots:
 
         CHeatingDevicesRedactorDialog dialog;
         dialog.LoadRecords(fixture.Holder().GetHeatingDevicesDatabase()->GetGroups());
-        QuorelTest::AnswerNextFileDialog(picture);
+        QuorelTest::AnswerNextFileDialog(picture, QStringLiteral("Открыть эскиз"));
         QVERIFY(TriggerTableAction(dialog.m_pDataTableWidget, 0, 1, QStringLiteral("Добавить эскиз")));
         const QByteArray stored = dialog.GetEditedRecords().back().devices[0].image;
         QCOMPARE(dialog.GetEditedRecords().back().groupName, Steel);
@@ -182,8 +182,8 @@ private slots:
         QCOMPARE(QImageReader::imageFormat(&buffer), QByteArray("png"));
         QCOMPARE(QImage::fromData(stored).size(), QSize(4, 3));
 
-        QuorelTest::AnswerNextFileDialog(notPicture);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(notPicture, QStringLiteral("Открыть эскиз"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("не является изображением!"));
         QVERIFY(TriggerTableAction(dialog.m_pDataTableWidget, 0, 1, QStringLiteral("Добавить эскиз")));
         QCOMPARE(ShownTexts().last(), QStringLiteral("Файл %1 не является изображением!").arg(notPicture));
         QCOMPARE(dialog.GetEditedRecords().back().devices[0].image, stored);
@@ -198,10 +198,10 @@ private slots:
         QStringList shown;
         QVERIFY(RunEditor<CHeatingDevicesRedactorDialog>(
             fixture.Holder().GetHeatingDevicesDatabase().data(), [&](CHeatingDevicesRedactorDialog* d) {
-                QuorelTest::AnswerNextInputDialog(QStringLiteral("Конвекторы"));
+                QuorelTest::AnswerNextInputDialog(QStringLiteral("Конвекторы"), true, QStringLiteral("Добавление нового типа прибора"));
                 d->m_pAdd1->click();
                 QCOMPARE(d->m_lineEditId->text(), QString());
-                QuorelTest::AnswerNextMessageBox();
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не задан номер типа \"Конвекторы\"! Введите номер типа (целое"));
                 d->m_pOKBtn->click();
                 QVERIFY(d->isVisible());
                 shown = ShownTexts();

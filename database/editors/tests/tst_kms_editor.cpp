@@ -54,13 +54,13 @@ const std::vector<CCase>& Cases()
     static const std::vector<CCase> cases = {
         {"add",
          [](CKMSRedactorDialog* d) {
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Теплообменники"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Теплообменники"), true, QStringLiteral("Добавление новой категории"));
              d->m_pAdd1->click();
              QCOMPARE(d->m_pComboBox2->count(), 0);
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Пластинчатый"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Пластинчатый"), true, QStringLiteral("Добавление новой подкатегории"));
              d->m_pAdd2->click();
              QCOMPARE(d->m_pComboBox3->count(), 0);
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("ПТ-1"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("ПТ-1"), true, QStringLiteral("Добавление новой подкатегории"));
              d->m_pAdd3->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 0);
              d->m_pAddToTable->click();
@@ -84,11 +84,11 @@ const std::vector<CCase>& Cases()
         {"rename",
          [](CKMSRedactorDialog* d) {
              ShowBend(d);
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Гнутый r=2d"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Гнутый r=2d"), true, QStringLiteral("Изменение подкатегории"));
              d->m_pMod3->click();
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Отвод 90 градусов"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Отвод 90 градусов"), true, QStringLiteral("Изменение подкатегории"));
              d->m_pMod2->click();
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Фитинги"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Фитинги"), true, QStringLiteral("Изменение категории"));
              d->m_pMod1->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 3);
          },
@@ -106,15 +106,15 @@ const std::vector<CCase>& Cases()
              ShowBend(d);
              // The row the user chose goes, after a question.
              d->m_pDataTableWidget->setCurrentCell(1, 1);
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление коэффициентов местных сопротивлений?"));
              d->m_pDelToTable->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 2);
              QVERIFY(ChooseItem(d->m_pComboBox2, Valve));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
              d->m_pDel2->click();
              QCOMPARE(ComboItems(d->m_pComboBox2), QStringList{Bend});
              QVERIFY(ChooseItem(d->m_pComboBox1, Radiators));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
              d->m_pDel1->click();
              QCOMPARE(ComboItems(d->m_pComboBox1), QStringList{Fittings});
          },
@@ -251,7 +251,7 @@ private slots:
         CKMSRedactorDialog d;
         d.LoadRecords(OneMark({CKmsEntry(QStringLiteral("15"), 1.3, QByteArray(), QString())}));
         if (refused)
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \""));
         TypeIntoCell(d.m_pDataTableWidget, 0, 1, typed);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QCOMPARE(EditedMark(d).entries[0].KMS, stored);
@@ -276,7 +276,7 @@ private slots:
         d.LoadRecords(OneMark({CKmsEntry(QStringLiteral("15"), 1.0, QByteArray(), QStringLiteral("первая")),
                                CKmsEntry(QStringLiteral("20"), 2.0, QByteArray(), QStringLiteral("вторая")),
                                CKmsEntry(QStringLiteral("20"), 3.0, QByteArray(), QStringLiteral("третья"))}));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Строка с диаметром условного прохода \"20\" уже существует!"));
         TypeIntoCell(d.m_pDataTableWidget, 0, 0, QStringLiteral("20"));
         QCOMPARE(Cell(d.m_pDataTableWidget, 0, 0), QStringLiteral("20"));
         QCOMPARE(d.m_pDataTableWidget->item(0, 0)->toolTip(),
@@ -285,14 +285,14 @@ private slots:
 
         d.m_pAddToTable->click();
         QCOMPARE(d.m_pDataTableWidget->rowCount(), 4);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Строка с диаметром условного прохода \"\" уже существует!"));
         d.m_pAddToTable->click();
         QCOMPARE(d.m_pDataTableWidget->rowCount(), 4);
         QCOMPARE(MessageBoxTexts(), QStringList({"Строка с диаметром условного прохода \"20\" уже существует!",
                                             "Строка с диаметром условного прохода \"\" уже существует!"}));
 
         d.m_pDataTableWidget->setCurrentCell(2, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление коэффициентов местных сопротивлений?"));
         d.m_pDelToTable->click();
         const CKmsMark& mark = EditedMark(d);
         QCOMPARE(int(mark.entries.size()), 3);
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(!d.m_pDataTableWidget->item(1, 2)->data(Qt::DecorationRole).value<QPixmap>().isNull());
         QCOMPARE(Cell(d.m_pDataTableWidget, 1, 2), QStringLiteral("b"));
 
-        QuorelTest::AnswerNextFileDialog(WritePicture(dir, "png"));
+        QuorelTest::AnswerNextFileDialog(WritePicture(dir, "png"), QStringLiteral("Открыть эскиз"));
         QVERIFY(TriggerTableAction(d.m_pDataTableWidget, 2, 0, QStringLiteral("Добавить эскиз")));
         TypeIntoCell(d.m_pDataTableWidget, 0, 2, QStringLiteral("изменён"));
         TypeIntoCell(d.m_pDataTableWidget, 1, 1, QStringLiteral("2,5"));
@@ -343,8 +343,8 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a picture");
         text.close();
-        QuorelTest::AnswerNextFileDialog(text.fileName());
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(text.fileName(), QStringLiteral("Открыть эскиз"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("не является изображением!"));
         QVERIFY(TriggerTableAction(d.m_pDataTableWidget, 2, 2, QStringLiteral("Добавить эскиз")));
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QVERIFY(EditedMark(d).entries[2].Image.startsWith("BM"));
@@ -359,11 +359,11 @@ private slots:
         CKMSRedactorDialog d;
         d.LoadRecords(OneMark({}));
         QVERIFY(d.label_1->pixmap(Qt::ReturnByValue).isNull());
-        QuorelTest::AnswerNextFileDialog(WritePicture(dir, "png"));
+        QuorelTest::AnswerNextFileDialog(WritePicture(dir, "png"), QStringLiteral("Открыть эскиз"));
         d.m_pAddPicture->click();
         QVERIFY(EditedMark(d).DevicesHeatingImage.startsWith("BM"));
         QVERIFY(!d.label_1->pixmap(Qt::ReturnByValue).isNull());
-        QuorelTest::AnswerNextFileDialog(QString());
+        QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Открыть эскиз"));
         d.m_pAddPicture->click();
         QVERIFY(EditedMark(d).DevicesHeatingImage.startsWith("BM"));
         d.m_pDelPicture->click();
@@ -380,10 +380,10 @@ private slots:
         d.LoadRecords({});
         QCOMPARE(d.m_pComboBox1->count(), 0);
         QCOMPARE(d.m_pDataTableWidget->rowCount(), 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось найти категорию !"));
         d.m_pDel1->click();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось найти категорию !"));
         d.m_pAddToTable->click();
         d.m_pDelToTable->click();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);

@@ -196,13 +196,13 @@ void DeletedRowKeepsNumbers()
     dialog.LoadRecords({MakeGroup<GroupOf<Dialog>>(QStringLiteral("А"), 1, {{3, "a"}, {5, "b"}, {7, "c"}}),
                         MakeGroup<GroupOf<Dialog>>(QStringLiteral("Б"), 2)});
     dialog.m_pDataTableWidget->setCurrentCell(1, 1);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление"));
     dialog.m_pDel2->click();
     QCOMPARE(GroupNames(dialog), (QStringList{QStringLiteral("А"), QStringLiteral("Б")}));
     QCOMPARE(ItemTexts(dialog.GetEditedRecords().front()), (QStringList{"3:a", "5:b", "7:c"}));
 
     dialog.m_pDataTableWidget->setCurrentCell(1, 1);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление"));
     dialog.m_pDel2->click();
     QCOMPARE(GroupNames(dialog), (QStringList{QStringLiteral("А"), QStringLiteral("Б")}));
     QCOMPARE(ItemTexts(dialog.GetEditedRecords().front()), (QStringList{"3:a", "7:c"}));
@@ -282,21 +282,21 @@ private slots:
             Dialog dialog;
             dialog.LoadRecords(Records<Dialog>());
             const QString name = QStringLiteral("Новая");
-            QuorelTest::AnswerNextInputDialog(name);
+            QuorelTest::AnswerNextInputDialog(name, true, QStringLiteral("Добавление ново"));
             dialog.m_pAdd1->click();
             QCOMPARE(ComboItems(dialog.m_pComboBox1), QStringList{name});
-            QuorelTest::AnswerNextInputDialog(name);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextInputDialog(name, true, QStringLiteral("Добавление ново"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Категория с таким именем уже существует!"));
             dialog.m_pAdd1->click();
-            QuorelTest::AnswerNextInputDialog(QStringLiteral("Другая"));
+            QuorelTest::AnswerNextInputDialog(QStringLiteral("Другая"), true, QStringLiteral("Изменение"));
             dialog.m_pMod1->click();
             QCOMPARE(ComboItems(dialog.m_pComboBox1), QStringList{QStringLiteral("Другая")});
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
             dialog.m_pDel1->click();
             QCOMPARE(dialog.m_pComboBox1->count(), 0);
             QVERIFY(dialog.GetEditedRecords().empty());
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось найти категорию !"));
             dialog.m_pDel1->click();
             QCOMPARE(QuorelTest::PendingAnswers(), 0);
 

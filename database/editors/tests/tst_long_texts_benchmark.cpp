@@ -305,7 +305,7 @@ void TestLongTextsBenchmark::openingNamesAreShownCutAndKeptWhole()
     const QString groupName = QuorelRedactor::ComboName(materials->m_pComboBox1);
     QVERIFY(groupName.size() > kValueLength);
     QString asked;
-    QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Изменение группы материалов"), [&](QDialog* dialog) {
         if (auto* field = dialog->findChild<QLineEdit*>())
             asked = field->text();
         dialog->accept();
@@ -360,7 +360,7 @@ void TestLongTextsBenchmark::megabyteCellOpensCutAndStaysWhole()
     QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     // The other values are still whole.
     QCOMPARE(editor->GetEditedRecords()[0].GetOpenings()[0].GetD_vozduh2(), value);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от"));
     editor->close();
 }
 

@@ -33,11 +33,11 @@ const std::vector<CCase>& Cases()
     static const std::vector<CCase> cases = {
         {"add",
          [](CMaterialRedactorDialog* d) {
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Дерево"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Дерево"), true, QStringLiteral("Добавление новой группы материалов"));
              d->m_pAdd1->click();
              QCOMPARE(d->m_pComboBox2->count(), 0);
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 0);
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Сосна поперек волокон"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Сосна поперек волокон"), true, QStringLiteral("Добавление нового материала"));
              d->m_pAdd2->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 1);
              TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("500"));
@@ -54,10 +54,10 @@ const std::vector<CCase>& Cases()
          [](CMaterialRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, Insulation));
              QVERIFY(ChooseItem(d->m_pComboBox2, QStringLiteral("Пенополистирол 40")));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Пенополистирол экструдированный"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Пенополистирол экструдированный"), true, QStringLiteral("Изменение материала"));
              d->m_pMod2->click();
              QCOMPARE(d->m_pComboBox2->currentText(), QStringLiteral("Пенополистирол экструдированный 40"));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Утеплители"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Утеплители"), true, QStringLiteral("Изменение группы материалов"));
              d->m_pMod1->click();
          },
          [](CCommonDatabaseSet& h) {
@@ -69,11 +69,11 @@ const std::vector<CCase>& Cases()
         {"delete",
          [](CMaterialRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox2, QStringLiteral("Железобетон 2500")));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление материала?"));
              d->m_pDel2->click();
              QCOMPARE(d->m_pComboBox2->count(), 1);
              QVERIFY(ChooseItem(d->m_pComboBox1, Bricks));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление группы материалов?"));
              d->m_pDel1->click();
          },
          [](CCommonDatabaseSet& h) {
@@ -178,7 +178,7 @@ private slots:
         groups[0].AddMaterial(CMaterialEntry(QStringLiteral("Кирпич 1600"), QStringLiteral("1600"), QStringLiteral("0.7")));
         CMaterialRedactorDialog dialog;
         dialog.LoadRecords(groups);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Материал с таким названием уже существует!"));
         TypeIntoCell(dialog.m_pDataTableWidget, 0, 0, QStringLiteral("1600"));
         QCOMPARE(ShownTexts(), QStringList{"Материал с таким названием уже существует!"});
         QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 0), QStringLiteral("1600"));
@@ -195,9 +195,9 @@ private slots:
         QCOMPARE(dialog.m_pComboBox2->count(), 0);
         QCOMPARE(dialog.m_pDataTableWidget->rowCount(), 0);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 0);
-        QuorelTest::AnswerNextInputDialog(QStringLiteral("Группа"));
+        QuorelTest::AnswerNextInputDialog(QStringLiteral("Группа"), true, QStringLiteral("Добавление новой группы материалов"));
         dialog.m_pAdd1->click();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление группы материалов?"));
         dialog.m_pDel1->click();
         QCOMPARE(dialog.m_pComboBox1->count(), 0);
         QVERIFY(dialog.GetEditedRecords().empty());

@@ -46,7 +46,7 @@ const std::vector<CCase>& Cases()
          }},
         {"rename",
          [](CRadiatorValvesRedactorDialog* d) {
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Запорная арматура"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Запорная арматура"), true, QStringLiteral("Изменение типа арматуры"));
              d->m_pMod1->click();
          },
          [](CCommonDatabaseSet& h) {
@@ -58,7 +58,7 @@ const std::vector<CCase>& Cases()
          [](CRadiatorValvesRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, Thermostatic));
              d->m_pDataTableWidget->setCurrentCell(0, 1);
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление радиаторной арматуры?"));
              d->m_pDel2->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 1);
          },
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(int(g.valves.size()), 3);
         QCOMPARE(g.valves[2].id, 3);
         dialog.m_pDataTableWidget->setCurrentCell(1, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление радиаторной арматуры?"));
         dialog.m_pDel2->click();
         const CRadiatorValveGroup& after = dialog.GetEditedRecords().front();
         QCOMPARE(int(after.valves.size()), 2);
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 5), QStringLiteral("0.5555"));
         TypeIntoCell(dialog.m_pDataTableWidget, 0, 1, QStringLiteral("Производитель"));
         QCOMPARE(dialog.GetEditedRecords()[0].valves[0].koef, 0.5555);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \"много\" не является числом. Введите число больше 0"));
         TypeIntoCell(dialog.m_pDataTableWidget, 0, 5, QStringLiteral("много"));
         QCOMPARE(dialog.GetEditedRecords()[0].valves[0].koef, 0.5555);
         // The refused cell keeps what was typed, with the reason.

@@ -26,7 +26,7 @@ const std::vector<CCase>& PipeCases()
     static const std::vector<CCase> cases = {
         {"add",
          [](CPipeRedactorDialog* d) {
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("PP-R 25x3.5"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("PP-R 25x3.5"), true, QStringLiteral("Добавление нового типа трубы"));
              d->m_pAdd1->click();
              TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("18"));
              // A pipe is stored with the values the next load needs.
@@ -46,7 +46,7 @@ const std::vector<CCase>& PipeCases()
         {"rename",
          [](CPipeRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Медь 15x1")));
-             QuorelTest::AnswerNextInputDialog(QStringLiteral("Медь 15x1,0"));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Медь 15x1,0"), true, QStringLiteral("Изменение типа трубы"));
              d->m_pMod1->click();
          },
          [](CCommonDatabaseSet& h) {
@@ -59,7 +59,7 @@ const std::vector<CCase>& PipeCases()
         {"delete",
          [](CPipeRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Сталь ВГП 20")));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
              d->m_pDel1->click();
              QCOMPARE(d->m_pComboBox1->count(), 4);
          },
@@ -145,7 +145,7 @@ private slots:
             QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
             QVERIFY(RunEditor<CPipeRedactorDialog>(fixture.Holder().GetPipeDatabase().data(), [](CPipeRedactorDialog* d) {
                 TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("22"));
-                QuorelTest::AnswerNextMessageBox();
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить таблицу PIPES в базе данных."));
             }));
             QCOMPARE(QuorelTest::PendingAnswers(), 0);
             QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
@@ -190,9 +190,9 @@ private slots:
         CPipeRedactorDialog dialog;
         dialog.LoadRecords(fixture.Holder().GetPipeDatabase()->GetPipes());
         const QStringList before = ComboItems(dialog.m_pComboBox1);
-        QuorelTest::AnswerNextInputDialog(typed);
+        QuorelTest::AnswerNextInputDialog(typed, true, QStringLiteral("Введите название:"));
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(message);
         (rename ? dialog.m_pMod1 : dialog.m_pAdd1)->click();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QCOMPARE(ComboItems(dialog.m_pComboBox1), before);
@@ -233,7 +233,7 @@ private slots:
         dialog.LoadRecords(fixture.Holder().GetPipeDatabase()->GetPipes());
         QCOMPARE(dialog.m_pComboBox1->currentText(), QStringLiteral("Сталь ВГП 15"));
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение"));
         TypeIntoCell(dialog.m_pDataTableWidget, 0, 3, typed);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QCOMPARE(dialog.GetEditedRecords()[0].lamda, stored);
@@ -251,14 +251,14 @@ private slots:
                 headers << d->m_pDataTableWidget->horizontalHeaderItem(c)->text();
             // Pressure, cold, hot of the first device.
             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 0), QStringLiteral("1.0"));
-            QuorelTest::AnswerNextInputDialog(QStringLiteral("Душ"));
+            QuorelTest::AnswerNextInputDialog(QStringLiteral("Душ"), true, QStringLiteral("Добавление нового прибора"));
             d->m_pAdd1->click();
             TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("0,2"));
             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Мойка")));
-            QuorelTest::AnswerNextInputDialog(QStringLiteral("Мойка кухонная"));
+            QuorelTest::AnswerNextInputDialog(QStringLiteral("Мойка кухонная"), true, QStringLiteral("Изменение типа прибора"));
             d->m_pMod1->click();
             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Ванна")));
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
             d->m_pDel1->click();
             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Смывной бачок")));
             TypeIntoCell(d->m_pDataTableWidget, 0, 2, QStringLiteral("0.1"));
@@ -283,7 +283,7 @@ private slots:
             fixture.Holder().GetDeviceDINDatabase().data(),
             [](CDINRedactorDialog* d) {
                 TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("9"));
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
                 d->m_pDel1->click();
             },
             false));
@@ -299,8 +299,8 @@ private slots:
         dialog.LoadRecords({});
         QCOMPARE(dialog.m_pComboBox1->count(), 0);
         QCOMPARE(dialog.m_pDataTableWidget->rowCount(), 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление категории?"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось найти категорию !"));
         dialog.m_pDel1->click();
         QCOMPARE(ShownTexts(), QStringList({"Подтверждаете удаление категории?", "Не удалось найти категорию !"}));
     }

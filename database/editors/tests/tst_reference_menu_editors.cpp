@@ -64,7 +64,7 @@ private slots:
         QString className;
         QString title;
         bool modal = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Диалоговое окно редактирования базы \""), [&](QDialog* dialog) {
             className = QString::fromLatin1(dialog->metaObject()->className());
             title = dialog->windowTitle();
             modal = dialog->isModal();

@@ -34,7 +34,7 @@ QStringList Items(QComboBox* box)
 
 void ClickOk()
 {
-    QuorelTest::AnswerNextDialog(
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), 
         [](QDialog* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
 }
 
@@ -223,7 +223,7 @@ void TestLayerDialog::presetsNotFound()
 
 void TestLayerDialog::typedConductivityWins()
 {
-    QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [](QDialog* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("m_pK"))->setText(QStringLiteral("0,81"));
         dialog->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->setText(QStringLiteral("12.5"));
         dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
@@ -236,7 +236,7 @@ void TestLayerDialog::typedConductivityWins()
 
 void TestLayerDialog::cancel()
 {
-    QuorelTest::RejectNextDialog();
+    QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
     QVERIFY(!m_pDatabase->SelectLayerMaterial(QStringLiteral("Утеплители"), QString(), 4.0, -1.0));
     QCOMPARE(Dialog()->getLayerMaterial(), QString());
     QCOMPARE(Dialog()->getLambda(), 0.0);
@@ -304,7 +304,7 @@ void TestLayerDialog::noMaterialUnderLimit()
     QCOMPARE(Field<QComboBox>(Dialog(), "m_pLayerCmb")->count(), 0);
     QCOMPARE(Field<QLineEdit>(Dialog(), "m_pK")->text(), QStringLiteral("0"));
     QCOMPARE(Field<QLineEdit>(Dialog(), "m_pWeight")->text(), QStringLiteral("0"));
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Коэффициент теплопроводности слоя должен быть числом больше"));
     Dialog()->setResult(QDialog::Rejected);
     Dialog()->slotClickedBtnOk();
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
@@ -382,7 +382,7 @@ void TestLayerDialog::storedLayerKept()
     // The picker opens with the layer as the project holds it; OK without a
     // change gives back exactly that.
     QStringList shown;
-    QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&shown](QDialog* dialog) {
         shown << Field<QComboBox>(dialog, "m_pGroupLayerCmb")->currentText()
               << Field<QComboBox>(dialog, "m_pLayerCmb")->currentText()
               << Field<QLineEdit>(dialog, "m_pWeight")->text() << Field<QLineEdit>(dialog, "m_pK")->text()
@@ -443,7 +443,7 @@ void TestLayerDialog::storedLayerChanged()
     QFETCH(double, resultLambda);
 
     QString shown;
-    QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&](QDialog* dialog) {
         QComboBox* groups = Field<QComboBox>(dialog, "m_pGroupLayerCmb");
         QComboBox* materials = Field<QComboBox>(dialog, "m_pLayerCmb");
         if (!chooseGroup.isEmpty())
@@ -471,7 +471,7 @@ void TestLayerDialog::storedLayerChanged()
 
 void TestLayerDialog::storedLayerCancelled()
 {
-    QuorelTest::RejectNextDialog();
+    QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
     QString layerMaterial = QStringLiteral("Дерево: Сосна");
     double thickness = 5.0;
     double lambda = 0.18;
@@ -485,7 +485,7 @@ void TestLayerDialog::newLayerAfterStoredLayer()
 {
     // A run on a stored layer the database lacks leaves nothing behind for
     // the next new layer.
-    QuorelTest::RejectNextDialog();
+    QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
     QString layerMaterial = QStringLiteral("Дерево: Сосна");
     double thickness = 5.0;
     double lambda = 0.18;
@@ -515,7 +515,7 @@ void TestLayerDialog::storedLayerTextsFit()
     QFETCH(double, limit);
     // Every text of the picker whole at the size it opens with.
     QStringList cut;
-    QuorelTest::AnswerNextDialog([&cut](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&cut](QDialog* dialog) {
         cut = QuorelTest::CutTexts(dialog, dialog->size(), {}, false);
         dialog->reject();
     });

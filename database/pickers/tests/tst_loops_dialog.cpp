@@ -386,7 +386,7 @@ void TestLoopsDialog::okRefusesZeroCollectorDiameter()
 void TestLoopsDialog::showLoopsDialog()
 {
     // Accepted through OK: the result is the calculated loop.
-    QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [](QDialog* dialog) {
         dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     QVERIFY(m_pDatabase->ShowLoopsDialog(m_room.collectors, m_room.tempDiff, m_room.coolant, Loop(ZoneSeparateEdge),
@@ -397,7 +397,7 @@ void TestLoopsDialog::showLoopsDialog()
     QCOMPARE(m_pDatabase->GetLoopResult().RadioID, int(ZoneSeparateEdge));
 
     // Cancelled: false.
-    QuorelTest::RejectNextDialog();
+    QuorelTest::RejectNextDialog(QStringLiteral("Петли и коллекторы"));
     QVERIFY(!m_pDatabase->ShowLoopsDialog(m_room.collectors, m_room.tempDiff, m_room.coolant, Loop(ZoneProportional),
                                           m_room.heatFluxMain, m_room.pipeDiamInside, m_room.pipeUndulation,
                                           m_room.pipeLengthCommon, m_room.heatFluxEdge, m_room.squareEdge,

@@ -40,7 +40,7 @@ struct SectionInput
 
 void AnswerSection(const SectionInput& input)
 {
-    QuorelTest::AnswerNextDialog([input](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Участок дымовой трубы"), [input](QDialog* dialog) {
         Child<QLineEdit>(dialog, "m_ebLengthVert")->setText(QString::fromLatin1(input.vertical));
         Child<QLineEdit>(dialog, "m_ebLengthHorz")->setText(QString::fromLatin1(input.horizontal));
         Child<QRadioButton>(dialog, input.round ? "m_pRoundRadioButton" : "m_pSquareRadioButton")->setChecked(true);
@@ -162,8 +162,8 @@ private slots:
         if (QuorelTest::HaveTool(QStringLiteral("pdftotext")) && QuorelTest::HaveTool(QStringLiteral("pdfinfo")))
         {
             const QString base = dir.filePath(QStringLiteral("труба"));
-            QuorelTest::AnswerNextFileDialog(base);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             Child<QPushButton>(page, "m_pReportPDFBtn")->click();
             const QString file = base + QStringLiteral(".pdf");
             QCOMPARE(QuorelTest::PdfPageCount(file), 2);

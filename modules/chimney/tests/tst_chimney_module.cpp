@@ -116,7 +116,7 @@ private slots:
 
         // The report buttons without a report manager say so.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         module->GetPage()->m_pReportPDFBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().value(0),
                  QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
@@ -451,7 +451,7 @@ private slots:
         CTab_01* page = module->GetPage();
         QVERIFY(!page->findChild<CChimneySectionDialog*>());
         page->m_ebPower->setText(QStringLiteral("100"));
-        QuorelTest::RejectNextDialog();
+        QuorelTest::RejectNextDialog(QStringLiteral("Участок дымовой трубы"));
         page->m_pAddSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         CChimneySectionDialog* dialog = page->findChild<CChimneySectionDialog*>();

@@ -229,7 +229,7 @@ private slots:
         for (int i = 0; i < 2; ++i)
         {
             page->m_pSectionsTable->setCurrentCell(0, 0);
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
             page->m_pDelSectionBtn->click();
         }
         QCOMPARE(page->GetData().ChimneyHeight, 0.0);
@@ -352,9 +352,9 @@ private slots:
         // Ended by the click: the edit under way is taken or refused first.
         page->m_ebTemperatureEnv->setText(outdoor);
         if (message.isEmpty())
-            QuorelTest::RejectNextDialog();
+            QuorelTest::RejectNextDialog(QStringLiteral("Участок дымовой трубы"));
         else
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(message);
         page->m_pAddSectionBtn->click();
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);
@@ -765,7 +765,7 @@ private slots:
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
             held << d->m_ebSectionName->text();
             Vertical(QStringLiteral("2"), QStringLiteral("0.25"), QStringLiteral("Участок 7"))(d);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Участок с таким именем уже существует!"));
             d->m_pOkBtn->click();
             stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
             held << d->m_ebSectionName->text() << d->m_ebLengthVert->text() << d->m_ebFormD->text();
@@ -785,7 +785,7 @@ private slots:
         // 5 + 3 + 2 m of vertical projection.
         QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("10"));
         page->m_pSectionsTable->setCurrentCell(2, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         page->m_pDelSectionBtn->click();
         QCOMPARE(page->m_pSectionsTable->rowCount(), 2);
 
@@ -798,7 +798,7 @@ private slots:
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
             d->m_ebSectionName->setText(QStringLiteral("Участок 7"));
             Put(d->m_ebLengthVert, QStringLiteral("4"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Участок с таким именем уже существует!"));
             d->m_pOkBtn->click();
             stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
             held << d->m_ebSectionName->text() << d->m_ebLengthVert->text();
@@ -832,10 +832,10 @@ private slots:
 
         // Delete: No keeps the section, Yes removes it.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление участка?"));
         page->m_pDelSectionBtn->click();
         QCOMPARE(page->m_pSectionsTable->rowCount(), 2);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         page->m_pDelSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Подтверждаете удаление участка?"));
         QCOMPARE(RowNames(page->m_pSectionsTable), QStringList{QStringLiteral("Дымоход")});
@@ -848,7 +848,7 @@ private slots:
         page->m_pAddSectionBtn->click();
         // The last section deleted: height and totals back to 0.
         page->m_pSectionsTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         page->m_pDelSectionBtn->click();
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
         QCOMPARE(page->GetData().ChimneyHeight, 0.0);
@@ -1037,7 +1037,7 @@ private slots:
             const QString message = QStringLiteral("«%1»:\nЗначение %2 вне допустимых пределов: от %3 до %4.")
                                         .arg(value->Spec().Caption(), typed, minimumText, maximumText);
             QuorelTest::ClearAnswers();
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(message);
             if (inSection)
             {
                 // The dialog stays open with the value in force.
@@ -1291,9 +1291,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         page->m_pAddSectionBtn->setDefault(true);
         page->m_pAddSectionBtn->setAutoDefault(true);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Мощность теплогенератора, кВт»:"));
         bool sectionOpened = false;
-        QuorelTest::AnswerNextDialog([&sectionOpened](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Участок дымовой трубы"), [&sectionOpened](QDialog* dialog) {
             sectionOpened = true;
             dialog->reject();
         });
@@ -1338,7 +1338,7 @@ private slots:
             QTest::keyClicks(vertical, QStringLiteral("7"));
             QTest::keyClick(vertical, Qt::Key_Tab);
             const QString endAt7 = d->m_ebTempOut->text();
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Длина верт. проекции, м»:"));
             vertical->setFocus();
             vertical->selectAll();
             QTest::keyClicks(vertical, QStringLiteral("100005"));
@@ -1384,7 +1384,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(d));
             QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3456789"));
             // The vertical projection typed past its range: refused back.
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Длина верт. проекции, м»:"));
             d->m_ebLengthVert->setFocus();
             d->m_ebLengthVert->selectAll();
             QTest::keyClicks(d->m_ebLengthVert, QStringLiteral("100005"));
@@ -1392,7 +1392,7 @@ private slots:
             QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3456789"));
             QCOMPARE(d->m_section.PosLengthVert, 12.3456789);
             // Letters in the diameter, Enter: refused, the dialog stays.
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Диаметр, м»:"));
             d->m_ebFormD->setFocus();
             d->m_ebFormD->selectAll();
             QTest::keyClicks(d->m_ebFormD, QStringLiteral("abc"));

@@ -111,7 +111,7 @@ private:
     const CWorkbookSheet* Workbook(const ChimneyData& data, CRecorder& recorder)
     {
         Page()->SetData(data);
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         const int pages = Page()->prepareReport(Manager());
         Manager()->GenerateReport(m_module->GetReportData(), QuorelInterfaces::ReportWorkbook, &m_project, 1, pages,
                                   true);
@@ -447,7 +447,7 @@ private slots:
         ChimneyData data = Boiler();
         data.Sections.insert(Section(QStringLiteral("Участок 1"), 0, 0));
         Page()->SetData(data);
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Page()->m_pReportExcelBtn->click();
         const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
         QVERIFY(sheet);
@@ -468,19 +468,19 @@ private slots:
         QVERIFY(m_module->LoadData(&document));
         QVERIFY(!m_module->IsModified());
 
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Page()->m_pReportExcelBtn->click();
         QVERIFY(Manager()->GetWorkbookSheet());
         QFile::remove(Manager()->GetLastWorkbookPath());
         QVERIFY(!m_module->IsModified());
 
         QTemporaryDir dir;
-        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("труба")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("труба")), QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Page()->m_pReportPDFBtn->click();
         QVERIFY(!m_module->IsModified());
 
-        QuorelTest::RejectNextDialog();
+        QuorelTest::RejectNextDialog(QStringLiteral("Print Preview"));
         Page()->m_pReportBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
         QVERIFY(!m_module->IsModified());
@@ -493,8 +493,8 @@ private slots:
         Page()->SetData(WithSections(30));
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("труба"));
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Page()->m_pReportPDFBtn->click();
         const QString file = base + QStringLiteral(".pdf");
         QVERIFY(QFileInfo(file).size() > 0);

@@ -69,7 +69,7 @@ QPushButton* CellButton(QTableWidget* table, int row, int column)
 // catalogue coefficient is calculated from the given diameters.
 void AnswerNode(const QString& node, bool calculate)
 {
-    QuorelTest::AnswerNextDialog([node, calculate](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Расчет коэффициента затекания"), [node, calculate](QDialog* dialog) {
         Child<QComboBox>(dialog, "widgetConnectionNode")->setCurrentText(node);
         if (calculate)
         {
@@ -88,7 +88,7 @@ void AnswerNode(const QString& node, bool calculate)
 // The start-temperature dialog answered with a typed temperature.
 void AnswerTemperature(const QString& temperature)
 {
-    QuorelTest::AnswerNextDialog([temperature](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Расчет температуры"), [temperature](QDialog* dialog) {
         Child<QLineEdit>(dialog, "widgetInputTemp")->setText(temperature);
         Child<QPushButton>(dialog, "okButton")->click();
     });
@@ -118,7 +118,7 @@ private slots:
         // radiator), room 20 °C, loads 1000, 1200 and 800 W; the first device on a
         // node with a closing section calculated from its diameters, the others
         // on flow-through nodes.
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Ветки"), [](QDialog* dialog) {
             Child<QLineEdit>(dialog, "widgetVetkaId")->setText(QStringLiteral("Стояк 1"));
             TypeInField(Child<QLineEdit>(dialog, "widgetKolPrib"), QStringLiteral("3"));
             AnswerTemperature(QStringLiteral("95"));
@@ -144,7 +144,7 @@ private slots:
         Child<QPushButton>(page, "m_pAddBranchBtn")->click();
 
         // The two-pipe branch: two devices fed at 90 °C, a typed flow-in coefficient.
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Ветки"), [](QDialog* dialog) {
             Child<QComboBox>(dialog, "widgetTypVet")->setCurrentIndex(0);
             TypeInField(Child<QLineEdit>(dialog, "widgetKolPrib"), QStringLiteral("2"));
             QTableWidget* table = Child<QTableWidget>(dialog, "tableWidget");
@@ -155,7 +155,7 @@ private slots:
             // Every flow-in coefficient first: the inlet needs them all.
             for (int column = 0; column < 2; ++column)
             {
-                QuorelTest::AnswerNextDialog([](QDialog* node) {
+                QuorelTest::AnswerNextDialog(QStringLiteral("Расчет коэффициента затекания"), [](QDialog* node) {
                     Child<QLineEdit>(node, "widgetLeaking")->setText(QStringLiteral("1"));
                     Child<QPushButton>(node, "okButton")->click();
                 });
@@ -226,8 +226,8 @@ private slots:
         if (QuorelTest::HaveTool(QStringLiteral("pdftotext")))
         {
             const QString base = dir.filePath(QStringLiteral("report"));
-            QuorelTest::AnswerNextFileDialog(base);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             Child<QPushButton>(page, "m_pReportPDFBtn")->click();
             const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"),
                                                      {base + QStringLiteral(".pdf"), QStringLiteral("-")});
@@ -236,7 +236,7 @@ private slots:
                                             QStringLiteral("Образец чугунный")})
                 QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
         }
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         Child<QPushButton>(page, "m_pReportExcelBtn")->click();
         const QString shown = QuorelTest::AnsweredTexts().last();
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);

@@ -175,7 +175,7 @@ private slots:
         QVERIFY(!module->HasChanges());
         auto* table = page->findChild<QTableWidget*>(QStringLiteral("m_pBranchesTable"));
         table->setCurrentCell(1, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление прибора?"));
         page->slotClickedBtnBranchDel();
         QCOMPARE(module->GetData().branches.size(), std::size_t(1));
         QVERIFY(module->HasChanges());
@@ -205,7 +205,7 @@ private slots:
         {
             // Written by a module whose page was never shown (no reset either).
             ModulePtr writer = Created();
-            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
             QVERIFY(writer->CreateLayout(&m_project, m_holder.get()));
             QuorelTest::ClearAnswers();
             writer->GetPage()->SetData(Project());

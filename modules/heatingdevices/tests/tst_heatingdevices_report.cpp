@@ -93,7 +93,7 @@ private:
     // The workbook of the page's "Печать в Excel" button.
     const CWorkbookSheet* Workbook()
     {
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Page()->Form()->m_pReportExcelBtn->click();
         const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
         if (sheet)
@@ -242,8 +242,8 @@ private slots:
             QSKIP("poppler-utils (pdftotext) is not installed");
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("размеры"));
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Page()->Form()->m_pReportPDFBtn->click();
         const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"),
                                                  {QStringLiteral("-layout"), base + QStringLiteral(".pdf"),
@@ -324,8 +324,8 @@ private slots:
         SetBranches({Branch(100)});
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("приборы"));
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Page()->Form()->m_pReportPDFBtn->click();
         const QString file = base + QStringLiteral(".pdf");
         QVERIFY(QFileInfo(file).size() > 0);
@@ -350,7 +350,7 @@ private slots:
     void printPreview()
     {
         SetBranches({Branch(2)});
-        QuorelTest::RejectNextDialog();
+        QuorelTest::RejectNextDialog(QStringLiteral("Print Preview"));
         Page()->Form()->m_pReportBtn->click();
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);

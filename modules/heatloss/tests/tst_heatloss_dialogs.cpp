@@ -39,7 +39,7 @@ const double kAirInside = 3463.0 / 293.0;
 // Answers the next opening dialog: width, height and count, then OK.
 void AnswerOpening(const QString& width, const QString& height, const QString& count)
 {
-    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Проёмы"), [=](QDialog* dialog) {
         KeyIn(Edit(dialog, "lineEdit_1"), width);
         KeyIn(Edit(dialog, "lineEdit_2"), height);
         KeyIn(Edit(dialog, "lineEdit_3"), count);
@@ -482,7 +482,7 @@ private slots:
         layers.insert(QuorelMaterialDatabase::CLayerData(2, QStringLiteral("Утеплители: Пенополистирол"), 12.3456,
                                                          0.0412345));
         QStringList shown;
-        QuorelTest::AnswerNextDialog([&shown](QDialog* window) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Состав конструкции"), [&shown](QDialog* window) {
             auto* table = Child<QTableWidget>(window, "m_pLayersTable");
             for (int row = 0; row < table->rowCount(); ++row)
                 shown << table->item(row, 1)->text() + QLatin1Char('|') + table->item(row, 2)->text();
@@ -543,7 +543,7 @@ private slots:
         KeyIn(Edit(&dialog, "lineEdit_2"), height);
         KeyIn(Edit(&dialog, "lineEdit_3"), count);
         if (message != 0)
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(Messages().GetText(message));
         dialog.OnBnClickedBtnOk();
         if (message == 0)
         {
@@ -839,7 +839,7 @@ private slots:
         QCOMPARE(dialog.GetRoom().Walls.begin()->WallHeatLoss, 1518.0);
         QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("3105"));
 
-        QuorelTest::AnswerNextDialog([](QDialog* wallDialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Стены"), [](QDialog* wallDialog) {
             auto* orientation = Child<QComboBox>(wallDialog, "m_pWallOrientationCmb");
             orientation->setCurrentIndex(orientation->findData(QStringLiteral("Ю")));
             // The wall itself at once: 1380 x 1.1.
@@ -982,7 +982,8 @@ private slots:
         };
         const auto roomAir = [&] { return building.Groups.begin()->Rooms.begin()->ExpenditureInfiltration; };
         // The opening dialog on an opening: its infiltration fields, then OK.
-        auto openingShown = [&](const CEmbrasureData& opening, QString* said) {
+        // With said: the box expected at OK says expected, and said is what it said.
+        auto openingShown = [&](const CEmbrasureData& opening, QString* said, const QString& expected) {
             CEmbrasureDialog dialog(m_module.get(), m_messages);
             dialog.SetEmbrasure(opening, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                                 QStringLiteral("С"), 30.0);
@@ -991,7 +992,7 @@ private slots:
                                       .join(QLatin1Char('|'));
             const int answered = QuorelTest::AnsweredDialogs().size();
             if (said)
-                QuorelTest::AnswerNextMessageBox();
+                QuorelTest::ExpectMessageBox(expected);
             dialog.OnBnClickedBtnOk();
             if (said)
                 *said = QuorelTest::AnsweredDialogs().size() > answered ? LastText() : QString();
@@ -1021,7 +1022,7 @@ private slots:
         QCOMPARE(roomAir(), 0.0);
         // The dialog shows no infiltration result, says why at OK and keeps the opening.
         QString said;
-        QCOMPARE(openingShown(lower(), &said), QStringLiteral("||"));
+        QCOMPARE(openingShown(lower(), &said, Messages().GetText(kMessageNoBuildingHeight)), QStringLiteral("||"));
         QCOMPARE(said, Messages().GetText(kMessageNoBuildingHeight));
 
         // 12 m typed: the window above it is named with both heights.
@@ -1042,8 +1043,10 @@ private slots:
         QCOMPARE(upper().EmbrasureDifference, 0.0);
         QCOMPARE(upper().EmbrasureInfiltration, 0.0);
         QVERIFY(std::fabs(roomAir() - 392.7779602830243) < 1e-9);
-        QCOMPARE(openingShown(lower(), nullptr), QStringLiteral("46.37|30.5|392.78"));
-        QCOMPARE(openingShown(upper(), &said), QStringLiteral("||"));
+        QCOMPARE(openingShown(lower(), nullptr, QString()), QStringLiteral("46.37|30.5|392.78"));
+        QCOMPARE(openingShown(upper(), &said,
+                              Messages().GetText(kMessageOpeningAboveBuilding).arg(QStringLiteral("20"), QStringLiteral("12"))),
+                 QStringLiteral("||"));
         QCOMPARE(said, Messages().GetText(kMessageOpeningAboveBuilding)
                            .arg(QStringLiteral("20"), QStringLiteral("12")));
         // Left unchanged, the height is not said again.
@@ -1058,7 +1061,7 @@ private slots:
         QVERIFY(std::fabs(upper().EmbrasureExpenditure - 351.8956919846692) < 1e-9);
         QVERIFY(std::fabs(lower().EmbrasureExpenditure - 555.9227009779182) < 1e-9);
         QVERIFY(std::fabs(roomAir() - 907.8183929625875) < 1e-9);
-        QCOMPARE(openingShown(upper(), nullptr), QStringLiteral("39.35|27.32|351.9"));
+        QCOMPARE(openingShown(upper(), nullptr, QString()), QStringLiteral("39.35|27.32|351.9"));
 
         // Back to nothing: the building height is named again.
         QuorelTest::ExpectMessageBox(Messages().GetText(kMessageNoBuildingHeight));
@@ -1087,7 +1090,7 @@ private slots:
             CWallDialog dialog(m_module.get(), m_messages);
             dialog.SetWall(wall, 1, 2, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
             QString shown;
-            QuorelTest::AnswerNextDialog([&shown](QDialog* opening) {
+            QuorelTest::AnswerNextDialog(QStringLiteral("Проёмы"), [&shown](QDialog* opening) {
                 shown = Edit(opening, "lineEdit_4")->text();
                 Child<QPushButton>(opening, "m_pOkBtn")->click();
             });
@@ -1917,7 +1920,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         const QString shown = edit->text();
         const CFloorData before = dialog.GetFloor();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(text);
         TypeInto(edit, text, Qt::Key_Tab);
         const QString caption = overlap ? QStringLiteral("Площадь пола, м2") : QStringLiteral("Зона 2 (от 2 до 4 м), м2");
         QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -2131,7 +2134,7 @@ private slots:
         Child<QComboBox>(&dialog, "m_pKitchenCmb")->setCurrentIndex(1);
         Child<QComboBox>(&dialog, "m_pKitchenCmb")->setCurrentIndex(0);
         QCOMPARE(dialog.GetRoom().KInfiltration, 0.15);
-        QuorelTest::AnswerNextDialog([](QDialog* wallDialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Стены"), [](QDialog* wallDialog) {
             QCOMPARE(Edit(wallDialog, "lineEdit_2")->text(), QStringLiteral("3")); // proposed height
             KeyIn(Edit(wallDialog, "lineEdit_1"), QStringLiteral("5"));
             Child<QPushButton>(wallDialog, "m_pOkBtn")->click();
@@ -2151,7 +2154,7 @@ private slots:
 
         // A floor by norms over an overlap, "Перекрытие межэтажное" (1 / 2.5
         // = 0.4, n 1): 20 x 0.4 x 46 = 368 W.
-        QuorelTest::AnswerNextDialog([](QDialog* floorDialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Полы"), [](QDialog* floorDialog) {
             Child<QCheckBox>(floorDialog, "m_pFloorTypeOnNormChb")->setChecked(true);
             Child<QPushButton>(floorDialog, "m_pOkBtn")->click();
         });
@@ -2161,7 +2164,7 @@ private slots:
 
         // Cancel in the element dialog changes nothing; delete asks first.
         walls->setCurrentCell(0, 1);
-        QuorelTest::RejectNextDialog();
+        QuorelTest::RejectNextDialog(QStringLiteral("Стены"));
         dialog.slotClickedBtnWallModify();
         QCOMPARE(dialog.GetRoom().Walls.size(), std::size_t(1));
         QuorelTest::ExpectMessageBox(Messages().GetText(11), QMessageBox::Yes);
@@ -2235,7 +2238,9 @@ private slots:
         Edit(&dialog, "lineEdit_2")->setText(area);
         Edit(&dialog, "lineEdit_1")->setText(name);
         if (message != 0)
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(message == kRangeMessage
+                                             ? NamedRefusal(QStringLiteral("Площадь помещения, м2"), AreaRangeText(area))
+                                             : Messages().GetText(message));
         dialog.slotClickedBtnOk();
         if (message == 0)
         {
@@ -2352,7 +2357,7 @@ private slots:
         // 14 x 46 x 2 x 1.1 = 1416.8 W after the recalculation of SetGroup.
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1416.8"));
 
-        QuorelTest::AnswerNextDialog([](QDialog* roomDialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Помещение"), [](QDialog* roomDialog) {
             QCOMPARE(Edit(roomDialog, "lineEdit_1")->text(), QStringLiteral("Помещение 2"));
             KeyIn(Edit(roomDialog, "lineEdit_2"), QStringLiteral("12"));
             Child<QPushButton>(roomDialog, "m_pOkBtn")->click();

@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 using namespace QuorelHeatLoss;
@@ -67,7 +68,7 @@ QLineEdit* Edit(QWidget* parent, const char* name)
 
 void AnswerNameDialog(const QString& name, int index, const QString& kindText = QString())
 {
-    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Конструкция"), [=](QDialog* dialog) {
         Child<QLineEdit>(dialog, "lineEdit")->setText(name);
         auto* combo = Child<QComboBox>(dialog, "comboBox");
         combo->setCurrentIndex(kindText.isEmpty() ? index : combo->findText(kindText));
@@ -77,11 +78,20 @@ void AnswerNameDialog(const QString& name, int index, const QString& kindText = 
 
 void AnswerLayerPicker(const QString& lambda, const QString& thickness)
 {
-    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [=](QDialog* dialog) {
         Child<QLineEdit>(dialog, "m_pK")->setText(lambda);
         Child<QLineEdit>(dialog, "m_pThickness")->setText(thickness);
         Child<QPushButton>(dialog, "okButton")->click();
     });
+}
+
+// The title of the dialog a modify button opens.
+QString OpenedTitle(const char* button)
+{
+    static const std::map<std::string, const char*> titles{
+        {"m_pModRoomBtn", "Помещение"}, {"m_pModWallBtn", "Стены"},       {"m_pModFloorBtn", "Полы"},
+        {"m_pModCeilingBtn", "Потолки"}, {"m_pModEmbrasureBtn", "Проёмы"}};
+    return QString::fromUtf8(titles.at(button));
 }
 
 // Accepts the next dialog untouched, after each row of its table has been
@@ -97,7 +107,7 @@ void AcceptUntouched(QDialog* dialog, const std::vector<std::pair<const char*, c
         for (int row = 0; row < table->rowCount(); ++row)
         {
             table->setCurrentCell(row, 0);
-            QuorelTest::AnswerNextDialog(open);
+            QuorelTest::AnswerNextDialog(OpenedTitle(entry.second), open);
             Child<QPushButton>(dialog, entry.second)->click();
         }
     }
@@ -125,7 +135,8 @@ void AcceptRoom(QDialog* room)
         for (int row = 0; table && row < table->rowCount(); ++row)
         {
             table->setCurrentCell(row, 0);
-            QuorelTest::AnswerNextDialog(AcceptWallOrCeiling); // a floor has no table: OK alone
+            // a floor has no table: OK alone
+            QuorelTest::AnswerNextDialog(OpenedTitle(entry.second), AcceptWallOrCeiling);
             Child<QPushButton>(room, entry.second)->click();
         }
     }
@@ -259,19 +270,19 @@ private slots:
         QCOMPARE(Edit(step3, "lineEdit_1")->text(), QStringLiteral("-26.00"));
         HeatLossDialogFixture::KeyIn(Edit(step3, "lineEdit_2"), QStringLiteral("9"));
 
-        QuorelTest::AnswerNextDialog([](QDialog* group) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Группа помещений"), [](QDialog* group) {
             Child<QComboBox>(group, "m_pFloorCmb")->setCurrentText(QStringLiteral("1"));
-            QuorelTest::AnswerNextDialog([](QDialog* room) {
+            QuorelTest::AnswerNextDialog(QStringLiteral("Помещение"), [](QDialog* room) {
                 HeatLossDialogFixture::KeyIn(Edit(room, "lineEdit_2"), QStringLiteral("20"));
                 emit Edit(room, "lineEdit_2")->editingFinished();
                 // The wall: 5 m x 3 m of the brick construction, north, with a
                 // window by the norms of 1.5 x 1.4 m.
-                QuorelTest::AnswerNextDialog([](QDialog* wall) {
+                QuorelTest::AnswerNextDialog(QStringLiteral("Стены"), [](QDialog* wall) {
                     Child<QComboBox>(wall, "m_pWallTypeCmb")->setCurrentText(QStringLiteral("Стена кирпичная"));
                     Child<QComboBox>(wall, "m_pWallOrientationCmb")->setCurrentText(QStringLiteral("С"));
                     HeatLossDialogFixture::KeyIn(Edit(wall, "lineEdit_1"), QStringLiteral("5"));
                     HeatLossDialogFixture::KeyIn(Edit(wall, "lineEdit_2"), QStringLiteral("3"));
-                    QuorelTest::AnswerNextDialog([](QDialog* opening) {
+                    QuorelTest::AnswerNextDialog(QStringLiteral("Проёмы"), [](QDialog* opening) {
                         HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_1"), QStringLiteral("1,5"));
                         HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_2"), QStringLiteral("1.4"));
                         HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_3"), QStringLiteral("1"));
@@ -282,7 +293,7 @@ private slots:
                 });
                 Child<QPushButton>(room, "m_pAddWallBtn")->click();
                 // The floor on the ground: 12 m2 in zone 1 and 8 m2 in zone 2.
-                QuorelTest::AnswerNextDialog([](QDialog* floor) {
+                QuorelTest::AnswerNextDialog(QStringLiteral("Полы"), [](QDialog* floor) {
                     Child<QRadioButton>(floor, "radioButton_2")->click();
                     Child<QComboBox>(floor, "m_pGroundCmb")->setCurrentText(QStringLiteral("Пол по грунту"));
                     HeatLossDialogFixture::KeyIn(Edit(floor, "lineEdit_2"), QStringLiteral("12"));
@@ -291,7 +302,7 @@ private slots:
                 });
                 Child<QPushButton>(room, "m_pAddFloorBtn")->click();
                 // The ceiling: 20 m2 of the attic construction.
-                QuorelTest::AnswerNextDialog([](QDialog* ceiling) {
+                QuorelTest::AnswerNextDialog(QStringLiteral("Потолки"), [](QDialog* ceiling) {
                     Child<QComboBox>(ceiling, "m_pCeilingTypeCmb")->setCurrentText(QStringLiteral("Чердак"));
                     HeatLossDialogFixture::KeyIn(Edit(ceiling, "lineEdit_1"), QStringLiteral("20"));
                     Child<QPushButton>(ceiling, "m_pOkBtn")->click();
@@ -393,7 +404,7 @@ private slots:
         for (int row = 0; row < groups->rowCount(); ++row)
         {
             groups->setCurrentCell(row, 0);
-            QuorelTest::AnswerNextDialog(AcceptGroup);
+            QuorelTest::AnswerNextDialog(QStringLiteral("Группа помещений"), AcceptGroup);
             Child<QPushButton>(step3, "m_pModGroupBtn")->click();
         }
         QVERIFY(!module->HasChanges());
@@ -523,7 +534,7 @@ private slots:
         auto open = [](QDialog* owner, const char* table, const char* button,
                        const std::function<void(QDialog*)>& inside) {
             Child<QTableWidget>(owner, table)->setCurrentCell(0, 0);
-            QuorelTest::AnswerNextDialog([inside](QDialog* dialog) {
+            QuorelTest::AnswerNextDialog(OpenedTitle(button), [inside](QDialog* dialog) {
                 const HeatLossDialogFixture::CDialogCloser close{dialog};
                 inside(dialog);
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -652,7 +663,7 @@ private slots:
         Child<QTableWidget>(step3, "m_pGroupsTable")->setCurrentCell(0, 0);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
                                          QStringLiteral("Значения назначения \"Жилое многоквартирное\" в группе (0.5;"));
-        QuorelTest::AnswerNextDialog([](QDialog* group) { Child<QPushButton>(group, "m_pOkBtn")->click(); });
+        QuorelTest::AnswerNextDialog(QStringLiteral("Группа помещений"), [](QDialog* group) { Child<QPushButton>(group, "m_pOkBtn")->click(); });
         Child<QPushButton>(step3, "m_pModGroupBtn")->click();
         QCOMPARE(QuorelTest::AnsweredTexts().value(0),
                  QStringLiteral("Значения назначения \"Жилое многоквартирное\" в группе (0.5; 3) отличаются от "

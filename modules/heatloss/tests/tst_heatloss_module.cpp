@@ -166,7 +166,7 @@ private slots:
             return;
 
         // A failed first call leaves the checks to run again.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
         QCOMPARE(module->GetLayouts()->size(), std::size_t(3));
     }
@@ -334,7 +334,7 @@ private slots:
             "<ConstructionTreeWall><ConstructionName value=\"Стена\"/><ConstructionParamIdx value=\"1\"/></ConstructionTreeWall>"
             "<ConstructionTreeWall><ConstructionName value=\"Стена\"/><ConstructionParamIdx value=\"2\"/></ConstructionTreeWall>"
             "</QuorelHeatLoss></root>")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("В проекте есть записи с одинаковым номером или названием."));
         QVERIFY(module->LoadData(&document));
         QCOMPARE(module->m_wallConstructions.size(), std::size_t(2));
         QCOMPARE(module->m_wallConstructions.find(CConstructionData(QStringLiteral("Стена")))->ConstructionParamIdx, 1);
@@ -343,7 +343,7 @@ private slots:
         QVERIFY(!module->IsModified()); // just opened
         module->m_wallConstructions.clear();
         QVERIFY(module->IsModified());
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("В проекте есть записи с одинаковым номером или названием."));
         QVERIFY(module->LoadData(&document));
         QCOMPARE(module->m_wallConstructions.size(), std::size_t(2));
     }
@@ -380,7 +380,7 @@ private slots:
             "<ConstructionTreeFloor><ConstructionName value=\"Пол 1\"/></ConstructionTreeFloor>"
             "<ConstructionTreeFloor><ConstructionName value=\"Пол 1\"/></ConstructionTreeFloor>"
             "</QuorelHeatLoss></root>")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("В проекте есть записи с одинаковым номером или названием."));
         QuorelAuxiliary::ClearReadRefusal();
         QVERIFY(module->LoadData(&document));
         QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
@@ -437,8 +437,7 @@ private slots:
         QVERIFY(again);
         QDomDocument saved;
         QVERIFY(ReadProject(first, saved));
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(); // answered only if a box came
+        QuorelTest::ClearAnswers(); // a box here would fail the test with its text
         QVERIFY(again->LoadData(&saved));
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         QuorelTest::ClearAnswers();
@@ -466,7 +465,7 @@ private slots:
                                                    "</Group></Tab3Data></QuorelHeatLoss></root>")
                                         .arg(rooms)));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("В проекте есть записи с одинаковым номером или названием."));
         QVERIFY(module->LoadData(&document));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         const QStringList lines = QuorelTest::AnsweredTexts().first().split(QLatin1Char('\n'));
@@ -612,7 +611,7 @@ private slots:
         if (!QFile::exists(QStringLiteral("/dev/full")))
             return;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи /dev/full:"));
         QVERIFY(!module->SaveData(QStringLiteral("/dev/full")));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
@@ -750,7 +749,8 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(); // the module's box, when it comes
+        if (!said.isEmpty())
+            QuorelTest::ExpectMessageBox(said); // the module's box
         QuorelAuxiliary::ClearReadRefusal();
         QVERIFY(!LoadText(*module, project));
         QuorelAuxiliary::CReadRefusal refusal;
@@ -790,8 +790,7 @@ private slots:
             }
         }
         // What was read saves and opens again without a word.
-        QTemporaryDir dir;
-        QuorelTest::AnswerNextMessageBox(); // answered only if a box came
+        QTemporaryDir dir; // a box here would fail the test with its text
         VerifyReopensIdentically(*module, dir.path());
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         QuorelTest::ClearAnswers();
@@ -817,7 +816,7 @@ private slots:
         }
         QuorelTest::ClearAnswers();
 
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
         QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
         OpenProgramModules(dir, QStringLiteral("QuorelHeatLoss.so"), &m_tabs, m_holder.get(), manager);
         if (QTest::currentTestFailed())

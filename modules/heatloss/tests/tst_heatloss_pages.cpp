@@ -753,9 +753,9 @@ private slots:
         else if (action == "group added" || action == "group dialog cancelled" || action == "group changed")
         {
             if (action == "group dialog cancelled")
-                QuorelTest::RejectNextDialog();
+                QuorelTest::RejectNextDialog(QStringLiteral("Группа помещений"));
             else
-                QuorelTest::AnswerNextDialog(
+                QuorelTest::AnswerNextDialog(QStringLiteral("Группа помещений"), 
                     [](QDialog* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"))->click(); });
             groups->setCurrentCell(0, 1);
             Child<QPushButton>(step3, action == "group changed" ? "m_pModGroupBtn" : "m_pAddGroupBtn")->click();
@@ -769,7 +769,7 @@ private slots:
         }
         else if (action == "construction added")
         {
-            QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            QuorelTest::AnswerNextDialog(QStringLiteral("Конструкция"), [](QDialog* dialog) {
                 dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Стена 2"));
                 dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"))->click();
             });
@@ -784,7 +784,7 @@ private slots:
         else if (action == "layer picker cancelled")
         {
             walls->setCurrentItem(walls->topLevelItem(0));
-            QuorelTest::RejectNextDialog();
+            QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
             walls->OnAddLayer();
         }
         else
@@ -1181,11 +1181,11 @@ private slots:
 
             QTemporaryDir dir;
             const QString pdf1 = dir.filePath(QStringLiteral("шаг1.pdf"));
-            QuorelTest::AnswerNextFileDialog(pdf1);
+            QuorelTest::AnswerNextFileDialog(pdf1, QStringLiteral("Сохранить отчет в pdf-файл"));
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             Child<QPushButton>(step1, "m_pReportPDFBtn")->click();
             const QString pdf3 = dir.filePath(QStringLiteral("шаг3.pdf"));
-            QuorelTest::AnswerNextFileDialog(pdf3);
+            QuorelTest::AnswerNextFileDialog(pdf3, QStringLiteral("Сохранить отчет в pdf-файл"));
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             Child<QPushButton>(step3, "m_pReportPDFBtn")->click();
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,

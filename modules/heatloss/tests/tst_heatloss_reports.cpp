@@ -161,7 +161,7 @@ class TestHeatLossReports : public QObject
     QString MakePdf(QTemporaryDir& dir, CReportSource& source, CRecordingManager& recorder, int section, int pages)
     {
         const QString file = dir.filePath(QStringLiteral("раздел%1.pdf").arg(section));
-        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         source.recorder = &recorder;
         m_manager->Reset();
@@ -681,7 +681,7 @@ private slots:
         const TFloorGroups floors = Building(6, 2, 6);
         const int pages = Step3ReportPageCount(floors, true);
         int shown = -1;
-        QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Print Preview"), [&shown](QDialog* dialog) {
             if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
                 shown = widget->pageCount();
             dialog->reject();

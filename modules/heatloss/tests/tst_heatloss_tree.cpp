@@ -49,7 +49,7 @@ TCeilingKinds CeilingKinds()
 void AnswerNameDialog(const QString& name, int index = -1, const QString& kindText = QString(),
                       bool accept = true, QStringList* held = nullptr)
 {
-    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Конструкция"), [=](QDialog* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
         auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("comboBox"));
         if (!edit || !combo)
@@ -62,8 +62,10 @@ void AnswerNameDialog(const QString& name, int index = -1, const QString& kindTe
             combo->setCurrentIndex(index);
         if (!kindText.isEmpty())
             combo->setCurrentIndex(combo->findText(kindText));
-        if (held)
-            QuorelTest::AnswerNextMessageBox();
+        if (held) // an empty name, or one the collection holds
+            QuorelTest::ExpectMessageBox(name.trimmed().isEmpty()
+                                             ? QStringLiteral("Вы не ввели название конструкции!")
+                                             : QStringLiteral("Конструкция \"%1\" уже присутствует").arg(name));
         if (accept)
         {
             dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"))->click();
@@ -94,7 +96,7 @@ void AnswerRefusedNameDialog(const QString& name, int index, QStringList* held)
 // Answers the next layer picker with a conductivity and a thickness (cm).
 void AnswerLayerPicker(const QString& lambda, const QString& thickness)
 {
-    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [=](QDialog* dialog) {
         auto* k = dialog->findChild<QLineEdit*>(QStringLiteral("m_pK"));
         auto* t = dialog->findChild<QLineEdit*>(QStringLiteral("m_pThickness"));
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
@@ -483,7 +485,7 @@ private slots:
 
         // The name dialog opens with it; cancelling changes nothing.
         QString shown;
-        QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Конструкция"), [&shown](QDialog* dialog) {
             shown = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text();
             dialog->reject();
         });
@@ -501,7 +503,7 @@ private slots:
         Init(tree, 1, {Construction(QStringLiteral("Пол 1"), {})});
         tree.setCurrentItem(tree.topLevelItem(0));
         QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
-        QuorelTest::RejectNextDialog();
+        QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
         tree.OnAddLayer();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(tree.topLevelItem(0)->childCount(), 0);
@@ -594,7 +596,7 @@ private slots:
         tree.setCurrentItem(tree.topLevelItem(0));
         QStringList items;
         QString current;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Конструкция"), [&](QDialog* dialog) {
             auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("comboBox"));
             for (int i = 0; i < combo->count(); ++i)
                 items << combo->itemText(i);
@@ -681,7 +683,7 @@ private slots:
         QCOMPARE(Texts(item, 2, 3), values);
         tree.setCurrentItem(item->child(0));
         QStringList preset;
-        QuorelTest::AnswerNextDialog([&preset](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&preset](QDialog* dialog) {
             preset << dialog->findChild<QComboBox*>(QStringLiteral("m_pLayerCmb"))->currentText()
                    << dialog->findChild<QLineEdit*>(QStringLiteral("m_pK"))->text()
                    << dialog->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->text();
@@ -727,7 +729,8 @@ private slots:
         tree.setCurrentItem(tree.topLevelItem(0));
         QStringList cut;
         bool shown = false;
-        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(layer ? QStringLiteral("Параметры слоя") : QStringLiteral("Конструкция"),
+                                     [&](QDialog* dialog) {
             shown = true;
             cut = QuorelTest::CutTexts(dialog, dialog->size(), {}, false);
             dialog->reject();

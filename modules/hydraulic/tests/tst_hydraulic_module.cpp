@@ -122,7 +122,7 @@ private slots:
         QVERIFY(module->SaveData(path));
         QVERIFY(!module->HasChanges());
         page->Form()->m_pBranchsTable->setCurrentCell(1, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление ветки?"));
         page->OnBnClickedBtnBranchDelete();
         QCOMPARE(module->m_Branches.size(), std::size_t(1));
         QVERIFY(module->HasChanges());

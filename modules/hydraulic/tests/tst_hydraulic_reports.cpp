@@ -200,7 +200,7 @@ private:
     // dialog's Excel button; the sheet stays with the manager.
     const QuorelReportManager::CWorkbookSheet* Workbook(QPushButton* excel)
     {
-        QuorelTest::AnswerNextMessageBox(); // no spreadsheet program headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no spreadsheet program headless
         excel->click();
         const QString path = m_manager->GetLastWorkbookPath();
         if (!path.isEmpty())
@@ -212,8 +212,8 @@ private:
     QString Pdf(QPushButton* pdf, QTemporaryDir& dir, const QString& name)
     {
         const QString base = dir.filePath(name);
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         pdf->click();
         return base + QStringLiteral(".pdf");
     }
@@ -624,7 +624,7 @@ private slots:
                 pages = widget->pageCount();
             QuorelTest::RejectDiscarding(dialog);
         };
-        QuorelTest::AnswerNextDialog(countPages);
+        QuorelTest::AnswerNextDialog(QStringLiteral("Print Preview"), countPages);
         module->GetTab1()->Form()->m_pReportBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
         QCOMPARE(pages, 3);
@@ -633,7 +633,7 @@ private slots:
         CSectionDialog* dialog = module->GetTab1()->GetBranchDialog()->GetSectionDialog();
         dialog->SetSectionData(SectionWithElements(3), 0.5, QStringLiteral("Вода"));
         pages = -1;
-        QuorelTest::AnswerNextDialog(countPages);
+        QuorelTest::AnswerNextDialog(QStringLiteral("Print Preview"), countPages);
         dialog->Form()->m_pReportBtn->click();
         QCOMPARE(pages, 1);
         // One pair per element from row 8, the sum at 14 and the loss at 16.

@@ -133,8 +133,8 @@ private slots:
         if (QuorelTest::HaveTool(QStringLiteral("pdftotext")))
         {
             const QString base = dir.filePath(QStringLiteral("report"));
-            QuorelTest::AnswerNextFileDialog(base);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
             Child<QPushButton>(page, "reportPDFBtn")->click();
             const QString file = base + QStringLiteral(".pdf");
             QCOMPARE(QuorelTest::PdfPageCount(file), 1);
@@ -144,7 +144,7 @@ private slots:
                                             QStringLiteral("766.77")})
                 QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
         }
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         Child<QPushButton>(page, "reportExcelBtn")->click();
         const QString shown = QuorelTest::AnsweredTexts().last();
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);

@@ -85,7 +85,7 @@ private slots:
                             QStringLiteral("Не удалось получить параметры проекта!"));
         // Without the report manager's library beside the test: said, and laid out all the same.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
         QCOMPARE(QuorelTest::AnsweredTexts().value(0),
                  QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));

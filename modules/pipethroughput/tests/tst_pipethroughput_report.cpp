@@ -119,7 +119,7 @@ private:
     {
         QuorelTest::CReportDataStub source;
         source.name = QStringLiteral("Пропускная способность труб");
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportWorkbook, &m_project, 1,
                                   WritePipeThroughputReport(nullptr, settings, pipeType, types), true);
@@ -291,8 +291,8 @@ private slots:
         source.pipeType = source.types.first().name;
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("длинная"));
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportPdf, &m_project, 1,
                                   WritePipeThroughputReport(nullptr, source.settings, source.pipeType, source.types),
@@ -316,7 +316,7 @@ private slots:
     void workbookFromThePage()
     {
         ChooseSteelHeating();
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Form()->reportExcelBtn->click();
         const CWorkbookSheet* sheet = ModuleManager()->GetWorkbookSheet();
         QVERIFY(sheet);
@@ -373,7 +373,7 @@ private slots:
             Form()->systemTypeCheckBox->setChecked(false);
             Form()->velocity->setValue(typed);
         }
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Form()->reportExcelBtn->click();
         const CWorkbookSheet* sheet = ModuleManager()->GetWorkbookSheet();
         QVERIFY(sheet);
@@ -393,17 +393,17 @@ private slots:
         QVERIFY(m_module->SaveData(path));
         QVERIFY(!m_module->IsModified());
 
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Form()->reportExcelBtn->click();
         QFile::remove(ModuleManager()->GetLastWorkbookPath());
         QVERIFY(!m_module->IsModified());
 
-        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("трубы")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("трубы")), QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Form()->reportPDFBtn->click();
         QVERIFY(!m_module->IsModified());
 
-        QuorelTest::RejectNextDialog();
+        QuorelTest::RejectNextDialog(QStringLiteral("Print Preview"));
         Form()->reportBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
         QVERIFY(!m_module->IsModified());
@@ -416,8 +416,8 @@ private slots:
         ChooseSteelHeating();
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("трубы"));
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Form()->reportPDFBtn->click();
         const QString file = base + QStringLiteral(".pdf");
         QVERIFY(QFileInfo(file).size() > 0);
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(Form()->pipeExposuresTable->item(4, 2)->text(), QStringLiteral("1.28"));
         QCOMPARE(Form()->pipeExposuresTable->item(0, 3)->text(), QStringLiteral("0.00"));
 
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Form()->reportExcelBtn->click();
         const CWorkbookSheet* sheet = ModuleManager()->GetWorkbookSheet();
         QVERIFY(sheet);
@@ -476,8 +476,8 @@ private slots:
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("расходы"));
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Form()->reportPDFBtn->click();
         const QString text = QuorelTest::PdfPageText(base + QStringLiteral(".pdf"), 1);
         for (const QString& flow : flows)
@@ -487,7 +487,7 @@ private slots:
     void printPreviewFromThePage()
     {
         ChooseSteelHeating();
-        QuorelTest::RejectNextDialog();
+        QuorelTest::RejectNextDialog(QStringLiteral("Print Preview"));
         Form()->reportBtn->click();
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);

@@ -159,7 +159,7 @@ private slots:
         else
             QTest::keyClicks(edit, typed);
         if (!taken)
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(said);
         EndWithTab(edit);
         QCOMPARE(field.Value(), value);
         QCOMPARE(edit->text(), field.Text());
@@ -213,7 +213,7 @@ private slots:
         field.Bind(&edit);
         edit.setText(QStringLiteral("0"));
         emit edit.textEdited(edit.text());
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Длина участка»:"));
         emit edit.editingFinished();
         QCOMPARE(field.Value(), 15.0);
         QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -236,7 +236,7 @@ private slots:
         dialog.edit->setFocus();
         dialog.edit->selectAll();
         QTest::keyClicks(dialog.edit, QStringLiteral("abc"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Длина участка»:"));
         QTest::keyClick(dialog.edit, Qt::Key_Return);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QCOMPARE(accepted.count(), 0);
@@ -310,7 +310,7 @@ private slots:
             }
             QCOMPARE(dialog.HasChanges(), change != 0);
             if (change != 0)
-                QuorelTest::AnswerNextMessageBox(answer);
+                QuorelTest::AnswerNextMessageBox(answer, QStringLiteral("Изменения не сохранены. Закрыть окно и отказаться от них?"));
             switch (close)
             {
             case 0:
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(table.item(1, 1)->text(), QStringLiteral("4"));
         QSignalSpy committed(&count, &CFieldValue::Committed);
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Количество приборов» (Прибор 2):"));
         table.item(1, 1)->setText(QStringLiteral("abc"));
         QCOMPARE(table.item(1, 1)->text(), QStringLiteral("4"));
         QCOMPARE(count.Value(), 4.0);

@@ -148,14 +148,14 @@ private slots:
     {
         auto* module = new CTestModule(&m_parent);
         module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось получить указатель на внешние данные!"));
         QVERIFY(!module->CreateLayout(nullptr, nullptr));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось получить параметры проекта!"));
         QVERIFY(!module->CreateLayout(nullptr, Holder()));
         QCOMPARE(module->m_lookups, 0);
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
         QVERIFY(module->CreateLayout(&m_project, Holder()));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Коллекция раскладок уже создана."));
         QVERIFY(!module->CreateLayout(&m_project, Holder()));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  (QStringList{QStringLiteral("Не удалось получить указатель на внешние данные!"),
@@ -182,7 +182,7 @@ private slots:
         module->AddRef();
         QDomDocument document;
         QVERIFY(!module->LoadData(&document)); // before the pages
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         QVERIFY(module->CreateLayout(&m_project, Holder()));
         QVERIFY(!module->LoadData(nullptr));
 
@@ -209,7 +209,7 @@ private slots:
         // A write that cannot be done is reported and returns false.
         // The box carries the module's title.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи"));
         QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверочный модуль"));
@@ -251,10 +251,10 @@ private slots:
     {
         auto* module = new CTestModule(&m_parent, QSharedPointer<CUntitledMessage>::create());
         module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         QVERIFY(module->CreateLayout(&m_project, Holder()));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи"));
         QTemporaryDir dir;
         QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
@@ -269,7 +269,7 @@ private slots:
         auto* module = new CTestModule(&m_parent);
         module->AddRef();
         QVERIFY(!module->IsModified()); // no pages yet: nothing to save
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
         QVERIFY(module->CreateLayout(&m_project, Holder()));
         QVERIFY(!module->IsModified());
 
@@ -288,7 +288,7 @@ private slots:
 
         // A failed save leaves the project modified.
         module->m_value = 10;
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи"));
         QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
         QVERIFY(module->IsModified());
 
@@ -571,7 +571,7 @@ private slots:
         const QString refused = QStringLiteral("Значение \"2,5\" не является целым числом!");
         // Enter on a refused text says the refusal, also in a field checked
         // at OK (and presses no default button).
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \"2,5\" не является целым числом!"));
         QTest::keyClick(edit, Qt::Key_Return);
         double value = 7.0;
         QVERIFY(!QuorelModuleSkeleton::GuardedFieldValue(edit, value) || !checkOnOk);
@@ -656,7 +656,7 @@ private slots:
         held.cellInForce = [](int row) { return QStringLiteral("%1.000").arg(row + 7); };
         QuorelModuleSkeleton::GuardNumberColumn(&table, 2, QuorelAuxiliary::LengthRange, held);
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение -1 вне допустимых пределов: от 0 до 10000."));
         table.item(1, 2)->setText(QStringLiteral("-1"));
         QCOMPARE(table.item(1, 2)->text(), QStringLiteral("8.000"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
@@ -742,7 +742,7 @@ private slots:
 
         QuorelTest::ClearAnswers();
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение"));
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
@@ -792,7 +792,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение 245 вне допустимых пределов: от 1 до 24."));
         count->setFocus();
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("245"));
@@ -806,7 +806,7 @@ private slots:
 
         // Left by the focus, a refused text is said all the same.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \"8.5\" не является целым числом!"));
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         count->setFocus();
@@ -893,7 +893,7 @@ private slots:
         QCOMPARE(record, 12.0);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение"));
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, typed);
@@ -927,7 +927,7 @@ private slots:
         for (const QString& typed : {QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("100005")})
         {
             QuorelTest::ClearAnswers();
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение"));
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, typed);
@@ -987,7 +987,7 @@ private slots:
         QCOMPARE(area->StoredValue(), 123.456);
         QCOMPARE(area->text(), QStringLiteral("123.456"));
 
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \"12abc\" не является числом!"));
         area->setFocus();
         area->selectAll();
         QTest::keyClicks(area, QStringLiteral("12abc"));
@@ -1052,7 +1052,7 @@ private slots:
         module->AddRef();
         module->SetPagesOnDemand();
         // A missing report library is said at once all the same.
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
         QVERIFY(module->CreateLayout(&m_project, Holder()));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{kNoLibrary});
         QuorelTest::ClearAnswers();
@@ -1094,7 +1094,7 @@ private slots:
             auto* other = new CTestModule(&m_parent);
             other->AddRef();
             other->SetPagesOnDemand();
-            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
             QVERIFY(other->CreateLayout(&m_project, Holder()));
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("p.xml"));

@@ -55,7 +55,7 @@ inline void CheckClosingAsks(const std::function<void()>& open, const char* fiel
     const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
     bool stayed = false;
     bool kept = false;
-    QuorelTest::AnswerNextDialog([&](QDialog* d) {
+    QuorelTest::AnswerNextDialogOf(QuorelModuleSkeleton::CRecordDialog::staticMetaObject, [&](QDialog* d) {
         QComboBox* combo = list ? Child<QComboBox>(d, list) : nullptr;
         const int given = combo ? combo->currentIndex() : -1;
         if (change == QLatin1String("typed"))

@@ -189,7 +189,7 @@ void VerifySaveToUnwritablePathFails(CModuleFixture<TModule>& fixture)
 {
     TModulePtr<TModule> module = fixture.LaidOut();
     QVERIFY(module);
-    QuorelTest::AnswerNextMessageBox();
+    QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось открыть файл для записи /nonexistent-folder/project.xml"));
     QVERIFY(!module->SaveData(QStringLiteral("/nonexistent-folder/project.xml")));
 }
 

@@ -60,7 +60,7 @@ inline void Choose(QWidget* window, const char* combo, const QString& text)
 // of its own, this one lies in the main zone.
 inline void AnswerLoopDialog(double length, int collectorDiameter, int collector = 0, bool separateEdgeLoop = false)
 {
-    QuorelTest::AnswerNextDialog([=](QDialog* d) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллектор"), [=](QDialog* d) {
         if (separateEdgeLoop)
         {
             d->findChild<QObject*>(QStringLiteral("radioButton2"))->setProperty("checked", true);

@@ -74,8 +74,8 @@ inline QString PdfText(const QString& file)
 // saying the file was written acknowledged.
 inline QString PrintPdf(const std::function<void()>& press, const QString& file)
 {
-    QuorelTest::AnswerNextFileDialog(file);
-    QuorelTest::AnswerNextMessageBox(); // the file was written
+    QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
+    QuorelTest::ExpectMessageBox(QStringLiteral("Файл с отчетом успешно сгенерирован!")); // the file was written
     press();
     return file;
 }
@@ -106,7 +106,7 @@ inline QString LastWorkbook()
 // no viewer could open it acknowledged.
 inline QString PrintWorkbook(const std::function<void()>& press)
 {
-    QuorelTest::AnswerNextMessageBox(); // no viewer headless
+    QuorelTest::ExpectMessageBox(QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть")); // no viewer headless
     press();
     return LastWorkbook();
 }
@@ -178,11 +178,11 @@ void VerifyPrintingChangesNothing(TModule& module, const QTemporaryDir& dir)
     {
         ++page;
         const QString file = dir.filePath(QStringLiteral("printing%1.pdf").arg(page));
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::ExpectMessageBox(QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         QMetaObject::invokeMethod(report, "OnBnClickedBtnReportPDF");
         QVERIFY(QFileInfo(file).size() > 0);
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        QuorelTest::ExpectMessageBox(QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть")); // no viewer headless
         QMetaObject::invokeMethod(report, "OnBnClickedBtnReportExcel");
         QFile::remove(LastWorkbook());
         QVERIFY(!module.IsModified());

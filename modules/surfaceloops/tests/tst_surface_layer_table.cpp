@@ -86,7 +86,7 @@ void TestSurfaceLayerTable::storedRowOpensAsStored()
     const QTableWidgetItem* lambdaItem = table.item(0, 2);
     QStringList shown;
     QString comment;
-    QuorelTest::AnswerNextDialog([&](QDialog* picker) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&](QDialog* picker) {
         shown << Child<QComboBox>(picker, "m_pLayerCmb")->currentText() << Text(picker, "m_pK")
               << Text(picker, "m_pThickness");
         comment = Child<QLabel>(picker, "m_pLabelComment")->text();
@@ -126,7 +126,7 @@ void TestSurfaceLayerTable::changedRowIsRewritten()
 
     QTableWidget table;
     FillRow(table, {Brick, QStringLiteral("38.000"), QStringLiteral("0.700")});
-    QuorelTest::AnswerNextDialog([&](QDialog* picker) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&](QDialog* picker) {
         if (!material.isEmpty())
         {
             Choose(picker, "m_pGroupLayerCmb", QStringLiteral("Бетоны на природных плотных заполнителях"));
@@ -147,7 +147,7 @@ void TestSurfaceLayerTable::cancelledRowStays()
     QTableWidget table;
     const QStringList row{QStringLiteral("Дерево: Сосна"), QStringLiteral("5.000"), QStringLiteral("0.180")};
     FillRow(table, row);
-    QuorelTest::RejectNextDialog();
+    QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
     QVERIFY(!QuorelSurfaceLoops::PickLayer(m_holder.get(), &table, 0, -1.0));
     QCOMPARE(RowTexts(table, 0), row);
 }

@@ -68,7 +68,7 @@ QStringList OpenSaying(QuorelInterfaces::IQuorelModuleManager* manager, const QS
 {
     ClearAnswers();
     for (int i = 0; i < 4; ++i)
-        AnswerNextMessageBox(QMessageBox::Ok);
+        AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть документ."));
     manager->OpenProject(path);
     const QStringList said = AnsweredTexts();
     ClearAnswers();
@@ -164,21 +164,17 @@ private slots:
         for (int room = 0; room < roomsTable->rowCount(); ++room)
         {
             ClearAnswers();
-            AnswerNextDialog([&](QDialog* roomDialog) {
+            AnswerNextDialog(QStringLiteral("Помещения"), [&](QDialog* roomDialog) {
                 QTableWidget* walls = Child<QTableWidget>(roomDialog, "m_pWallsTable");
                 for (int wall = 0; walls && wall < walls->rowCount(); ++wall)
                 {
                     walls->setCurrentCell(wall, 0);
-                    AnswerNextDialog([&](QDialog* wallDialog) {
+                    AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wallDialog) {
                         streetShown << Child<QLineEdit>(wallDialog, "m_pTemp1")->text();
                         const QLabel* notice = wallDialog->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
                         noticeShown << (notice && notice->isVisibleTo(wallDialog) ? notice->text() : QString());
                         Child<QPushButton>(wallDialog, "okButton")->click();
                     });
-                    // A box the untouched wall must not raise is answered
-                    // (and named) rather than left waiting.
-                    RejectNextDialog();
-                    RejectNextDialog();
                     Child<QPushButton>(roomDialog, "m_pModWallBtn")->click();
                     for (const ShownDialog& dialog : AnsweredDialogs())
                         if (dialog.className == QLatin1String("QMessageBox"))
@@ -243,16 +239,12 @@ private slots:
         for (int room = 0; room < roomsTable->rowCount(); ++room)
         {
             ClearAnswers();
-            AnswerNextDialog([&](QDialog* roomDialog) {
+            AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* roomDialog) {
                 underShown << Child<QLineEdit>(roomDialog, "m_pTempUnder")->text();
                 const QLabel* notice = roomDialog->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
                 noticeShown << (notice && notice->isVisibleTo(roomDialog) ? notice->text() : QString());
                 Child<QPushButton>(roomDialog, "okButton")->click();
             });
-            // A box the untouched room must not raise is answered (and
-            // named) rather than left waiting.
-            RejectNextDialog();
-            RejectNextDialog();
             roomsTable->setCurrentCell(room, 0);
             Child<QPushButton>(rooms, "m_pModRoomBtn")->click();
             for (const ShownDialog& dialog : AnsweredDialogs())
@@ -328,7 +320,7 @@ private slots:
         // Every box is answered "Нет" (and named) rather than left waiting.
         ClearAnswers();
         for (int i = 0; i < 3; ++i)
-            AnswerNextMessageBox(QMessageBox::No);
+            AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Удалить данные гидравлического расчета?"));
         Child<QPushButton>(step2, button.toLatin1().constData())->click();
         QCoreApplication::processEvents();
         const QStringList asked = AnsweredTexts();

@@ -109,7 +109,7 @@ private slots:
         QString shownUp;
         QString shownEdge;
         QString shownMean;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             QCOMPARE(Text(d, "m_pRoomName"), QStringLiteral("Помещение 1"));
             FillExampleRoom(d, QStringLiteral("Полы по грунту"), QString());
             shownUnder = Text(d, "m_pTempUnder");
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(module);
         QString shownUnder;
         QString shownUp;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             FillExampleRoom(d, QStringLiteral("Полы по грунту"), QString());
             QCOMPARE(Child<QComboBox>(d, "m_pOverlapeTypeCmb")->currentText(), QStringLiteral("Полы по грунту"));
             shownUnder = Text(d, "m_pTempUnder");
@@ -182,7 +182,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         QString shownTemperature;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
             Type(d, "m_pHeatFluxUpM", QStringLiteral("50"));
             QVERIFY(!Child<QLineEdit>(d, "m_pAverTempCoolant")->isEnabled());
@@ -222,7 +222,7 @@ private slots:
         QFETCH(Values, expected);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
             Type(d, box.toLatin1().constData(), calculated);
             Click(d, "m_pCalculateBtn");
@@ -246,12 +246,12 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
             Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
             Click(d, "m_pCalculateBtn");
             Type(d, "m_pAverTempCoolant", QStringLiteral("15"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение средней температуры теплоносителя меньше либо"));
             Click(d, "okButton");
             QVERIFY(d->isVisible());
             QCOMPARE(Text(d, "m_pAverTempCoolant"), QStringLiteral("15"));
@@ -290,7 +290,7 @@ private slots:
         QFETCH(QString, message);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
             Type(d, "m_pHeatFluxUpM", QStringLiteral("50"));
             Type(d, box.toLatin1().constData(), text);
@@ -313,12 +313,12 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         QString shown = QStringLiteral("?");
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Населённый пункт проекта или его температура не найдены в"));
             FillExampleRoom(d, QStringLiteral("Полы по грунту"), QString());
             shown = Text(d, "m_pTempUnder");
             Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«t°C воздуха в нижнем пом.»:"));
             Click(d, "m_pCalculateBtn");
             QuorelTest::RejectDiscarding(d);
         });
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(module);
         QString shown = QStringLiteral("?");
         QString under;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             FillExampleRoom(d, slab, typed);
             const QLabel* label = d->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
             shown = label && label->isVisibleTo(d) ? label->text() : QString();
@@ -387,13 +387,13 @@ private slots:
                     QuorelTest::RejectDiscarding(picker);
             };
         };
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             QComboBox* slabs = Child<QComboBox>(d, "m_pOverlapeTypeCmb");
             slabs->setCurrentIndex(slabs->findText(QStringLiteral("Полы по грунту")));
-            QuorelTest::AnswerNextDialog(pick(underRemark));
+            QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), pick(underRemark));
             Click(d, "m_pLayerUAddBtn");
             underRows = Child<QTableWidget>(d, "m_pLayerUnderTable")->rowCount();
-            QuorelTest::AnswerNextDialog(pick(overRemark));
+            QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), pick(overRemark));
             Click(d, "m_pLayerOAddBtn");
             overRows = Child<QTableWidget>(d, "m_pLayerOverTable")->rowCount();
             QuorelTest::RejectDiscarding(d);
@@ -435,7 +435,7 @@ private slots:
         QVERIFY(module);
         QStringList rows;
         int underRows = -1;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             const QTableWidget* over = Child<QTableWidget>(d, "m_pLayerOverTable");
             for (int row = 0; row < over->rowCount(); ++row)
                 rows << over->item(row, 0)->text() + QLatin1Char('|') + over->item(row, 1)->text() + QLatin1Char('|')
@@ -488,7 +488,7 @@ private slots:
         QTableWidget* table = module->GetTab1()->RoomsTable();
 
         table->setCurrentCell(0, 0); // Кухня
-        QuorelTest::AnswerNextDialog([](QDialog* d) { Click(d, "okButton"); });
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [](QDialog* d) { Click(d, "okButton"); });
         QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::Yes);
         module->GetTab1()->OnBnClickedBtnRoomModify();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
@@ -497,9 +497,9 @@ private slots:
         // The name of another room: refused with the dialog open and the
         // name as typed.
         bool keptOpen = false;
-        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&keptOpen](QDialog* d) {
             Type(d, "m_pRoomName", QStringLiteral("Помещение 3"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Комната с заданным именем уже существует!"));
             Click(d, "okButton");
             keptOpen = d->isVisible() && Text(d, "m_pRoomName") == QStringLiteral("Помещение 3");
             QuorelTest::RejectDiscarding(d);
@@ -511,17 +511,17 @@ private slots:
 
         // The next new room continues the numbering of the names.
         QString proposed;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             proposed = Text(d, "m_pRoomName");
             QuorelTest::RejectDiscarding(d);
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(proposed, QStringLiteral("Помещение 4"));
 
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление комнаты?"));
         module->GetTab1()->OnBnClickedBtnRoomDelete();
         QCOMPARE(module->GetRooms().size(), std::size_t(2));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление комнаты?"));
         module->GetTab1()->OnBnClickedBtnRoomDelete();
         QCOMPARE(module->GetRooms().size(), std::size_t(1));
         QCOMPARE(table->rowCount(), 1);
@@ -871,14 +871,13 @@ private slots:
         const int layers = over->rowCount() + under->rowCount();
 
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QuorelTest::RejectNextDialog(); // a window Enter must not open
+        QuorelTest::ExpectMessageBox(typed);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Return);
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(QuorelTest::PendingAnswers(), 1);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().className, QStringLiteral("QMessageBox"));

@@ -52,7 +52,7 @@ private slots:
         // over the pipes, 3 cm insulation under them, 20 m2 with 4 m2 of edge
         // zone. Flux mode first (50 W/m2), then temperature mode (35 °C).
         QString fluxModeTemperature;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             QComboBox* slabs = Child<QComboBox>(d, "m_pOverlapeTypeCmb");
             slabs->setCurrentIndex(slabs->findText(QStringLiteral("Полы по грунту")));
             Type(d, "m_pRoomName", QStringLiteral("Гостиная"));

@@ -116,7 +116,7 @@ private slots:
         for (const QString& text : refused)
         {
             tempDiff->setText(text);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Расчётный перепад температур"));
             QMetaObject::invokeMethod(tempDiff, "editingFinished");
             QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
             QCOMPARE(tempDiff->text(), QStringLiteral("20.00"));
@@ -143,7 +143,7 @@ private slots:
 
         // Delete: asked first.
         Child<QTableWidget>(page, "m_pLoopsTable")->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление петли?"));
         page->OnBnClickedBtnLoopDelete();
         QVERIFY(module->GetRooms().begin()->second.Loop.empty());
         QCOMPARE(collectors->rowCount(), 0);
@@ -162,7 +162,7 @@ private slots:
         const QString refusal =
             QStringLiteral("«Длина петли нетто, м»:\nЗначение 100005 вне допустимых пределов: от 0 до 10000.");
         double kept = -1.0;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&](QDialog* d) {
             auto* box = d->findChild<QAbstractSpinBox*>(QStringLiteral("loopLength"));
             QVERIFY(box);
             const double before = box->property("value").toDouble();
@@ -227,8 +227,8 @@ private slots:
         page->OnActivated(1);
         QComboBox* coolants = Child<QComboBox>(page, "m_pCoolantTypeCmb");
         QCOMPARE(coolants->currentText(), QStringLiteral("Вода"));
-        QuorelTest::AnswerNextMessageBox();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("К коллектору с таким номером уже подсоединена труба с"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось пересчитать петли для выбранного теплоносителя."));
         coolants->setCurrentIndex(coolants->findText(QStringLiteral("Этиленгликоль 30%")));
         const QStringList texts = QuorelTest::AnsweredTexts();
         QCOMPARE(texts.at(0),
@@ -297,9 +297,9 @@ private slots:
         module->GetLoopSettings().TempDiff = 0.5;
         CTab_02* page = module->GetTab2();
         page->OnActivated(1);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!"));
         page->OnBnClickedBtnLoopAdd();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!"));
         QVERIFY(!page->RecalculateLoops());
         const QString tooSmall = QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!\n"
                                                 "Петли рассчитываются с перепадом не меньше 1 °C.");

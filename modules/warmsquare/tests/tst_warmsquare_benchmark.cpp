@@ -59,7 +59,7 @@ private slots:
             module->GetData() = area;
             page->LoadPage();
             target->setText(QStringLiteral("45.5"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось найти решение обратной задачи! Превышен лимит"));
             recalculate->click();
         });
         QCOMPARE(QuorelTest::PendingAnswers(), 0);

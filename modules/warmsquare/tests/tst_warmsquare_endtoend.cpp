@@ -135,11 +135,11 @@ private slots:
         QCOMPARE(d.SquareHeight, 1.5);
         QCOMPARE(d.PipeDiamInside, 16.0);
         QVERIFY(!form->label_27->pixmap(Qt::ReturnByValue).isNull()); // the scheme's sketch
-        QuorelTest::AnswerNextDialog(Pick(QStringLiteral("1.86"), QStringLiteral("8")));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), Pick(QStringLiteral("1.86"), QStringLiteral("8")));
         step1->OnBnClickedBtnOAdd();
-        QuorelTest::AnswerNextDialog(Pick(QStringLiteral("0.93"), QStringLiteral("3")));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), Pick(QStringLiteral("0.93"), QStringLiteral("3")));
         step1->OnBnClickedBtnOAdd();
-        QuorelTest::AnswerNextDialog(Pick(QStringLiteral("0.04"), QStringLiteral("10")));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), Pick(QStringLiteral("0.04"), QStringLiteral("10")));
         step1->OnBnClickedBtnUAdd();
         step1->done(0);
         QCOMPARE(d.LayersOver.size(), std::size_t(2));
@@ -195,9 +195,9 @@ private slots:
         // loops, not stored.
         QCOMPARE(step3->Form()->m_pCommonPipeLength->text(), QStringLiteral("800"));
         QCOMPARE(d.PipeLengthCommon, 0.0);
-        QuorelTest::AnswerNextDialog(LoopOf(60.0, 1, 25));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), LoopOf(60.0, 1, 25));
         step3->OnBnClickedBtnLoopAdd();
-        QuorelTest::AnswerNextDialog(LoopOf(80.0, 1, 25));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), LoopOf(80.0, 1, 25));
         step3->OnBnClickedBtnLoopAdd();
         QCOMPARE(d.Loops.size(), std::size_t(2));
         QTableWidget* collectors = step3->Form()->m_pCollectorsTable;
@@ -212,12 +212,12 @@ private slots:
         // Both reports as PDF.
         QTemporaryDir dir;
         const QString heat = dir.filePath(QStringLiteral("обогрев.pdf"));
-        QuorelTest::AnswerNextFileDialog(heat);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(heat, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         step2->OnBnClickedBtnReportPDF();
         const QString hydraulic = dir.filePath(QStringLiteral("гидравлика.pdf"));
-        QuorelTest::AnswerNextFileDialog(hydraulic);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(hydraulic, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         step3->OnBnClickedBtnReportPDF();
         QVERIFY(QFileInfo(heat).size() > 0);
         QVERIFY(QFileInfo(hydraulic).size() > 0);
@@ -254,13 +254,13 @@ private slots:
             page->done(0);
         }
         QVERIFY(!reopened->IsModified());
-        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("снова обогрев.pdf")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("снова обогрев.pdf")), QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         reopened->GetTab2()->OnBnClickedBtnReportPDF();
-        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("снова гидравлика.pdf")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("снова гидравлика.pdf")), QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         reopened->GetTab3()->OnBnClickedBtnReportPDF();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         reopened->GetTab2()->OnBnClickedBtnReportExcel();
         const QString shown = QuorelTest::AnsweredTexts().last();
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);

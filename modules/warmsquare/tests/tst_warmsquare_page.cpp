@@ -213,7 +213,7 @@ private slots:
         QVERIFY(module);
         module->GetData() = GroundRecord();
         module->GetData().Loops.insert(OneLoop());
-        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer), QStringLiteral("Удалить данные гидравлического расчета?"));
         module->GetTab2()->OnBnClickedCalculateBtn();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
         QCOMPARE(int(module->GetData().Loops.size()), loopsLeft);

@@ -82,11 +82,10 @@ void MakeChangedDatabase(const QString& path, const QString& statement)
     QSqlDatabase::removeDatabase(QStringLiteral("damage"));
 }
 
-// The databases of the file at path; a box it raises at start is answered
-// and forgotten.
+// The databases of the file at path (the faults it finds are listed at
+// start, without holding up the test).
 std::unique_ptr<CCommonDatabaseSet> OpenDatabases(const QString& path)
 {
-    QuorelTest::AnswerNextMessageBox();
     std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(path));
     QuorelTest::ClearAnswers();
     return holder;
@@ -130,7 +129,8 @@ QString TypedAndFinished(QLineEdit* edit, const QString& typed)
 {
     const QString before = edit->text();
     edit->setText(typed);
-    QuorelTest::AnswerNextMessageBox();
+    // The refusal quotes what was typed; an emptied field is named.
+    QuorelTest::ExpectMessageBox(typed.trimmed().isEmpty() ? QStringLiteral("»:\nЗначение") : typed);
     edit->editingFinished();
     return before;
 }
@@ -631,7 +631,7 @@ private slots:
         QVERIFY(coolants->count() > 1);
         coolants->setCurrentIndex(coolants->currentIndex() == 0 ? 1 : 0);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Удалить данные гидравлического расчета?"));
         page->Form()->m_pSquareSchemaCmb->setCurrentIndex(page->Form()->m_pSquareSchemaCmb->findText(
             QStringLiteral("Сплошное ограждение")));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
@@ -687,13 +687,13 @@ private slots:
                     picker->reject();
             };
         };
-        QuorelTest::AnswerNextDialog(pick(QStringLiteral("0.04"), QStringLiteral("10")));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), pick(QStringLiteral("0.04"), QStringLiteral("10")));
         page->OnBnClickedBtnUAdd();
         QCOMPARE(remark, QStringLiteral("Используются только материалы с λ < 1.2"));
-        QuorelTest::AnswerNextDialog(pick(QStringLiteral("1.86"), QStringLiteral("8")));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), pick(QStringLiteral("1.86"), QStringLiteral("8")));
         page->OnBnClickedBtnOAdd();
         QVERIFY(remark.isEmpty());
-        QuorelTest::AnswerNextDialog(pick(QStringLiteral("0.93"), QStringLiteral("3")));
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), pick(QStringLiteral("0.93"), QStringLiteral("3")));
         page->OnBnClickedBtnOAdd();
         QTableWidget* over = page->LayerOverTable();
         QCOMPARE(over->rowCount(), 2);
@@ -713,7 +713,7 @@ private slots:
 
         // Deleting asks first; No keeps the row.
         over->setCurrentCell(0, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление слоя?"));
         page->OnBnClickedBtnODelete();
         QCOMPARE(over->rowCount(), 2);
 
@@ -774,9 +774,9 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
 
         const QString noRow = QStringLiteral("Не выбран слой!\nВыберите строку слоя в таблице.");
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не выбран слой!"));
         modify();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не выбран слой!"));
         remove();
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{noRow, noRow}));
         QCOMPARE(table->rowCount(), 2);
@@ -788,7 +788,7 @@ private slots:
         QCOMPARE(table->selectionModel()->selectedRows().first().row(), 1);
         QuorelTest::ClearAnswers();
         QString presetThickness;
-        QuorelTest::AnswerNextDialog([&presetThickness](QDialog* picker) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&presetThickness](QDialog* picker) {
             QLineEdit* thickness = picker->findChild<QLineEdit*>(QStringLiteral("m_pThickness"));
             presetThickness = thickness->text();
             picker->findChild<QLineEdit*>(QStringLiteral("m_pK"))->setText(QStringLiteral("0.5"));
@@ -811,7 +811,7 @@ private slots:
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(table->selectionModel()->selectedRows().first().row(), 0);
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление слоя?"));
         remove();
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("25"));

@@ -130,7 +130,7 @@ private:
     {
         CReportSource source;
         source.write = write;
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportWorkbook, &m_project, section, pages, true);
         write();
@@ -622,18 +622,18 @@ private slots:
 
         QTemporaryDir dir;
         const QString heat = dir.filePath(QStringLiteral("обогрев.pdf"));
-        QuorelTest::AnswerNextFileDialog(heat);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(heat, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         QVERIFY(module->StartReport(2, ReportPdf));
         QVERIFY(QFileInfo(heat).size() > 0);
         const QString hydraulic = dir.filePath(QStringLiteral("гидравлика.pdf"));
-        QuorelTest::AnswerNextFileDialog(hydraulic);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(hydraulic, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         QVERIFY(module->StartReport(3, ReportPdf));
         QVERIFY(QFileInfo(hydraulic).size() > 0);
 
         // The workbook of the heat report is written by the module itself.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         QVERIFY(module->StartReport(2, ReportWorkbook));
         auto* manager = static_cast<CQuorelReportManager*>(module->GetReportManager());
         QFile::remove(manager->GetLastWorkbookPath());

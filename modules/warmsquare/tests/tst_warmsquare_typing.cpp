@@ -173,7 +173,7 @@ private slots:
         // The hydraulic results the example holds are asked about once a
         // value they depend on changes: kept.
         for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Удалить данные гидравлического расчета?"));
         page->done(1);
         page->show();
         page->activateWindow();
@@ -197,9 +197,7 @@ private slots:
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page));
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, refused);
         TypeAndTab(edit, refused);
         const QStringList said = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();

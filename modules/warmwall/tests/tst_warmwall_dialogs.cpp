@@ -107,15 +107,15 @@ private slots:
         QString streetShown;
         QString roomShown;
         QString keptName;
-        QuorelTest::AnswerNextDialog([&](QDialog* room) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Помещения"), [&](QDialog* room) {
             Type(room, "m_pTempInRoom", QStringLiteral("20"));
-            QuorelTest::AnswerNextDialog([&](QDialog* wall) {
+            QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wall) {
                 streetShown = Text(wall, "m_pTemp1");
                 FillWall(wall);
                 Click(wall, "okButton");
             });
             Click(room, "m_pAddWallBtn");
-            QuorelTest::AnswerNextDialog([&](QDialog* wall) {
+            QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wall) {
                 FillWall(wall);
                 Type(wall, "m_pWallName", QStringLiteral("Стена к соседу"));
                 Child<QComboBox>(wall, "m_pAfterWallCmb")->setCurrentIndex(1);
@@ -161,7 +161,7 @@ private slots:
         dialog->SetRoom(RoomAt20());
         QString shown;
         QuorelTest::ExpectMessageBox(QStringLiteral("Населённый пункт проекта не найден"));
-        QuorelTest::AnswerNextDialog([&](QDialog* wall) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wall) {
             shown = Text(wall, "m_pTemp1");
             FillWall(wall);
             QuorelTest::ExpectMessageBox(QStringLiteral("«t°C воздуха за стеной»"));
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
         dialog->SetRoom(RoomAt20());
-        QuorelTest::AnswerNextDialog([&](QDialog* wall) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wall) {
             FillWall(wall);
             Click(wall, "m_pCalculateBtn");
             Child<QTableWidget>(wall, "m_pZonesTable")->item(0, 1)->setText(QStringLiteral("6"));
@@ -233,9 +233,9 @@ private slots:
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
         dialog->SetRoom(CWallRoomData(QStringLiteral("Комната")));
-        QuorelTest::AnswerNextDialog([&](QDialog* wall) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wall) {
             Type(wall, "m_pWallName", QString());
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не задано имя стены!"));
             Click(wall, "okButton");
             QVERIFY(wall->isVisible());
             QuorelTest::RejectDiscarding(wall);
@@ -275,7 +275,7 @@ private slots:
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
         dialog->SetRoom(RoomAt20());
         QStringList rows;
-        QuorelTest::AnswerNextDialog([&](QDialog* wall) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wall) {
             const QTableWidget* before = Child<QTableWidget>(wall, "m_pLayerBeforeTable");
             for (int row = 0; row < before->rowCount(); ++row)
                 rows << before->item(row, 0)->text() + QLatin1Char('|') + before->item(row, 1)->text()
@@ -310,7 +310,7 @@ private slots:
         dialog->SetRoom(room);
         Child<QTableWidget>(dialog, "m_pWallsTable")->setCurrentCell(0, 0);
         QString shown;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* d) {
             Child<QComboBox>(d, "m_pAfterWallCmb")->setCurrentIndex(0);
             shown = Text(d, "m_pTemp1");
             QuorelTest::RejectDiscarding(d);
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
         dialog->SetRoom(RoomAt20());
-        QuorelTest::AnswerNextDialog([&](QDialog* wall) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wall) {
             FillWall(wall);
             Child<QComboBox>(wall, "m_pAfterWallCmb")->setCurrentIndex(1);
             Click(wall, "okButton");
@@ -474,14 +474,13 @@ private slots:
         const int layers = before->rowCount() + after->rowCount();
 
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QuorelTest::RejectNextDialog(); // a window Enter must not open
+        QuorelTest::ExpectMessageBox(typed);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Return);
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(QuorelTest::PendingAnswers(), 1);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().className, QStringLiteral("QMessageBox"));
@@ -677,7 +676,7 @@ private slots:
         room->SetRoom(RoomAt20());
         QString shownAfter;
         double lengthAfter = -1.0;
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* d) {
             auto* wall = static_cast<CWallDialog*>(d);
             FillWall(wall);
             Click(wall, "m_pCalculateBtn");
@@ -738,7 +737,7 @@ private slots:
         QVERIFY(layers->item(1, 0)->isSelected());
         // "Изменить" opens the picker on that row: group and material of its name.
         QString picked;
-        QuorelTest::AnswerNextDialog([&picked](QDialog* d) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&picked](QDialog* d) {
             picked = d->objectName();
             QuorelTest::RejectDiscarding(d);
         });
@@ -768,16 +767,16 @@ private slots:
             auto* roomDialog = room;
             QTableWidget* walls = Child<QTableWidget>(room, "m_pWallsTable");
             walls->setCurrentCell(1, 0);
-            QuorelTest::AnswerNextDialog([&](QDialog* wallDialog) {
+            QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* wallDialog) {
                 Type(wallDialog, "m_pWallName", QStringLiteral("Стена 1"));
-                QuorelTest::AnswerNextMessageBox();
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Стена с заданным именем уже существует!"));
                 Click(wallDialog, "okButton");
                 wallKept = wallDialog->isVisible() && Text(wallDialog, "m_pWallName") == QStringLiteral("Стена 1");
                 QuorelTest::RejectDiscarding(wallDialog);
             });
             roomDialog->slotClickedBtnWallModify();
             Type(room, "m_pRoomName", QStringLiteral("Спальня"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Комната с заданным именем уже существует!"));
             Click(room, "okButton");
             roomKept = room->isVisible() && Text(room, "m_pRoomName") == QStringLiteral("Спальня");
             QuorelTest::RejectDiscarding(room);

@@ -62,12 +62,12 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QuorelTest::AnswerNextDialog([&](QDialog* room) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Помещения"), [&](QDialog* room) {
             Type(room, "m_pRoomName", QStringLiteral("Спальня"));
             Type(room, "m_pTempInRoom", QStringLiteral("20"));
-            QuorelTest::AnswerNextDialog([](QDialog* wall) { FillStreetOrRoomWall(wall, true); });
+            QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [](QDialog* wall) { FillStreetOrRoomWall(wall, true); });
             Child<QPushButton>(room, "m_pAddWallBtn")->click();
-            QuorelTest::AnswerNextDialog([](QDialog* wall) { FillStreetOrRoomWall(wall, false); });
+            QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [](QDialog* wall) { FillStreetOrRoomWall(wall, false); });
             Child<QPushButton>(room, "m_pAddWallBtn")->click();
             Child<QPushButton>(room, "okButton")->click();
         });

@@ -170,7 +170,7 @@ private slots:
         CTab_02* page = LoopsPage(module, {wall});
         QString flow;
         QString velocity;
-        QuorelTest::AnswerNextDialog([&flow, &velocity](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&flow, &velocity](QDialog* dialog) {
             dialog->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", 30.0);
             dialog->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20.0);
             flow = dialog->findChild<QLineEdit*>(QStringLiteral("coolantExpenditure"))->text();
@@ -197,9 +197,9 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CTab_02* page = LoopsPage(module, {Wall(QStringLiteral("W1"), 40.0, 40.0, 1, 1)});
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Температура теплоносителя на входе стены \"К:W1\" не выше"));
         page->OnBnClickedBtnLoopAdd();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Температура теплоносителя на входе стены \"К:W1\" не выше"));
         QVERIFY(!page->RecalculateLoops());
         const QString text = QStringLiteral("Температура теплоносителя на входе стены \"К:W1\" не выше температуры "
                                             "на выходе!\nРасход теплоносителя в петлях стены был бы равен нулю: "
@@ -220,7 +220,7 @@ private slots:
         wall.Loops.clear();
         CTab_02* page = LoopsPage(module, {wall});
         QString shown;
-        QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&shown](QDialog* dialog) {
             QDoubleSpinBox* length = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("loopLength"));
             QVERIFY(length);
             length->setFocus();

@@ -94,8 +94,8 @@ private:
     QString PrintPdf(const QString& name)
     {
         const QString base = m_dir.filePath(name);
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Child<QPushButton>(m_page, "m_pReportPDFBtn")->click();
         const QString file = base + QStringLiteral(".pdf");
         if (QFileInfo(file).size() <= 0)

@@ -99,7 +99,7 @@ private slots:
         // Both null: the holder is tested first (message 7).
         VerifyLayoutRefused(*module, nullptr, nullptr, QString(),
                             QStringLiteral("Не удалось получить указатель на внешние данные!"));
-        QuorelTest::AnswerNextMessageBox(); // report manager
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // report manager
         QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
         VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(page->GetValues().buildingType, QStringLiteral("Офис"));
         QTableWidget* table = page->Form().m_pDevicesTable;
         table->setCurrentCell(0, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление прибора?"));
         page->Form().m_pDelDeviceBtn->click();
         QVERIFY(page->GetValues().devices.empty());
         QVERIFY(said.count() >= 5);
@@ -567,7 +567,7 @@ private slots:
         // Deleted and added again: the database's flows, nothing said.
         table->setCurrentCell(0, 0);
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление прибора?"));
         page->Form().m_pDelDeviceBtn->click();
         QCOMPARE(table->rowCount(), 0);
         AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("20"));
@@ -840,10 +840,10 @@ private slots:
         QCOMPARE(page->GetValues().sumCold, 0.0);
         // Deleting asks once; No keeps the row, Yes removes it.
         table->setCurrentCell(0, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление прибора?"));
         page->Form().m_pDelDeviceBtn->click();
         QCOMPARE(table->rowCount(), 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление прибора?"));
         page->Form().m_pDelDeviceBtn->click();
         QCOMPARE(table->rowCount(), 0);
         QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -963,14 +963,14 @@ private slots:
         QCOMPARE(shown(), (QStringList{"360.00", "360.00", "600.00", "600.00", "0.1415", "0.1415", "0.14", "0.14"}));
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("x"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Количество потребителей, шт»:"));
         QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
         QCOMPARE(consumers->text(), QStringLiteral("6"));
         QCOMPARE(shown().first(), QStringLiteral("360.00"));
 
         // The last row deleted: no results shown; the results stored stay.
         table->setCurrentCell(0, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление прибора?"));
         form.m_pDelDeviceBtn->click();
         QCOMPARE(table->rowCount(), 0);
         QCOMPARE(shown(), none);

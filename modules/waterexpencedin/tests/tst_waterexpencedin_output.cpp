@@ -65,7 +65,7 @@ private:
     const CWorkbookSheet* Workbook(const CDinValues& values)
     {
         Page()->SetValues(values);
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Page()->Form().m_pReportExcelBtn->click();
         const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
         if (sheet)
@@ -182,7 +182,7 @@ private slots:
         Ui_ED_CTab01& form = Page()->Form();
         QCOMPARE(form.lineEdit_7->text(), QStringLiteral("0.7"));
         QCOMPARE(form.lineEdit_8->text(), QStringLiteral("0.7"));
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         form.m_pReportExcelBtn->click();
         const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
         QVERIFY(sheet);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(form.lineEdit_7->text(), QStringLiteral("0.29"));
         QCOMPARE(form.lineEdit_3->text(), QStringLiteral("1000.00"));
 
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         form.m_pReportExcelBtn->click();
         const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
         QVERIFY(sheet);
@@ -237,8 +237,8 @@ private slots:
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("расходы"));
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         form.m_pReportPDFBtn->click();
         const QString text = QuorelTest::PdfPageText(base + QStringLiteral(".pdf"), 1).simplified();
         QVERIFY2(text.contains(QStringLiteral("л/сек 0.2507")), qPrintable(text));
@@ -302,8 +302,8 @@ private slots:
         Page()->SetValues(WithDevices(100));
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("расходы"));
-        QuorelTest::AnswerNextFileDialog(base);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Page()->Form().m_pReportPDFBtn->click();
         const QString file = base + QStringLiteral(".pdf");
         QVERIFY(QFileInfo(file).size() > 0);
@@ -332,7 +332,7 @@ private slots:
         recorder.Reset();
         recorder.GenerateReport(m_module->GetReportData(), QuorelInterfaces::ReportWorkbook, &m_project, 1,
                                 DinReportPageCount(values), true);
-        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         WriteDinReport(&recorder, values);
         QFile::remove(Manager()->GetLastWorkbookPath());
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));

@@ -587,8 +587,8 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         // A second pool refill: messages 27 and 17, nothing taken.
-        QuorelTest::AnswerNextMessageBox();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Невозможно добавить более одного пополнения бассейна!"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Выбранный потребитель уже добавлен!"));
         SwimmingPoolRefill other = Refill();
         other.Volume = 500;
         QVERIFY(!dialog->AddGroup(PoolGroup(3), other));
@@ -624,7 +624,7 @@ private slots:
         QVERIFY(dialog->AddGroup(capital, Refill()));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         dialog->form()->groupsTable->setCurrentCell(1, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление группы потребителей?"));
         dialog->form()->delGroupBtn->click();
         QVERIFY(SamePool(dialog->GetSection(), SwimmingPoolRefill()));
         // A pool group changed into another consumer takes its flows with it.
@@ -649,7 +649,7 @@ private slots:
         empty->ReplaceGroup(0, hostel, SwimmingPoolRefill());
         QCOMPARE(empty->form()->lineEdit_1->text(), QStringLiteral("140"));
         empty->form()->groupsTable->setCurrentCell(0, 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление группы потребителей?"));
         empty->OnBnClickedBtnGroupDelete();
         QVERIFY(empty->form()->lineEdit_1->text().isEmpty());
 
@@ -698,7 +698,7 @@ private slots:
                  QStringLiteral("Вероятность больше единицы! Недостаточное количество приборов. Продолжить расчет?"));
         QVERIFY(dialog->result() != QDialog::Accepted);
         QCOMPARE(dialog->GetSection().SecondExpenseGeneral, 0.0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Вероятность больше единицы! Недостаточное количество"));
         dialog->form()->okBtn->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         // Every alpha from table 2: Alfa1 at N x P = 3.6111.
@@ -720,8 +720,9 @@ private slots:
         QCOMPARE(CalculateSection(copy, params, false, &failed), SectionCalcResult::AlphaFailed);
         QVERIFY(failed.contains(1));
         auto dialog = Dialog(section);
+        // Each failure is said twice: "cannot determine" and "program error" for that alpha.
         for (int i = 0; i < 2 * failed.size(); ++i)
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Альф"));
         dialog->form()->okBtn->click();
         QVERIFY(dialog->result() != QDialog::Accepted);
         const auto shown = QuorelTest::AnsweredDialogs();
@@ -801,7 +802,7 @@ private slots:
             hostel.SubCategoryName = QStringLiteral("Общежития");
             groupAdded = dialog->AddGroup(hostel, SwimmingPoolRefill());
             dialog->form()->sectionName->setText(QStringLiteral("Дом 7"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Участок с таким идентификатором уже существует!"));
             dialog->form()->okBtn->click();
             refusal = QuorelTest::AnsweredDialogs().last().text;
             stayedOpen = dialog->isVisible();
@@ -826,7 +827,7 @@ private slots:
         QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("Дом 8"))), std::size_t(1));
         QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("8"))), std::size_t(0));
         // Cancelled: nothing changes.
-        QuorelTest::RejectNextDialog();
+        QuorelTest::RejectNextDialog(QStringLiteral("Участок"));
         page.form()->addSectionBtn->click();
         QCOMPARE(m_module->GetSections().size(), std::size_t(2));
         m_module->GetSections().clear();
@@ -875,7 +876,7 @@ private slots:
         });
         page.form()->addSectionBtn->click();
         QCOMPARE(said.count(), 2);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         page.form()->delSectionBtn->click();
         QCOMPARE(said.count(), 3);
         QCOMPARE(m_module->GetSections().size(), std::size_t(1));

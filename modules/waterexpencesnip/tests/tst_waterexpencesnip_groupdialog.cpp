@@ -289,15 +289,15 @@ private slots:
         auto dialog = Dialog();
         dialog->SetGroup(ConsumerParams(7), SwimmingPoolRefill(), 1.0, false);
         Ui_ES_CGroupDialog* ui = dialog->Form();
-        QuorelTest::AnswerNextDialog([&](QDialog*) {
-            QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [&](QDialog*) {
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Введенное число приборов должно быть больше нуля!"));
             ui->okBtn->click();
             Type(ui->numDevices, QStringLiteral("3"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Введенное количество потребителей должно быть больше нуля!"));
             ui->okBtn->click();
             Type(ui->numConsumers, QStringLiteral("250"));
             Type(ui->numDevicesWithoutGVS, QStringLiteral("4"));
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Число приборов в группе не должно быть меньше числа"));
             ui->okBtn->click();
             Type(ui->numDevices, QStringLiteral("100"));
             Type(ui->shift, QStringLiteral("24"));
@@ -328,11 +328,11 @@ private slots:
         g.NumberDevice = 1;
         g.UserBase = 1000; // 1000 x 15.6 / (3600 x 1 x 0.3) = 15600 / 1080 = 14.44
         dialog->SetGroup(g, SwimmingPoolRefill(), 1.0, false);
-        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
-            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [&](QDialog* shown) {
+            QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Вероятность больше единицы! Недостаточное количество"));
             dialog->Form()->okBtn->click();
             QVERIFY(shown->isVisible());
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Вероятность больше единицы! Недостаточное количество"));
             dialog->Form()->okBtn->click();
         });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
@@ -345,7 +345,7 @@ private slots:
     {
         auto dialog = Dialog();
         dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), 1.0, false);
-        QuorelTest::AnswerNextDialog([&](QDialog*) { dialog->Form()->cancelBtn->click(); });
+        QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [&](QDialog*) { dialog->Form()->cancelBtn->click(); });
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
     }
 
@@ -380,7 +380,7 @@ private slots:
         const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
         bool stayed = false;
         int kept = 0;
-        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [&](QDialog* shown) {
             if (typed)
             {
                 Type(ui->numDevices, QStringLiteral("12"));
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(ui->swimmingPool1->value(), 10.0);
         QCOMPARE(ui->swimmingPool3->value(), 24.0);
         // Volume 0: message 32.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Объем бассейна должен быть больше нуля!"));
         ui->okBtn->click();
         Type(ui->swimmingPool2, QStringLiteral("100"));
         const SwimmingPoolRefill& pool = dialog->GetPoolRefill();
@@ -543,13 +543,13 @@ private slots:
         // No percentage: 33; no refill time: 34, and no flow per hour rather
         // than an infinite one.
         Type(ui->swimmingPool1, QStringLiteral("0"));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Процент пополнения бассейна в сутки должно быть больше нуля!"));
         ui->okBtn->click();
         Type(ui->swimmingPool1, QStringLiteral("12,5"));
         Type(ui->swimmingPool3, QStringLiteral("0"));
         QCOMPARE(pool.Hour, 0.0);
         QCOMPARE(pool.Sec, 0.0);
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Время пополнения бассейна в сутки должно быть больше нуля!"));
         ui->okBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{Shown(32), Shown(33), Shown(34)}));
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
@@ -1135,7 +1135,7 @@ private slots:
         stored.QuantityTap = 2000000000;
         dialog->SetGroup(stored, SwimmingPoolRefill(), 1.0, false);
         QCOMPARE(dialog->Form()->numConsumers->text(), QStringLiteral("2000000000"));
-        QuorelTest::AnswerNextDialog([&](QDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+        QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [&](QDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
         QCOMPARE(dialog->GetGroup().UserBase, 2000000000);
         QCOMPARE(dialog->GetGroup().QuantityTap, 2000000000);

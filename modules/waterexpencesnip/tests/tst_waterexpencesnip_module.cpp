@@ -574,14 +574,14 @@ private slots:
         ui->delSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Подтверждаете удаление участка?"));
         QCOMPARE(module->GetSections().size(), std::size_t(2));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         ui->delSectionBtn->click();
         QCOMPARE(module->GetSections().size(), std::size_t(1));
         QCOMPARE(ui->sectionNumCmb->count(), 1);
         QCOMPARE(ui->sectionNumCmb->currentText(), QStringLiteral("2"));
         QCOMPARE(ui->sectionsTable->rowCount(), 0);
         QCOMPARE(ui->sectionsTable2->item(4, 0)->text(), QStringLiteral("0"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         ui->delSectionBtn->click();
         QVERIFY(module->GetSections().empty());
         QCOMPARE(ui->sectionNumCmb->count(), 0);

@@ -143,7 +143,7 @@ class TestWaterSnipReport : public QObject
 
     const CWorkbookSheet* MakeWorkbook(CRecordingManager& recorder, const std::set<SnipSection>& sections)
     {
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // the saved workbook: no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         CReportSource source;
         source.sections = &sections;
         m_manager->Reset();
@@ -160,8 +160,8 @@ class TestWaterSnipReport : public QObject
         CReportSource source;
         source.sections = &sections;
         source.recorder = &recorder;
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, pages, true);
         return pages;

@@ -52,7 +52,7 @@ void SetReal(QDialog* dialog, const char* name, double value)
 // One group through the group dialog, opened by "Добавить" of the groups box.
 void AddGroup(QDialog* section, std::function<void(QDialog*)> fill)
 {
-    QuorelTest::AnswerNextDialog([fill](QDialog* group) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [fill](QDialog* group) {
         fill(group);
         Child<QPushButton>(group, "okBtn")->click();
     });
@@ -89,7 +89,7 @@ private slots:
         QWidget* page = program.page;
         manager->NewProject();
 
-        QuorelTest::AnswerNextDialog([](QDialog* section) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Участок"), [](QDialog* section) {
             QCOMPARE(Child<QLineEdit>(section, "sectionName")->text(), QStringLiteral("1"));
             Child<QLineEdit>(section, "sectionName")->setText(QStringLiteral("Жилой дом"));
             Child<QComboBox>(section, "circulationTypeCmb")->setCurrentIndex(3); // equal resistance
@@ -216,8 +216,8 @@ private slots:
 
         // The report as PDF.
         const QString pdf = dir.filePath(QStringLiteral("расходы.pdf"));
-        QuorelTest::AnswerNextFileDialog(pdf);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextFileDialog(pdf, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         Child<QPushButton>(page, "reportPDFBtn")->click();
         QVERIFY(QFileInfo(pdf).size() > 0);
         if (QuorelTest::HaveTool(QStringLiteral("pdftotext")))
@@ -232,7 +232,7 @@ private slots:
         // The report as a workbook: written beside the project file and named
         // in the notice (no spreadsheet program headless).
         qApp->setProperty(QuorelInterfaces::ProjectPathProperty, dir.filePath(QStringLiteral("проект.xml")));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         Child<QPushButton>(page, "reportExcelBtn")->click();
         const QStringList workbooks = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
         QCOMPARE(workbooks.size(), 1);
@@ -243,7 +243,7 @@ private slots:
 
         // After the pool refill: an ordinary group, and a refused second
         // dining group, leave the pool values; deleting the pool group clears them.
-        QuorelTest::AnswerNextDialog([](QDialog* section) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Участок"), [](QDialog* section) {
             AddGroup(section, [](QDialog* g) {
                 Choose(g, QStringLiteral("Образец (не норматив; заменить данными СНиП 2.04.01-85*)"),
                        QStringLiteral("Общежитие с общими душевыми (образец)"));
@@ -251,14 +251,14 @@ private slots:
                 SetInt(g, "numConsumers", 40);
                 SetReal(g, "shift", 24);
             });
-            QuorelTest::AnswerNextDialog([](QDialog* g) {
+            QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [](QDialog* g) {
                 Choose(g, QStringLiteral("Предприятия общественного питания"),
                        QStringLiteral("Приготовление пищи, реализуемой в обеденном зале (образец)"));
                 SetReal(g, "enterprise1", 10);
                 SetInt(g, "numDevices", 2);
                 Child<QPushButton>(g, "okBtn")->click();
             });
-            QuorelTest::AnswerNextMessageBox(); // "Выбранный потребитель уже добавлен!"
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Выбранный потребитель уже добавлен!")); // "Выбранный потребитель уже добавлен!"
             Child<QPushButton>(section, "addGroupBtn")->click();
             QCOMPARE(Child<QTableWidget>(section, "groupsTable")->rowCount(), 5);
             Child<QPushButton>(section, "okBtn")->click();
@@ -269,11 +269,11 @@ private slots:
         QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolDay value=\"10000\"/>"));
         QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolHour value=\"1000\"/>"));
 
-        QuorelTest::AnswerNextDialog([](QDialog* section) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Участок"), [](QDialog* section) {
             QTableWidget* groups = Child<QTableWidget>(section, "groupsTable");
             groups->setCurrentCell(3, 1); // the pool refill
             QCOMPARE(groups->item(3, 1)->text(), QStringLiteral("Бассейны плавательные: Пополнение бассейна"));
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление группы потребителей?"));
             Child<QPushButton>(section, "delGroupBtn")->click();
             Child<QPushButton>(section, "okBtn")->click();
         });
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(!stored.isEmpty());
         // The test plug-in of the project particulars keeps their element
         // as it stands and says so; the module reads its own without a word.
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("В проекте есть данные модулей, которых в программе нет:"));
         QVERIFY(manager->OpenProject(example));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QVERIFY2(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("QuorelProjectManager")),
@@ -311,13 +311,13 @@ private slots:
         QuorelTest::ClearAnswers();
         QCOMPARE(Child<QComboBox>(page, "sectionNumCmb")->currentText(), QStringLiteral("Жилой дом"));
         QStringList shown;
-        QuorelTest::AnswerNextDialog([&shown](QDialog* section) {
+        QuorelTest::AnswerNextDialog(QStringLiteral("Участок"), [&shown](QDialog* section) {
             QTableWidget* groups = Child<QTableWidget>(section, "groupsTable");
             QCOMPARE(groups->rowCount(), 4);
             for (int row = 0; row < groups->rowCount(); ++row)
             {
                 groups->setCurrentCell(row, 1);
-                QuorelTest::AnswerNextDialog([&shown](QDialog* group) {
+                QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [&shown](QDialog* group) {
                     for (QAbstractSpinBox* box : group->findChildren<QAbstractSpinBox*>())
                         if (box->isEnabled())
                             shown << box->objectName() + QLatin1Char('=') + box->text();

@@ -135,7 +135,7 @@ private slots:
     // project's open + save against the anchor.
     void openAndSave()
     {
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")); // no report manager beside the test
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager, ManagerDeleter> manager(
             QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), m_modules));
         QVERIFY(manager);

@@ -80,7 +80,7 @@ class TestWaterSPReport : public QObject
     const CWorkbookSheet* MakeWorkbook(CRecordingManager& recorder, CReportSource& source,
                                        const std::set<Section>& sections)
     {
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // no viewer headless
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         source.sections = &sections;
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportWorkbook, &m_project, 1, writeSectionsReport(nullptr, sections),
@@ -382,8 +382,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("вода.pdf"));
         CRecordingManager pdfRecorder(m_manager);
         source.recorder = &pdfRecorder;
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, pages, true);
         QVERIFY(QFileInfo(file).size() > 0);
