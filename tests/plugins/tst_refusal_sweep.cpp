@@ -44,6 +44,7 @@
 #include <QMenuBar>
 #include <QMap>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -81,6 +82,7 @@ public:
     const QStringList& Failures() const { return m_failures; }
     int Probes() const { return m_probes; }
     int Inputs() const { return m_inputs; }
+    int CopiesChecked() const { return m_copiesChecked; }
     // How deep the dialogs' own buttons are followed (0: the dialogs are
     // swept, their buttons left alone).
     void SetDepth(int depth) { m_maxDepth = depth; }
@@ -163,8 +165,11 @@ public:
             if (!fraction.isEmpty())
                 probes << Probe{fraction, Qt::Key_Tab};
             // A field emptied: a required one is refused naming it, an
-            // optional one is "not given".
-            const bool emptied = !metBefore && input.value && input.kind != CNumberInput::EKind::TypedBox;
+            // optional one is "not given". (A number box shows its value
+            // again when left empty; a cell emptied is left to the modules'
+            // tests: its refusal, said while the table opens the next
+            // cell's editor, leaves the sweep's keys to the wrong cell.)
+            const bool emptied = !metBefore && input.value && input.kind == CNumberInput::EKind::Field;
             if (emptied)
                 probes << Probe{QString(), Qt::Key_Tab};
             probes << Probe{QStringLiteral("abc"), Qt::Key_Return};
@@ -239,9 +244,9 @@ public:
         };
         if (!cancel)
             qInfo("not asked: %s (no cancel button)", qPrintable(place));
-        else if (!ask(QStringLiteral("Cancel after a change"), [cancel] { cancel->click(); }))
+        else if (!ask(QStringLiteral("Cancel pressed after a change"), [cancel] { cancel->click(); }))
             return;
-        ask(QStringLiteral("Escape after a change"), [dialog] {
+        ask(QStringLiteral("Escape pressed after a change"), [dialog] {
             dialog->activateWindow();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
@@ -399,10 +404,87 @@ protected:
         dialog->activateWindow();
         QApplication::setActiveWindow(dialog);
         QCoreApplication::processEvents();
+        // The record added again: what it opens with is checked, nothing
+        // typed.
+        if (m_checkingCopies)
+        {
+            m_checkingCopies = false;
+            NoRoundedCopies(dialog, place);
+            return;
+        }
+        // A dialog kept and shown again for another record: what this
+        // visit changes.
+        m_changed.remove(dialog);
+        const bool added = m_adding && !m_addedDialog;
+        if (added)
+            m_addedDialog = dialog;
         SweepWithChoices(dialog, dialog, place);
         AsksBeforeClosing(dialog, place);
         if (dialog->isVisible() && m_maxDepth > 0)
+        {
             WalkInside(dialog, place, m_maxDepth);
+            // The buttons a choice of the dialog enables (a group of
+            // sections for a temperature calculated): each other choice
+            // made in turn, its buttons clicked, the choice set back.
+            QList<QPointer<QRadioButton>> radios;
+            QPointer<QRadioButton> chosen;
+            for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+                if (radio->window() == dialog && radio->isVisible() && radio->isEnabled())
+                {
+                    radios << radio;
+                    if (radio->isChecked())
+                        chosen = radio;
+                }
+            for (const QPointer<QRadioButton>& radio : radios)
+            {
+                if (!radio || radio->isChecked() || !dialog->isVisible())
+                    continue;
+                radio->click();
+                QCoreApplication::processEvents();
+                WalkInside(dialog, place + QStringLiteral(" / \"%1\" chosen").arg(radio->text()), m_maxDepth);
+            }
+            if (chosen && dialog->isVisible() && !chosen->isChecked())
+                chosen->click();
+        }
+        if (added)
+            AcceptAdded(dialog, place);
+    }
+
+    // A button that adds a record to a dialog being visited: the record's
+    // dialog is swept, then calculated and accepted with the values typed,
+    // and the button is clicked again. A record made from the one before it
+    // (the next section starting where the last one ends) opens with the
+    // numbers it comes from whole: none of its values is a number the
+    // window shows with more digits, rounded (57.12 where 57.1234 is
+    // shown).
+    void Click(QAbstractButton* button, QWidget* top, const QString& place) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        const bool adds = !m_adding && dialog && Handling(dialog)
+            && button->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Добавить"));
+        QPointer<QAbstractButton> alive(button);
+        if (adds)
+        {
+            m_adding = true;
+            m_addedDialog = nullptr;
+            m_added = false;
+        }
+        CWindowWalk::Click(button, top, place);
+        if (!adds)
+            return;
+        m_adding = false;
+        m_addedDialog = nullptr;
+        QCoreApplication::processEvents();
+        if (!m_added || !alive || !alive->isVisible() || !alive->isEnabled() || !top->isVisible())
+            return;
+        m_shownNumbers = NumbersShown(top);
+        m_checkingCopies = true;
+        const QString previous = m_place;
+        m_place = place + QStringLiteral(" again");
+        CWindowWalk::Click(alive, top, m_place);
+        QCoreApplication::processEvents();
+        m_place = previous;
+        m_checkingCopies = false;
     }
 
 private:
@@ -412,7 +494,7 @@ private:
               bool mustRefuse, bool pasted = false)
     {
         const QString inForce = QuorelTest::ShownText(input);
-        const QString typed = (text.isEmpty() ? QStringLiteral("emptied") : QStringLiteral("\"%1\"").arg(text))
+        const QString typed = (text.isEmpty() ? QStringLiteral("emptied") : QStringLiteral("typed \"%1\"").arg(text))
             + (key == Qt::Key_Return ? QStringLiteral(" + Enter") : QStringLiteral(" + Tab"));
         // The value in force in the value object the input is a view of:
         // the record of a dialog as much as of a page.
@@ -480,7 +562,12 @@ private:
                 Fail(where, typed,
                      QStringLiteral("taken without a word: shows \"%1\" (in force \"%2\")").arg(shown, inForce));
             else
-                Taken(input, text, where, typed, owner);
+            {
+                // A text other than the one in force: the window changed.
+                if (!QuorelTest::SameShown(shown, inForce))
+                    m_changed.insert(owner);
+                Taken(input, text, where, typed);
+            }
             return true;
         }
         if (m_said.size() > 1)
@@ -511,6 +598,88 @@ private:
         return true;
     }
 
+    // A record dialog opened by an add button, swept: its calculate
+    // buttons pressed, then its accept button.
+    void AcceptAdded(QDialog* dialog, const QString& place)
+    {
+        if (!dialog->isVisible() || !dialog->inherits("QuorelModuleSkeleton::CRecordDialog"))
+            return;
+        QPushButton* accept = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        {
+            if (button->window() != dialog || !button->isVisible() || !button->isEnabled())
+                continue;
+            if (button->isDefault())
+                accept = button;
+            else if (button->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Рассчитать")))
+            {
+                const QString previous = m_place;
+                m_place = place + QStringLiteral(" / ") + QuorelTest::ButtonName(button);
+                During(EPhase::Clicking, [button] { button->click(); });
+                QCoreApplication::processEvents();
+                m_place = previous;
+            }
+        }
+        if (!accept || !dialog->isVisible())
+            return;
+        const QString previous = m_place;
+        m_place = place + QStringLiteral(" / ") + QuorelTest::ButtonName(accept);
+        During(EPhase::Clicking, [accept] { accept->click(); });
+        QCoreApplication::processEvents();
+        m_place = previous;
+        m_added = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+    }
+
+    // The numbers a window shows in its fields and table cells, with the
+    // decimals each is shown with.
+    static QList<QPair<double, int>> NumbersShown(QWidget* top)
+    {
+        QList<QPair<double, int>> numbers;
+        const auto add = [&numbers](const QString& text) {
+            double number = 0.0;
+            if (!QuorelTest::TextNumber(text, number))
+                return;
+            QString digits = text.trimmed();
+            digits.replace(QLatin1Char(','), QLatin1Char('.'));
+            const int point = digits.indexOf(QLatin1Char('.'));
+            if (point >= 0 && !digits.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+                numbers << qMakePair(number, int(digits.size() - point - 1));
+        };
+        for (QLineEdit* edit : top->findChildren<QLineEdit*>())
+            if (edit->window() == top->window())
+                add(edit->text());
+        for (QTableWidget* table : top->findChildren<QTableWidget*>())
+            if (table->window() == top->window())
+                for (int row = 0; row < table->rowCount(); ++row)
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        if (const QTableWidgetItem* item = table->item(row, column))
+                            add(item->text());
+        return numbers;
+    }
+
+    // The values a record dialog opens with: none is a number its opener
+    // shows with two decimals more at least, rounded.
+    void NoRoundedCopies(QDialog* dialog, const QString& place)
+    {
+        for (const CNumberInput& input : QuorelTest::NumberInputs(dialog))
+        {
+            if (!input.value || !input.value->IsGiven())
+                continue;
+            const double value = input.value->Value();
+            for (const QPair<double, int>& shown : m_shownNumbers)
+                for (int decimals = 1; decimals + 2 <= shown.second; ++decimals)
+                {
+                    const double rounded = QString::number(shown.first, 'f', decimals).toDouble();
+                    if (value == rounded && value != shown.first)
+                        Fail(place + QStringLiteral(": ") + input.name, QStringLiteral("opened"),
+                             QStringLiteral("holds %1, the number %2 its window shows rounded to %3 decimals")
+                                 .arg(ValueText(true, value), QString::number(shown.first, 'g', 17))
+                                 .arg(decimals));
+                }
+        }
+        ++m_copiesChecked;
+    }
+
     static QString ValueText(bool given, double value)
     {
         return given ? QString::number(value, 'g', 17) : QStringLiteral("no value");
@@ -518,10 +687,8 @@ private:
 
     // A text held as typed: the value object holds the number typed with
     // every digit (an optional field emptied: no value).
-    void Taken(const CNumberInput& input, const QString& text, const QString& where, const QString& typed,
-               QWidget* owner)
+    void Taken(const CNumberInput& input, const QString& text, const QString& where, const QString& typed)
     {
-        m_changed.insert(owner);
         if (!input.value)
             return;
         double number = 0.0;
@@ -594,9 +761,10 @@ private:
         }
     }
 
-    void Fail(const QString& where, const QString& typed, const QString& what)
+    // A failure: the input or window, what was done there, what came of it.
+    void Fail(const QString& where, const QString& done, const QString& what)
     {
-        m_failures << where + QStringLiteral(", typed ") + typed + QStringLiteral(": ") + what;
+        m_failures << where + QStringLiteral(", ") + done + QStringLiteral(": ") + what;
     }
 
     QStringList m_failures;
@@ -608,6 +776,13 @@ private:
     QSet<const QWidget*> m_changed;
     bool m_probing = false;
     bool m_asking = false;
+    // A record added in a dialog being visited, and added again.
+    bool m_adding = false;
+    QDialog* m_addedDialog = nullptr;
+    bool m_added = false;
+    bool m_checkingCopies = false;
+    QList<QPair<double, int>> m_shownNumbers;
+    int m_copiesChecked = 0;
     int m_probes = 0;
     int m_inputs = 0;
     int m_maxDepth = 2;
@@ -709,8 +884,9 @@ private slots:
             SweepShell(sweep, menu);
         else
             SweepModule(sweep, type);
-        qInfo("%s: %d inputs, %d entries typed, %d dialogs, %d failures, %lld ms", qPrintable(row), sweep.Inputs(),
-              sweep.Probes(), sweep.Checked(), int(sweep.Failures().size()), clock.elapsed());
+        qInfo("%s: %d inputs, %d entries typed, %d dialogs, %d records added again, %d failures, %lld ms",
+              qPrintable(row), sweep.Inputs(), sweep.Probes(), sweep.Checked(), sweep.CopiesChecked(),
+              int(sweep.Failures().size()), clock.elapsed());
         if (KnownFaults.contains(row))
             QEXPECT_FAIL("", qPrintable(KnownFaults.value(row)), Continue);
         QVERIFY2(sweep.Failures().isEmpty(), qPrintable(Report(row, sweep.Failures())));

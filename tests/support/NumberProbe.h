@@ -344,27 +344,25 @@ inline int ShownDecimals(const CNumberInput& input)
     return spec.range.whole ? 0 : std::max(spec.decimals, 0);
 }
 
-// A valid value with more digits than the view shows (12.5 → 12.5678 in a
-// field of two decimals), within its range and refused by no rule of its
-// own range; empty for a field of whole numbers and an input that is no
-// view.
+// A valid value with more digits than the view shows (12.3719 in a field
+// of two decimals), within its range and refused by no rule of its own;
+// empty for a field of whole numbers and an input that is no view. Its
+// digits round to no value the sweep types (12.5, 12): a value shown
+// rounded from it is told from one typed.
 inline QString ManyDigitsText(const CNumberInput& input, double near)
 {
     const int decimals = ShownDecimals(input);
-    if (decimals < 0 || input.whole || decimals > 9)
+    if (decimals < 0 || input.whole || decimals > 6)
         return QString();
-    // Digits 5678… after the decimals shown, so that the value shown
-    // rounded differs from the value.
-    QString text = QString::number(std::trunc(near * std::pow(10.0, decimals)) / std::pow(10.0, decimals), 'f', decimals);
-    if (decimals == 0)
-        text += QLatin1Char('.');
-    text += QStringLiteral("5678");
-    double value = 0.0;
-    if (!TextNumber(text, value) || !Detail::Inside(input.range, value))
-        return QString();
-    if (!input.value->Message(text).isEmpty())
-        return QString();
-    return text;
+    const QString digits = QStringLiteral("37194628");
+    for (double whole : {std::trunc(near), std::trunc(input.range.minimum), 0.0})
+    {
+        const QString text = QString::number(whole, 'f', 0) + QLatin1Char('.') + digits.left(std::max(decimals + 2, 2));
+        double value = 0.0;
+        if (TextNumber(text, value) && Detail::Inside(input.range, value) && input.value->Message(text).isEmpty())
+            return text;
+    }
+    return QString();
 }
 
 // A number past the input's range whose every prefix up to the maximum's
@@ -460,8 +458,15 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         table->editItem(item);
         QTest::qWait(5);
         QWidget* target = nullptr;
+        // The editor that stands over the cell: an editor of another cell
+        // still closing may hold the keyboard yet.
+        const QPoint centre = table->visualItemRect(item).center();
+        for (QWidget* editor : table->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (editor->isVisible() && editor->geometry().contains(centre)
+                && (qobject_cast<QLineEdit*>(editor) || qobject_cast<QAbstractSpinBox*>(editor)))
+                target = editor;
         QWidget* focus = QApplication::focusWidget();
-        if (focus && table->viewport()->isAncestorOf(focus))
+        if (!target && focus && table->viewport()->isAncestorOf(focus))
             target = focus;
         if (!target)
             for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
