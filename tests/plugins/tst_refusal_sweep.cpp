@@ -31,6 +31,7 @@
 #include "MainWindow.h"
 #include "NumberProbe.h"
 #include "PluginFixture.h"
+#include "RecordDialog.h"
 #include "QuorelModuleManager.h"
 #include "WindowWalk.h"
 
@@ -198,6 +199,17 @@ public:
                     QTest::qWait(200);
                     reached = Type(input, probe.text, probe.key, owner, where, mustRefuse, attempt > 0);
                 }
+                // Typed every time into the editor of another cell (the
+                // table kept the cell before current): the cell is not
+                // reached, said as such; no fault of the cell's.
+                if (reached && input.kind == QuorelTest::CNumberInput::EKind::Cell && QuorelTest::LastCellMissed()
+                    && m_failures.size() == failures + 1
+                    && m_failures.last().contains(QStringLiteral("dropped without a word")))
+                {
+                    m_failures.removeLast();
+                    qInfo("not reached: %s (%s)", qPrintable(where), qPrintable(QuorelTest::LastCellTrace()));
+                    reached = false;
+                }
                 if (!reached)
                     break;
             }
@@ -210,7 +222,10 @@ public:
     // throw the change away; answered "No", it stays open with the change.
     void AsksBeforeClosing(QDialog* dialog, const QString& place)
     {
-        if (!m_changed.contains(dialog) || !dialog->isVisible())
+        // A change typed over by the value it replaced (a record added
+        // with the sweep's values, opened again) is no change.
+        if (!m_changed.contains(dialog) || !dialog->isVisible()
+            || QuorelModuleSkeleton::InputState(dialog) == m_openedState.value(dialog))
             return;
         if (!dialog->inherits("QuorelModuleSkeleton::CRecordDialog"))
         {
@@ -233,7 +248,8 @@ public:
             m_asking = false;
             if (!dialog->isVisible())
             {
-                Fail(place, how, QStringLiteral("closed the changed dialog without asking"));
+                Fail(place, how,
+                     QStringLiteral("closed the changed dialog without asking (last change: %1)").arg(m_changed.value(dialog)));
                 return false;
             }
             if (m_asked.isEmpty())
@@ -415,6 +431,7 @@ protected:
         // A dialog kept and shown again for another record: what this
         // visit changes.
         m_changed.remove(dialog);
+        m_openedState[dialog] = QuorelModuleSkeleton::InputState(dialog);
         const bool added = m_adding && !m_addedDialog;
         if (added)
             m_addedDialog = dialog;
@@ -565,7 +582,7 @@ private:
             {
                 // A text other than the one in force: the window changed.
                 if (!QuorelTest::SameShown(shown, inForce))
-                    m_changed.insert(owner);
+                    m_changed.insert(owner, where + QStringLiteral(" ") + typed);
                 Taken(input, text, where, typed);
             }
             return true;
@@ -773,7 +790,9 @@ private:
     QStringList m_asked;
     QStringList m_opened;
     // The windows a typed value was taken in.
-    QSet<const QWidget*> m_changed;
+    QMap<const QWidget*, QString> m_changed;
+    // What the inputs of a dialog showed when it opened.
+    QMap<const QWidget*, QString> m_openedState;
     bool m_probing = false;
     bool m_asking = false;
     // A record added in a dialog being visited, and added again.

@@ -413,6 +413,15 @@ inline QString& LastCellTrace()
     return trace;
 }
 
+// Whether the editor the last TypeInto typed into a cell stood over another
+// cell (the table kept the cell before current): the keys reached no input
+// of the sweep's.
+inline bool& LastCellMissed()
+{
+    static bool missed = false;
+    return missed;
+}
+
 // Types text into the input as a user does, then presses key (Tab or
 // Enter): the box or field given the keyboard, what it shows selected and
 // typed over; a cell's editor opened first. False when the input cannot
@@ -526,6 +535,12 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
                                                + focus->objectName()
                                          : QStringLiteral("none"),
                                    window->isActiveWindow() ? QStringLiteral("active") : QStringLiteral("inactive"));
+        const QTableWidgetItem* item = table->item(input.row, input.column);
+        LastCellMissed() = alive && item && !alive->geometry().contains(table->visualItemRect(item).center());
+        if (LastCellMissed())
+            LastCellTrace() += QStringLiteral(", standing over another cell, current cell row %1, column %2")
+                                   .arg(table->currentRow())
+                                   .arg(table->currentColumn());
     }
     if (alive)
         QTest::keyClick(alive, key);
