@@ -366,17 +366,23 @@ public:
     }
 
 protected:
+    // Clicks button (none: the box's escape button, or closes it).
+    static void Answer(QMessageBox* box, QAbstractButton* button)
+    {
+        if (!button)
+            button = box->escapeButton();
+        if (button)
+            button->click();
+        else
+            box->done(QMessageBox::Cancel);
+    }
+
     void MessageBox(QMessageBox* box) override
     {
         // Closing a window the sweep typed into throws its changes away.
         if (Phase() == EPhase::Closing)
         {
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                yes->click();
-            else if (QAbstractButton* escape = box->escapeButton())
-                escape->click();
-            else
-                box->done(QMessageBox::Cancel);
+            Answer(box, box->button(QMessageBox::Yes));
             return;
         }
         // Cancel or Escape after a change: the question is answered "No",
@@ -385,12 +391,7 @@ protected:
         {
             QAbstractButton* no = box->button(QMessageBox::No);
             (no ? m_asked : m_said) << box->text();
-            if (no)
-                no->click();
-            else if (QAbstractButton* escape = box->escapeButton())
-                escape->click();
-            else
-                box->done(QMessageBox::Cancel);
+            Answer(box, no);
             return;
         }
         // A question on a change typed (the hydraulic data it drops, a
@@ -400,12 +401,7 @@ protected:
             (yes ? m_asked : m_said) << box->text();
         else
             qInfo("message box at %s: %s", qPrintable(m_place), qPrintable(box->text()));
-        if (yes && m_probing)
-            yes->click();
-        else if (QAbstractButton* escape = box->escapeButton())
-            escape->click();
-        else
-            box->done(QMessageBox::Cancel);
+        Answer(box, m_probing ? yes : nullptr);
     }
 
     void Visit(QDialog* dialog, const QString& place) override
