@@ -2,17 +2,25 @@
 // over every page of every plug-in found in the application's Modules folder,
 // the dialogs its buttons and a double click on the first row of its tables
 // and trees open (and the dialogs those open in turn), and the main window's
-// reference editors and tools. Every number input there (the suite's typed
-// number boxes, the guarded number fields, other fields showing a number,
-// the number cells of the first row of a table) is typed into by key events
-// with a value it takes, a number past its range whose prefix it takes
-// (10000 → 100005), 2.5 where only whole numbers belong, and "abc" with
-// Enter. Each must hold what was typed or refuse it aloud (one message box
-// naming the field or its range) and show again the value in force when the
-// edit began; no other window may open (Enter on a refused text presses no
-// default button) and the window typed in stays open. Inputs the sweep
-// cannot type into (read-only, disabled, hidden until a choice) are named in
-// the output.
+// reference editors and tools. Every number input there (the views of the
+// modules' value objects, the suite's typed number boxes, the guarded number
+// fields, other fields showing a number, the number cells of every row of a
+// table) is typed into by key events with a value it takes, a valid value
+// with more digits than it shows, a number past its range whose prefix it
+// takes (10000 → 100005), 2.5 where only whole numbers belong, the field
+// emptied, and "abc" with Enter. Each must hold what was typed or refuse it
+// aloud (one message box naming the field or its range) and show again the
+// value in force when the edit began; no other window may open (Enter on a
+// refused text presses no default button) and the window typed in stays
+// open. The record is checked beside the text: a page's module data is left
+// as it was by a refusal, and the value object a view shows holds the value
+// in force after a refusal, every digit typed after a valid value, and its
+// value whole when its view is left untouched and the edits end as OK ends
+// them. A record dialog changed asks before Cancel and before Escape throw
+// the change away. Every input the sweep does not type into (read-only,
+// disabled, hidden until a choice, a plain number box) is named in the
+// output as "not reached", and every input that is no view of a value
+// object as "not a view".
 //
 // A page is filled from the example project that holds most of its
 // element. The test program runs from its own folder laid out as an
@@ -23,6 +31,7 @@
 #include "MainWindow.h"
 #include "NumberProbe.h"
 #include "PluginFixture.h"
+#include "RecordDialog.h"
 #include "QuorelModuleManager.h"
 #include "WindowWalk.h"
 
@@ -36,6 +45,7 @@
 #include <QMenuBar>
 #include <QMap>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -47,6 +57,7 @@
 using QuorelInterfaces::IQuorelAddonModule;
 using namespace QuorelPluginTest;
 using QuorelTest::CNumberInput;
+using QuorelModuleSkeleton::CFieldValue;
 
 namespace
 {
@@ -72,6 +83,7 @@ public:
     const QStringList& Failures() const { return m_failures; }
     int Probes() const { return m_probes; }
     int Inputs() const { return m_inputs; }
+    int CopiesChecked() const { return m_copiesChecked; }
     // How deep the dialogs' own buttons are followed (0: the dialogs are
     // swept, their buttons left alone).
     void SetDepth(int depth) { m_maxDepth = depth; }
@@ -86,8 +98,8 @@ public:
 
     // Types into every number input of top (a page, or a dialog being
     // visited); owner is the page or dialog that must stay open.
-    // An input by its widget and column.
-    using TInputKey = QPair<const QWidget*, int>;
+    // An input by its widget, and a cell's row and column.
+    using TInputKey = QPair<const QWidget*, QPair<int, int>>;
 
     // Types into every number input of top (a page, or a dialog being
     // visited); owner is the page or dialog that must stay open. With only,
@@ -96,44 +108,79 @@ public:
                      QMap<TInputKey, QString>* unreached = nullptr)
     {
         const bool numbersOnly = m_numberWindows.contains(top->windowTitle());
+        // The fields of a table met so far: a field's first cell takes
+        // every probe, its cells in the other rows (or columns) the refusal
+        // of a text that is no number.
+        QSet<QPair<const QWidget*, QString>> fieldsMet;
         for (const CNumberInput& input : QuorelTest::NumberInputs(top, numbersOnly))
         {
             if (!owner->isVisible())
                 return;
-            const TInputKey key(input.widget.data(), input.column);
+            const TInputKey key(input.widget.data(), qMakePair(input.row, input.column));
             if (only && !only->contains(key))
                 continue;
             const QString where = place + QStringLiteral(": ") + input.name;
             const QString unreachable = QuorelTest::Unreachable(input, top);
             if (!unreachable.isEmpty())
             {
-                if (unreached && input.guarded && !unreached->contains(key))
+                if (unreached && !unreached->contains(key))
                     unreached->insert(key, where + QStringLiteral(" (") + unreachable + QLatin1Char(')'));
-                else if (!unreached && input.guarded)
+                else if (!unreached)
                     qInfo("not reached: %s (%s)", qPrintable(where), qPrintable(unreachable));
                 continue;
             }
             if (only)
                 qInfo("reached: %s", qPrintable(where));
+            const bool cell = input.kind == CNumberInput::EKind::Cell;
+            const QPair<const QWidget*, QString> field(
+                input.widget.data(), input.value ? input.value->Spec().Key() : QString::number(input.column));
+            const bool metBefore = cell && fieldsMet.contains(field);
+            fieldsMet.insert(field);
+            // An input that keeps its own copy of the value: typed into as
+            // any, its record not checked (a table's column said once).
+            if (!input.value && !metBefore)
+                qInfo("not a view: %s%s", qPrintable(where), cell ? " (and the column's other rows)" : "");
             ++m_inputs;
             struct Probe
             {
                 QString text;
                 Qt::Key key;
             };
-            QList<Probe> probes = {{QuorelTest::ValidText(input), Qt::Key_Tab}};
-            const QString past = QuorelTest::PastRangeText(input);
+            const QString valid = metBefore ? QString() : QuorelTest::ValidText(input);
+            QList<Probe> probes;
+            if (!metBefore)
+                probes << Probe{valid, Qt::Key_Tab};
+            // A valid value with more digits than the view shows: held with
+            // every digit (a number box keeps no more decimals than it
+            // shows: its stored value is checked below instead).
+            double near = 0.0;
+            const QString manyDigits = metBefore || input.kind == CNumberInput::EKind::TypedBox || !QuorelTest::TextNumber(valid, near)
+                ? QString()
+                : QuorelTest::ManyDigitsText(input, near);
+            if (!manyDigits.isEmpty())
+                probes << Probe{manyDigits, Qt::Key_Tab};
+            const QString past = metBefore ? QString() : QuorelTest::PastRangeText(input);
             if (!past.isEmpty())
                 probes << Probe{past, Qt::Key_Tab};
-            const QString fraction = QuorelTest::FractionText(input);
+            const QString fraction = metBefore ? QString() : QuorelTest::FractionText(input);
             if (!fraction.isEmpty())
                 probes << Probe{fraction, Qt::Key_Tab};
+            // A field emptied: a required one is refused naming it, an
+            // optional one is "not given". (A number box shows its value
+            // again when left empty; a cell emptied is left to the modules'
+            // tests: its refusal, said while the table opens the next
+            // cell's editor, leaves the sweep's keys to the wrong cell.)
+            const bool emptied = !metBefore && input.value && input.kind == CNumberInput::EKind::Field;
+            if (emptied)
+                probes << Probe{QString(), Qt::Key_Tab};
             probes << Probe{QStringLiteral("abc"), Qt::Key_Return};
             for (const Probe& probe : probes)
             {
                 // A number past a known range, a fraction where a known
-                // range holds whole numbers only: refused, never held.
-                const bool mustRefuse = input.bound && (probe.text == past || probe.text == fraction);
+                // range holds whole numbers only, a required field emptied:
+                // refused, never held.
+                const bool mustRefuse = (input.bound && !probe.text.isEmpty() && (probe.text == past || probe.text == fraction))
+                    || (emptied && probe.text.isEmpty() && !input.value->Spec().optional);
                 const int failures = m_failures.size();
                 if (!Type(input, probe.text, probe.key, owner, where, mustRefuse))
                     break;
@@ -152,10 +199,73 @@ public:
                     QTest::qWait(200);
                     reached = Type(input, probe.text, probe.key, owner, where, mustRefuse, attempt > 0);
                 }
+                // Typed every time into the editor of another cell (the
+                // table kept the cell before current): the cell is not
+                // reached, said as such; no fault of the cell's.
+                if (reached && input.kind == QuorelTest::CNumberInput::EKind::Cell && QuorelTest::LastCellMissed()
+                    && m_failures.size() == failures + 1
+                    && m_failures.last().contains(QStringLiteral("dropped without a word")))
+                {
+                    m_failures.removeLast();
+                    qInfo("not reached: %s (%s)", qPrintable(where), qPrintable(QuorelTest::LastCellTrace()));
+                    reached = false;
+                }
                 if (!reached)
                     break;
             }
+            if (owner->isVisible() && input.widget)
+                Untouched(input, where);
         }
+    }
+
+    // A record dialog changed by the sweep asks before Cancel and Escape
+    // throw the change away; answered "No", it stays open with the change.
+    void AsksBeforeClosing(QDialog* dialog, const QString& place)
+    {
+        // A change typed over by the value it replaced (a record added
+        // with the sweep's values, opened again) is no change.
+        if (!m_changed.contains(dialog) || !dialog->isVisible()
+            || QuorelModuleSkeleton::InputState(dialog) == m_openedState.value(dialog))
+            return;
+        if (!dialog->inherits("QuorelModuleSkeleton::CRecordDialog"))
+        {
+            qInfo("not asked: %s (no record dialog)", qPrintable(place));
+            return;
+        }
+        QAbstractButton* cancel = nullptr;
+        static const QStringList cancelling = {QStringLiteral("Отмена"), QStringLiteral("Отменить"),
+                                               QStringLiteral("Cancel"), QStringLiteral("Закрыть")};
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->window() == dialog && button->isVisible() && button->isEnabled()
+                && cancelling.contains(button->text().remove(QLatin1Char('&')).trimmed(), Qt::CaseInsensitive))
+                cancel = button;
+        const auto ask = [&](const QString& how, const std::function<void()>& press) {
+            m_asked.clear();
+            m_said.clear();
+            m_asking = true;
+            press();
+            QCoreApplication::processEvents();
+            m_asking = false;
+            if (!dialog->isVisible())
+            {
+                Fail(place, how,
+                     QStringLiteral("closed the changed dialog without asking (last change: %1)").arg(m_changed.value(dialog)));
+                return false;
+            }
+            if (m_asked.isEmpty())
+                Fail(place, how,
+                     QStringLiteral("asked nothing after a change%1")
+                         .arg(m_said.isEmpty() ? QString() : QStringLiteral(" (said \"%1\")").arg(m_said.join(QStringLiteral(" | ")))));
+            return true;
+        };
+        if (!cancel)
+            qInfo("not asked: %s (no cancel button)", qPrintable(place));
+        else if (!ask(QStringLiteral("Cancel pressed after a change"), [cancel] { cancel->click(); }))
+            return;
+        ask(QStringLiteral("Escape pressed after a change"), [dialog] {
+            dialog->activateWindow();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
     }
 
     // Types into the inputs of top, then into those a choice opens: each
@@ -256,17 +366,32 @@ public:
     }
 
 protected:
+    // Clicks button (none: the box's escape button, or closes it).
+    static void Answer(QMessageBox* box, QAbstractButton* button)
+    {
+        if (!button)
+            button = box->escapeButton();
+        if (button)
+            button->click();
+        else
+            box->done(QMessageBox::Cancel);
+    }
+
     void MessageBox(QMessageBox* box) override
     {
         // Closing a window the sweep typed into throws its changes away.
         if (Phase() == EPhase::Closing)
         {
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                yes->click();
-            else if (QAbstractButton* escape = box->escapeButton())
-                escape->click();
-            else
-                box->done(QMessageBox::Cancel);
+            Answer(box, box->button(QMessageBox::Yes));
+            return;
+        }
+        // Cancel or Escape after a change: the question is answered "No",
+        // keeping the change.
+        if (m_asking)
+        {
+            QAbstractButton* no = box->button(QMessageBox::No);
+            (no ? m_asked : m_said) << box->text();
+            Answer(box, no);
             return;
         }
         // A question on a change typed (the hydraulic data it drops, a
@@ -276,12 +401,7 @@ protected:
             (yes ? m_asked : m_said) << box->text();
         else
             qInfo("message box at %s: %s", qPrintable(m_place), qPrintable(box->text()));
-        if (yes && m_probing)
-            yes->click();
-        else if (QAbstractButton* escape = box->escapeButton())
-            escape->click();
-        else
-            box->done(QMessageBox::Cancel);
+        Answer(box, m_probing ? yes : nullptr);
     }
 
     void Visit(QDialog* dialog, const QString& place) override
@@ -296,9 +416,88 @@ protected:
         dialog->activateWindow();
         QApplication::setActiveWindow(dialog);
         QCoreApplication::processEvents();
+        // The record added again: what it opens with is checked, nothing
+        // typed.
+        if (m_checkingCopies)
+        {
+            m_checkingCopies = false;
+            NoRoundedCopies(dialog, place);
+            return;
+        }
+        // A dialog kept and shown again for another record: what this
+        // visit changes.
+        m_changed.remove(dialog);
+        m_openedState[dialog] = QuorelModuleSkeleton::InputState(dialog);
+        const bool added = m_adding && !m_addedDialog;
+        if (added)
+            m_addedDialog = dialog;
         SweepWithChoices(dialog, dialog, place);
+        AsksBeforeClosing(dialog, place);
         if (dialog->isVisible() && m_maxDepth > 0)
+        {
             WalkInside(dialog, place, m_maxDepth);
+            // The buttons a choice of the dialog enables (a group of
+            // sections for a temperature calculated): each other choice
+            // made in turn, its buttons clicked, the choice set back.
+            QList<QPointer<QRadioButton>> radios;
+            QPointer<QRadioButton> chosen;
+            for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+                if (radio->window() == dialog && radio->isVisible() && radio->isEnabled())
+                {
+                    radios << radio;
+                    if (radio->isChecked())
+                        chosen = radio;
+                }
+            for (const QPointer<QRadioButton>& radio : radios)
+            {
+                if (!radio || radio->isChecked() || !dialog->isVisible())
+                    continue;
+                radio->click();
+                QCoreApplication::processEvents();
+                WalkInside(dialog, place + QStringLiteral(" / \"%1\" chosen").arg(radio->text()), m_maxDepth);
+            }
+            if (chosen && dialog->isVisible() && !chosen->isChecked())
+                chosen->click();
+        }
+        if (added)
+            AcceptAdded(dialog, place);
+    }
+
+    // A button that adds a record to a dialog being visited: the record's
+    // dialog is swept, then calculated and accepted with the values typed,
+    // and the button is clicked again. A record made from the one before it
+    // (the next section starting where the last one ends) opens with the
+    // numbers it comes from whole: none of its values is a number the
+    // window shows with more digits, rounded (57.12 where 57.1234 is
+    // shown).
+    void Click(QAbstractButton* button, QWidget* top, const QString& place) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        const bool adds = !m_adding && dialog && Handling(dialog)
+            && button->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Добавить"));
+        QPointer<QAbstractButton> alive(button);
+        if (adds)
+        {
+            m_adding = true;
+            m_addedDialog = nullptr;
+            m_added = false;
+        }
+        CWindowWalk::Click(button, top, place);
+        if (!adds)
+            return;
+        m_adding = false;
+        m_addedDialog = nullptr;
+        QCoreApplication::processEvents();
+        if (!m_added || !alive || !alive->isVisible() || !alive->isEnabled() || !top->isVisible())
+            return;
+        m_shownNumbers = NumbersShown(top);
+        m_checkingCopies = true;
+        const QString previous = m_place;
+        m_place = place + QStringLiteral(" again");
+        CWindowWalk::Click(alive, top, m_place);
+        QCoreApplication::processEvents();
+        m_place = previous;
+        m_checkingCopies = false;
     }
 
 private:
@@ -308,8 +507,12 @@ private:
               bool mustRefuse, bool pasted = false)
     {
         const QString inForce = QuorelTest::ShownText(input);
-        const QString typed = QStringLiteral("\"%1\"%2").arg(text, key == Qt::Key_Return ? QStringLiteral(" + Enter")
-                                                                                          : QStringLiteral(" + Tab"));
+        const QString typed = (text.isEmpty() ? QStringLiteral("emptied") : QStringLiteral("typed \"%1\"").arg(text))
+            + (key == Qt::Key_Return ? QStringLiteral(" + Enter") : QStringLiteral(" + Tab"));
+        // The value in force in the value object the input is a view of:
+        // the record of a dialog as much as of a page.
+        const bool givenBefore = input.value && input.value->IsGiven();
+        const double valueBefore = input.value ? input.value->Value() : 0.0;
         // The record is read before a text that must be refused only.
         const bool refusable = mustRefuse || key == Qt::Key_Return;
         const bool pageInput = m_record && !Handling(qobject_cast<QDialog*>(owner));
@@ -371,6 +574,13 @@ private:
             else if (text == QStringLiteral("abc") || !QuorelTest::SameShown(shown, text))
                 Fail(where, typed,
                      QStringLiteral("taken without a word: shows \"%1\" (in force \"%2\")").arg(shown, inForce));
+            else
+            {
+                // A text other than the one in force: the window changed.
+                if (!QuorelTest::SameShown(shown, inForce))
+                    m_changed.insert(owner, where + QStringLiteral(" ") + typed);
+                Taken(input, text, where, typed);
+            }
             return true;
         }
         if (m_said.size() > 1)
@@ -387,15 +597,187 @@ private:
             Fail(where, typed,
                  QStringLiteral("refused (\"%1\") but shows \"%2\", not the value in force \"%3\"")
                      .arg(m_said.first(), shown, inForce));
-        // A number past the range is refused naming the field or the range.
-        if (mustRefuse && text == QuorelTest::PastRangeText(input) && !QuorelTest::NamesInputOrRange(input, m_said.first()))
+        // The value object holds the value in force, whatever its views show.
+        if (input.value && (input.value->IsGiven() != givenBefore || (givenBefore && input.value->Value() != valueBefore)))
+            Fail(where, typed,
+                 QStringLiteral("refused (\"%1\") but its value holds %2, not the value in force %3")
+                     .arg(m_said.first(), ValueText(input.value->IsGiven(), input.value->Value()),
+                          ValueText(givenBefore, valueBefore)));
+        // A number past the range is refused naming the field or the range;
+        // an emptied field naming the field.
+        if (mustRefuse && (text == QuorelTest::PastRangeText(input) || text.isEmpty())
+            && !QuorelTest::NamesInputOrRange(input, m_said.first()))
             Fail(where, typed, QStringLiteral("refused naming neither the field nor its range: \"%1\"").arg(m_said.first()));
         return true;
     }
 
-    void Fail(const QString& where, const QString& typed, const QString& what)
+    // A record dialog opened by an add button, swept: its calculate
+    // buttons pressed, then its accept button.
+    void AcceptAdded(QDialog* dialog, const QString& place)
     {
-        m_failures << where + QStringLiteral(", typed ") + typed + QStringLiteral(": ") + what;
+        if (!dialog->isVisible() || !dialog->inherits("QuorelModuleSkeleton::CRecordDialog"))
+            return;
+        QPushButton* accept = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        {
+            if (button->window() != dialog || !button->isVisible() || !button->isEnabled())
+                continue;
+            if (button->isDefault())
+                accept = button;
+            else if (button->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Рассчитать")))
+            {
+                const QString previous = m_place;
+                m_place = place + QStringLiteral(" / ") + QuorelTest::ButtonName(button);
+                During(EPhase::Clicking, [button] { button->click(); });
+                QCoreApplication::processEvents();
+                m_place = previous;
+            }
+        }
+        if (!accept || !dialog->isVisible())
+            return;
+        const QString previous = m_place;
+        m_place = place + QStringLiteral(" / ") + QuorelTest::ButtonName(accept);
+        During(EPhase::Clicking, [accept] { accept->click(); });
+        QCoreApplication::processEvents();
+        m_place = previous;
+        m_added = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+    }
+
+    // The numbers a window shows in its fields and table cells, with the
+    // decimals each is shown with.
+    static QList<QPair<double, int>> NumbersShown(QWidget* top)
+    {
+        QList<QPair<double, int>> numbers;
+        const auto add = [&numbers](const QString& text) {
+            double number = 0.0;
+            if (!QuorelTest::TextNumber(text, number))
+                return;
+            QString digits = text.trimmed();
+            digits.replace(QLatin1Char(','), QLatin1Char('.'));
+            const int point = digits.indexOf(QLatin1Char('.'));
+            if (point >= 0 && !digits.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+                numbers << qMakePair(number, int(digits.size() - point - 1));
+        };
+        for (QLineEdit* edit : top->findChildren<QLineEdit*>())
+            if (edit->window() == top->window())
+                add(edit->text());
+        for (QTableWidget* table : top->findChildren<QTableWidget*>())
+            if (table->window() == top->window())
+                for (int row = 0; row < table->rowCount(); ++row)
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        if (const QTableWidgetItem* item = table->item(row, column))
+                            add(item->text());
+        return numbers;
+    }
+
+    // The values a record dialog opens with: none is a number its opener
+    // shows with two decimals more at least, rounded.
+    void NoRoundedCopies(QDialog* dialog, const QString& place)
+    {
+        for (const CNumberInput& input : QuorelTest::NumberInputs(dialog))
+        {
+            if (!input.value || !input.value->IsGiven())
+                continue;
+            const double value = input.value->Value();
+            for (const QPair<double, int>& shown : m_shownNumbers)
+                for (int decimals = 1; decimals + 2 <= shown.second; ++decimals)
+                {
+                    const double rounded = QString::number(shown.first, 'f', decimals).toDouble();
+                    if (value == rounded && value != shown.first)
+                        Fail(place + QStringLiteral(": ") + input.name, QStringLiteral("opened"),
+                             QStringLiteral("holds %1, the number %2 its window shows rounded to %3 decimals")
+                                 .arg(ValueText(true, value), QString::number(shown.first, 'g', 17))
+                                 .arg(decimals));
+                }
+        }
+        ++m_copiesChecked;
+    }
+
+    static QString ValueText(bool given, double value)
+    {
+        return given ? QString::number(value, 'g', 17) : QStringLiteral("no value");
+    }
+
+    // A text held as typed: the value object holds the number typed with
+    // every digit (an optional field emptied: no value).
+    void Taken(const CNumberInput& input, const QString& text, const QString& where, const QString& typed)
+    {
+        if (!input.value)
+            return;
+        double number = 0.0;
+        if (text.trimmed().isEmpty())
+        {
+            if (input.value->IsGiven())
+                Fail(where, typed,
+                     QStringLiteral("shows no value but its value holds %1").arg(ValueText(true, input.value->Value())));
+        }
+        else if (QuorelTest::TextNumber(text, number) && (!input.value->IsGiven() || input.value->Value() != number))
+            Fail(where, typed,
+                 QStringLiteral("shows \"%1\" but its value holds %2")
+                     .arg(QuorelTest::ShownText(input), ValueText(input.value->IsGiven(), input.value->Value())));
+    }
+
+    // A value left untouched keeps every digit it has: an edit begun and
+    // left by Tab without a key typed, and the edits ended as OK ends them,
+    // change nothing. A number box, which keeps no more decimals than it
+    // shows, is given a stored value with more digits first, as a record
+    // made elsewhere gives it, and then its value in force back.
+    void Untouched(const CNumberInput& input, const QString& where)
+    {
+        QuorelModuleSkeleton::CFieldValue* value = input.value;
+        if (!value)
+            return;
+        const bool givenBefore = value->IsGiven();
+        const double before = value->Value();
+        bool restore = false;
+        if (input.kind == CNumberInput::EKind::TypedBox)
+        {
+            const QString many = QuorelTest::ManyDigitsText(input, value->ValueOr(input.range.minimum));
+            double number = 0.0;
+            if (many.isEmpty() || !QuorelTest::TextNumber(many, number))
+                return;
+            value->SetValue(number);
+            restore = true;
+        }
+        if (!value->IsGiven())
+            return;
+        const double stored = value->Value();
+        const QString what = QStringLiteral("left untouched (%1)").arg(ValueText(true, stored));
+        m_said.clear();
+        m_asked.clear();
+        m_probing = true;
+        if (input.kind != CNumberInput::EKind::Cell && input.widget && input.widget->isEnabled())
+        {
+            input.widget->setFocus();
+            QCoreApplication::processEvents();
+            if (input.widget && input.widget->hasFocus())
+                QTest::keyClick(input.widget, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        if (value)
+            value->FinishEdit();
+        m_probing = false;
+        if (!value)
+            return;
+        if (!m_said.isEmpty() || !m_asked.isEmpty())
+            Fail(where, what, QStringLiteral("said \"%1\"").arg((m_said + m_asked).join(QStringLiteral(" | "))));
+        if (!value->IsGiven() || value->Value() != stored)
+            Fail(where, what,
+                 QStringLiteral("its value became %1 (shows \"%2\")")
+                     .arg(ValueText(value->IsGiven(), value->Value()), QuorelTest::ShownText(input)));
+        if (restore)
+        {
+            if (givenBefore)
+                value->SetValue(before);
+            else
+                value->SetNotGiven();
+        }
+    }
+
+    // A failure: the input or window, what was done there, what came of it.
+    void Fail(const QString& where, const QString& done, const QString& what)
+    {
+        m_failures << where + QStringLiteral(", ") + done + QStringLiteral(": ") + what;
     }
 
     QStringList m_failures;
@@ -403,7 +785,19 @@ private:
     QStringList m_said;
     QStringList m_asked;
     QStringList m_opened;
+    // The windows a typed value was taken in.
+    QMap<const QWidget*, QString> m_changed;
+    // What the inputs of a dialog showed when it opened.
+    QMap<const QWidget*, QString> m_openedState;
     bool m_probing = false;
+    bool m_asking = false;
+    // A record added in a dialog being visited, and added again.
+    bool m_adding = false;
+    QDialog* m_addedDialog = nullptr;
+    bool m_added = false;
+    bool m_checkingCopies = false;
+    QList<QPair<double, int>> m_shownNumbers;
+    int m_copiesChecked = 0;
     int m_probes = 0;
     int m_inputs = 0;
     int m_maxDepth = 2;
@@ -505,8 +899,9 @@ private slots:
             SweepShell(sweep, menu);
         else
             SweepModule(sweep, type);
-        qInfo("%s: %d inputs, %d entries typed, %d dialogs, %d failures, %lld ms", qPrintable(row), sweep.Inputs(),
-              sweep.Probes(), sweep.Checked(), int(sweep.Failures().size()), clock.elapsed());
+        qInfo("%s: %d inputs, %d entries typed, %d dialogs, %d records added again, %d failures, %lld ms",
+              qPrintable(row), sweep.Inputs(), sweep.Probes(), sweep.Checked(), sweep.CopiesChecked(),
+              int(sweep.Failures().size()), clock.elapsed());
         if (KnownFaults.contains(row))
             QEXPECT_FAIL("", qPrintable(KnownFaults.value(row)), Continue);
         QVERIFY2(sweep.Failures().isEmpty(), qPrintable(Report(row, sweep.Failures())));
@@ -528,8 +923,14 @@ private:
                 continue;
             for (QAction* action : menuAction->menu()->actions())
             {
-                if (action->isSeparator() || external.contains(action->text()))
+                if (action->isSeparator())
                     continue;
+                if (external.contains(action->text()))
+                {
+                    qInfo("not reached: %s / %s (another program)", qPrintable(menuAction->text()),
+                          qPrintable(action->text()));
+                    continue;
+                }
                 sweep.SetPlace(menuAction->text() + QStringLiteral(" / ") + action->text());
                 action->trigger();
                 QCoreApplication::processEvents();

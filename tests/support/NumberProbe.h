@@ -39,11 +39,18 @@ struct CNumberInput
     {
         TypedBox, // CTypedCountBox / CTypedRealBox
         Field,    // a guarded QLineEdit, or one showing a number
-        Cell      // a cell of the first row of a table
+        Cell      // a cell of a table
     };
     EKind kind = EKind::Field;
     QPointer<QWidget> widget; // the box, the field or the table
+    int row = 0;              // a cell's row
     int column = -1;          // a cell's column
+    // The value object the input is a view of; null for an input that is
+    // no view (its own copy of the value).
+    QPointer<QuorelModuleSkeleton::CFieldValue> value;
+    // Why the input is not typed into though it is on view (a number box
+    // that is neither a view nor one of the suite's typed boxes).
+    QString notTyped;
     bool bound = false;       // its range is known
     QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
     bool whole = false;   // only whole numbers belong
@@ -94,7 +101,7 @@ inline QString ShownText(const CNumberInput& input)
         return static_cast<QLineEdit*>(input.widget.data())->text();
     case CNumberInput::EKind::Cell:
     {
-        const QTableWidgetItem* item = static_cast<QTableWidget*>(input.widget.data())->item(0, input.column);
+        const QTableWidgetItem* item = static_cast<QTableWidget*>(input.widget.data())->item(input.row, input.column);
         return item ? item->text() : QString();
     }
     }
@@ -109,6 +116,8 @@ inline QString Unreachable(const CNumberInput& input, QWidget* top)
         return QStringLiteral("gone");
     if (!widget->isVisibleTo(top))
         return QStringLiteral("hidden");
+    if (!input.notTyped.isEmpty())
+        return input.notTyped;
     if (!widget->isEnabled())
         return QStringLiteral("disabled");
     if (auto* box = qobject_cast<QAbstractSpinBox*>(widget); box && box->isReadOnly())
@@ -118,9 +127,11 @@ inline QString Unreachable(const CNumberInput& input, QWidget* top)
     if (input.kind == CNumberInput::EKind::Cell)
     {
         const auto* table = static_cast<QTableWidget*>(widget);
-        const QTableWidgetItem* item = table->item(0, input.column);
+        const QTableWidgetItem* item = table->item(input.row, input.column);
         if (table->isColumnHidden(input.column))
             return QStringLiteral("hidden column");
+        if (table->isRowHidden(input.row))
+            return QStringLiteral("hidden row");
         if (!item || !(item->flags() & Qt::ItemIsEditable) || !(item->flags() & Qt::ItemIsEnabled)
             || table->editTriggers() == QAbstractItemView::NoEditTriggers)
             return QStringLiteral("read-only cell");
@@ -180,13 +191,19 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
     QWidget* window = top->window();
     for (QAbstractSpinBox* box : top->findChildren<QAbstractSpinBox*>())
     {
-        if (!box->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool() || box->window() != window)
+        if (box->window() != window || !(qobject_cast<QSpinBox*>(box) || qobject_cast<QDoubleSpinBox*>(box))
+            || qobject_cast<QAbstractItemView*>(box->parentWidget() ? box->parentWidget()->parentWidget() : nullptr))
             continue;
         CNumberInput input;
         input.kind = CNumberInput::EKind::TypedBox;
         input.widget = box;
+        input.value = QuorelModuleSkeleton::FieldValueOf(box);
         input.bound = true;
         input.guarded = true;
+        // A plain number box drops what it cannot hold a key at a time,
+        // without a word: it is named, not typed into.
+        if (!input.value && !box->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool())
+            input.notTyped = QStringLiteral("a plain number box, not a view");
         if (auto* count = qobject_cast<QSpinBox*>(box))
         {
             input.range = QuorelAuxiliary::CValueRange{double(count->minimum()), double(count->maximum()), true};
@@ -218,6 +235,7 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
         CNumberInput input;
         input.kind = CNumberInput::EKind::Field;
         input.widget = edit;
+        input.value = QuorelModuleSkeleton::FieldValueOf(edit);
         input.bound = bound;
         input.guarded = bound;
         input.range = range;
@@ -234,43 +252,63 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
     {
         if (table->rowCount() == 0 || table->window() != window)
             continue;
-        for (int column = 0; column < table->columnCount(); ++column)
-        {
-            bool bound = false;
-            QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetColumnRange(table, column, &bound);
-            // A cell that is a view of a field's value: the field's range.
-            const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOfCell(table, 0, column);
-            if (!bound && value)
+        // Every row: a table that lists a record's quantities row by row
+        // (a device per column) keeps its inputs below its first row.
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
             {
-                bound = true;
-                range = value->Spec().range;
+                bool bound = false;
+                QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetColumnRange(table, column, &bound);
+                // A cell that is a view of a field's value: the field's range.
+                QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOfCell(table, row, column);
+                if (value)
+                {
+                    bound = true;
+                    range = value->Spec().range;
+                }
+                const QTableWidgetItem* item = table->item(row, column);
+                double shown = 0.0;
+                const bool editable = item && (item->flags() & Qt::ItemIsEditable)
+                    && table->editTriggers() != QAbstractItemView::NoEditTriggers && !table->cellWidget(row, column);
+                if (!bound && (!editable || !TextNumber(item->text(), shown)))
+                    continue;
+                // A guarded column with a cell that takes no typing (a
+                // total row) is no input there.
+                if (!value && bound && !editable && row > 0)
+                    continue;
+                CNumberInput input;
+                input.kind = CNumberInput::EKind::Cell;
+                input.widget = table;
+                input.row = row;
+                input.column = column;
+                input.value = value;
+                input.bound = bound;
+                input.guarded = bound;
+                input.range = range;
+                if (value)
+                    input.whole = range.whole;
+                else if (bound)
+                    input.whole = RefusesFractions(range, [table, column](const QString& text) {
+                        return QuorelModuleSkeleton::GuardedCellMessage(table, column, text);
+                    });
+                else
+                    input.whole = item && !item->text().contains(QLatin1Char('.')) && !item->text().contains(QLatin1Char(','));
+                const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+                const QTableWidgetItem* rowHeader = table->verticalHeaderItem(row);
+                const QString columnName = header ? header->text().simplified() : QString();
+                const QString rowName = rowHeader ? rowHeader->text().simplified() : QString();
+                // A table of quantities by row names its inputs by their rows.
+                input.label = columnName.isEmpty() || table->horizontalHeader()->isHidden() ? rowName : columnName;
+                input.name = QStringLiteral("%1[row %2%3, column %4 \"%5\"]")
+                                 .arg(table->objectName())
+                                 .arg(row)
+                                 .arg(rowName.isEmpty() || table->verticalHeader()->isHidden()
+                                          ? QString()
+                                          : QStringLiteral(" \"%1\"").arg(rowName))
+                                 .arg(column)
+                                 .arg(columnName);
+                inputs << input;
             }
-            const QTableWidgetItem* item = table->item(0, column);
-            double shown = 0.0;
-            const bool editable = item && (item->flags() & Qt::ItemIsEditable)
-                && table->editTriggers() != QAbstractItemView::NoEditTriggers && !table->cellWidget(0, column);
-            if (!bound && (!editable || !TextNumber(item->text(), shown)))
-                continue;
-            CNumberInput input;
-            input.kind = CNumberInput::EKind::Cell;
-            input.widget = table;
-            input.column = column;
-            input.bound = bound;
-            input.guarded = bound;
-            input.range = range;
-            if (value)
-                input.whole = range.whole;
-            else if (bound)
-                input.whole = RefusesFractions(range, [table, column](const QString& text) {
-                    return QuorelModuleSkeleton::GuardedCellMessage(table, column, text);
-                });
-            else
-                input.whole = item && !item->text().contains(QLatin1Char('.')) && !item->text().contains(QLatin1Char(','));
-            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
-            input.label = header ? header->text().simplified() : QString();
-            input.name = QStringLiteral("%1[column %2 \"%3\"]").arg(table->objectName()).arg(column).arg(input.label);
-            inputs << input;
-        }
     }
     return inputs;
 }
@@ -294,6 +332,37 @@ inline QString ValidText(const CNumberInput& input)
     if (Detail::Inside(input.range, middle))
         return QString::number(middle, 'f', 0);
     return QString::number(input.range.minimum, 'g', 15);
+}
+
+// The decimals a view of a value shows (the field's), -1 for an input that
+// is no view.
+inline int ShownDecimals(const CNumberInput& input)
+{
+    if (!input.value)
+        return -1;
+    const QuorelModuleSkeleton::CFieldSpec& spec = input.value->Spec();
+    return spec.range.whole ? 0 : std::max(spec.decimals, 0);
+}
+
+// A valid value with more digits than the view shows (12.3719 in a field
+// of two decimals), within its range and refused by no rule of its own;
+// empty for a field of whole numbers and an input that is no view. Its
+// digits round to no value the sweep types (12.5, 12): a value shown
+// rounded from it is told from one typed.
+inline QString ManyDigitsText(const CNumberInput& input, double near)
+{
+    const int decimals = ShownDecimals(input);
+    if (decimals < 0 || input.whole || decimals > 6)
+        return QString();
+    const QString digits = QStringLiteral("37194628");
+    for (double whole : {std::trunc(near), std::trunc(input.range.minimum), 0.0})
+    {
+        const QString text = QString::number(whole, 'f', 0) + QLatin1Char('.') + digits.left(std::max(decimals + 2, 2));
+        double value = 0.0;
+        if (TextNumber(text, value) && Detail::Inside(input.range, value) && input.value->Message(text).isEmpty())
+            return text;
+    }
+    return QString();
 }
 
 // A number past the input's range whose every prefix up to the maximum's
@@ -344,6 +413,15 @@ inline QString& LastCellTrace()
     return trace;
 }
 
+// Whether the editor the last TypeInto typed into a cell stood over another
+// cell (the table kept the cell before current): the keys reached no input
+// of the sweep's.
+inline bool& LastCellMissed()
+{
+    static bool missed = false;
+    return missed;
+}
+
 // Types text into the input as a user does, then presses key (Tab or
 // Enter): the box or field given the keyboard, what it shows selected and
 // typed over; a cell's editor opened first. False when the input cannot
@@ -373,7 +451,7 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
     // queued (a window taking the focus back) to land: one that lands on an
     // open editor closes it, and keys typed then would reach no cell.
     const auto openCellEditor = [table, &input, &why]() -> QWidget* {
-        QTableWidgetItem* item = table->item(0, input.column);
+        QTableWidgetItem* item = table->item(input.row, input.column);
         if (!item)
         {
             why = QStringLiteral("no cell");
@@ -381,7 +459,7 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         }
         CloseCellEditors(table);
         table->setFocus();
-        table->setCurrentCell(0, input.column);
+        table->setCurrentCell(input.row, input.column);
         // Scrolled into view first: Tab on the cell before scrolls the
         // table on, and an editor opened then stands off its cell.
         table->scrollToItem(item);
@@ -389,8 +467,15 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         table->editItem(item);
         QTest::qWait(5);
         QWidget* target = nullptr;
+        // The editor that stands over the cell: an editor of another cell
+        // still closing may hold the keyboard yet.
+        const QPoint centre = table->visualItemRect(item).center();
+        for (QWidget* editor : table->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (editor->isVisible() && editor->geometry().contains(centre)
+                && (qobject_cast<QLineEdit*>(editor) || qobject_cast<QAbstractSpinBox*>(editor)))
+                target = editor;
         QWidget* focus = QApplication::focusWidget();
-        if (focus && table->viewport()->isAncestorOf(focus))
+        if (!target && focus && table->viewport()->isAncestorOf(focus))
             target = focus;
         if (!target)
             for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
@@ -428,6 +513,8 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         // the key pressed.
         if (pasted && qobject_cast<QLineEdit*>(target))
             static_cast<QLineEdit*>(target)->insert(text);
+        else if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Delete); // the field emptied
         else
             QTest::keyClicks(target, text);
         // A cell's editor closed under the keys by a late focus change: the
@@ -448,6 +535,12 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
                                                + focus->objectName()
                                          : QStringLiteral("none"),
                                    window->isActiveWindow() ? QStringLiteral("active") : QStringLiteral("inactive"));
+        const QTableWidgetItem* item = table->item(input.row, input.column);
+        LastCellMissed() = alive && item && !alive->geometry().contains(table->visualItemRect(item).center());
+        if (LastCellMissed())
+            LastCellTrace() += QStringLiteral(", standing over another cell, current cell row %1, column %2")
+                                   .arg(table->currentRow())
+                                   .arg(table->currentColumn());
     }
     if (alive)
         QTest::keyClick(alive, key);
@@ -463,6 +556,8 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
 // bound).
 inline bool NamesInputOrRange(const CNumberInput& input, const QString& said)
 {
+    if (input.value && !input.value->Spec().Caption().isEmpty() && said.contains(input.value->Spec().Caption()))
+        return true;
     QString caption = input.label;
     caption.remove(QLatin1Char('&'));
     const int cut = caption.indexOf(QRegularExpression(QStringLiteral("[,:(]")));

@@ -175,7 +175,7 @@ public:
             ChooseFirstRows(top);
             const QString previous = m_place;
             m_place = place + QStringLiteral(" / ") + ButtonName(button);
-            During(EPhase::Clicking, [button] { button->click(); });
+            Click(button, top, m_place);
             QCoreApplication::processEvents();
             m_place = previous;
             if (inDialog && !top->isVisible())
@@ -235,6 +235,15 @@ public:
     }
 
 protected:
+    // Clicks a button of top found worth a click (place: where, with the
+    // button's name); a walk may click it again to compare.
+    virtual void Click(QAbstractButton* button, QWidget* top, const QString& place)
+    {
+        Q_UNUSED(top);
+        Q_UNUSED(place);
+        During(EPhase::Clicking, [button] { button->click(); });
+    }
+
     // A message box that opened; it must be answered here.
     virtual void MessageBox(QMessageBox* box) = 0;
     // A dialog of the program that opened, named by place (where it came
