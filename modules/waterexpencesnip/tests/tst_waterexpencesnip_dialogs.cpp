@@ -82,6 +82,39 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text)
     table->item(row, column)->setText(text);
 }
 
+// The editor a table has open over a cell, or null.
+QLineEdit* CellEditor(QTableWidget* table, int row, int column)
+{
+    const QModelIndex cell = table->model()->index(row, column);
+    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+        if (edit->isVisible() && table->indexAt(edit->geometry().center()) == cell)
+            return edit;
+    return nullptr;
+}
+
+// Types text into a cell as a user does: its editor opened, what it shows
+// typed over, Tab. Tab opens the next cell's editor, which Escape closes
+// again. False when the cell opened no editor.
+bool TypeIntoCell(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->setFocus();
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    QLineEdit* editor = CellEditor(table, row, column);
+    if (!editor)
+        return false;
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    for (QLineEdit* next : table->viewport()->findChildren<QLineEdit*>())
+        if (next->isVisible())
+            QTest::keyClick(next, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 // The dialogs stand on one module object that is created but not laid out
@@ -511,6 +544,83 @@ private slots:
             QCOMPARE(table->rowCount(), 2);
         QuorelTest::RejectDiscarding(dialog.get());
         QVERIFY(!dialog->isVisible());
+    }
+
+    // A run's row removed (another section shown, a run deleted) takes its
+    // insulation box out of the table for good: an editor opened later over
+    // a run's cell, even one made where the box was, is closed when its edit
+    // ends, so every later typed value reaches its cell and the run.
+    // The boxes of the rows removed are deleted before the editors are made.
+    // Loss = Ø x 0.036738 x L x (1 - insulation) x (55 - t), all typed 12.5:
+    // 12.5 x 0.036738 x 12.5 x 42.5 = 243.9633 W.
+    void runCellsTakeTypedValuesAfterRowsRemoved_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("another section shown") << QStringLiteral("shown");
+        QTest::newRow("a run deleted") << QStringLiteral("deleted");
+    }
+
+    void runCellsTakeTypedValuesAfterRowsRemoved()
+    {
+        QFETCH(QString, removal);
+        SnipSection section(QStringLiteral("1"));
+        section.ViewCirculation = CirculationNotInRisers();
+        for (unsigned id : {1u, 2u, 3u})
+        {
+            SectionCirculation run;
+            run.SectionCirculationId = id;
+            run.Length = 800;
+            run.DiameterExternal = 50;
+            run.Temp = 20;
+            section.Circulations.insert(run);
+        }
+        auto dialog = Dialog(section);
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        QTableWidget* table = ui->circulationTable;
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        if (removal == QLatin1String("shown"))
+        {
+            SnipSection other(QStringLiteral("2"));
+            other.ViewCirculation = CirculationNotInRisers();
+            SectionCirculation run;
+            run.SectionCirculationId = 1;
+            run.Length = 100;
+            run.DiameterExternal = 25;
+            run.Temp = 20;
+            other.Circulations.insert(run);
+            dialog->LoadSection(other);
+            QCOMPARE(table->rowCount(), 1);
+        }
+        else
+        {
+            for (int row : {2, 1})
+            {
+                table->setCurrentCell(row, 1);
+                QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка циркуляции?"),
+                                             QMessageBox::Yes);
+                ui->delCirculationBtn->click();
+                QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                         QStringLiteral("Подтверждаете удаление участка циркуляции?"));
+            }
+            QCOMPARE(table->rowCount(), 1);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int column : {2, 3, 1})
+        {
+            QVERIFY(TypeIntoCell(table, 0, column, QStringLiteral("12.5")));
+            QCOMPARE(table->item(0, column)->text(), QStringLiteral("12.5"));
+            // The edit ended: no editor is left over the cell.
+            QVERIFY(!CellEditor(table, 0, column));
+        }
+        QCOMPARE(dialog->GetSection().Circulations.size(), std::size_t(1));
+        const SectionCirculation& kept = *dialog->GetSection().Circulations.begin();
+        QCOMPARE(kept.Length, 12.5);
+        QCOMPARE(kept.DiameterExternal, 12.5);
+        QCOMPARE(kept.Temp, 12.5);
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("243.963"));
+        QVERIFY(QuorelTest::AnsweredTexts().size() <= 2);
+        QuorelTest::RejectDiscarding(dialog.get());
     }
 
     void circulationRuns()
