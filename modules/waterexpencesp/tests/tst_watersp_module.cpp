@@ -1061,7 +1061,7 @@ private slots:
         pool.Pool.ProcentFilling = 7.55;
         pool.Pool.Volume = 120.125;
         ConsumerDialog dialog(pool, m_holder->GetConsumerSPDatabase(), false, nullptr);
-        QCOMPARE(dialog.form()->swPoolTime->text(), QStringLiteral("8.50"));
+        QCOMPARE(dialog.form()->swPoolTime->text(), QStringLiteral("8.5"));
         dialog.form()->okBtn->click();
         QCOMPARE(dialog.GetConsumer().Pool.TimeFilling, 8.5);
         QCOMPARE(dialog.GetConsumer().Pool.ProcentFilling, 7.55);
@@ -1104,8 +1104,8 @@ private slots:
         ConsumerDialog byConsumers(flats, database, false, nullptr);
         QCOMPARE(byConsumers.form()->numConsumers->value(), 250);
         QVERIFY(!byConsumers.form()->numConsumers->isHidden());
-        byConsumers.form()->numDevices->setValue(120);
-        byConsumers.form()->entTypeSeatsInHr->setValue(3);
+        TypeInto(byConsumers.form()->numDevices, QStringLiteral("120"));
+        TypeInto(byConsumers.form()->entTypeSeatsInHr, QStringLiteral("3"));
         QCOMPARE(byConsumers.form()->numConsumers->value(), 250);
         byConsumers.form()->okBtn->click();
         QCOMPARE(byConsumers.GetConsumer().NumConsumers, 250);
@@ -1122,7 +1122,7 @@ private slots:
         // the devices is kept, not shown.
         QVERIFY(byDevices.form()->numConsumers->isHidden());
         QVERIFY(byDevices.form()->labelNumConsumers->isHidden());
-        byDevices.form()->numDevices->setValue(7);
+        TypeInto(byDevices.form()->numDevices, QStringLiteral("7"));
         QCOMPARE(byDevices.form()->numConsumers->value(), 7);
         byDevices.form()->okBtn->click();
         QCOMPARE(byDevices.GetConsumer().ConsumerUnit, QStringLiteral("шт"));
@@ -1136,13 +1136,13 @@ private slots:
         ConsumerDialog catering(cafe, database, false, nullptr);
         QVERIFY(!catering.form()->numConsumers->isEnabled());
         QVERIFY(catering.form()->groupBoxEnterpise->isEnabled());
-        catering.form()->entTypeNumPlaces->setValue(100);
+        TypeInto(catering.form()->entTypeNumPlaces, QStringLiteral("100"));
         catering.form()->enterpriseType->setCurrentIndex(1);
         catering.form()->enterpriseType->setCurrentIndex(0);
         QCOMPARE(catering.form()->entTypeSeatsInHr->value(), 2.0);
         QCOMPARE(catering.form()->entTypeNumDishes->value(), 2376);
         QCOMPARE(catering.form()->numConsumers->value(), 2376);
-        catering.form()->numDevices->setValue(3);
+        TypeInto(catering.form()->numDevices, QStringLiteral("3"));
         QCOMPARE(catering.form()->numConsumers->value(), 2376);
     }
 
@@ -1525,8 +1525,8 @@ private slots:
             QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Жилые здания"),
                        QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
-                consumer->form()->numDevices->setValue(250);
-                consumer->form()->numConsumers->setValue(250);
+                TypeInto(consumer->form()->numDevices, QStringLiteral("250"));
+                TypeInto(consumer->form()->numConsumers, QStringLiteral("250"));
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
@@ -1553,32 +1553,32 @@ private slots:
                 Choose(consumer, 1, QStringLiteral("Жилые здания"),
                        QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
                 consumer->form()->deviceType->setCurrentIndex(consumer->form()->deviceType->findText("Ванна"));
-                consumer->form()->numDevices->setValue(40);
+                TypeInto(consumer->form()->numDevices, QStringLiteral("40"));
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
             QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Предприятия общественного питания"),
                        QStringLiteral("приготовление пищи в зале"));
-                consumer->form()->numDevices->setValue(6);
-                consumer->form()->entTypeNumPlaces->setValue(50);
+                TypeInto(consumer->form()->numDevices, QStringLiteral("6"));
+                TypeInto(consumer->form()->entTypeNumPlaces, QStringLiteral("50"));
                 consumer->form()->enterpriseType->setCurrentIndex(2);
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
             QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова"));
-                consumer->form()->wateringSquare->setValue(500);
-                consumer->form()->wateringCount->setValue(2);
-                consumer->form()->wateringTaps->setValue(2);
+                TypeInto(consumer->form()->wateringSquare, QStringLiteral("500"));
+                TypeInto(consumer->form()->wateringCount, QStringLiteral("2"));
+                TypeInto(consumer->form()->wateringTaps, QStringLiteral("2"));
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
             QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна"));
-                consumer->form()->swPoolVolume->setValue(100);
-                consumer->form()->swPoolPcnt->setValue(10);
-                consumer->form()->swPoolTime->setValue(10);
+                TypeInto(consumer->form()->swPoolVolume, QStringLiteral("100"));
+                TypeInto(consumer->form()->swPoolPcnt, QStringLiteral("10"));
+                TypeInto(consumer->form()->swPoolTime, QStringLiteral("10"));
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
