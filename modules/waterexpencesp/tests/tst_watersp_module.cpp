@@ -1049,6 +1049,126 @@ private slots:
         QVERIFY(module->GetPage()->findChildren<QAbstractSpinBox*>().isEmpty());
     }
 
+    // Every number box of the consumer dialog is a view of the consumer's
+    // value: 100005 typed by keys and Tab is refused with the box's field
+    // named and the number quoted, the value in force (with every digit it
+    // has) stays and OK gives it; untouched, OK gives every stored digit back
+    // and the consumer is the one that came in.
+    void consumerBoxKeepsValueInForce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("touched");
+        const struct
+        {
+            const char* kind;
+            const char* box;
+            double stored;
+            const char* caption;
+        } rows[] = {
+            {"flats", "numDevices", 3, "Количество приборов, шт"},
+            {"flats", "numConsumers", 4, "Количество потребителей, шт"},
+            {"watering", "wateringSquare", 123.456, "Площадь, м2"},
+            {"watering", "wateringCount", 2, "Количество поливок в сутки, шт"},
+            {"watering", "wateringTaps", 3, "Количество поливочных кранов, шт"},
+            {"pool", "swPoolPcnt", 7.55, "Процент пополнения в сутки, %"},
+            {"pool", "swPoolVolume", 12.345, "Объем, м3"},
+            {"pool", "swPoolTime", 8.125, "Время пополнения в сутки, час"},
+            {"catering", "entTypeNumPlaces", 49, "Количество мест"},
+            {"catering", "entTypeSeatsInHr", 2.345, "Количество посадок в час"},
+        };
+        for (const auto& row : rows)
+            for (bool touched : {true, false})
+                QTest::addRow("%s %s", row.box, touched ? "100005" : "untouched")
+                    << QString::fromLatin1(row.kind) << QString::fromLatin1(row.box) << row.stored
+                    << QString::fromUtf8(row.caption) << touched;
+    }
+
+    void consumerBoxKeepsValueInForce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(double, stored);
+        QFETCH(QString, caption);
+        QFETCH(bool, touched);
+        static const QHash<QString, QPair<QString, QString>> kinds = {
+            {QStringLiteral("flats"),
+             {QStringLiteral("Жилые здания"), QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм")}},
+            {QStringLiteral("watering"),
+             {QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова")}},
+            {QStringLiteral("pool"), {QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна")}},
+            {QStringLiteral("catering"),
+             {QStringLiteral("Предприятия общественного питания"), QStringLiteral("приготовление пищи в зале")}}};
+        ConsumerParams consumer(1);
+        consumer.ConsumerGroup = kinds.value(kind).first;
+        consumer.ConsumerSubGroup = kinds.value(kind).second;
+        consumer.NumConsumers = 4;
+        consumer.NumDevices = 3;
+        consumer.WateringData.Area = 123.456;
+        consumer.WateringData.Quantity = 2;
+        consumer.WateringData.QuantityTap = 3;
+        consumer.Pool.ProcentFilling = 7.55;
+        consumer.Pool.Volume = 12.345;
+        consumer.Pool.TimeFilling = 8.125;
+        consumer.Enterprise.SeatsNumber = 49;
+        consumer.Enterprise.SeatsInHour = 2.345;
+        const auto field = [&box](const ConsumerParams& c) -> double {
+            const QHash<QString, double> values = {
+                {QStringLiteral("numDevices"), double(c.NumDevices)},
+                {QStringLiteral("numConsumers"), double(c.NumConsumers)},
+                {QStringLiteral("wateringSquare"), c.WateringData.Area},
+                {QStringLiteral("wateringCount"), double(c.WateringData.Quantity)},
+                {QStringLiteral("wateringTaps"), double(c.WateringData.QuantityTap)},
+                {QStringLiteral("swPoolPcnt"), c.Pool.ProcentFilling},
+                {QStringLiteral("swPoolVolume"), c.Pool.Volume},
+                {QStringLiteral("swPoolTime"), c.Pool.TimeFilling},
+                {QStringLiteral("entTypeNumPlaces"), c.Enterprise.SeatsNumber},
+                {QStringLiteral("entTypeSeatsInHr"), c.Enterprise.SeatsInHour}};
+            return values.value(box, -1.0);
+        };
+        QCOMPARE(field(consumer), stored);
+        ConsumerDialog dialog(consumer, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        auto* spin = dialog.findChild<QAbstractSpinBox*>(box);
+        QVERIFY(spin);
+        QVERIFY(spin->isEnabled() && !spin->isReadOnly());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // The stored value shows every digit it has, no tail of zeros.
+        const QString inForce = spin->text();
+        QCOMPARE(inForce, QString::number(stored, 'g', 10));
+        QuorelTest::ClearAnswers();
+        if (touched)
+        {
+            const QString named = QStringLiteral("«%1»:\n").arg(caption);
+            QuorelTest::ExpectMessageBox(named);
+            spin->setFocus();
+            QVERIFY(spin->hasFocus());
+            spin->selectAll();
+            QTest::keyClicks(spin, QStringLiteral("100005"));
+            QTest::keyClick(spin, Qt::Key_Tab);
+            QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+            QVERIFY(QuorelTest::AnsweredTexts().first().startsWith(named));
+            QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("100005")));
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+            QCOMPARE(spin->text(), inForce);
+        }
+        dialog.form()->okBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), touched ? 1 : 0);
+        // The record keeps the value in force with every digit it has.
+        QCOMPARE(field(dialog.GetConsumer()), stored);
+        // No other number changed either: every box gives its stored value.
+        const ConsumerParams& taken = dialog.GetConsumer();
+        QCOMPARE((QVector<double>{double(taken.NumConsumers), double(taken.NumDevices), taken.WateringData.Area, double(taken.WateringData.Quantity),
+                                  double(taken.WateringData.QuantityTap), taken.Pool.ProcentFilling,
+                                  taken.Pool.Volume, taken.Pool.TimeFilling, taken.Enterprise.SeatsNumber,
+                                  taken.Enterprise.SeatsInHour}),
+                 (QVector<double>{4, 3, 123.456, 2, 3, 7.55, 12.345, 8.125, 49, 2.345}));
+    }
+
     // A consumer's stored values with more decimals than their boxes keep
     // (a refill time of 8.5 h and a refill of 7.5 % a day, an area of
     // 250.125 m2) open and are accepted unchanged.
