@@ -1049,6 +1049,48 @@ private slots:
         QVERIFY(module->GetPage()->findChildren<QAbstractSpinBox*>().isEmpty());
     }
 
+    // The section and circulation boxes show a value with the digits it
+    // has, never a tail of zeros: a 150 mm pipe is «150», not «150.0».
+    void sectionAndPipeBoxesShowNoTailOfZeros_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("maxExpense 150") << "section" << "maxExpense" << "150";
+        QTest::newRow("tempDelta 10") << "section" << "tempDelta" << "10";
+        QTest::newRow("diamOutside 150") << "circulation" << "diamOutside" << "150";
+        QTest::newRow("length 12") << "circulation" << "length" << "12";
+        QTest::newRow("tempOutside 20") << "circulation" << "tempOutside" << "20";
+    }
+
+    void sectionAndPipeBoxesShowNoTailOfZeros()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, shown);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        std::unique_ptr<QDialog> dialog;
+        if (window == QLatin1String("section"))
+        {
+            Section section(QStringLiteral("Участок 1"));
+            section.MaxExpense = 150;
+            section.TempDelta = 10;
+            dialog = std::make_unique<SectionDialog>(section, module.get(), module->GetMessage(), nullptr);
+        }
+        else
+        {
+            SectionCirculation pipe(1);
+            pipe.DiameterExternal = 150;
+            pipe.Length = 12;
+            pipe.Temp = 20;
+            dialog = std::make_unique<CirculationDialog>(pipe, nullptr);
+        }
+        auto* spin = dialog->findChild<QAbstractSpinBox*>(box);
+        QVERIFY(spin);
+        QCOMPARE(spin->text(), shown);
+    }
+
     // Every number box of the consumer dialog is a view of the consumer's
     // value: 100005 typed by keys and Tab is refused with the box's field
     // named and the number quoted, the value in force (with every digit it
