@@ -130,6 +130,29 @@ void TypeInto(QAbstractSpinBox* box, const QString& text)
     emit box->editingFinished();
 }
 
+// The group and sub-group of each kind of consumer whose boxes a test types
+// into: "flats" (by consumers), "watering", "pool", "catering".
+const QHash<QString, QPair<QString, QString>>& ConsumerKinds()
+{
+    static const QHash<QString, QPair<QString, QString>> kinds = {
+        {QStringLiteral("flats"),
+         {QStringLiteral("Жилые здания"), QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм")}},
+        {QStringLiteral("watering"), {QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова")}},
+        {QStringLiteral("pool"), {QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна")}},
+        {QStringLiteral("catering"),
+         {QStringLiteral("Предприятия общественного питания"), QStringLiteral("приготовление пищи в зале")}}};
+    return kinds;
+}
+
+// A consumer (id 1) of that kind.
+ConsumerParams ConsumerOfKind(const QString& kind)
+{
+    ConsumerParams consumer(1);
+    consumer.ConsumerGroup = ConsumerKinds().value(kind).first;
+    consumer.ConsumerSubGroup = ConsumerKinds().value(kind).second;
+    return consumer;
+}
+
 // A dialog holding number boxes, each enabled where the consumer's kind
 // takes it: "flats" (by consumers), "watering", "pool", "catering", the
 // section dialog or the circulation dialog.
@@ -142,18 +165,9 @@ std::unique_ptr<QDialog> NumberBoxDialog(const QString& window, CQuorelWaterExpe
     }
     if (window == QLatin1String("circulation"))
         return std::make_unique<CirculationDialog>(SectionCirculation(1), nullptr);
-    static const QHash<QString, QPair<QString, QString>> kinds = {
-        {QStringLiteral("flats"),
-         {QStringLiteral("Жилые здания"), QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм")}},
-        {QStringLiteral("watering"), {QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова")}},
-        {QStringLiteral("pool"), {QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна")}},
-        {QStringLiteral("catering"),
-         {QStringLiteral("Предприятия общественного питания"), QStringLiteral("приготовление пищи в зале")}}};
-    if (!kinds.contains(window))
+    if (!ConsumerKinds().contains(window))
         return nullptr;
-    ConsumerParams consumer(1);
-    consumer.ConsumerGroup = kinds.value(window).first;
-    consumer.ConsumerSubGroup = kinds.value(window).second;
+    ConsumerParams consumer = ConsumerOfKind(window);
     consumer.NumConsumers = 4;
     consumer.NumDevices = 3;
     return std::make_unique<ConsumerDialog>(consumer, module->GetDatabases()->GetConsumerSPDatabase(), false,
@@ -1135,17 +1149,7 @@ private slots:
         QFETCH(double, stored);
         QFETCH(QString, caption);
         QFETCH(bool, touched);
-        static const QHash<QString, QPair<QString, QString>> kinds = {
-            {QStringLiteral("flats"),
-             {QStringLiteral("Жилые здания"), QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм")}},
-            {QStringLiteral("watering"),
-             {QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова")}},
-            {QStringLiteral("pool"), {QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна")}},
-            {QStringLiteral("catering"),
-             {QStringLiteral("Предприятия общественного питания"), QStringLiteral("приготовление пищи в зале")}}};
-        ConsumerParams consumer(1);
-        consumer.ConsumerGroup = kinds.value(kind).first;
-        consumer.ConsumerSubGroup = kinds.value(kind).second;
+        ConsumerParams consumer = ConsumerOfKind(kind);
         consumer.NumConsumers = 4;
         consumer.NumDevices = 3;
         consumer.WateringData.Area = 123.456;
