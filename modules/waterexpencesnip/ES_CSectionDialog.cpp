@@ -97,7 +97,6 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
     connect(m_ui->addCirculationBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnCirculationAdd);
     connect(m_ui->delCirculationBtn, &QPushButton::clicked, this,
             &CSectionDialog::OnBnClickedBtnCirculationDelete);
-    connect(m_ui->circulationTable, &QTableWidget::cellChanged, this, &CSectionDialog::OnCellChangedC);
     // The temperatures are views of the section's values: a text that is
     // no number within the range is refused when its edit ends, the field
     // named, and the field shows the value in force again.
@@ -166,7 +165,8 @@ void CSectionDialog::LoadSection(const SnipSection& section)
     // The rows of the section shown before go first, so that the switch
     // slots below never look up a row of another section.
     ClearTableWidget(m_ui->groupsTable);
-    ClearTableWidget(m_ui->circulationTable);
+    while (m_ui->circulationTable->rowCount() > 0)
+        RemoveRunRow(m_ui->circulationTable->rowCount() - 1);
 
     m_ui->sectionName->setText(section.SectionName);
     m_values["TempWinterXVS"]->SetValue(section.TempWinterXVS);
@@ -255,6 +255,9 @@ void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const Secti
             item->setFlags(Qt::NoItemFlags);
             item->setForeground(Qt::black);
         }
+        // The insulation is its box's: the cell under it takes no text.
+        if (column == 4)
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table->setItem(row, column, item);
     }
     Colour(table, row);
@@ -497,15 +500,25 @@ void CSectionDialog::OnBnClickedBtnCirculationDelete()
         ShowCritical(m_pMessage->GetText(CMessage::CirculationNotFound));
         return;
     }
-    m_ui->circulationTable->removeRow(row);
+    RemoveRunRow(row);
     m_section.Circulations.erase(key);
     BindRunCells();
 }
 
-void CSectionDialog::OnCellChangedC(int row, int column)
+void CSectionDialog::RemoveRunRow(int row)
 {
-    if (m_fillingRow)
-        return;
+    // The insulation box goes with its row through the table, which then
+    // forgets it: a row removed with its box still set would leave the
+    // table taking an editor made later in the box's place for a box of
+    // its own, never closed when its edit ends, so every text typed into
+    // the runs after it would stay in that editor and reach no run.
+    QTableWidget* table = m_ui->circulationTable;
+    table->removeCellWidget(row, 4);
+    table->removeRow(row);
+}
+
+void CSectionDialog::TakeRunInsulation(int row)
+{
     QTableWidget* table = m_ui->circulationTable;
     SectionCirculation key;
     const QTableWidgetItem* idItem = table->item(row, 0);
@@ -517,28 +530,12 @@ void CSectionDialog::OnCellChangedC(int row, int column)
         return;
     }
     SectionCirculation run = *it;
-    QTableWidgetItem* item = table->item(row, column);
-    if (!item)
-        return;
-    // The length, diameter and temperature cells are views of the run's
-    // values: what they commit comes through BindRunCells.
-    if (column >= 1 && column <= 3)
-        return;
-    if (column == 4)
-    {
-        const QCheckBox* box = IsolationBox(table, row);
-        run.Isolation = box && box->isChecked() ? 0.6 : 0.0;
-    }
+    const QCheckBox* box = IsolationBox(table, row);
+    run.Isolation = box && box->isChecked() ? 0.6 : 0.0;
     run.Waste = RunWaste(run, m_params.HotWaterTemp);
-    if (QTableWidgetItem* loss = table->item(row, 5))
-    {
-        const bool wasBlocked = table->blockSignals(true);
-        loss->setText(Shown(run.Waste, ResultDecimals));
-        table->blockSignals(wasBlocked);
-    }
     m_section.Circulations.erase(it);
     m_section.Circulations.insert(run);
-    table->resizeColumnsToContents();
+    RefreshCirculationLosses();
 }
 
 void CSectionDialog::OnBnClickedCheckIsolation(int state)
@@ -547,7 +544,8 @@ void CSectionDialog::OnBnClickedCheckIsolation(int state)
     if (m_fillingRow)
         return;
     for (int row = 0; row < m_ui->circulationTable->rowCount(); ++row)
-        OnCellChangedC(row, 4);
+        TakeRunInsulation(row);
+    m_ui->circulationTable->resizeColumnsToContents();
 }
 
 void CSectionDialog::BindRunCells()

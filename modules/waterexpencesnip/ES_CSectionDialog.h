@@ -67,7 +67,6 @@ public slots:
     void OnCellClickedG(int row, int column);
     void OnBnClickedBtnCirculationAdd();
     void OnBnClickedBtnCirculationDelete();
-    void OnCellChangedC(int row, int column);
     void OnBnClickedCheckIsolation(int state);
     void OnBnClickedCheckGVS(int nState);
     void OnBnClickedCheckUnitaz(int nState);
@@ -93,7 +92,12 @@ private:
     const ConsumerParams* GroupOfRow(int row);
     // Makes the length, diameter and air temperature cells of every run's
     // row views of the run's values (anew after rows were added or removed).
+    // The length, diameter and air temperature cells are written by their
+    // values only (BindRunCells); the insulation by its box.
     void BindRunCells();
+    void TakeRunInsulation(int row);
+    // Removes a run's row with its insulation box.
+    void RemoveRunRow(int row);
     bool CirculationNone() const;
     void ShowCritical(const QString& text);
 

@@ -5,6 +5,7 @@
 #include "ReferenceCombo.h"
 #include "ReferenceNumber.h"
 #include "ReferenceRanges.h"
+#include "SP_Fields.h"
 #include "SP_Message.h"
 #include "SP_Ranges.h"
 #include "SP_Xml.h"
@@ -125,7 +126,7 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
                                const QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& database,
                                bool poolExists, QWidget* parent)
     : QDialog(parent), m_ui(new Ui_ConsumerDialog), m_poolExists(poolExists), m_consumer(consumer), m_stored(consumer),
-      m_pDatabase(database)
+      m_pDatabase(database), m_values(this, &Fields(), CMessage().GetTitle())
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -150,10 +151,23 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     SetSpinRange(m_ui->entTypeNumPlaces, Ranges::Seats);
     SetSpinRange(m_ui->entTypeSeatsInHr, Ranges::SeatingsPerHour);
     PrepareNumberBoxes(this, CMessage().GetTitle());
+    // The boxes are views of the consumer's values: a number typed is taken
+    // when its edit ends; anything else is refused, the field named and the
+    // text quoted, and the box shows the value in force again.
+    const std::pair<QAbstractSpinBox*, const char*> boxes[] = {
+        {m_ui->drawDuration, "DrawDuration"},   {m_ui->numDevices, "NumDevices"},
+        {m_ui->numConsumers, "NumConsumers"},   {m_ui->wateringSquare, "Area"},
+        {m_ui->wateringCount, "Quantity"},      {m_ui->wateringTaps, "QuantityTap"},
+        {m_ui->swPoolPcnt, "ProcentFilling"},   {m_ui->swPoolVolume, "Volume"},
+        {m_ui->swPoolTime, "TimeFilling"},      {m_ui->entTypeNumPlaces, "SeatsNumber"},
+        {m_ui->entTypeSeatsInHr, "SeatsInHour"}};
+    for (const auto& box : boxes)
+        value(box.second)->Bind(box.first);
     fillControls();
     // The dishes the enterprise's values give, from the start, so that no
     // later change of another input moves them; the counts stay as stored.
-    m_ui->entTypeNumDishes->setValue(conventionalDishes(m_consumer.Enterprise, m_ui->drawDuration->StoredValue()));
+    m_dishes = conventionalDishes(m_consumer.Enterprise, valueOf("DrawDuration"));
+    m_ui->entTypeNumDishes->setValue(m_dishes);
     // Opens at least as large as its texts and number fields need.
     resize(size().expandedTo(minimumSizeHint()));
 
@@ -169,19 +183,17 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
             &ConsumerDialog::slotCalcTypeChanged);
     connect(m_ui->enterpriseType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConsumerDialog::slotEnterpriseTypeChanged);
-    connect(m_ui->entTypeNumPlaces, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &ConsumerDialog::slotRecalcEnterprise);
-    connect(m_ui->entTypeSeatsInHr, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &ConsumerDialog::slotRecalcEnterprise);
-    connect(m_ui->drawDuration, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &ConsumerDialog::slotRecalcEnterprise);
-    connect(m_ui->numDevices, QOverload<int>::of(&QSpinBox::valueChanged), this, &ConsumerDialog::slotDevicesChanged);
+    using QuorelModuleSkeleton::CFieldValue;
+    connect(value("SeatsNumber"), &CFieldValue::Committed, this, &ConsumerDialog::slotRecalcEnterprise);
+    connect(value("SeatsInHour"), &CFieldValue::Committed, this, &ConsumerDialog::slotRecalcEnterprise);
+    connect(value("NumDevices"), &CFieldValue::Committed, this,
+            [this](double devices) { slotDevicesChanged(int(std::lround(devices))); });
     // The count the user gives a consumer counted by its own consumers is
     // kept apart from the counts other kinds derive (devices, dishes), so
     // a look at another group brings it back unchanged.
-    connect(m_ui->numConsumers, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
+    connect(value("NumConsumers"), &CFieldValue::Committed, this, [this](double consumers) {
         if (!m_settingCount && ownConsumerCount())
-            m_ownConsumers = value;
+            m_ownConsumers = int(std::lround(consumers));
     });
     m_connected = true;
     // What the dialog gives untouched: the consumer as stored, with the
@@ -190,6 +202,11 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
 }
 
 ConsumerDialog::~ConsumerDialog() = default;
+
+double ConsumerDialog::valueOf(const char* key) const
+{
+    return m_values[key]->Value();
+}
 
 bool ConsumerDialog::storedNorms() const
 {
@@ -222,41 +239,45 @@ void ConsumerDialog::showConsumerCount()
 {
     m_settingCount = true;
     if (m_consumer.CalcType == CalcByDevices)
-        m_ui->numConsumers->setValue(m_ui->numDevices->value());
+        value("NumConsumers")->SetValue(valueOf("NumDevices"));
     else if (cateringChosen())
     {
         // The dishes a day are the consumers of a catering enterprise; the
         // count as stored stays until the user changes a choice.
         if (m_connected)
-            m_ui->numConsumers->setValue(m_ui->entTypeNumDishes->value());
+            value("NumConsumers")->SetValue(m_dishes);
     }
-    else if (m_ui->numConsumers->value() != m_ownConsumers)
-        m_ui->numConsumers->setValue(m_ownConsumers);
+    else if (valueOf("NumConsumers") != m_ownConsumers)
+        value("NumConsumers")->SetValue(m_ownConsumers);
     m_settingCount = false;
 }
 
 void ConsumerDialog::fillControls()
 {
-    m_ui->numDevices->setValue(m_consumer.NumDevices);
-    m_ui->numConsumers->setValue(m_consumer.NumConsumers);
+    // The numbers as stored, with every digit they have; a new consumer's
+    // (no count, no pool time yet) start at the least their fields take.
+    for (const auto& given : {std::make_pair("NumDevices", double(m_consumer.NumDevices)),
+                              std::make_pair("NumConsumers", double(m_consumer.NumConsumers)),
+                              std::make_pair("TimeFilling", m_consumer.Pool.TimeFilling),
+                              std::make_pair("Volume", m_consumer.Pool.Volume),
+                              std::make_pair("ProcentFilling", m_consumer.Pool.ProcentFilling),
+                              std::make_pair("Area", m_consumer.WateringData.Area),
+                              std::make_pair("Quantity", double(m_consumer.WateringData.Quantity)),
+                              std::make_pair("QuantityTap", double(m_consumer.WateringData.QuantityTap)),
+                              std::make_pair("SeatsNumber", m_consumer.Enterprise.SeatsNumber),
+                              std::make_pair("SeatsInHour", m_consumer.Enterprise.SeatsInHour)})
+    {
+        const QuorelAuxiliary::CValueRange range = Fields().Field(given.first).range;
+        value(given.first)->SetValue(std::min(std::max(given.second, range.minimum), range.maximum));
+    }
     // A consumer that came counted by its own consumers brings its count;
     // one whose count was derived (dishes, devices) brings none.
     m_ownConsumers = m_consumer.CalcType == CalcByConsumers && !isCateringEnterprise(m_consumer)
-        ? m_ui->numConsumers->value()
-        : m_ui->numConsumers->minimum();
-    // The reals as stored, with every digit they have: a box shows a value
-    // without rounding it until the user edits the box.
-    m_ui->drawDuration->SetStoredValue(m_consumer.DrawDuration);
-    m_ui->swPoolTime->SetStoredValue(m_consumer.Pool.TimeFilling);
-    m_ui->swPoolVolume->SetStoredValue(m_consumer.Pool.Volume);
-    m_ui->swPoolPcnt->SetStoredValue(m_consumer.Pool.ProcentFilling);
-    m_ui->wateringSquare->SetStoredValue(m_consumer.WateringData.Area);
-    m_ui->wateringCount->setValue(m_consumer.WateringData.Quantity);
-    m_ui->wateringTaps->setValue(m_consumer.WateringData.QuantityTap);
+        ? int(std::lround(valueOf("NumConsumers")))
+        : int(Ranges::ConsumerCount.minimum);
+    value("DrawDuration")->SetValue(m_consumer.DrawDuration);
     m_ui->enterpriseType->setCurrentIndex(m_consumer.Enterprise.Type);
-    m_ui->entTypeNumPlaces->setValue(
-        static_cast<int>(std::trunc(std::min(1e9, std::max(-1e9, m_consumer.Enterprise.SeatsNumber)))));
-    m_ui->entTypeSeatsInHr->SetStoredValue(m_consumer.Enterprise.SeatsInHour);
+    m_values.MarkUnchanged();
     m_ui->calcTypeBox->setCurrentIndex(m_consumer.CalcType == CalcByDevices ? 1 : 0);
     slotCalcTypeChanged(m_ui->calcTypeBox->currentIndex());
 }
@@ -323,11 +344,10 @@ void ConsumerDialog::slotSubGroupChanged(int)
     // The draw duration goes from its old value to the sub-group's at once,
     // so the enterprise's dishes are worked out once, with the value it
     // ends with.
-    const double drawBefore = m_ui->drawDuration->StoredValue();
+    const double drawBefore = valueOf("DrawDuration");
     {
-        const QSignalBlocker blocker(m_ui->drawDuration);
         m_ui->unit->clear();
-        m_ui->drawDuration->SetStoredValue(0.0);
+        value("DrawDuration")->SetValue(0.0);
         const CConsumerSPCategory* category =
             m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
         const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
@@ -337,7 +357,7 @@ void ConsumerDialog::slotSubGroupChanged(int)
             m_consumer.ExpenseDayGVS = m_stored.ExpenseDayGVS;
             m_consumer.ExpenseDayGeneral = m_stored.ExpenseDayGeneral;
             m_ui->unit->setText(m_stored.CalcType == CalcByConsumers || !sub ? m_stored.ConsumerUnit : sub->Unit);
-            m_ui->drawDuration->SetStoredValue(m_stored.DrawDuration);
+            value("DrawDuration")->SetValue(m_stored.DrawDuration);
         }
         else if (sub)
         {
@@ -350,8 +370,8 @@ void ConsumerDialog::slotSubGroupChanged(int)
             m_consumer.ExpenseDayGeneral = numbers.Read(sub->ExpenseGeneral, Ranges::WaterPerDay, sub->SubCategory,
                                                         QStringLiteral("ExpenseGeneral"));
             m_ui->unit->setText(sub->Unit);
-            m_ui->drawDuration->SetStoredValue(numbers.Read(sub->DrawDuration, Ranges::DrawDuration,
-                                                            sub->SubCategory, QStringLiteral("DrawDuration")));
+            value("DrawDuration")->SetValue(numbers.Read(sub->DrawDuration, Ranges::DrawDuration,
+                                                         sub->SubCategory, QStringLiteral("DrawDuration")));
             numbers.Say(this, CMessage().GetTitle());
         }
     }
@@ -359,7 +379,7 @@ void ConsumerDialog::slotSubGroupChanged(int)
     // the sub-group's norms.
     if (m_consumer.CalcType == CalcByDevices)
         m_ui->unit->setText(DeviceUnit());
-    if (m_connected && m_ui->drawDuration->StoredValue() != drawBefore)
+    if (m_connected && valueOf("DrawDuration") != drawBefore)
         slotRecalcEnterprise();
     const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
     const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
@@ -417,19 +437,19 @@ void ConsumerDialog::slotDeviceChanged(int)
 void ConsumerDialog::slotEnterpriseTypeChanged(int index)
 {
     m_consumer.Enterprise.Type = index;
-    m_ui->entTypeNumPlaces->setValue(
-        static_cast<int>(std::trunc(std::min(1e9, std::max(-1e9, m_consumer.Enterprise.SeatsNumber)))));
-    m_ui->entTypeSeatsInHr->SetStoredValue(defaultSeatsInHour(index));
+    value("SeatsNumber")->SetValue(m_consumer.Enterprise.SeatsNumber);
+    value("SeatsInHour")->SetValue(defaultSeatsInHour(index));
     slotRecalcEnterprise();
 }
 
 void ConsumerDialog::slotRecalcEnterprise()
 {
-    m_consumer.Enterprise.SeatsNumber = m_ui->entTypeNumPlaces->value();
-    // Seatings an hour as stored (2.345 in a box of one decimal) until the
-    // user sets them.
-    m_consumer.Enterprise.SeatsInHour = m_ui->entTypeSeatsInHr->StoredValue();
-    m_ui->entTypeNumDishes->setValue(conventionalDishes(m_consumer.Enterprise, m_ui->drawDuration->StoredValue()));
+    // Seats and seatings an hour as stored (2.345 in a box of one decimal)
+    // until the user sets them.
+    m_consumer.Enterprise.SeatsNumber = valueOf("SeatsNumber");
+    m_consumer.Enterprise.SeatsInHour = valueOf("SeatsInHour");
+    m_dishes = conventionalDishes(m_consumer.Enterprise, valueOf("DrawDuration"));
+    m_ui->entTypeNumDishes->setValue(m_dishes);
     // Only a catering enterprise (the group chosen now) counts its
     // consumers in dishes.
     if (cateringChosen() && m_consumer.CalcType == CalcByConsumers)
@@ -447,15 +467,15 @@ ConsumerParams ConsumerDialog::takenConsumer() const
     ConsumerParams consumer = m_consumer;
     // The reals as stored unless the user set them: a value with more
     // decimals than its box keeps is not rounded by being shown.
-    consumer.DrawDuration = m_ui->drawDuration->StoredValue();
-    consumer.NumConsumers = m_ui->numConsumers->value();
-    consumer.NumDevices = m_ui->numDevices->value();
-    consumer.Pool.TimeFilling = m_ui->swPoolTime->StoredValue();
-    consumer.Pool.Volume = m_ui->swPoolVolume->StoredValue();
-    consumer.Pool.ProcentFilling = m_ui->swPoolPcnt->StoredValue();
-    consumer.WateringData.Area = m_ui->wateringSquare->StoredValue();
-    consumer.WateringData.Quantity = m_ui->wateringCount->value();
-    consumer.WateringData.QuantityTap = m_ui->wateringTaps->value();
+    consumer.DrawDuration = valueOf("DrawDuration");
+    consumer.NumConsumers = int(std::lround(valueOf("NumConsumers")));
+    consumer.NumDevices = int(std::lround(valueOf("NumDevices")));
+    consumer.Pool.TimeFilling = valueOf("TimeFilling");
+    consumer.Pool.Volume = valueOf("Volume");
+    consumer.Pool.ProcentFilling = valueOf("ProcentFilling");
+    consumer.WateringData.Area = valueOf("Area");
+    consumer.WateringData.Quantity = int(std::lround(valueOf("Quantity")));
+    consumer.WateringData.QuantityTap = int(std::lround(valueOf("QuantityTap")));
     consumer.WateringData.Expense = consumer.ExpenseDayGeneral;
     if (consumer.CalcType == CalcByDevices)
     {
@@ -507,6 +527,10 @@ void ConsumerDialog::slotOkClicked()
                               QMessageBox::Ok);
         return;
     }
+    // An edit left open in a box ends as leaving the box would; a text
+    // refused keeps the dialog open.
+    if (!m_values.FinishEdits())
+        return;
     m_consumer = takenConsumer();
     accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "SP_DataTypes.h"
 
 #include <QDialog>
@@ -72,6 +73,9 @@ private:
     // The consumer as the dialog would give it now.
     ConsumerParams takenConsumer() const;
     bool hasChanges() const;
+    // The value of a field of the module's field table.
+    QuorelModuleSkeleton::CFieldValue* value(const char* key) { return m_values[key]; }
+    double valueOf(const char* key) const;
     // The consumer came with norms of its own (not a new one).
     bool storedNorms() const;
     // The group (level 0), and the subgroup (1) and device (2) too, chosen
@@ -93,6 +97,10 @@ private:
     bool m_settingCount = false;
     // The consumer the dialog gave when it opened, as its element holds it.
     QString m_openedText;
+    // The consumer's numbers; the boxes are their views.
+    mutable QuorelModuleSkeleton::CFieldValues m_values;
+    // The conventional dishes a day the enterprise's values give.
+    int m_dishes = 0;
 };
 
 } // namespace QuorelWaterExpenceSP

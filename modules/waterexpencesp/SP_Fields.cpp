@@ -15,6 +15,19 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"DiameterExternal", "Диаметр наружный, мм", Ranges::PipeDiameter, 1},
         {"Length", "Длина, м", Ranges::PipeLength, 2},
         {"Temp", "Окруж.температура, °C", Ranges::AmbientTemperature, 1},
+        // A consumer (its ConsumerParams element and the Watering,
+        // SwimmingPool and Enterprise children).
+        {"DrawDuration", "Продолжительность водоразбора, час", Ranges::DrawDuration, 2},
+        {"NumDevices", "Количество приборов, шт", Ranges::DeviceCount, 0},
+        {"NumConsumers", "Количество потребителей, шт", Ranges::ConsumerCount, 0},
+        {"Area", "Площадь, м2", Ranges::WateringArea, 2},
+        {"Quantity", "Количество поливок в сутки, шт", Ranges::WateringCount, 0},
+        {"QuantityTap", "Количество поливочных кранов, шт", Ranges::TapCount, 0},
+        {"ProcentFilling", "Процент пополнения в сутки, %", Ranges::PoolPercent, 1},
+        {"Volume", "Объем, м3", Ranges::PoolVolume, 2},
+        {"TimeFilling", "Время пополнения в сутки, час", Ranges::PoolTime, 2},
+        {"SeatsNumber", "Количество мест", Ranges::Seats, 0},
+        {"SeatsInHour", "Количество посадок в час", Ranges::SeatingsPerHour, 1},
     };
     return fields;
 }

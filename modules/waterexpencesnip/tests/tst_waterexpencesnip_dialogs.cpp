@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include "TypedNumberBox.h"
 
 #include <QtTest>
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
+#include <vector>
 
 using namespace QuorelWaterExpenceSnip;
 
@@ -80,6 +83,90 @@ bool SamePool(const SnipSection& section, const SwimmingPoolRefill& pool)
 void SetCell(QTableWidget* table, int row, int column, const QString& text)
 {
     table->item(row, column)->setText(text);
+}
+
+// A circulation run: length m, outer diameter mm, air temperature degC.
+SectionCirculation Run(unsigned id, double length, double diameter, double temp)
+{
+    SectionCirculation run;
+    run.SectionCirculationId = id;
+    run.Length = length;
+    run.DiameterExternal = diameter;
+    run.Temp = temp;
+    return run;
+}
+
+// A cell delegate whose next editor is made in the memory a removed cell
+// widget left (taken back from the allocator, which hands out freed blocks of
+// one size again): the editor then has the widget's address, as an editor
+// made after the widget went may have at any time.
+class CEditorInPlace : public QStyledItemDelegate
+{
+public:
+    CEditorInPlace(void* place, QObject* parent) : QStyledItemDelegate(parent), m_place(place) {}
+    bool Placed() const { return m_placed; }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        if (!m_place || m_placed)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        std::vector<void*> others;
+        void* memory = nullptr;
+        for (int i = 0; i < 256 && !memory; ++i)
+        {
+            void* taken = ::operator new(sizeof(QLineEdit));
+            if (taken == m_place)
+                memory = taken;
+            else
+                others.push_back(taken);
+        }
+        for (void* other : others)
+            ::operator delete(other);
+        if (!memory)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        m_placed = true;
+        auto* editor = new (memory) QLineEdit(parent);
+        editor->setFrame(false);
+        return editor;
+    }
+
+private:
+    void* m_place;
+    mutable bool m_placed = false;
+};
+
+// The editor a table has open over a cell, or null.
+QLineEdit* CellEditor(QTableWidget* table, int row, int column)
+{
+    const QModelIndex cell = table->model()->index(row, column);
+    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+        if (edit->isVisible() && table->indexAt(edit->geometry().center()) == cell)
+            return edit;
+    return nullptr;
+}
+
+// Types text into a cell as a user does: its editor opened, what it shows
+// typed over, Tab. Tab opens the next cell's editor, which Escape closes
+// again. False when the cell opened no editor.
+bool TypeIntoCell(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->setFocus();
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    QLineEdit* editor = CellEditor(table, row, column);
+    if (!editor)
+        return false;
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    for (QLineEdit* next : table->viewport()->findChildren<QLineEdit*>())
+        if (next->isVisible())
+            QTest::keyClick(next, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace
@@ -511,6 +598,85 @@ private slots:
             QCOMPARE(table->rowCount(), 2);
         QuorelTest::RejectDiscarding(dialog.get());
         QVERIFY(!dialog->isVisible());
+    }
+
+    // A run's row removed (another section shown, a run deleted) takes its
+    // insulation box out of the table for good: an editor opened later over
+    // a run's cell, even one made where the box was, is closed when its edit
+    // ends, so every later typed value reaches its cell and the run. A table
+    // that still counted the box among its own widgets would take such an
+    // editor for it and leave it open: every later text would stay in it.
+    // The first diameter editor is made in the box's memory on purpose, so
+    // the test does not hang on when the allocator hands it out again.
+    // Loss = Ø x 0.036738 x L x (1 - insulation) x (55 - t), all typed 12.5:
+    // 12.5 x 0.036738 x 12.5 x 42.5 = 243.9633 W.
+    void runCellsTakeTypedValuesAfterRowsRemoved_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("another section shown") << QStringLiteral("shown");
+        QTest::newRow("a run deleted") << QStringLiteral("deleted");
+    }
+
+    void runCellsTakeTypedValuesAfterRowsRemoved()
+    {
+        QFETCH(QString, removal);
+        SnipSection section(QStringLiteral("1"));
+        section.ViewCirculation = CirculationNotInRisers();
+        for (unsigned id = 1; id <= 6; ++id)
+            section.Circulations.insert(Run(id, 800, 50, 20));
+        auto dialog = Dialog(section);
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        QTableWidget* table = ui->circulationTable;
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        // The box of the row removed last; the first diameter editor is
+        // made where it was.
+        QWidget* box = table->cellWidget(removal == QLatin1String("shown") ? 0 : 1, 4);
+        QVERIFY(box);
+        auto* inPlace = new CEditorInPlace(box, table);
+        table->setItemDelegateForColumn(2, inPlace);
+        if (removal == QLatin1String("shown"))
+        {
+            SnipSection other(QStringLiteral("2"));
+            other.ViewCirculation = CirculationNotInRisers();
+            other.Circulations.insert(Run(1, 100, 25, 20));
+            dialog->LoadSection(other);
+            QCOMPARE(table->rowCount(), 1);
+        }
+        else
+        {
+            for (int row : {5, 4, 3, 2, 1})
+            {
+                table->setCurrentCell(row, 1);
+                QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка циркуляции?"),
+                                             QMessageBox::Yes);
+                ui->delCirculationBtn->click();
+                QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                         QStringLiteral("Подтверждаете удаление участка циркуляции?"));
+            }
+            QCOMPARE(table->rowCount(), 1);
+        }
+        QPointer<QWidget> gone(box);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        // Typed twice over: every editor made after the boxes went is
+        // closed when its edit ends.
+        for (int column : {2, 3, 1, 2, 3, 1})
+        {
+            QVERIFY(TypeIntoCell(table, 0, column, QStringLiteral("12.5")));
+            QCOMPARE(table->item(0, column)->text(), QStringLiteral("12.5"));
+            // The edit ended: no editor is left over the cell.
+            QVERIFY(!CellEditor(table, 0, column));
+        }
+        QVERIFY(inPlace->Placed());
+        QCOMPARE(dialog->GetSection().Circulations.size(), std::size_t(1));
+        const SectionCirculation& kept = *dialog->GetSection().Circulations.begin();
+        QCOMPARE(kept.Length, 12.5);
+        QCOMPARE(kept.DiameterExternal, 12.5);
+        QCOMPARE(kept.Temp, 12.5);
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("243.963"));
+        QVERIFY(QuorelTest::AnsweredTexts().size() <= 5);
+        QuorelTest::RejectDiscarding(dialog.get());
     }
 
     void circulationRuns()

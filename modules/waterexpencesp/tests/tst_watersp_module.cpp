@@ -130,6 +130,29 @@ void TypeInto(QAbstractSpinBox* box, const QString& text)
     emit box->editingFinished();
 }
 
+// The group and sub-group of each kind of consumer whose boxes a test types
+// into: "flats" (by consumers), "watering", "pool", "catering".
+const QHash<QString, QPair<QString, QString>>& ConsumerKinds()
+{
+    static const QHash<QString, QPair<QString, QString>> kinds = {
+        {QStringLiteral("flats"),
+         {QStringLiteral("Жилые здания"), QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм")}},
+        {QStringLiteral("watering"), {QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова")}},
+        {QStringLiteral("pool"), {QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна")}},
+        {QStringLiteral("catering"),
+         {QStringLiteral("Предприятия общественного питания"), QStringLiteral("приготовление пищи в зале")}}};
+    return kinds;
+}
+
+// A consumer (id 1) of that kind.
+ConsumerParams ConsumerOfKind(const QString& kind)
+{
+    ConsumerParams consumer(1);
+    consumer.ConsumerGroup = ConsumerKinds().value(kind).first;
+    consumer.ConsumerSubGroup = ConsumerKinds().value(kind).second;
+    return consumer;
+}
+
 // A dialog holding number boxes, each enabled where the consumer's kind
 // takes it: "flats" (by consumers), "watering", "pool", "catering", the
 // section dialog or the circulation dialog.
@@ -142,18 +165,9 @@ std::unique_ptr<QDialog> NumberBoxDialog(const QString& window, CQuorelWaterExpe
     }
     if (window == QLatin1String("circulation"))
         return std::make_unique<CirculationDialog>(SectionCirculation(1), nullptr);
-    static const QHash<QString, QPair<QString, QString>> kinds = {
-        {QStringLiteral("flats"),
-         {QStringLiteral("Жилые здания"), QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм")}},
-        {QStringLiteral("watering"), {QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова")}},
-        {QStringLiteral("pool"), {QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна")}},
-        {QStringLiteral("catering"),
-         {QStringLiteral("Предприятия общественного питания"), QStringLiteral("приготовление пищи в зале")}}};
-    if (!kinds.contains(window))
+    if (!ConsumerKinds().contains(window))
         return nullptr;
-    ConsumerParams consumer(1);
-    consumer.ConsumerGroup = kinds.value(window).first;
-    consumer.ConsumerSubGroup = kinds.value(window).second;
+    ConsumerParams consumer = ConsumerOfKind(window);
     consumer.NumConsumers = 4;
     consumer.NumDevices = 3;
     return std::make_unique<ConsumerDialog>(consumer, module->GetDatabases()->GetConsumerSPDatabase(), false,
@@ -1049,6 +1063,158 @@ private slots:
         QVERIFY(module->GetPage()->findChildren<QAbstractSpinBox*>().isEmpty());
     }
 
+    // The section and circulation boxes show a value with the digits it
+    // has, never a tail of zeros: a 150 mm pipe is «150», not «150.0».
+    void sectionAndPipeBoxesShowNoTailOfZeros_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("maxExpense 150") << "section" << "maxExpense" << "150";
+        QTest::newRow("tempDelta 10") << "section" << "tempDelta" << "10";
+        QTest::newRow("diamOutside 150") << "circulation" << "diamOutside" << "150";
+        QTest::newRow("length 12") << "circulation" << "length" << "12";
+        QTest::newRow("tempOutside 20") << "circulation" << "tempOutside" << "20";
+    }
+
+    void sectionAndPipeBoxesShowNoTailOfZeros()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, shown);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        std::unique_ptr<QDialog> dialog;
+        if (window == QLatin1String("section"))
+        {
+            Section section(QStringLiteral("Участок 1"));
+            section.MaxExpense = 150;
+            section.TempDelta = 10;
+            dialog = std::make_unique<SectionDialog>(section, module.get(), module->GetMessage(), nullptr);
+        }
+        else
+        {
+            SectionCirculation pipe(1);
+            pipe.DiameterExternal = 150;
+            pipe.Length = 12;
+            pipe.Temp = 20;
+            dialog = std::make_unique<CirculationDialog>(pipe, nullptr);
+        }
+        auto* spin = dialog->findChild<QAbstractSpinBox*>(box);
+        QVERIFY(spin);
+        QCOMPARE(spin->text(), shown);
+    }
+
+    // Every number box of the consumer dialog is a view of the consumer's
+    // value: 100005 typed by keys and Tab is refused with the box's field
+    // named and the number quoted, the value in force (with every digit it
+    // has) stays and OK gives it; untouched, OK gives every stored digit back
+    // and the consumer is the one that came in.
+    void consumerBoxKeepsValueInForce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("touched");
+        const struct
+        {
+            const char* kind;
+            const char* box;
+            double stored;
+            const char* caption;
+        } rows[] = {
+            {"flats", "numDevices", 3, "Количество приборов, шт"},
+            {"flats", "numConsumers", 4, "Количество потребителей, шт"},
+            {"watering", "wateringSquare", 123.456, "Площадь, м2"},
+            {"watering", "wateringCount", 2, "Количество поливок в сутки, шт"},
+            {"watering", "wateringTaps", 3, "Количество поливочных кранов, шт"},
+            {"pool", "swPoolPcnt", 7.55, "Процент пополнения в сутки, %"},
+            {"pool", "swPoolVolume", 12.345, "Объем, м3"},
+            {"pool", "swPoolTime", 8.125, "Время пополнения в сутки, час"},
+            {"catering", "entTypeNumPlaces", 49, "Количество мест"},
+            {"catering", "entTypeSeatsInHr", 2.345, "Количество посадок в час"},
+        };
+        for (const auto& row : rows)
+            for (bool touched : {true, false})
+                QTest::addRow("%s %s", row.box, touched ? "100005" : "untouched")
+                    << QString::fromLatin1(row.kind) << QString::fromLatin1(row.box) << row.stored
+                    << QString::fromUtf8(row.caption) << touched;
+    }
+
+    void consumerBoxKeepsValueInForce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(double, stored);
+        QFETCH(QString, caption);
+        QFETCH(bool, touched);
+        ConsumerParams consumer = ConsumerOfKind(kind);
+        consumer.NumConsumers = 4;
+        consumer.NumDevices = 3;
+        consumer.WateringData.Area = 123.456;
+        consumer.WateringData.Quantity = 2;
+        consumer.WateringData.QuantityTap = 3;
+        consumer.Pool.ProcentFilling = 7.55;
+        consumer.Pool.Volume = 12.345;
+        consumer.Pool.TimeFilling = 8.125;
+        consumer.Enterprise.SeatsNumber = 49;
+        consumer.Enterprise.SeatsInHour = 2.345;
+        const auto field = [&box](const ConsumerParams& c) -> double {
+            const QHash<QString, double> values = {
+                {QStringLiteral("numDevices"), double(c.NumDevices)},
+                {QStringLiteral("numConsumers"), double(c.NumConsumers)},
+                {QStringLiteral("wateringSquare"), c.WateringData.Area},
+                {QStringLiteral("wateringCount"), double(c.WateringData.Quantity)},
+                {QStringLiteral("wateringTaps"), double(c.WateringData.QuantityTap)},
+                {QStringLiteral("swPoolPcnt"), c.Pool.ProcentFilling},
+                {QStringLiteral("swPoolVolume"), c.Pool.Volume},
+                {QStringLiteral("swPoolTime"), c.Pool.TimeFilling},
+                {QStringLiteral("entTypeNumPlaces"), c.Enterprise.SeatsNumber},
+                {QStringLiteral("entTypeSeatsInHr"), c.Enterprise.SeatsInHour}};
+            return values.value(box, -1.0);
+        };
+        QCOMPARE(field(consumer), stored);
+        ConsumerDialog dialog(consumer, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        auto* spin = dialog.findChild<QAbstractSpinBox*>(box);
+        QVERIFY(spin);
+        QVERIFY(spin->isEnabled() && !spin->isReadOnly());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // The stored value shows every digit it has, no tail of zeros.
+        const QString inForce = spin->text();
+        QCOMPARE(inForce, QString::number(stored, 'g', 10));
+        QuorelTest::ClearAnswers();
+        if (touched)
+        {
+            const QString named = QStringLiteral("«%1»:\n").arg(caption);
+            QuorelTest::ExpectMessageBox(named);
+            spin->setFocus();
+            QVERIFY(spin->hasFocus());
+            spin->selectAll();
+            QTest::keyClicks(spin, QStringLiteral("100005"));
+            QTest::keyClick(spin, Qt::Key_Tab);
+            QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+            QVERIFY(QuorelTest::AnsweredTexts().first().startsWith(named));
+            QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("100005")));
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+            QCOMPARE(spin->text(), inForce);
+        }
+        dialog.form()->okBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), touched ? 1 : 0);
+        // The record keeps the value in force with every digit it has.
+        QCOMPARE(field(dialog.GetConsumer()), stored);
+        // No other number changed either: every box gives its stored value.
+        const ConsumerParams& taken = dialog.GetConsumer();
+        QCOMPARE((QVector<double>{double(taken.NumConsumers), double(taken.NumDevices), taken.WateringData.Area, double(taken.WateringData.Quantity),
+                                  double(taken.WateringData.QuantityTap), taken.Pool.ProcentFilling,
+                                  taken.Pool.Volume, taken.Pool.TimeFilling, taken.Enterprise.SeatsNumber,
+                                  taken.Enterprise.SeatsInHour}),
+                 (QVector<double>{4, 3, 123.456, 2, 3, 7.55, 12.345, 8.125, 49, 2.345}));
+    }
+
     // A consumer's stored values with more decimals than their boxes keep
     // (a refill time of 8.5 h and a refill of 7.5 % a day, an area of
     // 250.125 m2) open and are accepted unchanged.
@@ -1061,7 +1227,7 @@ private slots:
         pool.Pool.ProcentFilling = 7.55;
         pool.Pool.Volume = 120.125;
         ConsumerDialog dialog(pool, m_holder->GetConsumerSPDatabase(), false, nullptr);
-        QCOMPARE(dialog.form()->swPoolTime->text(), QStringLiteral("8.50"));
+        QCOMPARE(dialog.form()->swPoolTime->text(), QStringLiteral("8.5"));
         dialog.form()->okBtn->click();
         QCOMPARE(dialog.GetConsumer().Pool.TimeFilling, 8.5);
         QCOMPARE(dialog.GetConsumer().Pool.ProcentFilling, 7.55);
@@ -1104,8 +1270,8 @@ private slots:
         ConsumerDialog byConsumers(flats, database, false, nullptr);
         QCOMPARE(byConsumers.form()->numConsumers->value(), 250);
         QVERIFY(!byConsumers.form()->numConsumers->isHidden());
-        byConsumers.form()->numDevices->setValue(120);
-        byConsumers.form()->entTypeSeatsInHr->setValue(3);
+        TypeInto(byConsumers.form()->numDevices, QStringLiteral("120"));
+        TypeInto(byConsumers.form()->entTypeSeatsInHr, QStringLiteral("3"));
         QCOMPARE(byConsumers.form()->numConsumers->value(), 250);
         byConsumers.form()->okBtn->click();
         QCOMPARE(byConsumers.GetConsumer().NumConsumers, 250);
@@ -1122,7 +1288,7 @@ private slots:
         // the devices is kept, not shown.
         QVERIFY(byDevices.form()->numConsumers->isHidden());
         QVERIFY(byDevices.form()->labelNumConsumers->isHidden());
-        byDevices.form()->numDevices->setValue(7);
+        TypeInto(byDevices.form()->numDevices, QStringLiteral("7"));
         QCOMPARE(byDevices.form()->numConsumers->value(), 7);
         byDevices.form()->okBtn->click();
         QCOMPARE(byDevices.GetConsumer().ConsumerUnit, QStringLiteral("шт"));
@@ -1136,13 +1302,13 @@ private slots:
         ConsumerDialog catering(cafe, database, false, nullptr);
         QVERIFY(!catering.form()->numConsumers->isEnabled());
         QVERIFY(catering.form()->groupBoxEnterpise->isEnabled());
-        catering.form()->entTypeNumPlaces->setValue(100);
+        TypeInto(catering.form()->entTypeNumPlaces, QStringLiteral("100"));
         catering.form()->enterpriseType->setCurrentIndex(1);
         catering.form()->enterpriseType->setCurrentIndex(0);
         QCOMPARE(catering.form()->entTypeSeatsInHr->value(), 2.0);
         QCOMPARE(catering.form()->entTypeNumDishes->value(), 2376);
         QCOMPARE(catering.form()->numConsumers->value(), 2376);
-        catering.form()->numDevices->setValue(3);
+        TypeInto(catering.form()->numDevices, QStringLiteral("3"));
         QCOMPARE(catering.form()->numConsumers->value(), 2376);
     }
 
@@ -1525,8 +1691,8 @@ private slots:
             QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Жилые здания"),
                        QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
-                consumer->form()->numDevices->setValue(250);
-                consumer->form()->numConsumers->setValue(250);
+                TypeInto(consumer->form()->numDevices, QStringLiteral("250"));
+                TypeInto(consumer->form()->numConsumers, QStringLiteral("250"));
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
@@ -1553,32 +1719,32 @@ private slots:
                 Choose(consumer, 1, QStringLiteral("Жилые здания"),
                        QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
                 consumer->form()->deviceType->setCurrentIndex(consumer->form()->deviceType->findText("Ванна"));
-                consumer->form()->numDevices->setValue(40);
+                TypeInto(consumer->form()->numDevices, QStringLiteral("40"));
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
             QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Предприятия общественного питания"),
                        QStringLiteral("приготовление пищи в зале"));
-                consumer->form()->numDevices->setValue(6);
-                consumer->form()->entTypeNumPlaces->setValue(50);
+                TypeInto(consumer->form()->numDevices, QStringLiteral("6"));
+                TypeInto(consumer->form()->entTypeNumPlaces, QStringLiteral("50"));
                 consumer->form()->enterpriseType->setCurrentIndex(2);
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
             QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова"));
-                consumer->form()->wateringSquare->setValue(500);
-                consumer->form()->wateringCount->setValue(2);
-                consumer->form()->wateringTaps->setValue(2);
+                TypeInto(consumer->form()->wateringSquare, QStringLiteral("500"));
+                TypeInto(consumer->form()->wateringCount, QStringLiteral("2"));
+                TypeInto(consumer->form()->wateringTaps, QStringLiteral("2"));
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
             QuorelTest::AnswerNextDialogOf<ConsumerDialog>([](ConsumerDialog* consumer) {
                 Choose(consumer, 0, QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна"));
-                consumer->form()->swPoolVolume->setValue(100);
-                consumer->form()->swPoolPcnt->setValue(10);
-                consumer->form()->swPoolTime->setValue(10);
+                TypeInto(consumer->form()->swPoolVolume, QStringLiteral("100"));
+                TypeInto(consumer->form()->swPoolPcnt, QStringLiteral("10"));
+                TypeInto(consumer->form()->swPoolTime, QStringLiteral("10"));
                 consumer->form()->okBtn->click();
             });
             dialog->form()->addConsumerBtn->click();
