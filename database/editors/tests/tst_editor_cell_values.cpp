@@ -213,9 +213,7 @@ private slots:
 
 void TestEditorCellValues::refusedTextsLeaveTheRowAsSaved_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(Cases().size()); ++i)
-        QTest::newRow(Cases()[size_t(i)].name) << i;
+    AddCaseRows(Cases());
 }
 
 // 100005 + Tab, «abc» + Enter and (for a value that must be given) the cell
