@@ -25,14 +25,11 @@ bool ReadNumber(const QString& text, double* value)
 
 } // namespace
 
-QString CCalcResult::Text() const
-{
-    return state == Value ? QString::number(value, 'f', 2) : QString();
-}
-
 QString CCalcResult::ShownText() const
 {
-    return state == Value ? QuorelAuxiliary::ShownNumber(value, 2) : QString();
+    // The digits the result has, up to two decimals, never a tail of zeros
+    // (Kv 5, not 5.00).
+    return state == Value ? QuorelAuxiliary::ShownValue(value, 2) : QString();
 }
 
 CCalcResult CCalcResult::MakeEmpty()

@@ -20,8 +20,6 @@ struct CCalcResult
     double value = 0.0;
     QString message;
 
-    // The result with two decimals, or nothing.
-    QString Text() const;
     // The result with the digits it has: two decimals, a value below 1 with
     // up to four significant digits (0.05053, not 0.05), or nothing.
     QString ShownText() const;

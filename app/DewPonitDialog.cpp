@@ -38,7 +38,7 @@ DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent)
 void DewPonitDialog::slotCalc(const QString&)
 {
     const CCalcResult result = CDewPoint::Calculate(lineEdit_1->text(), lineEdit_2->text());
-    lineEdit_3->setText(result.Text());
+    lineEdit_3->setText(result.ShownText());
     m_pMessageLabel->setText(result.message);
 }
 

@@ -37,8 +37,8 @@ private slots:
 
         QTest::newRow("20 °C, 50 %") << "20" << "50" << "9.25" << false;
         QTest::newRow("0 °C, 50 %") << "0" << "50" << "-9.17" << false;
-        QTest::newRow("0 °C, 100 %") << "0" << "100" << "0.00" << false;
-        QTest::newRow("20 °C, 100 % gives the air temperature") << "20" << "100" << "20.00" << false;
+        QTest::newRow("0 °C, 100 %") << "0" << "100" << "0" << false;
+        QTest::newRow("20 °C, 100 % gives the air temperature") << "20" << "100" << "20" << false;
         QTest::newRow("-10 °C, 80 %") << "-10" << "80" << "-12.78" << false;
         QTest::newRow("25.5 °C, 65 %") << "25.5" << "65" << "18.43" << false;
         QTest::newRow("blank temperature") << "" << "50" << "" << false;
@@ -63,9 +63,9 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, hasMessage);
         const CCalcResult result = Quorel::CDewPoint::Calculate(temperature, humidity);
-        QCOMPARE(result.Text(), shown);
+        QCOMPARE(result.ShownText(), shown);
         QCOMPARE(!result.message.isEmpty(), hasMessage);
-        QVERIFY(!result.Text().contains(QLatin1String("nan")) && !result.Text().contains(QLatin1String("inf")));
+        QVERIFY(!result.ShownText().contains(QLatin1String("nan")) && !result.ShownText().contains(QLatin1String("inf")));
     }
 
     // ζ = 0.001597·d⁴/Kv² and Kv = 0.04·d²/√ζ, worked out by hand.
@@ -97,7 +97,7 @@ private slots:
         QTest::newRow("d 5, ζ 10") << false << "5" << "10" << "0.3162" << false;
         // ... and no more digits than it has: 0.04·2²/√4 = 0.16/2 = 0.08, 0.04·5²/√4 = 0.5
         QTest::newRow("d 2, ζ 4") << false << "2" << "4" << "0.08" << false;
-        QTest::newRow("d 5, ζ 4") << false << "5" << "4" << "0.50" << false;
+        QTest::newRow("d 5, ζ 4") << false << "5" << "4" << "0.5" << false;
         QTest::newRow("negative ζ") << false << "20" << "-4" << "" << true;
         QTest::newRow("negative Kv") << true << "20" << "-5" << "" << true;
         QTest::newRow("negative diameter") << true << "-20" << "5" << "" << true;
@@ -244,8 +244,9 @@ private slots:
         QCOMPARE(said, QStringList{message});
         QCOMPARE(edit->text(), inForce);
         QCOMPARE(dialog.lineEdit_1->text(), QStringLiteral("20"));
-        // ζ back at 10.22 converts again: Kv = 0.04·400/√10.22 = 16/3.19687 = 5.0049.
-        QCOMPARE(dialog.lineEdit_2->text(), field == 3 ? QStringLiteral("5.00") : QStringLiteral("5"));
+        // ζ back at 10.22 converts again: Kv = 0.04·400/√10.22 = 16/3.19687 = 5.0049,
+        // shown 5 (no tail of zeros).
+        QCOMPARE(dialog.lineEdit_2->text(), QStringLiteral("5"));
         QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("10.22"));
         QuorelTest::ClearAnswers();
     }

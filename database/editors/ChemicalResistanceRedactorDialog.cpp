@@ -88,13 +88,15 @@ void CChemicalResistanceRedactorDialog::appendRecordRow(const CChemicalResistanc
 
 void CChemicalResistanceRedactorDialog::slotTableCellChanged(int row, int column)
 {
-    QuorelRedactor::MarkChanged(this);
     // A material takes only its marks, refused where typed otherwise.
     if (column >= m_firstMaterialColumn)
     {
         const QString mark = QuorelRedactor::CellText(m_pDataTableWidget, row, column);
         if (QuorelDatabase::Ranges::IsResistanceMark(mark))
+        {
             QuorelRedactor::ClearCellRefusal(m_pDataTableWidget, row, column);
+            QuorelRedactor::MarkChanged(this);
+        }
         else
             QuorelRedactor::RefuseCell(
                 this, m_pDataTableWidget, row, column,
@@ -102,9 +104,13 @@ void CChemicalResistanceRedactorDialog::slotTableCellChanged(int row, int column
         return;
     }
     // The concentration is a number of per cent, refused where it is typed
-    // otherwise; the records are taken from the table on OK.
+    // otherwise (a change only when its value changes); the records are
+    // taken from the table on OK.
     if (column != ConcentrationColumn)
+    {
+        QuorelRedactor::MarkChanged(this);
         return;
+    }
     QString value;
     QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, QuorelDatabase::Ranges::Concentration,
                                        value);

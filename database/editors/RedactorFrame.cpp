@@ -277,12 +277,12 @@ QString CellRefusalText(const QTableWidget* table, int row, int column, const QS
 
 void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason)
 {
-    QString inForce;
-    if (CommittedCellInForce(table->model(), row, column, inForce))
+    if (const QuorelModuleSkeleton::CFieldValue* value = EditedCellValue(table->model(), row, column))
     {
-        // A text typed into the cell's editor: the cell shows the value in
-        // force again, as the record keeps it, and the refusal is said.
-        SetCellText(table, row, column, inForce);
+        // A text typed into the cell's editor: the cell, a view of the
+        // cell's value, shows the value in force again, as the record keeps
+        // it, and the refusal is said.
+        SetCellText(table, row, column, value->Text());
         ShowInformation(parent, CellRefusalText(table, row, column, reason));
         ReturnToCell(table, row, column);
         return;
@@ -535,6 +535,14 @@ bool MayDiscardChanges(QDialog* editor)
 namespace
 {
 
+// Whether the cell's typed text is being committed and gives the number the
+// cell's value holds in force.
+bool SameAsInForce(const QTableWidget* table, int row, int column, double number)
+{
+    const QuorelModuleSkeleton::CFieldValue* inForce = EditedCellValue(table->model(), row, column);
+    return inForce && inForce->IsGiven() && inForce->Value() == number;
+}
+
 // Reads a cell with read (ReadDouble or ReadInt); notNumber: the message for
 // a text that read refuses.
 template <class T, class Read>
@@ -544,6 +552,12 @@ bool ReadCellInRange(QWidget* parent, QTableWidget* table, int row, int column,
     const QString text = CellText(table, row, column);
     const CMessage& messages = CMessage::Instance();
     T number = T();
+    // An emptied cell names no text: the value must be given.
+    if (text.trimmed().isEmpty())
+    {
+        RefuseCell(parent, table, row, column, messages.GetText(MsgValueRequired).arg(RangeText(range)));
+        return false;
+    }
     if (!read(text, number))
     {
         RefuseCell(parent, table, row, column, messages.GetText(notNumber).arg(QuorelDatabase::ShortValue(text), RangeText(range)));
@@ -556,7 +570,9 @@ bool ReadCellInRange(QWidget* parent, QTableWidget* table, int row, int column,
     }
     ClearCellRefusal(table, row, column);
     value = number;
-    MarkChanged(parent);
+    // The value in force typed again changes nothing.
+    if (!SameAsInForce(table, row, column, double(number)))
+        MarkChanged(parent);
     return true;
 }
 
@@ -588,7 +604,9 @@ bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int colum
         }
         ClearCellRefusal(table, row, column);
         value.clear();
-        MarkChanged(parent);
+        const QuorelModuleSkeleton::CFieldValue* inForce = EditedCellValue(table->model(), row, column);
+        if (!inForce || inForce->IsGiven())
+            MarkChanged(parent);
         return true;
     }
     double number = 0.0;

@@ -1,6 +1,8 @@
 #include "ShortTextDelegate.h"
 
+#include "FieldValue.h"
 #include "ShortValue.h"
+#include "UserNumber.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,13 +51,19 @@ QSize CShortTextDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 namespace
 {
 
-// The cell whose typed text is being committed, and its text before.
+// The cell whose typed text is being committed, and its value object.
 struct CCommit
 {
     QPersistentModelIndex index;
-    QString inForce;
+    QuorelModuleSkeleton::CFieldValue* value = nullptr;
 };
 CCommit* g_commit = nullptr;
+
+bool IsCommitOf(const QAbstractItemModel* model, int row, int column)
+{
+    return g_commit && g_commit->index.isValid() && g_commit->index.model() == model && g_commit->index.row() == row
+           && g_commit->index.column() == column;
+}
 
 } // namespace
 
@@ -93,18 +101,35 @@ void CShortTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     const QString whole = CutText(index);
     if (edit && !whole.isNull() && edit->text() == ShownText(whole))
         return;
-    CCommit commit{QPersistentModelIndex(index), model->data(index, Qt::EditRole).toString()};
+    // The cell's value object for this commit: the column's caption, the
+    // number in force (the cell has not taken the typed text yet).
+    const QByteArray caption = model->headerData(index.column(), Qt::Horizontal).toString().toUtf8();
+    QuorelModuleSkeleton::CFieldSpec spec;
+    spec.key = "cell";
+    spec.caption = caption.constData();
+    spec.decimals = 12;
+    spec.optional = true;
+    QuorelModuleSkeleton::CFieldValue value(spec);
+    const QString inForce = model->data(index, Qt::EditRole).toString();
+    double number = 0.0;
+    const bool numberInForce = inForce.trimmed().isEmpty() || QuorelAuxiliary::ReadUserDouble(inForce, number);
+    if (inForce.trimmed().isEmpty())
+        value.SetNotGiven();
+    else
+        value.SetValue(number);
+    CCommit commit{QPersistentModelIndex(index), numberInForce ? &value : nullptr};
     QScopedValueRollback<CCommit*> current(g_commit, &commit);
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-bool CommittedCellInForce(const QAbstractItemModel* model, int row, int column, QString& text)
+QuorelModuleSkeleton::CFieldValue* EditedCellValue(const QAbstractItemModel* model, int row, int column)
 {
-    if (!g_commit || !g_commit->index.isValid() || g_commit->index.model() != model
-        || g_commit->index.row() != row || g_commit->index.column() != column)
-        return false;
-    text = g_commit->inForce;
-    return true;
+    return IsCommitOf(model, row, column) ? g_commit->value : nullptr;
+}
+
+bool IsCellEditCommitting(const QAbstractItemModel* model, int row, int column)
+{
+    return IsCommitOf(model, row, column);
 }
 
 } // namespace QuorelRedactor

@@ -3,6 +3,11 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+namespace QuorelModuleSkeleton
+{
+class CFieldValue;
+}
+
 // Texts of the reference database in the cells of tables and trees: a text
 // longer than a message quotes is measured for the width of its column as
 // the message quotes it (QuorelDatabase::ShortValue), and a text too long to
@@ -31,13 +36,20 @@ public:
     // shows it; the editor closed with that text unchanged leaves the cell's
     // whole text as it was.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    // Remembers the cell's text in force while the typed text is committed,
-    // so that a refusal of the typed text can show it again.
+    // While the typed text is committed, the cell is a view of a value
+    // object made for it (EditedCellValue), which holds the number in force.
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 
 // While the text typed into a cell's editor is being committed (the table's
-// change signal runs for it): true, with the text the cell held before.
-bool CommittedCellInForce(const QAbstractItemModel* model, int row, int column, QString& text);
+// change signal runs for it): the value object of that cell, made from its
+// column (the column's header as the field's caption) and holding the
+// number the cell showed when the edit began (not given for an empty
+// cell); a refusal shows it in the cell again. Null for any other cell, and
+// for a cell whose text in force is no number (a mark, a damaged value): a
+// text refused there stays, marked, as a text set otherwise does.
+QuorelModuleSkeleton::CFieldValue* EditedCellValue(const QAbstractItemModel* model, int row, int column);
+// Whether the cell's typed text is being committed from its editor.
+bool IsCellEditCommitting(const QAbstractItemModel* model, int row, int column);
 
 } // namespace QuorelRedactor

@@ -40,6 +40,24 @@ CLoopData::CLoopData(unsigned int loopId) : LoopId(loopId)
 {
 }
 
+const QuorelModuleSkeleton::CFieldTable& LoopFields()
+{
+    using QuorelAuxiliary::CountRange;
+    using QuorelAuxiliary::LengthRange;
+    static const QuorelModuleSkeleton::CFieldTable fields = {
+        {"LoopLength", "Длина петли нетто, м", LengthRange, 3},
+        {"SectionsLeadingLength", "Длина подводящих участков, м", LengthRange, 3},
+        {"PipeLengthM", "Длина трубы основной зоны, м", LengthRange, 3},
+        {"PipeLengthR", "Длина трубы краевой зоны, м", LengthRange, 3},
+        {"DiamCollector", "Диаметр коллектора, мм", LengthRange, 1},
+        {"NumPipeBends", "Количество отводов", CountRange, 0},
+        {"NumKalatchs", "Количество калачей", CountRange, 0},
+        {"NumJoints", "Количество соединителей", CountRange, 0},
+        {"IdCollector", "Номер коллектора", {0.0, 100000.0, true}, 0},
+    };
+    return fields;
+}
+
 void WriteLoopAttributes(QDomElement& loopElement, const CLoopData& loop)
 {
     loopElement.setAttribute(QStringLiteral("Expenditure"), loop.Expenditure);

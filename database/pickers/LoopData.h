@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "QuorelExport.h"
 
 #include <set>
@@ -85,5 +86,11 @@ QUOREL_DATABASE_EXPORT void WriteLoopAttributes(QDomElement& loopElement, const 
 // keeps the record's own (a CLoopData(0) the new loop's), so what is
 // written back is read again.
 QUOREL_DATABASE_EXPORT bool ReadLoopAttributes(const QDomElement& loopElement, CLoopData& loop);
+
+// The loop's fields typed in the loop dialog, by the loop's attribute names:
+// lengths in metres to the millimetre and the collector diameter in
+// millimetres within the length range, counts and the collector number
+// whole.
+QUOREL_DATABASE_EXPORT const QuorelModuleSkeleton::CFieldTable& LoopFields();
 
 } // namespace QuorelCoolantDatabase

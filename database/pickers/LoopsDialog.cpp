@@ -11,6 +11,9 @@
 
 #include <QMessageBox>
 
+#include <cmath>
+#include <vector>
+
 namespace QuorelCoolantDatabase
 {
 
@@ -24,14 +27,22 @@ QString ResultText(double value)
     return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
-// A count field shows a count of the record within the field's range.
-int CountShown(const QSpinBox* field, double count)
+// The boxes of the dialog by the loop field each is a view of.
+using TBoxOf = QAbstractSpinBox* (*)(Ui::CLoopsDialog*);
+const std::vector<std::pair<const char*, TBoxOf>>& Boxes()
 {
-    if (!(count > field->minimum()))
-        return field->minimum();
-    if (count >= field->maximum())
-        return field->maximum();
-    return static_cast<int>(count);
+    static const std::vector<std::pair<const char*, TBoxOf>> boxes = {
+        {"LoopLength", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->loopLength; }},
+        {"SectionsLeadingLength", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->sectionLength; }},
+        {"PipeLengthM", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->pipeLengthMZ; }},
+        {"PipeLengthR", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->pipeLengthRZ; }},
+        {"DiamCollector", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->collectorDiam; }},
+        {"NumPipeBends", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->numOtvod; }},
+        {"NumKalatchs", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->numKalach; }},
+        {"NumJoints", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->numConnectors; }},
+        {"IdCollector", [](Ui::CLoopsDialog* f) -> QAbstractSpinBox* { return f->collectorN; }},
+    };
+    return boxes;
 }
 
 } // namespace
@@ -40,23 +51,21 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pFor
 {
     m_pForm->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    // The fields take what the loop reader of the project takes back:
-    // lengths in metres to the millimetre and the collector diameter in
-    // millimetres within the length range, counts within the count range.
-    // A text a field cannot hold as typed is refused naming the field,
-    // under the title of the module that opened the dialog.
+    // Every box is a view of a loop field (LoopFields): the range the loop
+    // reader of the project takes back, the decimals shown; a finished edit
+    // of a box changes its own value of the loop, nothing else, and a text
+    // the box cannot hold is refused naming the field, under the title of
+    // the module that opened the dialog.
+    m_values = std::make_unique<QuorelModuleSkeleton::CFieldValues>(this, &LoopFields());
     for (QuorelAuxiliary::CTypedRealBox* field : {m_pForm->loopLength, m_pForm->sectionLength,
                                                   m_pForm->pipeLengthMZ, m_pForm->pipeLengthRZ,
                                                   m_pForm->collectorDiam})
-    {
         field->setLocale(QLocale::c());
-        field->setRange(QuorelAuxiliary::LengthRange.minimum, QuorelAuxiliary::LengthRange.maximum);
-    }
-    for (QuorelAuxiliary::CTypedCountBox* field : {m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors})
-        field->setRange(int(QuorelAuxiliary::CountRange.minimum), int(QuorelAuxiliary::CountRange.maximum));
     for (QuorelAuxiliary::CTypedCountBox* field :
          {m_pForm->collectorN, m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors})
         field->setLocale(QLocale::c());
+    for (const auto& box : Boxes())
+        Value(box.first)->Bind(box.second(m_pForm));
     SetMessageTitle(QString());
     // The results (grey, by the form's style sheet) are wide enough for a
     // heat load of ten megawatts.
@@ -71,34 +80,34 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pFor
     connect(m_pForm->radioButton4, &QRadioButton::clicked, this, &CLoopsDialog::slotClickedRadio4);
     connect(m_pForm->radioButton5, &QRadioButton::clicked, this, &CLoopsDialog::slotClickedRadio5);
     connect(m_pForm->okButton, &QPushButton::clicked, this, &CLoopsDialog::slotClickedOk);
-    connect(m_pForm->loopLength, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+    connect(Value("LoopLength"), &QuorelModuleSkeleton::CFieldValue::Committed, this,
             &CLoopsDialog::slotChangeEbLoopLength);
-    connect(m_pForm->collectorN, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CLoopsDialog::slotChangeEbCollectorId);
+    connect(Value("IdCollector"), &QuorelModuleSkeleton::CFieldValue::Committed, this,
+            [this](double number) { slotChangeEbCollectorId(int(number)); });
     connect(m_pForm->leadingSectionBox, &QCheckBox::clicked, this, [this](bool checked) {
         m_loop.IsLeadingSecUsed = checked;
         slotCalculateClicked();
     });
-    // Each finished edit changes its own value of the loop, nothing else.
-    auto takes = [this](QDoubleSpinBox* field, double CLoopData::*value) {
-        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this, value](double typed) {
+    // Each committed value changes its own value of the loop, nothing else.
+    auto takes = [this](const char* key, double CLoopData::*value) {
+        connect(Value(key), &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, value](double typed) {
             m_loop.*value = typed;
             slotCalculateClicked();
         });
     };
-    takes(m_pForm->sectionLength, &CLoopData::SectionsLeadingLength);
-    takes(m_pForm->collectorDiam, &CLoopData::DiamCollector);
-    takes(m_pForm->pipeLengthMZ, &CLoopData::PipeLengthM);
-    takes(m_pForm->pipeLengthRZ, &CLoopData::PipeLengthR);
-    auto counts = [this](QSpinBox* field, int CLoopData::*value) {
-        connect(field, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, value](int typed) {
-            m_loop.*value = typed;
+    takes("SectionsLeadingLength", &CLoopData::SectionsLeadingLength);
+    takes("DiamCollector", &CLoopData::DiamCollector);
+    takes("PipeLengthM", &CLoopData::PipeLengthM);
+    takes("PipeLengthR", &CLoopData::PipeLengthR);
+    auto counts = [this](const char* key, int CLoopData::*value) {
+        connect(Value(key), &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, value](double typed) {
+            m_loop.*value = int(typed);
             slotCalculateClicked();
         });
     };
-    counts(m_pForm->numOtvod, &CLoopData::NumPipeBends);
-    counts(m_pForm->numKalach, &CLoopData::NumKalatchs);
-    counts(m_pForm->numConnectors, &CLoopData::NumJoints);
+    counts("NumPipeBends", &CLoopData::NumPipeBends);
+    counts("NumKalatchs", &CLoopData::NumKalatchs);
+    counts("NumJoints", &CLoopData::NumJoints);
 }
 
 CLoopsDialog::~CLoopsDialog()
@@ -109,24 +118,17 @@ CLoopsDialog::~CLoopsDialog()
 void CLoopsDialog::SetMessageTitle(const QString& title)
 {
     m_messageTitle = title;
-    using QuorelModuleSkeleton::FieldCaption;
-    // The zone lengths are named with their group («Длина трубы»).
-    const QString pipe = m_pForm->groupBox_5->title().simplified();
-    const std::pair<QuorelAuxiliary::CTypedRealBox*, QString> reals[] = {
-        {m_pForm->loopLength, FieldCaption(m_pForm->label_1)},
-        {m_pForm->collectorDiam, FieldCaption(m_pForm->label_8)},
-        {m_pForm->sectionLength, FieldCaption(m_pForm->label_2)},
-        {m_pForm->pipeLengthMZ, pipe + QLatin1Char(' ') + FieldCaption(m_pForm->label_14)},
-        {m_pForm->pipeLengthRZ, pipe + QLatin1Char(' ') + FieldCaption(m_pForm->label_15)}};
-    for (const auto& field : reals)
-        field.first->SayRefusals(MessageTitle(), field.second);
-    const std::pair<QuorelAuxiliary::CTypedCountBox*, QString> counts[] = {
-        {m_pForm->collectorN, FieldCaption(m_pForm->label_7)},
-        {m_pForm->numOtvod, FieldCaption(m_pForm->label_3)},
-        {m_pForm->numKalach, FieldCaption(m_pForm->label_5)},
-        {m_pForm->numConnectors, FieldCaption(m_pForm->label_6)}};
-    for (const auto& field : counts)
-        field.first->SayRefusals(MessageTitle(), field.second);
+    // Refusals are said under the module's title, naming the field.
+    for (const auto& box : Boxes())
+    {
+        QuorelModuleSkeleton::CFieldValue* value = Value(box.first);
+        value->SetTitle(MessageTitle());
+        QAbstractSpinBox* field = box.second(m_pForm);
+        if (auto* real = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(field))
+            real->SayRefusals(MessageTitle(), value->Spec().Caption());
+        else if (auto* count = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(field))
+            count->SayRefusals(MessageTitle(), value->Spec().Caption());
+    }
 }
 
 QString CLoopsDialog::MessageTitle() const
@@ -213,14 +215,14 @@ void CLoopsDialog::ShowInputs()
     // The boxes show the loop's values with the digits they have (80 m,
     // not 80.000; 12.3456 m, not 12.346); the loop keeps its own values
     // until the user edits a box.
+    Value("LoopLength")->SetValue(m_loop.LoopLength);
+    Value("SectionsLeadingLength")->SetValue(m_loop.SectionsLeadingLength);
+    Value("NumPipeBends")->SetValue(m_loop.NumPipeBends);
+    Value("NumKalatchs")->SetValue(m_loop.NumKalatchs);
+    Value("NumJoints")->SetValue(m_loop.NumJoints);
+    Value("IdCollector")->SetValue(m_loop.IdCollector);
+    Value("DiamCollector")->SetValue(m_loop.DiamCollector);
     BlockInputSignals(true);
-    m_pForm->loopLength->SetStoredValue(m_loop.LoopLength);
-    m_pForm->sectionLength->SetStoredValue(m_loop.SectionsLeadingLength);
-    m_pForm->numOtvod->setValue(CountShown(m_pForm->numOtvod, m_loop.NumPipeBends));
-    m_pForm->numKalach->setValue(CountShown(m_pForm->numKalach, m_loop.NumKalatchs));
-    m_pForm->numConnectors->setValue(CountShown(m_pForm->numConnectors, m_loop.NumJoints));
-    m_pForm->collectorN->setValue(CountShown(m_pForm->collectorN, m_loop.IdCollector));
-    m_pForm->collectorDiam->SetStoredValue(m_loop.DiamCollector);
     m_pForm->leadingSectionBox->setChecked(m_loop.IsLeadingSecUsed);
     BlockInputSignals(false);
 }
@@ -286,20 +288,13 @@ void CLoopsDialog::EnableZoneButtons(bool zoneButtons)
 void CLoopsDialog::ShowZoneLengths()
 {
     // Lengths given by the user show every digit they have; lengths the
-    // dialog split itself (a third of 80 m) show the boxes' decimals, the
-    // loop keeping them whole.
-    BlockInputSignals(true);
+    // dialog split itself (a third of 80 m) are shown to the millimetre,
+    // the loop keeping them whole.
     const bool given = m_pForm->radioButton3->isChecked();
-    const std::pair<QuorelAuxiliary::CTypedRealBox*, double> zones[] = {{m_pForm->pipeLengthMZ, m_loop.PipeLengthM},
-                                                                        {m_pForm->pipeLengthRZ, m_loop.PipeLengthR}};
+    const std::pair<const char*, double> zones[] = {{"PipeLengthM", m_loop.PipeLengthM},
+                                                    {"PipeLengthR", m_loop.PipeLengthR}};
     for (const auto& zone : zones)
-    {
-        if (given)
-            zone.first->SetStoredValue(zone.second);
-        else
-            zone.first->setValue(zone.second);
-    }
-    BlockInputSignals(false);
+        Value(zone.first)->SetValue(given ? zone.second : std::round(zone.second * 1000.0) / 1000.0);
 }
 
 void CLoopsDialog::SplitZones(int choice, double length)
@@ -365,9 +360,7 @@ void CLoopsDialog::slotChangeEbCollectorId(int number)
 {
     m_loop.IdCollector = number < 0 ? 0u : static_cast<unsigned int>(number);
     m_loop.DiamCollector = CLoopCalculation::CollectorDiameter(m_collectors, m_loop.IdCollector);
-    BlockInputSignals(true);
-    m_pForm->collectorDiam->SetStoredValue(m_loop.DiamCollector);
-    BlockInputSignals(false);
+    Value("DiamCollector")->SetValue(m_loop.DiamCollector);
     slotCalculateClicked();
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace Ui
@@ -88,6 +89,8 @@ private:
     void EnableZoneButtons(bool zoneButtons);
     void RestoreZoneChoice();
     int CheckedZoneChoice() const;
+    // The value of a loop field (LoopFields) its box is a view of.
+    QuorelModuleSkeleton::CFieldValue* Value(const char* key) { return (*m_values)[key]; }
 
     std::set<CCollectorData> m_collectors;
     CCoolantRow m_coolantRow;
@@ -104,6 +107,8 @@ private:
     Ui::CLoopsDialog* m_pForm = nullptr;
     TAcceptCheck m_acceptCheck;
     QString m_messageTitle;
+    // The typed fields of the loop: every box is a view of one of them.
+    std::unique_ptr<QuorelModuleSkeleton::CFieldValues> m_values;
 };
 
 } // namespace QuorelCoolantDatabase

@@ -17,8 +17,9 @@ struct CEditorCase
     std::function<void(CCommonDatabaseSet&)> check;
 };
 
-template <class Dialog>
-void AddCaseRows(const std::vector<CEditorCase<Dialog>>& cases)
+// One data row per case (any case with a name), holding its index.
+template <class Case>
+void AddCaseRows(const std::vector<Case>& cases)
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(cases.size()); ++i)

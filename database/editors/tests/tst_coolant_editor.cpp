@@ -179,7 +179,9 @@ private slots:
                            "или 0.5.");
         QTest::newRow("letters") << "abc" << 998.39 << notANumber.arg("abc");
         QTest::newRow("grouped") << "1,000.5" << 998.39 << notANumber.arg("1,000.5");
-        QTest::newRow("empty") << "" << 998.39 << notANumber.arg("");
+        // An emptied cell quotes no text: the value must be given.
+        QTest::newRow("empty") << "" << 998.39
+                               << QStringLiteral("Значение не задано. Введите число больше 0 и не больше 3000.");
         QTest::newRow("infinite") << "inf" << 998.39 << notANumber.arg("inf");
         QTest::newRow("zero") << "0" << 998.39
                               << "Значение \"0\" вне допустимых пределов. Введите число больше 0 и не больше 3000.";

@@ -366,7 +366,7 @@ void TestEditorTypedRefusals::refusedEditsAloneLeaveNothingToAsk_data()
     QTest::newRow("type number emptied, Tab") << 0 << -1 << "" << true << "";
     QTest::newRow("heat capacity abc") << 0 << 1 << "abc" << false << "\"abc\"";
     QTest::newRow("heat capacity 99999999999") << 0 << 1 << "99999999999" << false << "\"99999999999\"";
-    QTest::newRow("heat capacity emptied") << 0 << 1 << "" << false << "\"\"";
+    QTest::newRow("heat capacity emptied") << 0 << 1 << "" << false << "Значение не задано";
     QTest::newRow("density 0") << 0 << 2 << "0" << false << "\"0\"";
     QTest::newRow("temperature 2.5") << 1 << 0 << "2.5" << false << "\"2.5\"";
     // 10 °C retyped as 20 °C, which another row holds.

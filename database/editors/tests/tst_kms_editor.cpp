@@ -257,10 +257,13 @@ private slots:
         QCOMPARE(EditedMark(d).entries[0].KMS, stored);
         if (refused)
         {
+            // An emptied cell quotes no text: the value must be given.
             QCOMPARE(MessageBoxTexts(),
-                     QStringList{QStringLiteral("Значение \"%1\" не является числом. Введите число от 0 до 100000, "
-                                                "например 0,5 или 0.5.")
-                                     .arg(typed)});
+                     QStringList{typed.isEmpty()
+                                     ? QStringLiteral("Значение не задано. Введите число от 0 до 100000.")
+                                     : QStringLiteral("Значение \"%1\" не является числом. Введите число от 0 до "
+                                                      "100000, например 0,5 или 0.5.")
+                                           .arg(typed)});
             // The cell keeps what was typed, with the reason.
             QCOMPARE(Cell(d.m_pDataTableWidget, 0, 1), typed);
             QCOMPARE(d.m_pDataTableWidget->item(0, 1)->toolTip(), MessageBoxTexts().first());

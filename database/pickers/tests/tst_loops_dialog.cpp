@@ -72,6 +72,16 @@ bool Near(double actual, double expected, double relative = 1e-6)
     return std::fabs(actual - expected) <= relative * std::max(1.0, std::fabs(expected));
 }
 
+// Types a number over what a box shows, key by key, and ends the edit with
+// Enter: the box's value commits it to the loop.
+void TypeIntoBox(QAbstractSpinBox* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CLoopData)
@@ -295,7 +305,7 @@ void TestLoopsDialog::userChoosesEdgeZone()
 
     // A new loop length keeps the loop in the edge zone: 40 m gives
     // 5 * 21 + 40 * 14 = 665 W.
-    Field<QDoubleSpinBox>(Dialog(), "loopLength")->setValue(40.0);
+    TypeIntoBox(Field<QDoubleSpinBox>(Dialog(), "loopLength"), QStringLiteral("40"));
     QVERIFY(Field<QRadioButton>(Dialog(), "radioButton5")->isChecked());
     QCOMPARE(Dialog()->GetLoop().PipeLengthR, 40.0);
     QCOMPARE(Dialog()->GetLoop().LoopHeatLoad, 665.0);
@@ -321,7 +331,7 @@ void TestLoopsDialog::hiddenZoneChoice()
     stored.PipeLengthM = 50.0;
     QCOMPARE(Calculate(stored).LoopHeatLoad, 1155.0);
     QCOMPARE(SetUp(stored).LoopHeatLoad, 1155.0);
-    Field<QDoubleSpinBox>(Dialog(), "loopLength")->setValue(70.0);
+    TypeIntoBox(Field<QDoubleSpinBox>(Dialog(), "loopLength"), QStringLiteral("70"));
     QCOMPARE(Dialog()->GetLoop().PipeLengthM, 70.0);
     QCOMPARE(Dialog()->GetLoop().PipeLengthR, 0.0);
     QCOMPARE(Dialog()->GetLoop().LoopHeatLoad, 1575.0);
@@ -433,17 +443,26 @@ void TestLoopsDialog::zeroLengthLoop()
 }
 
 // The dialog's number fields that take typing are the suite's typed boxes,
-// nine of them; its results are read-only.
+// nine of them, each a view of a loop field (its value object, named by
+// the loop's attribute, shows the value without a tail of zeros: 50 m as
+// «50»); its results are read-only.
 void TestLoopsDialog::everyInputIsATypedBox()
 {
+    SetUp(Loop(ZoneSeparateMain));
     int typed = 0;
     for (QAbstractSpinBox* box : Dialog()->findChildren<QAbstractSpinBox*>())
     {
         QVERIFY2(box->property("quorelTypedNumberBox").toBool(), qPrintable(box->objectName()));
         QVERIFY(!box->isReadOnly());
+        const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(box);
+        QVERIFY2(value, qPrintable(box->objectName()));
+        QVERIFY(QuorelCoolantDatabase::LoopFields().Has(value->Spec().key));
+        QCOMPARE(box->text(), value->Text());
         ++typed;
     }
     QCOMPARE(typed, 9);
+    QCOMPARE(Field<QAbstractSpinBox>(Dialog(), "loopLength")->text(), QStringLiteral("50"));
+    QCOMPARE(Field<QAbstractSpinBox>(Dialog(), "numOtvod")->text(), QStringLiteral("3"));
     for (QLineEdit* field : Dialog()->findChildren<QLineEdit*>())
         if (!qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
             QVERIFY2(field->isReadOnly(), qPrintable(field->objectName()));

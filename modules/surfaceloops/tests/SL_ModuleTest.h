@@ -66,10 +66,16 @@ inline void AnswerLoopDialog(double length, int collectorDiameter, int collector
             d->findChild<QObject*>(QStringLiteral("radioButton2"))->setProperty("checked", true);
             QMetaObject::invokeMethod(d, "slotClickedRadio2");
         }
-        d->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", length);
+        // Each box given its number, then its edit ended: the loop takes it.
+        auto give = [d](const char* name, double number) {
+            QObject* box = d->findChild<QObject*>(QLatin1String(name));
+            box->setProperty("value", number);
+            QMetaObject::invokeMethod(box, "editingFinished");
+        };
+        give("loopLength", length);
         if (collector > 0)
-            d->findChild<QObject*>(QStringLiteral("collectorN"))->setProperty("value", collector);
-        d->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", collectorDiameter);
+            give("collectorN", collector);
+        give("collectorDiam", collectorDiameter);
         QMetaObject::invokeMethod(d, "slotCalculateClicked");
         QMetaObject::invokeMethod(d, "slotClickedOk");
     });

@@ -64,8 +64,11 @@ std::function<void(QDialog*)> LoopOf(double length, int collector, int diameter)
 {
     return [length, collector, diameter](QDialog* d) {
         d->findChild<QObject*>(QStringLiteral("collectorN"))->setProperty("value", collector);
+        QMetaObject::invokeMethod(d->findChild<QObject*>(QStringLiteral("collectorN")), "editingFinished");
         d->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", length);
+        QMetaObject::invokeMethod(d->findChild<QObject*>(QStringLiteral("loopLength")), "editingFinished");
         d->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", diameter);
+        QMetaObject::invokeMethod(d->findChild<QObject*>(QStringLiteral("collectorDiam")), "editingFinished");
         QMetaObject::invokeMethod(d, "slotCalculateClicked");
         QMetaObject::invokeMethod(d, "slotClickedOk");
         if (d->isVisible())

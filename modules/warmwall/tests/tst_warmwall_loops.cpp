@@ -172,7 +172,9 @@ private slots:
         QString velocity;
         QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&flow, &velocity](QDialog* dialog) {
             dialog->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", 30.0);
+            QMetaObject::invokeMethod(dialog->findChild<QObject*>(QStringLiteral("loopLength")), "editingFinished");
             dialog->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20.0);
+            QMetaObject::invokeMethod(dialog->findChild<QObject*>(QStringLiteral("collectorDiam")), "editingFinished");
             flow = dialog->findChild<QLineEdit*>(QStringLiteral("coolantExpenditure"))->text();
             velocity = dialog->findChild<QLineEdit*>(QStringLiteral("coolantVelocity"))->text();
             QMetaObject::invokeMethod(dialog, "slotClickedOk");
@@ -229,6 +231,7 @@ private slots:
             QTest::keyClick(length, Qt::Key_Tab);
             shown = length->text();
             dialog->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20);
+            QMetaObject::invokeMethod(dialog->findChild<QObject*>(QStringLiteral("collectorDiam")), "editingFinished");
             QMetaObject::invokeMethod(dialog, "slotCalculateClicked");
             QMetaObject::invokeMethod(dialog, "slotClickedOk");
         });
