@@ -229,7 +229,7 @@ void TestEditorCellValues::refusedTextsLeaveTheRowAsSaved()
     QVERIFY(!before.isEmpty());
     const QString refused = QStringLiteral("Значение в строке %1, столбце \"%2\" не принято. ").arg(shown.row + 1);
     bool ran = false;
-    QuorelTest::AnswerNextDialog([&](QDialog* editor) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Диалоговое окно редактирования базы"), [&](QDialog* editor) {
         ran = true;
         ChoosePath(editor, shown.path);
         QTableWidget* table = Table(editor);
@@ -299,7 +299,7 @@ void TestEditorCellValues::validValueIsSaved()
     const CCellCase& shown = Cases()[size_t(index)];
     CEditorFixture fixture;
     bool ran = false;
-    QuorelTest::AnswerNextDialog([&](QDialog* editor) {
+    QuorelTest::AnswerNextDialog(QStringLiteral("Диалоговое окно редактирования базы"), [&](QDialog* editor) {
         ran = true;
         ChoosePath(editor, shown.path);
         QTableWidget* table = Table(editor);
