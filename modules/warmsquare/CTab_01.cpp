@@ -78,7 +78,7 @@ QString Tr(const char* text)
 // empty field.
 QString Shown(double value)
 {
-    return QuorelModuleSkeleton::FieldValueText(value, ShownDecimals);
+    return InputText(value);
 }
 
 // The number fields of the page: each a view of the value of a field of the
@@ -439,6 +439,10 @@ void CTab_01::OnNumberCommitted(double CSquareData::*field, const CFieldValue& v
     }
     ShowNumbers();
     ShowClimateNotice();
+    // A value the record keeps anyway (a fence height without a fence)
+    // changes nothing: nothing to ask.
+    if (m_pModule->GetData() == m_askedRecord)
+        return;
     AskDiscardHydraulics();
 }
 
@@ -453,6 +457,10 @@ void CTab_01::OnTransferCommitted(QString CSquareData::*field, const CFieldValue
         d.TemCalcUnderShowMove = text;
     ShowNumbers();
     ShowClimateNotice();
+    // A value the record keeps anyway (a fence height without a fence)
+    // changes nothing: nothing to ask.
+    if (m_pModule->GetData() == m_askedRecord)
+        return;
     AskDiscardHydraulics();
 }
 
