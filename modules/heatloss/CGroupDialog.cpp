@@ -4,6 +4,7 @@
 #include "CRoomDialog.h"
 #include "WidgetWidth.h"
 #include "HL_DialogSupport.h"
+#include "HL_Fields.h"
 #include "HL_ListRoutines.h"
 #include "HL_Xml.h"
 #include "ui_HL_CGroupDialog.h"
@@ -66,10 +67,15 @@ CRoomDialog* CGroupDialog::GetRoomDialog()
 
 void CGroupDialog::SetTableRow(QTableWidget* table, const int& row, const CRoomData& room, bool fit)
 {
+    // The area as typed, with every digit it has (a stored 12.3456 m2 is
+    // not shown as 12.35); the heat need as the room's result shows it.
+    const QuorelModuleSkeleton::CFieldSpec& area = Fields().Field("Square");
     SetColouredTableRow(table, row,
-                        {QString::number(room.RoomId), room.RoomName, FormatValue(room.Square),
+                        {QString::number(room.RoomId), room.RoomName,
+                         QuorelModuleSkeleton::FieldValueText(room.Square, area.decimals),
                          FormatValue(room.CommonNeedInHeat)},
                         fit);
+    SetRowRecordId(table, row, room.RoomId);
 }
 
 void CGroupDialog::SetGroup(const CGroupData& group)
@@ -171,8 +177,7 @@ void CGroupDialog::RecalculateRooms()
     QTableWidget* table = m_pUi->m_pRoomsTable;
     for (int row = 0; row < table->rowCount(); ++row)
     {
-        const unsigned number = table->item(row, 0) ? table->item(row, 0)->text().toUInt() : 0;
-        const auto found = m_group.Rooms.find(CRoomData(number));
+        const auto found = m_group.Rooms.find(CRoomData(RowRecordId(table, row)));
         if (found == m_group.Rooms.end())
         {
             ShowCritical(this, *m_pMessage, 28, table->item(row, 1) ? table->item(row, 1)->text() : QString());
@@ -246,7 +251,7 @@ void CGroupDialog::OnBnClickedBtnRoomModify()
     if (row < 0 || !table->item(row, 0))
         return;
     const QString name = table->item(row, 1) ? table->item(row, 1)->text() : QString();
-    const auto found = m_group.Rooms.find(CRoomData(table->item(row, 0)->text().toUInt()));
+    const auto found = m_group.Rooms.find(CRoomData(RowRecordId(table, row)));
     if (found == m_group.Rooms.end())
     {
         ShowCritical(this, *m_pMessage, 28, name);
@@ -280,7 +285,7 @@ void CGroupDialog::OnBnClickedBtnRoomDelete()
     if (!AskQuestion(this, *m_pMessage, 10))
         return;
     const QString name = table->item(row, 1) ? table->item(row, 1)->text() : QString();
-    if (m_group.Rooms.erase(CRoomData(table->item(row, 0)->text().toUInt())) == 0)
+    if (m_group.Rooms.erase(CRoomData(RowRecordId(table, row))) == 0)
     {
         ShowCritical(this, *m_pMessage, 28, name);
         return;

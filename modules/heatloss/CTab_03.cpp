@@ -8,9 +8,9 @@
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
-#include "FieldGuard.h"
-#include "FieldRange.h"
 #include "HL_DialogSupport.h"
+#include "HL_Fields.h"
+#include "HL_ListRoutines.h"
 #include "HL_Calculation.h"
 #include "HL_Ranges.h"
 #include "HL_Report.h"
@@ -74,7 +74,11 @@ struct COutdoorValues
 } // namespace
 
 CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CTab03), m_pModule(module), m_pMessage(messages)
+    : QDialog(parent),
+      m_pUi(new Ui::HL_CTab03),
+      m_pModule(module),
+      m_pMessage(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -85,42 +89,23 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     connect(m_pUi->m_pAddGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupAdd);
     connect(m_pUi->m_pDelGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupDelete);
     connect(m_pUi->m_pModGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupModify);
-    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CTab_03::slotChangetemp);
-    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CTab_03::slotChangeHeight);
-    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CTab_03::slotChangeWindVelocity);
     connect(m_pUi->m_pInfiltrationChB, &QCheckBox::stateChanged, this, &CTab_03::slotClickedCheckInfiltration);
     connect(m_pUi->m_pPanelBuildingChB, &QCheckBox::stateChanged, this, &CTab_03::slotClickedCheckPanelBuilding);
     connect(m_pUi->m_pGroupsTable, &QTableWidget::cellDoubleClicked, this, &CTab_03::slotDoubleClickedTable);
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
-    // A number is checked, and the wind velocity shown limited, when the
-    // edit is left, so that a value can be typed digit by digit. The
-    // building's fields take what the project reader takes back; a refused
-    // text is said naming the field, and the field, the building's values
-    // and every group's results return to the value in force when the edit
-    // began.
-    const struct
-    {
-        QLineEdit* edit;
-        const QLabel* caption;
-        QuorelAuxiliary::CValueRange range;
-        double CTab3Data::*field;
-    } fields[] = {{m_pUi->lineEdit_1, m_pUi->label_3, Ranges::Temperature, &CTab3Data::CalculatedTempStreet},
-                  {m_pUi->lineEdit_2, m_pUi->label_4, Ranges::Length, &CTab3Data::BuildingHeight},
-                  {m_pUi->lineEdit_3, m_pUi->label_5, Ranges::TypedWindVelocity, &CTab3Data::WindVelocity}};
-    for (const auto& entry : fields)
-    {
-        QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessage);
-        guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
-        guard.taken = [this, edit = entry.edit, field = entry.field] { OnEditFinished(edit, field); };
-        // After a refusal the field shows the value in force as the page
-        // shows it (the wind velocity as it is used, limited).
-        guard.inForce = [this, field = entry.field] {
-            return EditNumber(field == &CTab3Data::CalculatedTempStreet ? ShownStreetTemperature()
-                              : field == &CTab3Data::WindVelocity         ? ShownWindVelocity()
-                                                                          : m_Tab3Data.*field);
-        };
-        QuorelModuleSkeleton::GuardNumberField(entry.edit, entry.range, guard);
-    }
+    // The building's fields are views of the values the page shows, within
+    // the ranges the project reader takes back (the wind within the 5 to
+    // 10 m/s it is used with). A value is taken, and every group and the
+    // total worked out with it, when its edit ends accepted; a refused
+    // text (an emptied field too) is said naming the field and quoting it,
+    // and the field shows the value in force again, which the building and
+    // its results still hold.
+    BindFields(m_values, this,
+               {{"CalculatedTempStreet", m_pUi->lineEdit_1, [this](double value) { OnStreetTemperatureCommitted(value); }},
+                {"BuildingHeight", m_pUi->lineEdit_2,
+                 [this](double value) { OnBuildingValueCommitted(&CTab3Data::BuildingHeight, value); }},
+                {"WindVelocity", m_pUi->lineEdit_3,
+                 [this](double value) { OnBuildingValueCommitted(&CTab3Data::WindVelocity, value); }}});
 
     SetResultEditColours(m_pUi->lineEdit_4);
     // The wind row keeps its place while hidden: ticking the infiltration
@@ -234,15 +219,12 @@ void CTab_03::FillClimateAndGroups()
 void CTab_03::ShowData()
 {
     {
-        const QSignalBlocker b1(m_pUi->lineEdit_1);
-        const QSignalBlocker b2(m_pUi->lineEdit_2);
-        const QSignalBlocker b3(m_pUi->lineEdit_3);
         const QSignalBlocker b4(m_pUi->m_pInfiltrationChB);
         const QSignalBlocker b5(m_pUi->m_pPanelBuildingChB);
         FillGroupsTable();
-        m_pUi->lineEdit_1->setText(EditNumber(ShownStreetTemperature()));
-        m_pUi->lineEdit_2->setText(EditNumber(m_Tab3Data.BuildingHeight));
-        m_pUi->lineEdit_3->setText(EditNumber(ShownWindVelocity()));
+        m_values["CalculatedTempStreet"]->SetValue(ShownStreetTemperature());
+        m_values["BuildingHeight"]->SetValue(m_Tab3Data.BuildingHeight);
+        m_values["WindVelocity"]->SetValue(ShownWindVelocity());
         m_pUi->lineEdit_4->setText(QuorelAuxiliary::ShownNumber(m_Tab3Data.TotalHeatLoss, 2));
         m_pUi->m_pInfiltrationChB->setChecked(m_Tab3Data.Infiltration != 0);
         m_pUi->m_pPanelBuildingChB->setChecked(m_Tab3Data.PanelBuilding != 0);
@@ -289,6 +271,7 @@ void CTab_03::FillGroupsTable()
             table->setItem(row, column, item);
         }
         table->item(row, kColumnNumber)->setText(QString::number(group.GroupId));
+        SetRowRecordId(table, row, group.GroupId);
         SetRowTexts(row, group);
         ++row;
     }
@@ -310,8 +293,7 @@ void CTab_03::RecalculateGroups()
     QTableWidget* table = m_pUi->m_pGroupsTable;
     for (int row = 0; row < table->rowCount(); ++row)
     {
-        const QTableWidgetItem* number = table->item(row, kColumnNumber);
-        const auto it = m_Tab3Data.Groups.find(CGroupData(number ? number->text().toUInt() : 0u));
+        const auto it = m_Tab3Data.Groups.find(CGroupData(RowRecordId(table, row)));
         if (it == m_Tab3Data.Groups.end())
         {
             const QTableWidgetItem* name = table->item(row, kColumnName);
@@ -338,65 +320,26 @@ void CTab_03::DataChanged()
         m_pModule->DataChanged();
 }
 
-void CTab_03::slotChangetemp(const QString& sStr)
+void CTab_03::OnStreetTemperatureCommitted(double value)
 {
-    Q_UNUSED(sStr);
-    double value = 0.0;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, value))
-        return; // not (yet) a number within the range: checked when the edit is left
     TakeShownOutdoorValues();
     m_pModule->SetStreetTemperature(value);
     RecalculateGroups();
     DataChanged();
 }
 
-void CTab_03::slotChangeHeight(const QString& sStr)
+void CTab_03::OnBuildingValueCommitted(double CTab3Data::*field, double value)
 {
-    Q_UNUSED(sStr);
-    TakeBuildingValue(m_pUi->lineEdit_2, &CTab3Data::BuildingHeight);
-}
-
-void CTab_03::slotChangeWindVelocity(const QString& sStr)
-{
-    Q_UNUSED(sStr);
-    TakeBuildingValue(m_pUi->lineEdit_3, &CTab3Data::WindVelocity);
-}
-
-void CTab_03::TakeBuildingValue(const QLineEdit* edit, double CTab3Data::*field)
-{
-    double value = 0.0;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(edit, value))
-        return;
     TakeShownOutdoorValues();
     m_Tab3Data.*field = value;
     UpdateVelocityPressure();
     RecalculateGroups();
     DataChanged();
-}
-
-void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
-{
-    // A text the field's guard took (a refused one is said by the guard).
-    if (edit == m_pUi->lineEdit_2)
-    {
-        // A building height the user changed while infiltration is on: the
-        // openings it leaves without a result are said once it is typed.
-        if (m_Tab3Data.Infiltration != 0 && m_Tab3Data.BuildingHeight != m_heightsSaidFor)
-            SayInfiltrationHeights(false);
-        return;
-    }
-    if (edit != m_pUi->lineEdit_3)
-        return;
-    // The wind velocity as it is used (limited).
-    const double inForce = field == &CTab3Data::CalculatedTempStreet ? ShownStreetTemperature()
-                           : field == &CTab3Data::WindVelocity         ? ShownWindVelocity()
-                                                                       : m_Tab3Data.*field;
-    const QString shown = EditNumber(inForce);
-    if (edit->text() != shown)
-    {
-        const QSignalBlocker blocker(edit);
-        edit->setText(shown);
-    }
+    // A building height the user changed while infiltration is on: the
+    // openings it leaves without a result are said once it is typed.
+    if (field == &CTab3Data::BuildingHeight && m_Tab3Data.Infiltration != 0
+        && m_Tab3Data.BuildingHeight != m_heightsSaidFor)
+        SayInfiltrationHeights(false);
 }
 
 void CTab_03::slotClickedCheckInfiltration(int nState)
@@ -502,9 +445,8 @@ void CTab_03::slotClickedBtnGroupModify()
     const int row = table->currentRow();
     if (row < 0)
         return;
-    const QTableWidgetItem* number = table->item(row, kColumnNumber);
     const QTableWidgetItem* name = table->item(row, kColumnName);
-    const auto it = m_Tab3Data.Groups.find(CGroupData(number ? number->text().toUInt() : 0u));
+    const auto it = m_Tab3Data.Groups.find(CGroupData(RowRecordId(table, row)));
     if (it == m_Tab3Data.Groups.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(),
@@ -539,9 +481,8 @@ void CTab_03::slotClickedBtnGroupDelete()
     box.setDefaultButton(QMessageBox::NoButton);
     if (box.exec() != QMessageBox::Yes)
         return;
-    const QTableWidgetItem* number = table->item(row, kColumnNumber);
     const QTableWidgetItem* name = table->item(row, kColumnName);
-    const auto it = m_Tab3Data.Groups.find(CGroupData(number ? number->text().toUInt() : 0u));
+    const auto it = m_Tab3Data.Groups.find(CGroupData(RowRecordId(table, row)));
     if (it == m_Tab3Data.Groups.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(),

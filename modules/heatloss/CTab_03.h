@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "HL_Building.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
@@ -80,9 +81,6 @@ public slots:
     void slotClickedBtnGroupAdd();
     void slotClickedBtnGroupModify();
     void slotClickedBtnGroupDelete();
-    void slotChangetemp(const QString& sStr);
-    void slotChangeHeight(const QString& sStr);
-    void slotChangeWindVelocity(const QString& sStr);
     void slotClickedCheckInfiltration(int nState);
     void slotClickedCheckPanelBuilding(int nState);
     void slotDoubleClickedTable(int nRow, int nColumn);
@@ -97,10 +95,11 @@ private:
     void FillGroupsTable();
     void SetRowTexts(int row, const CGroupData& group);
     void ShowWindRow();
-    void OnEditFinished(QLineEdit* edit, double CTab3Data::*field);
-    // A building value typed into its field, taken while it is a number
-    // within the field's range (a refused text is said when the edit is left).
-    void TakeBuildingValue(const QLineEdit* edit, double CTab3Data::*field);
+    // A value committed in a field of the building: the building's outdoor
+    // values as shown become the project's, the value is taken, and every
+    // group and the total are worked out with it.
+    void OnStreetTemperatureCommitted(double value);
+    void OnBuildingValueCommitted(double CTab3Data::*field, double value);
     void MakeReport(QuorelInterfaces::ReportOutput kind);
     bool IsInfiltrationChecked() const;
     // The user changed step 3 (the module marks the project changed).
@@ -110,6 +109,9 @@ private:
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CGroupDialog* m_pGroupDialog = nullptr; // child of the page
+    // The building's fields: views of the outdoor temperature, the height
+    // and the wind velocity the page shows.
+    QuorelModuleSkeleton::CFieldValues m_values;
     // The building height the page last showed or said the heights for: a
     // height typed and left unchanged is not said again.
     double m_heightsSaidFor = 0.0;

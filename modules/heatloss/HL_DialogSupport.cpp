@@ -74,11 +74,6 @@ double WorkedOutValue(double value)
     return QString::number(value, 'g', 12).toDouble();
 }
 
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
-{
-    return QuorelModuleSkeleton::ModuleFieldTexts(messages, kMessageNotNumber);
-}
-
 void BindFields(QuorelModuleSkeleton::CFieldValues& values, QObject* receiver,
                 std::initializer_list<CFieldBinding> fields)
 {

@@ -42,11 +42,6 @@ QString FormatValue(double value);
 // last digits: 1.2 x 1.5 x 2 is 3.6, not 3.5999999999999996.
 double WorkedOutValue(double value);
 
-// The module's texts for a refused number of a field the skeleton's guard
-// keeps (its title, message kMessageNotNumber for a text that is no number,
-// the range named for a number outside it).
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages);
-
 // A number field of a dialog as a view of the record's value of the
 // module's field table (key), and what the record takes when an edit of it
 // is committed (the value, to store and recalculate with).

@@ -38,6 +38,11 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"EmbrasureUpperHeight", "Высота верха от уровня земли, м", Ranges::Length, 2},
         {"EmbrasureSquare", "Площадь заполнений, м2", Ranges::Area, 2},
         {"EmbrasureHeatTransfer", "Коэффициент теплопередачи, Вт/м2 К", Ranges::Coefficient, 2},
+        // Step 3: the building's outdoor air and height. The wind is typed
+        // within the 5 to 10 m/s the wind table gives coefficients for.
+        {"CalculatedTempStreet", "Расчетная температура воздуха улицы, t °С", Ranges::Temperature, 2},
+        {"BuildingHeight", "Высота здания до карниза, м", Ranges::Length, 2},
+        {"WindVelocity", "Расчетная скорость ветра, м/с", Ranges::TypedWindVelocity, 2},
     };
     return fields;
 }

@@ -8,7 +8,8 @@ namespace QuorelHeatLoss
 // Every number the user types into the module, once: the record's element
 // that holds it (its key), the name the user reads, the range the project
 // reader reads it back with and every view of it takes, and the decimals
-// a view shows at most. The element dialogs, step 1 and the reader use it.
+// a view shows at most. The element dialogs, steps 1 and 3 and the reader
+// use it.
 const QuorelModuleSkeleton::CFieldTable& Fields();
 
 // The range of a field of the table (the reader's range of its element).

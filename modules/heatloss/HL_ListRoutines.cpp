@@ -108,6 +108,18 @@ QString ComboKey(const QComboBox* combo)
     return key.isValid() ? key.toString() : combo->currentText();
 }
 
+void SetRowRecordId(QTableWidget* table, int row, unsigned id)
+{
+    if (QTableWidgetItem* item = table ? table->item(row, 0) : nullptr)
+        item->setData(Qt::UserRole, id);
+}
+
+unsigned RowRecordId(const QTableWidget* table, int row)
+{
+    const QTableWidgetItem* item = table && row >= 0 ? table->item(row, 0) : nullptr;
+    return item ? item->data(Qt::UserRole).toUInt() : 0u;
+}
+
 void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts, bool fit)
 {
     if (!table || row < 0 || row >= table->rowCount() || table->columnCount() < texts.size())

@@ -44,6 +44,12 @@ QString ComboKey(const QComboBox* combo);
 // filling many rows sizes the table once, after the last).
 void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts, bool fit = true);
 
+// The number of the record (group, room) a table row shows, kept with the
+// row's first item as a number: never read back from a text. The row's
+// first item must exist; RowRecordId gives 0 for a row without one.
+void SetRowRecordId(QTableWidget* table, int row, unsigned id);
+unsigned RowRecordId(const QTableWidget* table, int row);
+
 // Writes one row of an opening table: number, type (`OpeningTypeText`), area (3 decimals), count,
 // coloured by the row's parity; the row must exist.
 void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening, bool fit = true);

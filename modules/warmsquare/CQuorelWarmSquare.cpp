@@ -70,12 +70,6 @@ CTab_03* CQuorelWarmSquare::GetTab3() const
     return m_pTab3;
 }
 
-void CQuorelWarmSquare::CollectLayers()
-{
-    if (m_pTab1)
-        m_pTab1->CollectLayers();
-}
-
 CSquareData CQuorelWarmSquare::NewProjectData() const
 {
     return NewProjectRecord(m_tables, GetDatabases(), GetProjectData());
@@ -108,13 +102,6 @@ void CQuorelWarmSquare::ResetModuleData()
         m_pTab2->LoadPage(); // the results and the recalculation target of the new record
         m_pTab3->ResetPage();
     }
-}
-
-void CQuorelWarmSquare::CollectPageData()
-{
-    // The layer tables of step 1 reach the record only here.
-    if (PagesExist())
-        m_pTab1->CollectLayers();
 }
 
 void CQuorelWarmSquare::WriteModuleData(QDomDocument& document, QDomElement& element)

@@ -45,8 +45,6 @@ public:
     // nothing started, without a report manager (the page says so).
     bool StartReport(int section, QuorelInterfaces::ReportOutput kind);
 
-    // The step-1 page's layer tables become the record's layer sets.
-    void CollectLayers();
     CTab_01* GetTab1() const;
     CTab_02* GetTab2() const;
     CTab_03* GetTab3() const;
@@ -57,7 +55,6 @@ protected:
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
-    void CollectPageData() override;
 
 private:
     // The record of a new project, completed from the reference data.

@@ -4,16 +4,16 @@
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
 #include "CQuorelWarmSquare.h"
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "FieldWidth.h"
+#include "LayerDialog.h"
+#include "MaterialDatabase.h"
 #include "ReferenceCombo.h"
 #include "ShortValue.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
 #include "SL_TableRows.h"
-#include "UserNumber.h"
 #include "WS_Fields.h"
 #include "WS_Message.h"
 #include "WS_References.h"
@@ -35,13 +35,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace QuorelWarmSquare
 {
 
 using QuorelClimateDatabase::MissingClimateValue;
-using QuorelModuleSkeleton::FieldNumber;
-using QuorelModuleSkeleton::GuardedFieldValue;
+using QuorelMaterialDatabase::CLayerData;
+using QuorelMaterialDatabase::TLayerSet;
+using QuorelModuleSkeleton::CFieldValue;
 
 namespace
 {
@@ -70,79 +72,128 @@ QString Tr(const char* text)
     return QCoreApplication::translate("WS_CTab01", text);
 }
 
-// A number as the page shows it (InputText): two decimals, more where the
-// value has more (a snowfall of 0.005 m/h, a roughness of 0.007 mm); a
-// missing value is an empty field.
+// A number the page shows and the user does not type (looked up): the
+// digits it has, up to the page's decimals and more where the value has
+// more (a roughness of 0.007 mm), no tail of zeros; a missing value is an
+// empty field.
 QString Shown(double value)
 {
     return InputText(value);
 }
 
-// The number fields of the page. A typed one is a field of the module's
-// field table (its key), which gives its name, its range (the one its value
-// has in the project element) and whether it may stay empty: climate fields
-// may (the climate database lacks the value and the user has not typed
-// one). A value looked up, never typed, has a range of its own.
+// The number fields of the page: each a view of the value of a field of the
+// module's field table (its key), which gives its name, its range (the one
+// its value has in the project element) and whether it may stay empty:
+// climate fields may (the climate database lacks the value and the user
+// has not typed one). The blizzard's intensity is one value shown in both
+// columns.
 struct CNumberField
 {
     QLineEdit* Ui::WS_CTab01::*edit;
     double CSquareData::*field;
     const char* key;
-    QuorelAuxiliary::CValueRange range;
 
-    bool Climate() const { return key && Fields().Field(key).optional; }
+    bool Climate() const { return Fields().Field(key).optional; }
 };
 
-// Read in this order on save, so the snowfall column's blizzard box wins.
 const CNumberField NumberFields[] = {
-    {&Ui::WS_CTab01::lineEdit_2, &CSquareData::TempSnowFall, "TempSnowFall", {}},
-    {&Ui::WS_CTab01::lineEdit_4, &CSquareData::WinvelocitySnowFall, "WinvelocitySnowFall", {}},
-    {&Ui::WS_CTab01::lineEdit_6, &CSquareData::HumiditySnowFall, "HumiditySnowFall", {}},
-    {&Ui::WS_CTab01::lineEdit_8, &CSquareData::IntensitySnowFall, "IntensitySnowFall", {}},
-    {&Ui::WS_CTab01::lineEdit_12, &CSquareData::TemCalcUnderShowFall, "TemCalcUnderShowFall", {}},
-    {&Ui::WS_CTab01::lineEdit_5, &CSquareData::WinvelocitySnowMove, "WinvelocitySnowMove", {}},
-    {&Ui::WS_CTab01::lineEdit_7, &CSquareData::HumidityTempCalc, "HumidityTempCalc", {}},
-    {&Ui::WS_CTab01::lineEdit_11, &CSquareData::IntensitySnowWind, "IntensitySnowWind", {}},
-    {&Ui::WS_CTab01::lineEdit_10, &CSquareData::IntensitySnowWind, "IntensitySnowWind", {}},
-    {&Ui::WS_CTab01::lineEdit_20, &CSquareData::PipeStep, "PipeStep", {}},
-    {&Ui::WS_CTab01::lineEdit_14, &CSquareData::SquareWidth, "SquareWidth", {}},
-    {&Ui::WS_CTab01::lineEdit_15, &CSquareData::SquareLength, "SquareLength", {}},
-    {&Ui::WS_CTab01::lineEdit_16, &CSquareData::SquareHeight, "SquareHeight", {}},
-    {&Ui::WS_CTab01::lineEdit_17, &CSquareData::SquareSquare, "SquareSquare", {}},
+    {&Ui::WS_CTab01::lineEdit_2, &CSquareData::TempSnowFall, "TempSnowFall"},
+    {&Ui::WS_CTab01::lineEdit_4, &CSquareData::WinvelocitySnowFall, "WinvelocitySnowFall"},
+    {&Ui::WS_CTab01::lineEdit_6, &CSquareData::HumiditySnowFall, "HumiditySnowFall"},
+    {&Ui::WS_CTab01::lineEdit_8, &CSquareData::IntensitySnowFall, "IntensitySnowFall"},
+    {&Ui::WS_CTab01::lineEdit_12, &CSquareData::TemCalcUnderShowFall, "TemCalcUnderShowFall"},
+    {&Ui::WS_CTab01::lineEdit_5, &CSquareData::WinvelocitySnowMove, "WinvelocitySnowMove"},
+    {&Ui::WS_CTab01::lineEdit_7, &CSquareData::HumidityTempCalc, "HumidityTempCalc"},
+    {&Ui::WS_CTab01::lineEdit_11, &CSquareData::IntensitySnowWind, "IntensitySnowWind"},
+    {&Ui::WS_CTab01::lineEdit_10, &CSquareData::IntensitySnowWind, "IntensitySnowWind"},
+    {&Ui::WS_CTab01::lineEdit_20, &CSquareData::PipeStep, "PipeStep"},
+    {&Ui::WS_CTab01::lineEdit_14, &CSquareData::SquareWidth, "SquareWidth"},
+    {&Ui::WS_CTab01::lineEdit_15, &CSquareData::SquareLength, "SquareLength"},
+    {&Ui::WS_CTab01::lineEdit_16, &CSquareData::SquareHeight, "SquareHeight"},
+    {&Ui::WS_CTab01::lineEdit_17, &CSquareData::SquareSquare, "SquareSquare"},
+};
+
+// The two snow-transfer temperatures are texts of the record: a number of
+// the air temperature's range, empty while missing (and the marker while
+// snow transfer is off, shown empty).
+struct CTransferField
+{
+    QLineEdit* Ui::WS_CTab01::*edit;
+    QString CSquareData::*field;
+    const char* key;
+};
+
+const CTransferField TransferFields[] = {
+    {&Ui::WS_CTab01::lineEdit_3, &CSquareData::TempCalc, "TempCalc"},
+    {&Ui::WS_CTab01::lineEdit_13, &CSquareData::TemCalcUnderShowMove, "TemCalcUnderShowMove"},
 };
 
 // Looked up, never typed: shown only (an unknown pipe's numbers empty).
-const CNumberField ShownFields[] = {
-    {&Ui::WS_CTab01::lineEdit_9, &CSquareData::IntensitySnowMove, nullptr, Ranges::SnowIntensity},
-    {&Ui::WS_CTab01::m_pDiamOutside, &CSquareData::PipeDiamOutside, nullptr, Ranges::PipeDiameter},
-    {&Ui::WS_CTab01::m_pDiamInside, &CSquareData::PipeDiamInside, nullptr, Ranges::PipeDiameter},
-    {&Ui::WS_CTab01::m_pUndulation, &CSquareData::PipeUndulation, nullptr, Ranges::PipeRoughness},
-    {&Ui::WS_CTab01::m_pLambda, &CSquareData::PipeLambda, nullptr, Ranges::Conductivity},
+struct CShownField
+{
+    QLineEdit* Ui::WS_CTab01::*edit;
+    double CSquareData::*field;
+    QuorelAuxiliary::CValueRange range;
 };
 
-// The two snow-transfer temperatures are texts: a number of the air
-// temperature's range, or empty while missing.
-QLineEdit* Ui::WS_CTab01::* const TransferTemperatureFields[] = {&Ui::WS_CTab01::lineEdit_3,
-                                                                 &Ui::WS_CTab01::lineEdit_13};
+const CShownField ShownFields[] = {
+    {&Ui::WS_CTab01::lineEdit_9, &CSquareData::IntensitySnowMove, Ranges::SnowIntensity},
+    {&Ui::WS_CTab01::m_pDiamOutside, &CSquareData::PipeDiamOutside, Ranges::PipeDiameter},
+    {&Ui::WS_CTab01::m_pDiamInside, &CSquareData::PipeDiamInside, Ranges::PipeDiameter},
+    {&Ui::WS_CTab01::m_pUndulation, &CSquareData::PipeUndulation, Ranges::PipeRoughness},
+    {&Ui::WS_CTab01::m_pLambda, &CSquareData::PipeLambda, Ranges::Conductivity},
+};
 
-// The number a guarded field gives the record: a field left empty, which
-// only a climate field's guard lets pass, is a missing climate value. False
-// (value untouched) while the field's text is refused.
-bool RecordValue(const QLineEdit* edit, double& value)
+// The number cells of a layer row: the column and the layer's value.
+struct CLayerCell
 {
-    double read = 0.0;
-    if (!GuardedFieldValue(edit, read))
-        return false;
-    value = edit->text().trimmed().isEmpty() ? MissingClimateValue : read;
-    return true;
+    int column;
+    double CLayerData::*member;
+    const char* overKey;
+    const char* underKey;
+};
+
+const CLayerCell LayerCells[] = {
+    {1, &CLayerData::Thickness, "LayerMaterialOver@Thickness", "LayerMaterialUnder@Thickness"},
+    {2, &CLayerData::Lambda, "LayerMaterialOver@Lambda", "LayerMaterialUnder@Lambda"},
+};
+
+// The layers in row order, numbered 0, 1, 2 ... as they stand.
+TLayerSet NumberedLayers(std::vector<CLayerData> layers)
+{
+    TLayerSet numbered;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+    {
+        layers[i].LayerMaterialID = static_cast<unsigned int>(i);
+        numbered.insert(layers[i]);
+    }
+    return numbered;
 }
 
-// A snow-transfer temperature field as the record takes it: empty (missing)
-// or a number within the air temperature's range.
-bool TransferTemperatureTaken(const QLineEdit* edit)
+// The layer picker on a layer of the record, or on a new one (added): true
+// with the layer as accepted; false when cancelled or accepted as it was.
+bool PickRecordLayer(CCommonDatabaseSet* databases, CLayerData& layer, bool added, double lambdaLimit)
 {
-    double value = 0.0;
-    return GuardedFieldValue(edit, value);
+    const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase> materials =
+        databases ? databases->GetMaterialDatabase() : nullptr;
+    if (!materials)
+        return false;
+    CLayerData picked = layer;
+    if (added)
+    {
+        if (!materials->SelectLayerMaterial(QString(), QString(), 0.0, lambdaLimit))
+            return false;
+        materials->GetSelectedLayerMaterial(picked.LayerMaterial, picked.Lambda, picked.Thickness);
+    }
+    else if (!QuorelMaterialDatabase::EditStoredLayer(*materials, picked.LayerMaterial, picked.Thickness,
+                                                      picked.Lambda, lambdaLimit)
+             || (picked.LayerMaterial == layer.LayerMaterial && picked.Thickness == layer.Thickness
+                 && picked.Lambda == layer.Lambda))
+    {
+        return false;
+    }
+    layer = picked;
+    return true;
 }
 
 // Group-box titles bold italic, everything inside them in the page's font.
@@ -194,7 +245,11 @@ QString UnusableInDatabase(const QString& name)
 } // namespace
 
 CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::WS_CTab01), m_pModule(module), m_pMessage(message)
+    : QDialog(parent),
+      m_pUi(new Ui::WS_CTab01),
+      m_pModule(module),
+      m_pMessage(message),
+      m_values(this, &Fields(), message->GetTitle())
 {
     m_pUi->setupUi(this);
     setObjectName(QStringLiteral("CTab_01"));
@@ -203,24 +258,11 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     for (QLineEdit* box : {m_pUi->lineEdit_1, m_pUi->lineEdit_9, m_pUi->m_pDiamOutside, m_pUi->m_pDiamInside,
                            m_pUi->m_pUndulation, m_pUi->m_pLambda})
         QuorelSurfaceLoops::SetReadOnlyColours(box);
-    // Thickness and conductivity take the ranges of every layer, refused
-    // where they are typed.
+    // A click on any cell of a layer table selects its row.
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
     {
-        QuorelSurfaceLoops::GuardLayerTable(table, m_pMessage->GetTitle(), QString());
-        // A refusal names the table and the column.
-        const QString layers =
-            table == m_pUi->m_pLayerOverTable ? Tr("Слои над трубами") : Tr("Слои под трубами");
-        for (int column : {1, 2})
-        {
-            QuorelModuleSkeleton::CFieldGuard rule;
-            rule.title = m_pMessage->GetTitle();
-            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
-            rule.field = QStringLiteral("%1: %2").arg(layers, header ? header->text() : QString());
-            QuorelModuleSkeleton::GuardNumberColumn(table, column,
-                                                    QuorelModuleSkeleton::GetColumnRange(table, column), rule);
-        }
-        connect(table, &QTableWidget::itemChanged, this, &CTab_01::OnLayerCellChanged);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
     }
 
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
@@ -239,57 +281,38 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     connect(m_pUi->m_pSquareTypeCmb, indexChanged, this, &CTab_01::OnSquareTypeComboChanged);
     connect(m_pUi->m_pCoolantTypeCmb, indexChanged, this, &CTab_01::OnCoolantTypeComboChanged);
     connect(m_pUi->m_pWithCoverChB, &QCheckBox::stateChanged, this, &CTab_01::OnSquareSchemaComboChanged);
-    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit2);
-    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit3);
-    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit5);
-    connect(m_pUi->lineEdit_10, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit10);
-    connect(m_pUi->lineEdit_11, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit11);
-    connect(m_pUi->lineEdit_14, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit14);
-    connect(m_pUi->lineEdit_15, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit15);
-    connect(m_pUi->lineEdit_16, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit16);
-    for (QLineEdit* box : {m_pUi->lineEdit_4, m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
-                           m_pUi->lineEdit_12, m_pUi->lineEdit_13, m_pUi->lineEdit_17, m_pUi->lineEdit_20})
-        connect(box, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit);
-    // Each number field takes what the project reader takes back, and is
-    // wide enough to show it. A text that is no number, or one outside the
-    // field's range, is said with the range once the edit is finished, not
-    // at every typed character; the page then shows the record's values
-    // again (the field and those that copied it). Climate fields may stay
-    // empty.
-    const auto guard = [this](QLineEdit* edit, const char* key) {
-        const QuorelModuleSkeleton::CFieldSpec& spec = Fields().Field(key);
-        QuorelModuleSkeleton::CFieldGuard rule;
-        rule.title = m_pMessage->GetTitle();
-        rule.field = spec.Caption();
-        rule.emptyAllowed = spec.optional;
-        rule.inForce = [this, edit] {
-            UpdateData(false);
-            return edit->text();
-        };
-        QuorelModuleSkeleton::GuardNumberField(edit, spec.range, rule);
-        QuorelModuleSkeleton::FitFieldToRange(edit, ShownDecimals);
-    };
+    // Each number field is a view of its value, within the range the
+    // project reader takes back, and wide enough to show it. The record
+    // takes a value, with what follows from it, when its edit ends
+    // accepted; a text that is no number, one outside the range or an
+    // emptied field that must hold a value is said naming the field and
+    // quoting the text once the edit ends, and the field shows the value in
+    // force again, which the record and every result still hold. Climate
+    // fields may stay empty (missing).
+    std::set<const CFieldValue*> connected;
     for (const CNumberField& number : NumberFields)
-        guard(m_pUi.data()->*number.edit, number.key);
-    guard(m_pUi->lineEdit_3, "TempCalc");
-    guard(m_pUi->lineEdit_13, "TemCalcUnderShowMove");
-    for (const CNumberField& number : ShownFields)
+    {
+        CFieldValue* value = m_values[number.key];
+        value->Bind(m_pUi.data()->*number.edit);
+        QuorelModuleSkeleton::FitFieldToRange(m_pUi.data()->*number.edit, ShownDecimals);
+        if (!connected.insert(value).second)
+            continue; // the blizzard's second view
+        connect(value, &CFieldValue::Committed, this,
+                [this, value, field = number.field] { OnNumberCommitted(field, *value); });
+    }
+    for (const CTransferField& transfer : TransferFields)
+    {
+        CFieldValue* value = m_values[transfer.key];
+        value->Bind(m_pUi.data()->*transfer.edit);
+        QuorelModuleSkeleton::FitFieldToRange(m_pUi.data()->*transfer.edit, ShownDecimals);
+        connect(value, &CFieldValue::Committed, this,
+                [this, value, field = transfer.field] { OnTransferCommitted(field, *value); });
+    }
+    for (const CShownField& number : ShownFields)
     {
         QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*number.edit, number.range);
         QuorelModuleSkeleton::FitFieldToRange(m_pUi.data()->*number.edit, ShownDecimals);
     }
-    // The hydraulic question follows a finished edit (after the guard
-    // said what it refused).
-    for (const CNumberField& number : NumberFields)
-        connect(m_pUi.data()->*number.edit, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
-    for (QLineEdit* Ui::WS_CTab01::*edit : TransferTemperatureFields)
-        connect(m_pUi.data()->*edit, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
-    // The climate notice follows what is typed (after the record took it).
-    for (const CNumberField& number : NumberFields)
-        if (number.Climate())
-            connect(m_pUi.data()->*number.edit, &QLineEdit::textChanged, this, &CTab_01::ShowClimateNotice);
-    for (QLineEdit* box : {m_pUi->lineEdit_3, m_pUi->lineEdit_13})
-        connect(box, &QLineEdit::textChanged, this, &CTab_01::ShowClimateNotice);
     connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedO);
     connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedU);
     // The thickness and the conductivity always in view, as wide as their
@@ -331,8 +354,6 @@ QTableWidget* CTab_01::LayerUnderTable() const
 
 void CTab_01::BlockInputSignals(bool block)
 {
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        box->blockSignals(block);
     m_pUi->m_pWithCoverChB->blockSignals(block);
     for (QComboBox* combo : {m_pUi->m_pPipeMaterialCmb, m_pUi->m_pSquareDownsideCmb, m_pUi->m_pSquareSchemaCmb,
                              m_pUi->m_pSquareTypeCmb, m_pUi->m_pCoolantTypeCmb})
@@ -341,31 +362,12 @@ void CTab_01::BlockInputSignals(bool block)
 
 void CTab_01::UpdateData(bool save)
 {
+    // The numbers are the record's as soon as they are committed: only the
+    // choices are taken from the page.
     CSquareData& d = m_pModule->GetData();
     BlockInputSignals(true);
     if (save)
     {
-        for (const CNumberField& number : NumberFields)
-        {
-            const QLineEdit* edit = m_pUi.data()->*number.edit;
-            double& field = d.*number.field;
-            // An untouched box keeps the record's value in full precision.
-            if (edit->text() == Shown(field))
-                continue;
-            // A text that is no number or lies outside the range is said
-            // when the edit is finished; the record keeps its value
-            // meanwhile.
-            RecordValue(edit, field);
-        }
-        // While snow transfer is off its boxes are empty and the record
-        // keeps the marker.
-        if (d.SnowMoveEnabled)
-        {
-            if (TransferTemperatureTaken(m_pUi->lineEdit_3))
-                d.TempCalc = m_pUi->lineEdit_3->text();
-            if (TransferTemperatureTaken(m_pUi->lineEdit_13))
-                d.TemCalcUnderShowMove = m_pUi->lineEdit_13->text();
-        }
         if (m_pUi->m_pPipeMaterialCmb->count() > 0)
             d.PipeType = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb);
         d.Downside.SquareDownsideType = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareDownsideCmb);
@@ -378,12 +380,6 @@ void CTab_01::UpdateData(bool save)
     else
     {
         m_pUi->lineEdit_1->setText(d.settlement);
-        for (const CNumberField& number : NumberFields)
-            (m_pUi.data()->*number.edit)->setText(Shown(d.*number.field));
-        for (const CNumberField& number : ShownFields)
-            (m_pUi.data()->*number.edit)->setText(Shown(d.*number.field));
-        m_pUi->lineEdit_3->setText(ShownTransferTemperature(d.TempCalc));
-        m_pUi->lineEdit_13->setText(ShownTransferTemperature(d.TemCalcUnderShowMove));
         m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
         const auto select = [](QComboBox* combo, const QString& text) {
             const int index = combo->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -396,12 +392,76 @@ void CTab_01::UpdateData(bool save)
         select(m_pUi->m_pSquareTypeCmb, d.SquareType.SquareTypeTypeS);
         select(m_pUi->m_pCoolantTypeCmb, d.CoolantType);
     }
-    if (d.Scheme.Description == SchemeWithoutFence())
-    {
-        d.SquareHeight = 0.0;
-        m_pUi->lineEdit_16->setText(QStringLiteral("0"));
-    }
     BlockInputSignals(false);
+    ShowNumbers();
+}
+
+void CTab_01::ShowNumbers()
+{
+    CSquareData& d = m_pModule->GetData();
+    // A scheme without a fence has none.
+    if (d.Scheme.Description == SchemeWithoutFence())
+        d.SquareHeight = 0.0;
+    for (const CNumberField& number : NumberFields)
+        m_values[number.key]->SetValue(d.*number.field);
+    for (const CTransferField& transfer : TransferFields)
+    {
+        double value = 0.0;
+        if (TransferTemperature(d.*transfer.field, value))
+            m_values[transfer.key]->SetValue(value);
+        else
+            m_values[transfer.key]->SetNotGiven();
+    }
+    for (const CShownField& number : ShownFields)
+        (m_pUi.data()->*number.edit)->setText(Shown(d.*number.field));
+}
+
+void CTab_01::OnNumberCommitted(double CSquareData::*field, const CFieldValue& value)
+{
+    CSquareData& d = m_pModule->GetData();
+    // A climate field left empty is a missing value.
+    const double number = value.IsGiven() ? value.Value() : MissingClimateValue;
+    d.*field = number;
+    if (field == &CSquareData::TempSnowFall)
+    {
+        // The air under the area follows the snowfall's air.
+        d.TemCalcUnderShowFall = number;
+    }
+    else if (field == &CSquareData::WinvelocitySnowMove)
+    {
+        d.WinvelocitySnowFall = SnowFallWind(number);
+    }
+    else if (field == &CSquareData::SquareWidth || field == &CSquareData::SquareLength)
+    {
+        d.SquareSquare = d.SquareLength * d.SquareWidth;
+        if (field == &CSquareData::SquareWidth)
+            d.KSize = d.SquareWidth <= 6.0 ? 1.0 : std::max(6.0 / d.SquareWidth, 0.2);
+    }
+    ShowNumbers();
+    ShowClimateNotice();
+    // A value the record keeps anyway (a fence height without a fence)
+    // changes nothing: nothing to ask.
+    if (m_pModule->GetData() == m_askedRecord)
+        return;
+    AskDiscardHydraulics();
+}
+
+void CTab_01::OnTransferCommitted(QString CSquareData::*field, const CFieldValue& value)
+{
+    CSquareData& d = m_pModule->GetData();
+    // The text of the value with every digit it has; empty while missing.
+    const QString text = value.IsGiven() ? value.Text() : QString();
+    d.*field = text;
+    // The air under the area follows the snow transfer's design air.
+    if (field == &CSquareData::TempCalc)
+        d.TemCalcUnderShowMove = text;
+    ShowNumbers();
+    ShowClimateNotice();
+    // A value the record keeps anyway (a fence height without a fence)
+    // changes nothing: nothing to ask.
+    if (m_pModule->GetData() == m_askedRecord)
+        return;
+    AskDiscardHydraulics();
 }
 
 void CTab_01::FillInputControls()
@@ -517,62 +577,78 @@ void CTab_01::ShowPipeNotice()
     m_pUi->m_pPipeNotice->setVisible(unusable);
 }
 
-void CTab_01::FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda)
+QuorelMaterialDatabase::TLayerSet& CTab_01::LayersOf(const QTableWidget* table)
+{
+    CSquareData& d = m_pModule->GetData();
+    return table == m_pUi->m_pLayerOverTable ? d.LayersOver : d.LayersUnder;
+}
+
+void CTab_01::FillLayerRow(QTableWidget* table, int row, const CLayerData& layer)
 {
     const bool blocked = table->blockSignals(true);
-    QuorelSurfaceLoops::WriteLayerRow(table, row, name, thickness, lambda);
+    QuorelSurfaceLoops::WriteLayerRow(table, row, layer.LayerMaterial, layer.Thickness, layer.Lambda);
     MakeRowSelectable(table, row);
-    // The last accepted text of each number cell: a text put back is no
-    // change.
-    for (int column : {1, 2})
-        if (QTableWidgetItem* item = table->item(row, column))
-            item->setData(Qt::UserRole, item->text());
-    QuorelModuleSkeleton::RememberFieldTexts(table);
     table->blockSignals(blocked);
+    // The thickness and the conductivity are views of the layer's values,
+    // within the ranges of every layer; a refusal names the table, the
+    // column and the row.
+    const bool over = table == m_pUi->m_pLayerOverTable;
+    for (const CLayerCell& cell : LayerCells)
+    {
+        auto* value = new CFieldValue(Fields().Field(over ? cell.overKey : cell.underKey), this);
+        value->SetTitle(m_pMessage->GetTitle());
+        value->SetValue(layer.*cell.member);
+        value->BindCell(table, row, cell.column);
+        connect(value, &CFieldValue::Committed, this, [this, table, row, member = cell.member](double number) {
+            OnLayerCommitted(table, row, member, number);
+        });
+        m_layerValues.emplace_back(value);
+    }
 }
 
 void CTab_01::FillLayerTables()
 {
-    const CSquareData& d = m_pModule->GetData();
-    const std::pair<QTableWidget*, const QuorelMaterialDatabase::TLayerSet*> tables[] = {
-        {m_pUi->m_pLayerOverTable, &d.LayersOver}, {m_pUi->m_pLayerUnderTable, &d.LayersUnder}};
-    m_bTablesShown = true;
-    for (const auto& entry : tables)
-    {
-        entry.first->setRowCount(0);
-        for (const QuorelMaterialDatabase::CLayerData& layer : *entry.second)
+    // The values of the rows shown before go once their last commit is
+    // over (a table is filled anew from a commit's question).
+    for (const QPointer<CFieldValue>& value : m_layerValues)
+        if (value)
         {
-            const int row = entry.first->rowCount();
-            entry.first->insertRow(row);
-            FillLayerRow(entry.first, row, layer.LayerMaterial, layer.Thickness, layer.Lambda);
+            value->disconnect(this);
+            value->deleteLater();
         }
-        entry.first->resizeColumnsToContents();
+    m_layerValues.clear();
+    for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
+    {
+        const bool blocked = table->blockSignals(true);
+        table->setRowCount(0);
+        table->blockSignals(blocked);
+        int row = 0;
+        for (const CLayerData& layer : LayersOf(table))
+        {
+            table->insertRow(row);
+            FillLayerRow(table, row++, layer);
+        }
+        table->resizeColumnsToContents();
     }
 }
 
-void CTab_01::OnLayerCellChanged(QTableWidgetItem* item)
+void CTab_01::OnLayerCommitted(QTableWidget* table, int row, double CLayerData::*member, double value)
 {
-    if (!item || item->column() == 0)
+    // The layer of the row takes the value; the layers are numbered in row
+    // order once changed.
+    TLayerSet& set = LayersOf(table);
+    std::vector<CLayerData> layers(set.begin(), set.end());
+    if (row < 0 || row >= int(layers.size()))
         return;
-    QTableWidget* table = item->tableWidget();
-    // A text the column refuses has been put back and said by the column's
-    // guard; a text put back is no change.
-    if (item->text() == item->data(Qt::UserRole).toString()
-        || !QuorelModuleSkeleton::GuardedCellMessage(table, item->column(), item->text()).isEmpty())
-        return;
-    const bool blocked = table->blockSignals(true);
-    item->setData(Qt::UserRole, item->text());
-    table->blockSignals(blocked);
+    layers[std::size_t(row)].*member = value;
+    set = NumberedLayers(layers);
     AskDiscardHydraulics();
 }
 
 void CTab_01::OnActivated(int nCode)
 {
     if (nCode != 1)
-    {
-        CollectLayers();
         return;
-    }
     // The user opens the page: the settlement chosen since.
     FollowProjectSettlement();
     ShowRecord();
@@ -623,47 +699,6 @@ void CTab_01::LoadPage()
     ShowRecord();
 }
 
-bool CTab_01::LayersOnPage(QuorelMaterialDatabase::TLayerSet& over, QuorelMaterialDatabase::TLayerSet& under) const
-{
-    if (!m_bTablesShown)
-        return false;
-    // Every number cell holds a number (a text that is none is taken back
-    // when typed).
-    QuorelSurfaceLoops::LayersFromTable(m_pUi->m_pLayerOverTable, over);
-    QuorelSurfaceLoops::LayersFromTable(m_pUi->m_pLayerUnderTable, under);
-    return true;
-}
-
-namespace
-{
-
-// Two layer lists alike in order, names and numbers (their numbering aside).
-bool SameLayers(const QuorelMaterialDatabase::TLayerSet& a, const QuorelMaterialDatabase::TLayerSet& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const QuorelMaterialDatabase::CLayerData& x, const QuorelMaterialDatabase::CLayerData& y) {
-                          return x.LayerMaterial == y.LayerMaterial && x.Thickness == y.Thickness
-                              && x.Lambda == y.Lambda;
-                      });
-}
-
-} // namespace
-
-void CTab_01::CollectLayers()
-{
-    // Tables that show the record's layers leave them as they are (with
-    // the numbers the project gave them); a change renumbers in row order.
-    CSquareData& d = m_pModule->GetData();
-    QuorelMaterialDatabase::TLayerSet over;
-    QuorelMaterialDatabase::TLayerSet under;
-    if (!LayersOnPage(over, under))
-        return;
-    if (!SameLayers(over, d.LayersOver))
-        d.LayersOver = over;
-    if (!SameLayers(under, d.LayersUnder))
-        d.LayersUnder = under;
-}
-
 void CTab_01::EnableSnowMoveInputs()
 {
     const bool on = m_pUi->groupBox_3->isChecked();
@@ -679,7 +714,6 @@ void CTab_01::UserChanged()
 
 void CTab_01::AskDiscardHydraulics()
 {
-    m_bTypedChange = false;
     CSquareData& d = m_pModule->GetData();
     UserChanged();
     if (!m_bAskOnChange || d.Loops.empty())
@@ -701,24 +735,6 @@ void CTab_01::AskDiscardHydraulics()
     // and the page showing them).
     d = m_askedRecord;
     ShowRecord();
-}
-
-void CTab_01::NoteTypedChange()
-{
-    if (m_bAskOnChange)
-        m_bTypedChange = true;
-    UserChanged();
-}
-
-void CTab_01::OnEditFinished()
-{
-    // An edit that ended where it began (refused, and the record back at
-    // the value in force; or the same number typed again) leaves the
-    // hydraulic results as valid as they were: nothing to ask.
-    if (m_bTypedChange && m_pModule->GetData() == m_askedRecord)
-        m_bTypedChange = false;
-    if (m_bTypedChange)
-        AskDiscardHydraulics();
 }
 
 void CTab_01::OnNextStep()
@@ -761,20 +777,28 @@ double CTab_01::UnderLambdaLimit() const
 
 void CTab_01::LayerPick(QTableWidget* table, int row, double lambdaLimit)
 {
-    const bool blocked = table->blockSignals(true);
-    const bool picked = QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), table, row, lambdaLimit);
-    if (picked)
+    // The picker on the row's layer of the record (a new layer: row -1);
+    // the tables show the record's layers again, the row picked selected.
+    TLayerSet& set = LayersOf(table);
+    std::vector<CLayerData> layers(set.begin(), set.end());
+    if (row >= int(layers.size()))
+        return;
+    CLayerData layer = row < 0 ? CLayerData() : layers[std::size_t(row)];
+    if (!PickRecordLayer(m_pModule->GetDatabases(), layer, row < 0, lambdaLimit))
+        return;
+    if (row < 0)
     {
-        const int changed = row < 0 ? table->rowCount() - 1 : row;
-        MakeRowSelectable(table, changed);
-        for (int column : {1, 2})
-            if (QTableWidgetItem* item = table->item(changed, column))
-                item->setData(Qt::UserRole, item->text());
-        table->selectRow(changed);
+        row = int(layers.size());
+        layers.push_back(layer);
     }
-    table->blockSignals(blocked);
-    if (picked)
-        AskDiscardHydraulics();
+    else
+    {
+        layers[std::size_t(row)] = layer;
+    }
+    set = NumberedLayers(layers);
+    FillLayerTables();
+    table->selectRow(row);
+    AskDiscardHydraulics();
 }
 
 void CTab_01::OnBnClickedBtnOAdd()
@@ -814,7 +838,13 @@ void CTab_01::LayerDelete(QTableWidget* table)
     box.setDefaultButton(QMessageBox::NoButton);
     if (box.exec() != QMessageBox::Yes)
         return;
-    table->removeRow(row);
+    TLayerSet& set = LayersOf(table);
+    std::vector<CLayerData> layers(set.begin(), set.end());
+    if (row >= int(layers.size()))
+        return;
+    layers.erase(layers.begin() + row);
+    set = NumberedLayers(layers);
+    FillLayerTables();
     AskDiscardHydraulics();
 }
 
@@ -943,123 +973,6 @@ void CTab_01::OnCoolantTypeComboChanged(int nIndex)
     FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
     UpdateData(false);
     UserChanged();
-}
-
-void CTab_01::OnEnChangeEdit(QString sStr)
-{
-    Q_UNUSED(sStr);
-    UpdateData(true);
-    NoteTypedChange();
-}
-
-void CTab_01::OnEnChangeEdit2(QString sStr)
-{
-    CSquareData& d = m_pModule->GetData();
-    double value = 0.0;
-    if (RecordValue(m_pUi->lineEdit_2, value))
-        d.TempSnowFall = d.TemCalcUnderShowFall = value;
-    const bool blocked = m_pUi->lineEdit_12->blockSignals(true);
-    m_pUi->lineEdit_12->setText(sStr);
-    m_pUi->lineEdit_12->blockSignals(blocked);
-    NoteTypedChange();
-}
-
-void CTab_01::OnEnChangeEdit3(QString sStr)
-{
-    CSquareData& d = m_pModule->GetData();
-    if (TransferTemperatureTaken(m_pUi->lineEdit_3))
-        d.TempCalc = d.TemCalcUnderShowMove = sStr;
-    const bool blocked = m_pUi->lineEdit_13->blockSignals(true);
-    m_pUi->lineEdit_13->setText(sStr);
-    m_pUi->lineEdit_13->blockSignals(blocked);
-    NoteTypedChange();
-}
-
-void CTab_01::OnEnChangeEdit5(QString sStr)
-{
-    Q_UNUSED(sStr);
-    CSquareData& d = m_pModule->GetData();
-    double value = 0.0;
-    if (!RecordValue(m_pUi->lineEdit_5, value))
-        return NoteTypedChange();
-    d.WinvelocitySnowMove = value;
-    d.WinvelocitySnowFall = SnowFallWind(value);
-    const bool blocked = m_pUi->lineEdit_4->blockSignals(true);
-    m_pUi->lineEdit_4->setText(Shown(d.WinvelocitySnowFall));
-    m_pUi->lineEdit_4->blockSignals(blocked);
-    NoteTypedChange();
-}
-
-void CTab_01::OnEnChangeEdit10(QString sStr)
-{
-    CSquareData& d = m_pModule->GetData();
-    BlockInputSignals(true);
-    if (m_pUi->lineEdit_11->text() != sStr)
-        m_pUi->lineEdit_11->setText(sStr);
-    double value = 0.0;
-    if (RecordValue(m_pUi->lineEdit_10, value))
-        d.IntensitySnowWind = value;
-    BlockInputSignals(false);
-    NoteTypedChange();
-}
-
-void CTab_01::OnEnChangeEdit11(QString sStr)
-{
-    CSquareData& d = m_pModule->GetData();
-    BlockInputSignals(true);
-    if (m_pUi->lineEdit_10->text() != sStr)
-        m_pUi->lineEdit_10->setText(sStr);
-    double value = 0.0;
-    if (RecordValue(m_pUi->lineEdit_11, value))
-        d.IntensitySnowWind = value;
-    BlockInputSignals(false);
-    NoteTypedChange();
-}
-
-void CTab_01::OnEnChangeEdit14(QString sStr)
-{
-    Q_UNUSED(sStr);
-    UpdateData(true);
-    CSquareData& d = m_pModule->GetData();
-    d.SquareSquare = d.SquareLength * d.SquareWidth;
-    if (d.SquareWidth <= 6.0)
-        d.KSize = 1.0;
-    else
-        d.KSize = std::max(6.0 / d.SquareWidth, 0.2);
-    const bool blocked = m_pUi->lineEdit_17->blockSignals(true);
-    m_pUi->lineEdit_17->setText(Shown(d.SquareSquare));
-    m_pUi->lineEdit_17->blockSignals(blocked);
-    NoteTypedChange();
-}
-
-void CTab_01::OnEnChangeEdit15(QString sStr)
-{
-    Q_UNUSED(sStr);
-    UpdateData(true);
-    CSquareData& d = m_pModule->GetData();
-    d.SquareSquare = d.SquareLength * d.SquareWidth;
-    const bool blocked = m_pUi->lineEdit_17->blockSignals(true);
-    m_pUi->lineEdit_17->setText(Shown(d.SquareSquare));
-    m_pUi->lineEdit_17->blockSignals(blocked);
-    NoteTypedChange();
-}
-
-void CTab_01::OnEnChangeEdit16(QString sStr)
-{
-    Q_UNUSED(sStr);
-    CSquareData& d = m_pModule->GetData();
-    if (d.Scheme.Description == SchemeWithoutFence())
-    {
-        d.SquareHeight = 0.0;
-        const bool blocked = m_pUi->lineEdit_16->blockSignals(true);
-        m_pUi->lineEdit_16->setText(QStringLiteral("0"));
-        m_pUi->lineEdit_16->blockSignals(blocked);
-    }
-    else
-    {
-        UpdateData(true);
-    }
-    NoteTypedChange();
 }
 
 } // namespace QuorelWarmSquare

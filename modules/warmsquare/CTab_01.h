@@ -1,11 +1,15 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "LayerData.h"
 #include "WS_DataTypes.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QString>
+
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -26,8 +30,10 @@ class CQuorelWarmSquare;
 // Step 1 of the snow-melting module: the climate of the project's
 // settlement for the snowfall and snow-transfer cases, the area with its
 // fence scheme, base and underside, the coolant, the pipe and the layers
-// over and under the pipes. Every input goes straight into the module's
-// open-area record; the layer tables reach it through CollectLayers.
+// over and under the pipes. Every number field and every number cell of the
+// layer tables is a view of a value of the module's field table: the
+// open-area record takes a value when its edit ends accepted, and what
+// follows from it (the area, the air under the area) with it.
 class CTab_01 : public QDialog
 {
     Q_OBJECT
@@ -41,12 +47,6 @@ public:
     // After the record was read from a project: the record shown, nothing
     // said (the page says what is missing when the user opens it).
     void LoadPage();
-    // The layer tables into the record's two layer sets when they differ
-    // from them (rows then numbered 0, 1, 2 ... in row order).
-    void CollectLayers();
-    // The layers the tables show, numbered as CollectLayers numbers them;
-    // false (nothing given) while the tables have not shown the record yet.
-    bool LayersOnPage(QuorelMaterialDatabase::TLayerSet& over, QuorelMaterialDatabase::TLayerSet& under) const;
 
     QTableWidget* LayerOverTable() const;
     QTableWidget* LayerUnderTable() const;
@@ -69,15 +69,6 @@ public slots:
     void OnCellDoubleClickedO(int nRow, int nCol);
     void OnCellDoubleClickedU(int nRow, int nCol);
     void OnActivated(int nCode);
-    void OnEnChangeEdit(QString sStr);
-    void OnEnChangeEdit2(QString sStr);
-    void OnEnChangeEdit3(QString sStr);
-    void OnEnChangeEdit5(QString sStr);
-    void OnEnChangeEdit10(QString sStr);
-    void OnEnChangeEdit11(QString sStr);
-    void OnEnChangeEdit14(QString sStr);
-    void OnEnChangeEdit15(QString sStr);
-    void OnEnChangeEdit16(QString sStr);
 
 private:
     // Fills the page from the record; the record stays as it is.
@@ -95,18 +86,27 @@ private:
     // project's pipe whose database values cannot be used.
     void ShowPipeNotice();
     void FillInputControls();
-    void FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
+    // Every number field shows the record's value (the values that follow
+    // another one included).
+    void ShowNumbers();
+    // A number field's value committed: the record takes it with what
+    // follows from it; the snow-transfer temperatures are texts of it.
+    void OnNumberCommitted(double CSquareData::*field, const QuorelModuleSkeleton::CFieldValue& value);
+    void OnTransferCommitted(QString CSquareData::*field, const QuorelModuleSkeleton::CFieldValue& value);
+    // A layer's thickness or conductivity committed in its cell.
+    void OnLayerCommitted(QTableWidget* table, int row, double QuorelMaterialDatabase::CLayerData::*member,
+                          double value);
+    QuorelMaterialDatabase::TLayerSet& LayersOf(const QTableWidget* table);
+    // The layer tables show the record's layer sets, each number cell a
+    // view of its layer's value.
     void FillLayerTables();
+    void FillLayerRow(QTableWidget* table, int row, const QuorelMaterialDatabase::CLayerData& layer);
     // The user has changed the record (not while the page shows it): the
     // module marks itself changed.
     void UserChanged();
     // Asks once whether to delete the loops of step 3 (while any exist);
     // the record has changed.
     void AskDiscardHydraulics();
-    // A typed change: the question follows when the edit is finished.
-    void NoteTypedChange();
-    void OnEditFinished();
-    void OnLayerCellChanged(QTableWidgetItem* item);
     void ShowSchemePicture();
     void EnableSnowMoveInputs();
     void LayerPick(QTableWidget* table, int row, double lambdaLimit);
@@ -121,14 +121,13 @@ private:
     CQuorelWarmSquare* m_pModule = nullptr;
     CMessage* m_pMessage = nullptr;
     bool m_bAskOnChange = true;
-    bool m_bTypedChange = false;
     // The record when the hydraulic question was last settled (asked, or
-    // the record shown): a finished edit that leaves the record so asks
-    // nothing.
+    // the record shown): «Нет» brings it back.
     CSquareData m_askedRecord;
-    // The layer tables show the record's layers (after a reset, a load or
-    // an activation): only then do they replace the record's sets.
-    bool m_bTablesShown = false;
+    // The values of the page's number fields, and those of the layer
+    // tables' cells (made anew whenever the tables are filled).
+    QuorelModuleSkeleton::CFieldValues m_values;
+    std::vector<QPointer<QuorelModuleSkeleton::CFieldValue>> m_layerValues;
     // The pipe of the project as it was reset or read: chosen again, it
     // keeps the numbers the project stores.
     void KeepProjectPipe();

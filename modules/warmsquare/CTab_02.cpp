@@ -155,8 +155,6 @@ void CTab_02::OnBnClickedCalculateBtn()
 {
     if (m_pRunner->IsRunning())
         return;
-    // The step-1 page's layer tables become the record's layer sets first.
-    m_pModule->CollectLayers();
     CSquareData& d = Data();
     const CLoopInputs before = LoopInputs();
     const ESnowMeltStatus status = CalculateSnowMelt(d, QuorelMaterialDatabase::LayerSetResistance(d.LayersUnder),

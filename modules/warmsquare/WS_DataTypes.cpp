@@ -1,5 +1,7 @@
 #include "WS_DataTypes.h"
 
+#include "FieldValue.h"
+
 #include "WS_Fields.h"
 
 #include "ProjectElementWriter.h"
@@ -62,7 +64,7 @@ QString ShownTransferTemperature(const QString& stored)
 
 QString InputText(double value)
 {
-    return QuorelSurfaceLoops::NumberWithItsDigits(value, 2, InputMostDecimals);
+    return QuorelModuleSkeleton::FieldValueText(value, InputMostDecimals);
 }
 
 QString ResultText(double value)

@@ -175,9 +175,10 @@ QString ShownTransferTemperature(const QString& stored);
 // How the module shows its numbers, on its pages and in its reports alike
 // (a report prints the text these give for a value); a value that is no
 // finite number is an empty field.
-// Step 1's numbers (the design climate, the area, the pipe): two decimals,
-// more where the value has them, up to InputMostDecimals (a snowfall of
-// 0.005 m/h); the fields are wide enough for them.
+// Step 1's numbers (the design climate, the area, the pipe): the digits
+// they have up to InputMostDecimals, every further digit a value has (a
+// snowfall of 0.005 m/h, a width of 12.34567 m), no tail of zeros (-3.5,
+// 150); the fields are wide enough for them.
 constexpr int InputMostDecimals = 4;
 QString InputText(double value);
 // Step 2's results (heat fluxes, temperatures, the efficiency in percent,

@@ -30,6 +30,12 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"SquareLength", "Длина площадки, м", Ranges::SideLength, InputMostDecimals},
         {"SquareHeight", "Высота ограждения, м", Ranges::FenceHeight, InputMostDecimals},
         {"SquareSquare", "Площадь площадки, м2", Ranges::Area, InputMostDecimals},
+        // Step 1: the layers over and under the pipes, a row each; a
+        // refusal names the table and the column (and the row).
+        {"LayerMaterialOver@Thickness", "Слои над трубами: Толщина, см", Ranges::LayerThickness, 3},
+        {"LayerMaterialOver@Lambda", "Слои над трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
+        {"LayerMaterialUnder@Thickness", "Слои под трубами: Толщина, см", Ranges::LayerThickness, 3},
+        {"LayerMaterialUnder@Lambda", "Слои под трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
         // Step 2: the coolant temperature the loops are worked with.
         {"Temp_prin", "Принимаемая температура теплоносителя, °С", Ranges::CoolantTemperature, 3},
         // Step 3: the loops.

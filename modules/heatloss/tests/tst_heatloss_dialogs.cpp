@@ -2381,6 +2381,57 @@ private slots:
         QCOMPARE(dialog.GetGroup().Rooms.size(), std::size_t(2));
     }
 
+    // The group dialog lists each room's area as it was typed, with every
+    // digit it has and no tail of zeros, and finds a row's room by the
+    // number it keeps with the row (never by reading a text of the table):
+    // Enter on the untouched dialog accepts the group as it was given.
+    void groupListsStoredAreasWhole_data()
+    {
+        QTest::addColumn<double>("area");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("12.3456") << 12.3456 << "12.3456";
+        QTest::newRow("18.4") << 18.4 << "18.4";
+        QTest::newRow("150") << 150.0 << "150";
+        QTest::newRow("0.005") << 0.005 << "0.005";
+    }
+
+    void groupListsStoredAreasWhole()
+    {
+        QFETCH(double, area);
+        QFETCH(QString, shown);
+        CGroupData group = OneWallGroup(Residential(), 1, QStringLiteral("Комната"), NorthWall());
+        group.BuildingTypeAirCoefficient = 1.0;
+        group.BuildingTypeVentilation = 0.5;
+        CRoomData room = *group.Rooms.begin();
+        room.RoomId = 7;
+        room.Square = area;
+        group.Rooms = {room};
+        CGroupDialog dialog(m_module.get(), m_messages);
+        dialog.SetGroup(group);
+        const QString given = RecordText(dialog.GetGroup());
+        auto* table = Child<QTableWidget>(&dialog, "m_pRoomsTable");
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 2)->text(), shown);
+
+        // The room of the row is the group's room 7, whatever its hidden
+        // number cell says.
+        table->item(0, 0)->setText(QStringLiteral("1"));
+        table->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextDialogOf(CRoomDialog::staticMetaObject, [](QDialog* roomDialog) {
+            QCOMPARE(Edit(roomDialog, "lineEdit_1")->text(), QStringLiteral("Комната"));
+            roomDialog->reject();
+        });
+        dialog.OnBnClickedBtnRoomModify();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.GetGroup().Rooms.begin()->Square, area);
+        QCOMPARE(RecordText(dialog.GetGroup()), given);
+    }
+
     // Every record dialog of the module asks before Cancel or Escape throws
     // a change away: a value typed, a box ticked, an entry picked, an
     // opening added, a room edit accepted in the group dialog. «Нет» keeps

@@ -267,7 +267,7 @@ private slots:
         // Step 3: the building, then a group with one room.
         CTab_03* step3 = module->GetTab3();
         step3->done(1);
-        QCOMPARE(Edit(step3, "lineEdit_1")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Edit(step3, "lineEdit_1")->text(), QStringLiteral("-26"));
         HeatLossDialogFixture::KeyIn(Edit(step3, "lineEdit_2"), QStringLiteral("9"));
 
         QuorelTest::AnswerNextDialog(QStringLiteral("Группа помещений"), [](QDialog* group) {

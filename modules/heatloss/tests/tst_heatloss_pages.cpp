@@ -516,8 +516,8 @@ private slots:
         module->GetTab1()->done(1); // -26 from the database
         CTab_03* page = module->GetTab3();
         page->done(1);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("-26.00"));
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("5.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("-26"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("5"));
         // Shown, not yet the project's.
         QCOMPARE(page->ShownWindVelocity(), 5.0);
         QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(page->m_Tab3Data.WindVelocity));
@@ -586,7 +586,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0.005"));
         page->m_Tab3Data.BuildingHeight = 12.5;
         page->done(1);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("12.50"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("12.5"));
     }
 
     // Opening a project, showing the three pages and printing change
@@ -630,8 +630,8 @@ private slots:
         step3->done(1);
         QCOMPARE(Child<QLineEdit>(step1, "lineEdit_1")->text(), QStringLiteral("Санкт-Петербург"));
         QCOMPARE(Child<QLineEdit>(step1, "lineEdit_2")->text(), QStringLiteral("-26"));
-        QCOMPARE(Child<QLineEdit>(step3, "lineEdit_1")->text(), QStringLiteral("-26.00"));
-        QCOMPARE(Child<QLineEdit>(step3, "lineEdit_3")->text(), QStringLiteral("5.00"));
+        QCOMPARE(Child<QLineEdit>(step3, "lineEdit_1")->text(), QStringLiteral("-26"));
+        QCOMPARE(Child<QLineEdit>(step3, "lineEdit_3")->text(), QStringLiteral("5"));
         CCellRecorder report;
         step1->WriteReport(&report);
         step3->GetReportPageCount(&report);
@@ -963,13 +963,13 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
         const QString name = QStringLiteral("«Расчетная скорость ветра, м/с»:\n");
-        QTest::newRow("7.5") << "7.5" << 7.5 << "7.50" << "";
-        QTest::newRow("10") << "10" << 10.0 << "10.00" << "";
-        QTest::newRow("4 refused") << "4" << 5.0 << "5.00"
+        QTest::newRow("7.5") << "7.5" << 7.5 << "7.5" << "";
+        QTest::newRow("10") << "10" << 10.0 << "10" << "";
+        QTest::newRow("4 refused") << "4" << 5.0 << "5"
                                    << name + "Значение 4 вне допустимых пределов: от 5 до 10.";
-        QTest::newRow("12 refused") << "12" << 5.0 << "5.00"
+        QTest::newRow("12 refused") << "12" << 5.0 << "5"
                                     << name + "Значение 12 вне допустимых пределов: от 5 до 10.";
-        QTest::newRow("comma") << "6,5" << 6.5 << "6.50" << "";
+        QTest::newRow("comma") << "6,5" << 6.5 << "6.5" << "";
     }
 
     void step3WindTyping()
@@ -1011,19 +1011,19 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("building height -5") << 3 << "lineEdit_2" << "-5"
-                                            << "«Высота здания до карниза, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000." << "25.00";
+                                            << "«Высота здания до карниза, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000." << "25";
         QTest::newRow("building height 1e308")
             << 3 << "lineEdit_2" << "1e308"
-            << "«Высота здания до карниза, м»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000." << "25.00";
+            << "«Высота здания до карниза, м»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000." << "25";
         QTest::newRow("wind 150") << 3 << "lineEdit_3" << "150"
-                                  << "«Расчетная скорость ветра, м/с»:\nЗначение 150 вне допустимых пределов: от 5 до 10." << "5.00";
+                                  << "«Расчетная скорость ветра, м/с»:\nЗначение 150 вне допустимых пределов: от 5 до 10." << "5";
         QTest::newRow("street temperature nan")
             << 3 << "lineEdit_1" << "nan"
-            << "«Расчетная температура воздуха улицы, t °С»:\nЗначение \"nan\" не является числом!" << "-26.00";
+            << "«Расчетная температура воздуха улицы, t °С»:\nЗначение \"nan\" не является числом!" << "-26";
         QTest::newRow("street temperature -273")
             << 3 << "lineEdit_1" << "-273"
             << "«Расчетная температура воздуха улицы, t °С»:\nЗначение -273 вне допустимых пределов: от -100 до 200."
-            << "-26.00";
+            << "-26";
         QTest::newRow("heating season 400 days")
             << 1 << "lineEdit_4" << "400"
             << "«Продолжительность отопительного периода, сут.»:\nЗначение 400 вне допустимых пределов: от 0 до 366."
@@ -1102,7 +1102,106 @@ private slots:
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("высокий"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(page->m_Tab3Data.BuildingHeight, 25.0);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("25.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("25"));
+    }
+
+    // The building's fields of step 3 typed by keys, the project holding
+    // 12.3456 in each (more digits than the page's two decimals; a wind the
+    // reader takes, beyond the 5 to 10 m/s a typed one keeps to): the field
+    // shows 12.3456 and keeps it whole when the same number is typed again;
+    // 100005 + Tab is refused naming the field and quoting the text, an
+    // emptied field + Tab naming the field. The building, its results and
+    // the element a save writes keep 12.3456; nothing counts as changed.
+    void step3FieldsKeepTheValueInForce_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const struct
+        {
+            const char* field;
+            const char* caption;
+            const char* range;
+        } fields[] = {{"lineEdit_1", "Расчетная температура воздуха улицы, t °С", "от -100 до 200"},
+                      {"lineEdit_2", "Высота здания до карниза, м", "от 0 до 10000"},
+                      {"lineEdit_3", "Расчетная скорость ветра, м/с", "от 5 до 10"}};
+        for (const auto& f : fields)
+        {
+            const QString named = QStringLiteral("«%1»:\n").arg(QString::fromUtf8(f.caption));
+            // (A typed wind keeps to 5 to 10 m/s: 12.3456 typed is refused.)
+            if (qstrcmp(f.field, "lineEdit_3") != 0)
+                QTest::addRow("%s 12.3456 again", f.field) << f.field << "12.3456" << QString();
+            QTest::addRow("%s untouched", f.field) << f.field << QString() << QString();
+            QTest::addRow("%s 100005", f.field)
+                << f.field << "100005"
+                << named + QStringLiteral("Значение 100005 вне допустимых пределов: %1.").arg(QString::fromUtf8(f.range));
+            QTest::addRow("%s emptied", f.field) << f.field << QStringLiteral("") << named + QStringLiteral("Значение не задано.");
+        }
+    }
+
+    void step3FieldsKeepTheValueInForce()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        ModulePtr module = LaidOut();
+        CTab3Data stored;
+        stored.Infiltration = 1; // the wind row shown
+        stored.CalculatedTempStreet = 12.3456;
+        stored.BuildingHeight = 12.3456;
+        stored.WindVelocity = 12.3456;
+        stored.VelocityPressure = 1.0;
+        stored.AirSpecificGravityOut = 3463.0 / (273.0 + 12.3456);
+        stored.AirDensityOut = stored.AirSpecificGravityOut / 9.81;
+        QDomDocument document = ModuleDocument(nullptr, &stored);
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!module->IsModified());
+        CTab_03* page = module->GetTab3();
+        page->done(1);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        auto* edit = Child<QLineEdit>(page, field.toLatin1().constData());
+        QVERIFY(edit && edit->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("12.3456"));
+
+        if (!message.isEmpty())
+            QuorelTest::ExpectMessageBox(message);
+        if (typed.isNull())
+        {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        else if (typed.isEmpty())
+        {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        else
+        {
+            QuorelTest::TypeOverAndTab(edit, typed);
+        }
+        QCOMPARE(QuorelTest::AnsweredTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(edit->text(), QStringLiteral("12.3456"));
+        const CTab3Data& building = page->m_Tab3Data;
+        QCOMPARE(building.CalculatedTempStreet, 12.3456);
+        QCOMPARE(building.BuildingHeight, 12.3456);
+        QCOMPARE(building.WindVelocity, 12.3456);
+        QCOMPARE(building.VelocityPressure, 1.0);
+        QVERIFY(!module->IsModified());
+        page->hide();
+
+        // What a save writes is read back with every digit.
+        QTemporaryDir dir;
+        const QString path = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("step3.xml")));
+        QVERIFY(!path.isEmpty());
+        ModulePtr reopened = LaidOut();
+        QVERIFY(QuorelTest::LoadProject(*reopened, path));
+        const CTab3Data& read = reopened->GetTab3()->m_Tab3Data;
+        QCOMPARE(read.CalculatedTempStreet, 12.3456);
+        QCOMPARE(read.BuildingHeight, 12.3456);
+        QCOMPARE(read.WindVelocity, 12.3456);
     }
 
     // Groups in the table, their totals and the building total; a reset
@@ -1144,7 +1243,7 @@ private slots:
         module->ResetData();
         QCOMPARE(table->rowCount(), 0);
         QVERIFY(page->m_Tab3Data.Groups.empty());
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0"));
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0.00"));
     }
 

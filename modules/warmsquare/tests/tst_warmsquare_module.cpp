@@ -56,9 +56,9 @@ private slots:
         QVERIFY(!module->IsModified());
     }
 
-    // Typing a value on step 1 marks the module changed at once and writes
-    // no element; showing the pages changes nothing; the exit question's
-    // comparison still finds the change.
+    // A value typed on step 1 marks the module changed once its edit ends
+    // and writes no element; showing the pages changes nothing; the exit
+    // question's comparison still finds the change.
     void typingWritesNoElement()
     {
         ModulePtr module = Laid();
@@ -69,9 +69,16 @@ private slots:
         QVERIFY(!module->HasChanges());
         const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
         QLineEdit* width = module->GetTab1()->Form()->lineEdit_14;
+        const double inForce = module->GetData().SquareWidth;
+        QVERIFY(inForce != 12.0);
         width->setFocus();
         width->selectAll();
         QTest::keyClicks(width, QStringLiteral("12"));
+        // While it is typed the record keeps the value in force.
+        QCOMPARE(module->GetData().SquareWidth, inForce);
+        QTest::keyClick(width, Qt::Key_Tab);
+        if (QuorelModuleSkeleton::FieldValueOf(width)->IsEditing())
+            emit width->editingFinished(); // an offscreen window kept the focus
         QCOMPARE(module->GetData().SquareWidth, 12.0);
         QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);

@@ -123,6 +123,14 @@ QString Notice(CTab_01* page)
     return notice->isVisibleTo(page) ? notice->text() : QString();
 }
 
+// The field's text replaced and the edit finished, as leaving the field
+// does: the record takes what the field takes.
+void Committed(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
 // The field's text typed over and the edit finished, a box it raises
 // answered: the text the field showed before.
 QString TypedAndFinished(QLineEdit* edit, const QString& typed)
@@ -311,7 +319,7 @@ private slots:
         QCOMPARE(d.WinvelocitySnowMove, 2.7);
         QCOMPARE(d.WinvelocitySnowFall, 1.0);
         QCOMPARE(page->Form()->lineEdit_8->text(), QStringLiteral("0.02"));
-        QCOMPARE(page->Form()->lineEdit_4->text(), QStringLiteral("1.00"));
+        QCOMPARE(page->Form()->lineEdit_4->text(), QStringLiteral("1"));
         QCOMPARE(page->Form()->lineEdit_1->text(), m_project.settlementName);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
@@ -395,11 +403,16 @@ private slots:
             QVERIFY(!Notice(page).contains(QStringLiteral("Интенсивность снегопада")));
             QVERIFY(Notice(page).contains(QStringLiteral("Интенсивность метели")));
             QVERIFY(!MarkedFields(page).contains(QStringLiteral("lineEdit_8")));
-            // A text that is no number is no value.
-            page->Form()->lineEdit_2->setText(QStringLiteral("минус"));
+            // A text that is no number is no value: refused, still missing.
+            const QString refusal =
+                QStringLiteral("«Снегопад: температура воздуха, t°С»:\nЗначение \"минус\" не является числом!");
+            QuorelTest::ExpectMessageBox(refusal);
+            Committed(page->Form()->lineEdit_2, QStringLiteral("минус"));
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
+            QuorelTest::ClearAnswers();
             QVERIFY(Notice(page).contains(QStringLiteral("Снегопад: температура воздуха, t°С")));
-            page->Form()->lineEdit_2->setText(QStringLiteral("-5")); // the air under the area follows
-            page->Form()->lineEdit_10->setText(QStringLiteral("0.4")); // so does the transfer's blizzard
+            Committed(page->Form()->lineEdit_2, QStringLiteral("-5")); // the air under the area follows
+            Committed(page->Form()->lineEdit_10, QStringLiteral("0.4")); // so does the transfer's blizzard
             QCOMPARE(Notice(page), QString());
             QVERIFY(page->Form()->m_pClimateNotice->isHidden());
             QCOMPARE(MarkedFields(page), QStringList());
@@ -425,14 +438,14 @@ private slots:
                                               "Климатические данные введите вручную."));
         QCOMPARE(MarkedFields(page).size(), 11); // both columns but the looked-up snowfall of the transfer
         QVERIFY(!MarkedFields(page).contains(QStringLiteral("lineEdit_9")));
-        page->Form()->lineEdit_2->setText(QStringLiteral("-5"));
-        page->Form()->lineEdit_6->setText(QStringLiteral("85"));
-        page->Form()->lineEdit_8->setText(QStringLiteral("0.02"));
-        page->Form()->lineEdit_10->setText(QStringLiteral("0.4"));
-        page->Form()->lineEdit_5->setText(QStringLiteral("3"));
-        page->Form()->lineEdit_7->setText(QStringLiteral("84"));
+        Committed(page->Form()->lineEdit_2, QStringLiteral("-5"));
+        Committed(page->Form()->lineEdit_6, QStringLiteral("85"));
+        Committed(page->Form()->lineEdit_8, QStringLiteral("0.02"));
+        Committed(page->Form()->lineEdit_10, QStringLiteral("0.4"));
+        Committed(page->Form()->lineEdit_5, QStringLiteral("3"));
+        Committed(page->Form()->lineEdit_7, QStringLiteral("84"));
         QVERIFY(!Notice(page).isEmpty());
-        page->Form()->lineEdit_3->setText(QStringLiteral("-26"));
+        Committed(page->Form()->lineEdit_3, QStringLiteral("-26"));
         QCOMPARE(Notice(page), QString());
         QCOMPARE(MarkedFields(page), QStringList());
         page->done(0);
@@ -490,9 +503,9 @@ private slots:
         ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
         CTab_01* page = module->GetTab1();
-        page->Form()->lineEdit_5->setText(QStringLiteral("7.5"));
-        page->Form()->lineEdit_7->setText(QStringLiteral("55"));
-        page->Form()->lineEdit_3->setText(QStringLiteral("-31"));
+        Committed(page->Form()->lineEdit_5, QStringLiteral("7.5"));
+        Committed(page->Form()->lineEdit_7, QStringLiteral("55"));
+        Committed(page->Form()->lineEdit_3, QStringLiteral("-31"));
         QCOMPARE(module->GetData().WinvelocitySnowMove, 7.5);
         QCOMPARE(module->GetData().WinvelocitySnowFall, 2.5);
         QVERIFY(SaveProject(*module, path));
@@ -504,7 +517,7 @@ private slots:
         QCOMPARE(d.WinvelocitySnowMove, 7.5);
         QCOMPARE(d.HumidityTempCalc, 55.0);
         QCOMPARE(d.TempCalc, QStringLiteral("-31"));
-        QCOMPARE(other->GetTab1()->Form()->lineEdit_5->text(), QStringLiteral("7.50"));
+        QCOMPARE(other->GetTab1()->Form()->lineEdit_5->text(), QStringLiteral("7.5"));
         QVERIFY(other->GetTab1()->Form()->groupBox_3->isChecked());
         QVERIFY(other->GetTab1()->Form()->lineEdit_5->isEnabled());
 
@@ -542,7 +555,7 @@ private slots:
             QVERIFY(shown->Form()->lineEdit_13->text().isEmpty());
         };
         verifyEmpty(page);
-        page->Form()->lineEdit_14->setText(QStringLiteral("8"));
+        Committed(page->Form()->lineEdit_14, QStringLiteral("8"));
         QCOMPARE(module->GetData().SquareWidth, 8.0);
         QCOMPARE(module->GetData().TempCalc, QStringLiteral("NO"));
         QCOMPARE(module->GetData().TemCalcUnderShowMove, QStringLiteral("NO"));
@@ -580,12 +593,12 @@ private slots:
         ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
         CTab_01* page = module->GetTab1();
-        page->Form()->lineEdit_15->setText(QStringLiteral("10"));
-        page->Form()->lineEdit_14->setText(width);
+        Committed(page->Form()->lineEdit_15, QStringLiteral("10"));
+        Committed(page->Form()->lineEdit_14, width);
         const CSquareData& d = module->GetData();
         QVERIFY(std::fabs(d.KSize - ksize) < 1e-12);
         QVERIFY(std::fabs(d.SquareSquare - 10.0 * d.SquareWidth) < 1e-12);
-        QCOMPARE(page->Form()->lineEdit_17->text(), QString::number(d.SquareSquare, 'f', 2));
+        QCOMPARE(page->Form()->lineEdit_17->text(), QuorelModuleSkeleton::FieldValueText(d.SquareSquare, 4));
     }
 
     // A text that is no number is said once the edit is finished and the
@@ -603,7 +616,7 @@ private slots:
         QuorelTest::ExpectMessageBox(refusal);
         page->Form()->lineEdit_14->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
-        QCOMPARE(page->Form()->lineEdit_14->text(), QStringLiteral("8.00"));
+        QCOMPARE(page->Form()->lineEdit_14->text(), QStringLiteral("8"));
         QCOMPARE(module->GetData().SquareWidth, 8.0);
     }
 
@@ -658,7 +671,7 @@ private slots:
         QVERIFY(!page->Form()->m_pSquareDownsideCmb->isEnabled());
         QCOMPARE(module->GetData().Scheme.Description, QStringLiteral("Без ограждений"));
         // Without a fence there is no fence height.
-        page->Form()->lineEdit_16->setText(QStringLiteral("2.5"));
+        Committed(page->Form()->lineEdit_16, QStringLiteral("2.5"));
         QCOMPARE(page->Form()->lineEdit_16->text(), QStringLiteral("0"));
         QCOMPARE(module->GetData().SquareHeight, 0.0);
     }
@@ -904,6 +917,9 @@ private slots:
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Tab);
+            if (QuorelModuleSkeleton::FieldValueOf(edit)->IsEditing())
+                emit edit->editingFinished(); // an offscreen window kept the focus
             QCoreApplication::processEvents();
         };
         const QPoint area = page->Form()->groupBox->mapTo(page, QPoint());
@@ -1236,8 +1252,8 @@ private slots:
                  QStringLiteral("В базе климата для населённого пункта \"%1\" нет значений:\n"
                                 "Интенсивность снегопада, м/час\nВведите их вручную.")
                      .arg(m_project.settlementName));
-        QCOMPARE(page->Form()->lineEdit_3->text(), QStringLiteral("-31,5"));
-        QCOMPARE(page->Form()->lineEdit_2->text(), QStringLiteral("-12.00"));
+        QCOMPARE(page->Form()->lineEdit_3->text(), QStringLiteral("-31.5"));
+        QCOMPARE(page->Form()->lineEdit_2->text(), QStringLiteral("-12"));
         page->done(0);
         page->done(1);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
@@ -1379,10 +1395,9 @@ private slots:
         QTest::newRow("humidity 140") << "lineEdit_6" << "140"
                                       << "«Снегопад: влажность воздуха, %»:\nЗначение 140 вне допустимых пределов: "
                                          "от 0 до 100.";
-        // Emptied, a field outside the climate is refused as no number.
-        QTest::newRow("width emptied") << "lineEdit_14" << "" << width + "Значение \"\" не является числом!";
-        QTest::newRow("pipe step blank") << "lineEdit_20" << "  "
-                                         << "«Шаг труб, см»:\nЗначение \"\" не является числом!";
+        // Emptied, a field outside the climate is refused as not given.
+        QTest::newRow("width emptied") << "lineEdit_14" << "" << width + "Значение не задано.";
+        QTest::newRow("pipe step blank") << "lineEdit_20" << "  " << "«Шаг труб, см»:\nЗначение не задано.";
     }
 
     // A value outside the field's range is refused where it is typed: the
@@ -1432,8 +1447,8 @@ private slots:
     }
 
     // An emptied climate field is a value still missing, not a refused
-    // text: no box, the field keeps what was typed, the record lacks the
-    // value and the notice names it.
+    // text: no box, the field shows no value, the record lacks the value
+    // and the notice names it.
     void emptiedClimateField()
     {
         QFETCH(QString, field);
@@ -1448,7 +1463,7 @@ private slots:
         edit->setText(typed);
         edit->editingFinished();
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->text(), QString());
         QVERIFY(MarkedFields(page).contains(field));
         QVERIFY(!Notice(page).isEmpty());
         const CSquareData& d = module->GetData();
@@ -1623,7 +1638,7 @@ private slots:
             };
             choose(QStringLiteral("Медь 15x1"));
             QCOMPARE(numbers(), (QVector<double>{15.0, 13.0, 0.0015, 390.0}));
-            QCOMPARE(page->Form()->m_pLambda->text(), QStringLiteral("390.00"));
+            QCOMPARE(page->Form()->m_pLambda->text(), QStringLiteral("390"));
             choose(QStringLiteral("Металлопластик 16"));
             QCOMPARE(numbers(), (QVector<double>{16.0, 12.0, 0.01, 0.4}));
             QCOMPARE(pipes->findData(QStringLiteral("Сломанная 20")), -1);
@@ -1721,7 +1736,7 @@ private slots:
             const QVector<double> kept{20.0, 16.0, 0.007, 0.35};
             QCOMPARE(o.PipeType, unusable);
             QCOMPARE(numbers(), kept);
-            QCOMPARE(otherPage->Form()->m_pDiamOutside->text(), QStringLiteral("20.00"));
+            QCOMPARE(otherPage->Form()->m_pDiamOutside->text(), QStringLiteral("20"));
             otherPage->done(0);
             QVERIFY(!other->IsModified());
             QVERIFY(SaveProject(*other, again));

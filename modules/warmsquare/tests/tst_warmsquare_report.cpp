@@ -199,10 +199,10 @@ private slots:
         QCOMPARE(CellText(sheet, "P6"), QStringLiteral("где: δс расчетная толщина выпавшего или перенесенного снега, м;"));
         QCOMPARE(CellText(sheet, "B19"), QStringLiteral("2. Исходные данные"));
         QCOMPARE(CellText(sheet, "F21"), QStringLiteral("Москва"));
-        QCOMPARE(CellText(sheet, "F22"), QStringLiteral("-5.00"));
+        QCOMPARE(CellText(sheet, "F22"), QStringLiteral("-5"));
         QVERIFY(QuorelTest::CellAt(sheet, "F22")->isNumber);
         QCOMPARE(CellText(sheet, "I22"), QStringLiteral("-10"));
-        QCOMPARE(CellText(sheet, "I24"), QStringLiteral("80.00"));
+        QCOMPARE(CellText(sheet, "I24"), QStringLiteral("80"));
         QCOMPARE(CellText(sheet, "I25"), QStringLiteral("0.002"));
         QCOMPARE(CellText(sheet, "L26"), QStringLiteral("м3/м час"));
         // Snowfall intensity and the design snow layer are both metres of snow an hour.
@@ -218,16 +218,16 @@ private slots:
             const char* cell;
             double value;
             int decimals;
-        } numbers[] = {{"F22", -5.0, 2}, {"I25", 0.002, 3}, {"F28", 0.0054, 4}, {"I28", 0.0024, 4}};
+        } numbers[] = {{"F22", -5.0, 0}, {"I25", 0.002, 3}, {"F28", 0.0054, 4}, {"I28", 0.0024, 4}};
         for (const auto& n : numbers)
         {
             const QString problem = QuorelTest::NumberCellMismatch(sheet, n.cell, n.value, n.decimals);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         QCOMPARE(CellText(sheet, "B32"), QStringLiteral("Длина"));
-        QCOMPARE(CellText(sheet, "F32"), QStringLiteral("20.00"));
-        QCOMPARE(CellText(sheet, "F35"), QStringLiteral("200.00"));
-        QCOMPARE(CellText(sheet, "F36"), QStringLiteral("15.00"));
+        QCOMPARE(CellText(sheet, "F32"), QStringLiteral("20"));
+        QCOMPARE(CellText(sheet, "F35"), QStringLiteral("200"));
+        QCOMPARE(CellText(sheet, "F36"), QStringLiteral("15"));
 
         // Page 2: the layers from row 53, below the maker's mark.
         QCOMPARE(CellText(sheet, "E53"), QStringLiteral("3. Слои площадки"));
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(d.TempCalc, QStringLiteral("NO"));
         QVERIFY(CellText(sheet, "I22").isEmpty());
         QVERIFY(CellText(sheet, "I27").isEmpty());
-        QCOMPARE(CellText(sheet, "I23"), QStringLiteral("8.00"));
+        QCOMPARE(CellText(sheet, "I23"), QStringLiteral("8"));
         QVERIFY(CellText(sheet, "F22").isEmpty());
         QVERIFY(CellText(sheet, "S114").isEmpty());
         QCOMPARE(CellText(sheet, "S116"), QStringLiteral("0"));
