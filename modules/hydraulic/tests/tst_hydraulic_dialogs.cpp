@@ -547,6 +547,221 @@ private slots:
         QVERIFY(!Picker()->isVisible());
     }
 
+    // The number fields of the section dialog: the box, the section's
+    // member, the field's caption and a number past its range whose
+    // beginning is a valid number (past a flow's million for the flows).
+    static void AddSectionFieldRows()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("beyond");
+        QTest::addColumn<int>("member");
+        const struct
+        {
+            const char* box;
+            const char* caption;
+            const char* beyond;
+        } rows[] = {
+            {"lineEdit_0", "Шероховатость, мм", "100005"},
+            {"lineEdit_2", "Внутренний Ø, мм", "100005"},
+            {"lineEdit_3", "Длина участка, м", "100005"},
+            {"lineEdit_4", "Превышение конечной точки над начальной, м", "100005"},
+            {"lineEdit_5", "Температура, °С", "100005"},
+            {"lineEdit_7", "Объемный, л/сек", "1000005"},
+            {"lineEdit_8", "Массовый, кг/сек", "1000005"},
+            {"lineEdit_14", "Тепловой поток, Вт", "1000000005"},
+            {"lineEdit_15", "Расчетный перепад темп., °С", "100005"},
+        };
+        int member = 0;
+        for (const auto& row : rows)
+            QTest::newRow(row.box) << QString::fromLatin1(row.box) << QString::fromUtf8(row.caption)
+                                   << QString::fromLatin1(row.beyond) << member++;
+    }
+
+    // The section's member a field shows.
+    static double& Member(CSectionData& section, int member)
+    {
+        double* members[] = {&section.Asperity,         &section.DiameterInner, &section.Length,
+                             &section.DifferenceHeights, &section.Temperature,   &section.ExpenseVolume,
+                             &section.ExpenseMass,       &section.TermalStream,  &section.DeltaC};
+        return *members[member];
+    }
+
+    // The section as its project element holds it.
+    static QString SectionElement(const CSectionData& section)
+    {
+        CBranchData branch;
+        branch.Sections.insert(section);
+        QDomDocument document;
+        QDomElement root = document.createElement(QStringLiteral("root"));
+        document.appendChild(root);
+        WriteHydraulicBranch(document, root, branch);
+        return document.toString();
+    }
+
+    // A number past the field's range typed by keys + Tab: refused naming
+    // the field and quoting the number; the box shows the value in force
+    // and the section's element is as it was.
+    void numberPastTheRangeByKeys_data() { AddSectionFieldRows(); }
+
+    void numberPastTheRangeByKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, caption);
+        QFETCH(QString, beyond);
+        CSectionDialog* dialog = SectionDialog();
+        // "Другой" and the heat flow checked: every box takes typing.
+        dialog->SetSectionData(StoredSection(QStringLiteral("Другой"), 0.0125, 1), 0.5, kWater);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        const QString before = SectionElement(dialog->GetSectionData());
+        auto* field = dialog->findChild<QLineEdit*>(box);
+        QVERIFY(field && !field->isReadOnly() && field->isEnabled());
+        const QString shown = field->text();
+        const QString named = QStringLiteral("«%1»:\nЗначение %2 вне допустимых пределов: от ").arg(caption, beyond);
+        QuorelTest::ClearAnswers();
+        QuorelTest::ExpectMessageBox(named);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, beyond);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(QuorelTest::AnsweredTexts().first().startsWith(named), qPrintable(QuorelTest::AnsweredTexts().first()));
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(SectionElement(dialog->GetSectionData()), before);
+    }
+
+    // A stored 12.3456 (more digits than the box shows at most for most
+    // fields) is shown whole; the section dialog accepted untouched keeps
+    // it whole, and so do the branch dialog and the page: the project is not
+    // marked changed.
+    void untouchedSectionKeepsEveryDigit_data() { AddSectionFieldRows(); }
+
+    void untouchedSectionKeepsEveryDigit()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, member);
+        CSectionData stored = StoredSection(QStringLiteral("Другой"), 0.0125, 1);
+        Member(stored, member) = 12.3456;
+        CalcSectionHydraulics(stored); // its results follow it
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.Sections = {stored};
+        UpdateBranchTotals(branch);
+        m_module->ResetData();
+        m_module->m_Branches = {branch};
+        CTab_01* page = m_module->GetTab1();
+        page->OnActivated(1);
+        QVERIFY(!m_module->HasChanges());
+        page->Form()->m_pBranchsTable->setCurrentCell(0, 0);
+        QuorelTest::ClearAnswers();
+        QString shown;
+        bool sectionAccepted = false;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
+            branchDialog->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
+                shown = dialog->findChild<QLineEdit*>(box)->text();
+                dialog->Form()->m_pOkBtn->click();
+                sectionAccepted = dialog->result() == QDialog::Accepted && !dialog->isVisible();
+            });
+            branchDialog->Form()->m_pModSectionBtn->click();
+            branchDialog->Form()->m_pOkBtn->click();
+        });
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(shown, QStringLiteral("12.3456"));
+        QVERIFY(sectionAccepted);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2); // the two dialogs, no message
+        QCOMPARE(m_module->m_Branches.size(), std::size_t(1));
+        QCOMPARE(m_module->m_Branches.begin()->Sections.size(), std::size_t(1));
+        CSectionData kept = *m_module->m_Branches.begin()->Sections.begin();
+        QCOMPARE(Member(kept, member), 12.3456);
+        QCOMPARE(SectionElement(kept), SectionElement(stored));
+        QVERIFY(!m_module->HasChanges());
+    }
+
+    // Enter on a valid value typed by keys into any box presses OK alone:
+    // the section takes the value, nothing else opens.
+    void enterOnAValidValuePressesOnlyOk_data() { AddSectionFieldRows(); }
+
+    void enterOnAValidValuePressesOnlyOk()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, member);
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("Другой"), 0.0125, 1), 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        const int rows = dialog->Form()->m_pKMSTable->rowCount();
+        auto* field = dialog->findChild<QLineEdit*>(box);
+        QuorelTest::ClearAnswers();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("12.3456"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(!Picker()->isVisible());
+        QCOMPARE(dialog->Form()->m_pKMSTable->rowCount(), rows);
+        CSectionData taken = dialog->GetSectionData();
+        QCOMPARE(Member(taken, member), 12.3456);
+    }
+
+    // The element picker's count by keys: a count past the range (a valid
+    // beginning) + Enter refused naming the field, the element as it was; untouched OK keeps the element whole;
+    // Enter on a valid count presses OK alone.
+    void pickerCountByKeys()
+    {
+        CKmsDialog* picker = Picker();
+        CKmsElementData element = Convector(4);
+        element.QuantityHomogeneousElement = 3;
+        picker->SetKmsElement(element);
+        const CKmsElementData opened = picker->GetKmsElement();
+        bool active = false;
+        const auto hide = ShowActive(picker, active);
+        QVERIFY(active);
+        QLineEdit* count = picker->Form()->lineEdit;
+        QCOMPARE(count->text(), QStringLiteral("3"));
+        QuorelTest::ClearAnswers();
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("2000005"));
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Кол-во однотипных элементов»:\nЗначение 2000005 вне допустимых"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().first().startsWith(
+            QStringLiteral("«Кол-во однотипных элементов»:\nЗначение 2000005 вне допустимых пределов")));
+        QCOMPARE(count->text(), QStringLiteral("3"));
+        QCOMPARE(picker->GetKmsElement().QuantityHomogeneousElement, 3);
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, opened.KMSSumResult);
+
+        // Untouched OK: the element as it came (3 x 3.5 = 10.5).
+        QuorelTest::ClearAnswers();
+        picker->Form()->m_pOkBtn->click();
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        QCOMPARE(picker->GetKmsElement().QuantityHomogeneousElement, 3);
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, 10.5);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        // Enter on a valid count: OK alone (5 x 3.5 = 17.5).
+        picker->SetKmsElement(element);
+        picker->setResult(QDialog::Rejected);
+        const auto hideAgain = ShowActive(picker, active);
+        QVERIFY(active);
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("5"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QTRY_VERIFY(!picker->isVisible());
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        QCOMPARE(picker->GetKmsElement().QuantityHomogeneousElement, 5);
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, 17.5);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
     // Enter on a refused length says the refusal naming the field and goes
     // no further: «Потери на местные сопротивления» does not open, no row
     // is added, and the length in force stays.
