@@ -4,6 +4,8 @@
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "ReferenceCombo.h"
+#include "ReferenceNumber.h"
+#include "ReferenceRanges.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
 
@@ -110,6 +112,15 @@ QString ComboName(const QComboBox* combo, int index)
 QString InsulationGroupName()
 {
     return QApplication::translate("QApplication", "УТЕПЛИТЕЛИ");
+}
+
+void ReadPipeNumbers(const QuorelPipeDatabase::CPipeEntry& pipe, QuorelDatabase::CReferenceNumbers& numbers,
+                     double& outside, double& inside, double& lambda)
+{
+    namespace Ranges = QuorelDatabase::Ranges;
+    outside = numbers.Read(pipe.d_outside, Ranges::PipeDiameter, pipe.pipeType, QStringLiteral("d_outside"));
+    inside = numbers.Read(pipe.d_inside, Ranges::PipeDiameter, pipe.pipeType, QStringLiteral("d_inside"));
+    lambda = numbers.Read(pipe.lamda, Ranges::PipeWallConductivity, pipe.pipeType, QStringLiteral("lamda"));
 }
 
 } // namespace QuorelHeatingDevices

@@ -26,6 +26,11 @@ namespace QuorelMaterialDatabase
 class CMaterialEntry;
 }
 
+namespace QuorelDatabase
+{
+class CReferenceNumbers;
+}
+
 namespace QuorelHeatingDevices
 {
 
@@ -72,6 +77,13 @@ void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatab
                          const QString& select, bool keep);
 // The name of an item of such a combo; empty for index -1.
 QString ComboName(const QComboBox* combo, int index);
+
+// The numbers of a pipe of the pipe database: outer and inner diameter, mm,
+// and the wall's conductivity, W/(m K). A text that is no number within its
+// range is collected in numbers, naming the pipe, and read as 0 (the caller
+// says what was collected).
+void ReadPipeNumbers(const QuorelPipeDatabase::CPipeEntry& pipe, QuorelDatabase::CReferenceNumbers& numbers,
+                     double& outside, double& inside, double& lambda);
 
 // The name of the insulation group of the material database.
 QString InsulationGroupName();

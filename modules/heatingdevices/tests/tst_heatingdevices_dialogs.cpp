@@ -978,7 +978,7 @@ private slots:
         data.connectionNode = kNodeFlowThrough;
         dialog->SetData(3, 3, data);
         QCOMPARE(form->widgetConnectionNode->currentText(), kNodeFlowThrough);
-        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("1.00"));
+        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("1"));
         QVERIFY(form->widgetLeaking->isReadOnly());
         QVERIFY(!form->widgetCalcLeaking->isEnabled());
         QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
@@ -1003,7 +1003,7 @@ private slots:
         // Zero diameters: 0.00, refused with message 24.
         form->widgetCalcLeaking->setChecked(true);
         dialog->slotCalcClicked(true);
-        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("0.00"));
+        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("0"));
         dialog->open();
         QuorelTest::ExpectMessageBox(QStringLiteral("Не введен коэффициент затекания!"));
         form->okButton->click();
@@ -1015,15 +1015,21 @@ private slots:
 
         // The second input valve, diameters typed with a decimal comma.
         form->widgetKInput->setCurrentIndex(1);
-        form->widgetInnerDiam1->setText(QStringLiteral("21,2"));
-        form->widgetInnerDiam2->setText(QStringLiteral("15.7"));
-        form->widgetInnerDiam3->setText(QStringLiteral("15.7"));
+        const std::pair<QLineEdit*, QString> diameters[] = {{form->widgetInnerDiam1, QStringLiteral("21,2")},
+                                                            {form->widgetInnerDiam2, QStringLiteral("15.7")},
+                                                            {form->widgetInnerDiam3, QStringLiteral("15.7")}};
+        for (const auto& diameter : diameters)
+        {
+            diameter.first->setText(diameter.second);
+            emit diameter.first->editingFinished();
+        }
         CKLeakingData expected = dialog->GetData();
         QCOMPARE(expected.valveInputMark, inputs.at(1));
         QCOMPARE(expected.diamInsideBranch, 21.2);
         const double alpha = calcFlowInCoefficient(expected, 3);
         QVERIFY(alpha > 0.0 && alpha < 1.0);
-        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(alpha, 2));
+        // The coefficient calculated is shown with every digit it has.
+        QCOMPARE(form->widgetLeaking->text(), QuorelModuleSkeleton::FieldValueText(alpha, 2));
         QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         const CKLeakingData stored = dialog->GetData();
         QVERIFY(stored.wasCalculated);
@@ -1035,7 +1041,7 @@ private slots:
         dialog->SetData(3, 3, stored);
         QCOMPARE(form->widgetKInput->currentText(), inputs.at(1));
         QCOMPARE(form->widgetConnectionNode->currentText(), kNodeScheme17);
-        QCOMPARE(form->widgetInnerDiam1->text(), QStringLiteral("21.20"));
+        QCOMPARE(form->widgetInnerDiam1->text(), QStringLiteral("21.2"));
         QVERIFY(form->widgetCalcLeaking->isChecked());
         QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         QCOMPARE(dialog->GetData().valveInputMark, stored.valveInputMark);
@@ -1112,7 +1118,7 @@ private slots:
         QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(coefficient, 2));
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKInput), stored.valveInputMark);
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKOutput), stored.valveOutputMark);
-        QCOMPARE(form->widgetKInput2->text(), QString::number(9.125, 'f', 2));
+        QCOMPARE(form->widgetKInput2->text(), QStringLiteral("9.125")); // every digit
         QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         QCOMPARE(values(dialog->GetData()), values(stored));
 
@@ -1126,14 +1132,14 @@ private slots:
         QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(coefficient, 2));
 
         // A calculated coefficient calculated again after one diameter is
-        // typed: the other inputs with all their digits (the coefficient's
-        // field written counts as an entry).
+        // typed: the other inputs with all their digits (calculated, it is
+        // no entry).
         if (how == 2)
         {
             form->widgetInnerDiam2->setText(QStringLiteral("16"));
+            emit form->widgetInnerDiam2->editingFinished();
             CKLeakingData expected = stored;
             expected.diamInsideDevice = 16.0;
-            expected.wasEntered = true;
             expected.nodeKey = dialog->GetData().nodeKey;
             expected.kLeaking = calcFlowInCoefficient(expected, 3);
             QCOMPARE(values(dialog->GetData()), values(expected));
@@ -1258,8 +1264,10 @@ private slots:
             << QStringLiteral("«Длина горизонтальных участков, м»:\nЗначение \"12м\" не является числом!");
     }
 
-    // A refused OK leaves the dialog open with the text as it was typed, for
-    // the user to correct; the dialog is cancelled afterwards.
+    // A refused OK leaves the dialog open: a value OK names as missing with
+    // the text as it was typed, for the user to correct; a text its field
+    // refuses (the refusal naming the field) with the value in force shown
+    // again, nothing changed. The dialog is cancelled afterwards.
     void okRefusalKeepsWhatWasTyped()
     {
         QFETCH(int, dialog);
@@ -1274,16 +1282,20 @@ private slots:
             field = Branch()->GroupSectionsDialog()->SectionDialog()->Form()->widgetWIzolation;
         QVERIFY(!field->isReadOnly());
         shown->open();
+        const QString inForce = field->text();
         field->setText(typed);
         QuorelTest::ExpectMessageBox(message);
         ok->click();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QVERIFY(shown->isVisible());
-        QCOMPARE(field->text(), typed);
-        // What was typed is a change: Cancel asks before it throws it away.
-        QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+        const bool refusedByField = message.startsWith(QStringLiteral("«"));
+        QCOMPARE(field->text(), refusedByField ? inForce : typed);
+        // What was taken is a change: Cancel asks before it throws it away.
+        if (!refusedByField)
+            QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(),
+                                         QMessageBox::Yes);
         cancel->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), refusedByField ? 1 : 2);
         QVERIFY(!shown->isVisible());
         QCOMPARE(shown->result(), int(QDialog::Rejected));
     }
@@ -1418,7 +1430,7 @@ private slots:
             f->okButton->click();
         });
         form->m_pAddSectionBtn->click();
-        QCOMPARE(shownLength, QStringLiteral("2.00"));
+        QCOMPARE(shownLength, QStringLiteral("2"));
         QCOMPARE(shownPipe, pipe.pipeType);
         CHeatFluxData expected = pattern;
         expected.lenVert = 3.0;
@@ -1789,7 +1801,7 @@ private slots:
             list->Form()->okButton->click();
         });
         dialog->CellButton(CBranchHeatingDialog::RowPipeHeat, 1)->click();
-        QCOMPARE(shownLength, QStringLiteral("4.00"));
+        QCOMPARE(shownLength, QStringLiteral("4"));
         const CHeatFluxCommonData& heat = dialog->GetBranch().devices[1].heatFlux;
         QCOMPARE(heat.runs.size(), std::size_t(1));
         QVERIFY(heat.heatFluxSum > 0.0);
@@ -2398,12 +2410,14 @@ private slots:
             QVERIFY(!shown->isVisible());
             return;
         }
-        QuorelTest::TypeOverAndTab(field, QStringLiteral("12.3456"));
+        // A flow-in coefficient lies between 0 and 1.
+        const QString value = dialog == 0 ? QStringLiteral("0.3456") : QStringLiteral("12.3456");
+        QuorelTest::TypeOverAndTab(field, value);
         QuorelTest::ExpectMessageBox(question, QMessageBox::No);
         close();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
         QVERIFY(shown->isVisible());
-        QCOMPARE(field->text(), QStringLiteral("12.3456"));
+        QCOMPARE(field->text(), value);
         QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
         close();
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{question, question}));
