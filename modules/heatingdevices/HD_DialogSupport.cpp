@@ -72,18 +72,6 @@ void SetRowItem(QTableWidget* table, int row, int column, const QString& text)
     item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
 }
 
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
-{
-    return QuorelModuleSkeleton::ModuleFieldTexts(messages, CMessage::NotANumber);
-}
-
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages, const QLabel* caption)
-{
-    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(messages);
-    guard.field = QuorelModuleSkeleton::FieldCaption(caption);
-    return guard;
-}
-
 void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,
                    bool keep)
 {

@@ -2,8 +2,6 @@
 
 // Small helpers the module's dialogs share.
 
-#include "FieldGuard.h"
-
 #include <QColor>
 #include <QString>
 
@@ -59,12 +57,6 @@ void EmphasiseGroupTitlesOnly(QWidget* root);
 void SetReadOnlyLook(QLineEdit* edit, int grey);
 // A text with the whole table row's colour by its index.
 void SetRowItem(QTableWidget* table, int row, int column, const QString& text);
-
-// The module's texts for a refused number (its title, message NotANumber
-// for a text that is no number, the range named for a number outside it).
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages);
-// The same for the field its label names: a refusal names it first.
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages, const QLabel* caption);
 
 // Fills the combo with each name once, in the order of first occurrence,
 // each item's data its name, and selects `select`, signals blocked. A name

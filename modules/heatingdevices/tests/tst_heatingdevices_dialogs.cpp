@@ -1050,6 +1050,158 @@ private slots:
         QCOMPARE(dialog->GetData().kLeaking, stored.kLeaking);
     }
 
+private:
+    // The number fields of the flow-in coefficient dialog and the pipe-run
+    // dialog, each over a record whose field holds a value with more digits
+    // than the field shows: the dialog (0 node, 1 pipe run), the field, the
+    // stored value, a number past the field's range whose beginning is a
+    // valid number, and a valid value to type.
+    static void AddMovedFieldRows()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("beyond");
+        QTest::addColumn<QString>("valid");
+        QTest::newRow("node widgetInnerDiam1") << 0 << "widgetInnerDiam1" << 12.3456 << "100005" << "21.5";
+        QTest::newRow("node widgetInnerDiam2") << 0 << "widgetInnerDiam2" << 12.3456 << "100005" << "15.5";
+        QTest::newRow("node widgetInnerDiam3") << 0 << "widgetInnerDiam3" << 12.3456 << "100005" << "15.5";
+        // A flow-in coefficient lies between 0 and 1.
+        QTest::newRow("node widgetLeaking") << 0 << "widgetLeaking" << 0.123456 << "100005" << "0.5";
+        QTest::newRow("pipe run widgetLenHorz") << 1 << "widgetLenHorz" << 12.3456 << "100005" << "2.5";
+        QTest::newRow("pipe run widgetLenVert") << 1 << "widgetLenVert" << 12.3456 << "100005" << "3.5";
+    }
+
+    // The dialog of a row filled with its record (the field's member holds
+    // stored); record() gives the record's numbers as the dialog holds them.
+    struct CMovedDialog
+    {
+        QuorelModuleSkeleton::CRecordDialog* dialog = nullptr;
+        QLineEdit* field = nullptr;
+        QAbstractButton* ok = nullptr;
+        std::function<QVariantList()> record;
+    };
+    CMovedDialog MovedDialog(int which, const QString& field, double stored) const
+    {
+        if (which == 0)
+        {
+            // A calculated coefficient: the diameters take typing; or a
+            // typed one: the coefficient does.
+            CKLeakingData data;
+            data.connectionNode = kNodeScheme17;
+            const bool typed = field == QLatin1String("widgetLeaking");
+            data.wasEntered = typed;
+            data.wasCalculated = data.canCalculated = !typed;
+            data.kLeaking = typed ? stored : 0.4375;
+            data.rate = 0.25;
+            data.diamInsideBranch = field == QLatin1String("widgetInnerDiam1") ? stored : 21.25;
+            data.diamInsideDevice = field == QLatin1String("widgetInnerDiam2") ? stored : 15.75;
+            data.diamInsideBypass = field == QLatin1String("widgetInnerDiam3") ? stored : 15.75;
+            data.valveInputMark = QStringLiteral("Кран прежний");
+            data.valveInputK = 9.125;
+            data.valveOutputMark = QStringLiteral("Клапан прежний");
+            data.valveOutputK = 7.125;
+            CKLeakingDialog* d = Branch()->KLeakingDialog();
+            d->SetData(3, 3, data);
+            return {d, d->findChild<QLineEdit*>(field), d->Form()->okButton, [d] {
+                        const CKLeakingData& k = d->GetData();
+                        return QVariantList{k.connectionNode,   k.wasEntered,       k.wasCalculated,
+                                            k.kLeaking,         k.diamInsideBranch, k.diamInsideDevice,
+                                            k.diamInsideBypass, k.valveInputK,      k.valveOutputK};
+                    }};
+        }
+        CHeatFluxData run;
+        run.lenHorz = field == QLatin1String("widgetLenHorz") ? stored : 2.0;
+        run.lenVert = field == QLatin1String("widgetLenVert") ? stored : 3.0;
+        CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
+        d->SetData(90.0, 20.0, 0.9, run);
+        return {d, d->findChild<QLineEdit*>(field), d->Form()->okButton, [d] {
+                    const CHeatFluxData& r = d->GetData();
+                    return QVariantList{r.lenHorz, r.lenVert, r.heatFlux, r.pipeType};
+                }};
+    }
+
+private slots:
+    // A number past the field's range typed by keys + Tab: refused naming
+    // the field and quoting the number; the field shows the value in force
+    // and the record is as it was.
+    void movedFieldRefusesPastTheRange_data() { AddMovedFieldRows(); }
+
+    void movedFieldRefusesPastTheRange()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        QFETCH(QString, beyond);
+        const CMovedDialog moved = MovedDialog(dialog, field, stored);
+        QVERIFY(moved.field && !moved.field->isReadOnly());
+        const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(moved.field);
+        QVERIFY(value);
+        moved.dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(moved.dialog));
+        const QVariantList before = moved.record();
+        const QString shown = moved.field->text();
+        const QString named =
+            QStringLiteral("«%1»:\nЗначение %2 вне допустимых пределов").arg(value->Spec().Caption(), beyond);
+        QuorelTest::ClearAnswers();
+        QuorelTest::ExpectMessageBox(named);
+        QuorelTest::TypeOverAndTab(moved.field, beyond);
+        QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(QuorelTest::AnsweredTexts().first().startsWith(named), qPrintable(QuorelTest::AnsweredTexts().first()));
+        QCOMPARE(moved.field->text(), shown);
+        QCOMPARE(moved.record(), before);
+        QVERIFY(!moved.dialog->HasChanges());
+        moved.dialog->reject();
+        QVERIFY(!moved.dialog->isVisible());
+    }
+
+    // Accepted untouched, the dialog keeps the stored value whole (shown
+    // with every digit) and the record as it was, and counts no change.
+    void movedFieldUntouchedKeepsEveryDigit_data() { AddMovedFieldRows(); }
+
+    void movedFieldUntouchedKeepsEveryDigit()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        const CMovedDialog moved = MovedDialog(dialog, field, stored);
+        const QVariantList before = moved.record();
+        QCOMPARE(moved.field->text(), QuorelModuleSkeleton::FieldValueText(stored, 2));
+        QVERIFY(moved.field->text().endsWith(QStringLiteral("3456")));
+        QuorelTest::ClearAnswers();
+        QCOMPARE(OpenAndPress(moved.dialog, moved.ok), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(moved.record(), before);
+        QVERIFY(moved.record().contains(QVariant(stored)));
+    }
+
+    // Enter on a valid value typed by keys presses OK alone: the record
+    // takes the value, nothing else opens.
+    void movedFieldEnterPressesOnlyOk_data() { AddMovedFieldRows(); }
+
+    void movedFieldEnterPressesOnlyOk()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        QFETCH(QString, valid);
+        const CMovedDialog moved = MovedDialog(dialog, field, stored);
+        moved.dialog->setResult(QDialog::Rejected);
+        moved.dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(moved.dialog));
+        moved.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(moved.dialog));
+        QuorelTest::ClearAnswers();
+        moved.field->setFocus();
+        moved.field->selectAll();
+        QTest::keyClicks(moved.field, valid);
+        QTest::keyClick(moved.field, Qt::Key_Return);
+        QTRY_VERIFY(!moved.dialog->isVisible());
+        QCOMPARE(moved.dialog->result(), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(moved.record().contains(QVariant(valid.toDouble())));
+    }
+
     // A device's node as the project holds it: opening the node dialog and
     // accepting it leaves the node, its coefficient (with more digits than
     // the field shows), the valves and their capacities as they were,
