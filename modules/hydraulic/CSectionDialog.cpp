@@ -134,12 +134,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     m_pUi->lineEdit_1->setText(m_Section.SectionName);
     for (const CNumberBox& number : NumberBoxes())
         m_values[number.key]->SetValue(m_Section.*number.member);
-    m_pUi->lineEdit_6->setText(SpeedText(m_Section.Speed));
-    m_pUi->lineEdit_9->setText(PressureText(m_Section.DynamicPressure));
-    m_pUi->lineEdit_10->setText(PressureText(m_Section.GravitationalLosses));
-    m_pUi->lineEdit_11->setText(PressureText(m_Section.TotalLossesPressure));
-    m_pUi->lineEdit_12->setText(PressureText(m_Section.LinearLossesPressure));
-    m_pUi->lineEdit_13->setText(PressureText(m_Section.LossesLocalResistance));
+    ShowResults();
     SelectComboText(m_pUi->m_pPipeMaterialCmb, m_Section.PipeMaterial);
     SelectComboText(m_pUi->m_pPipeUndulationCmb, m_Section.AsperityMode);
     SetBoxesBlocked(false);
@@ -177,16 +172,21 @@ void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
                  fit);
 }
 
+void CSectionDialog::ShowResults()
+{
+    m_pUi->lineEdit_6->setText(ResultText(m_Section.Speed));
+    m_pUi->lineEdit_9->setText(ResultText(m_Section.DynamicPressure));
+    m_pUi->lineEdit_10->setText(ResultText(m_Section.GravitationalLosses));
+    m_pUi->lineEdit_11->setText(ResultText(m_Section.TotalLossesPressure));
+    m_pUi->lineEdit_12->setText(ResultText(m_Section.LinearLossesPressure));
+    m_pUi->lineEdit_13->setText(ResultText(m_Section.LossesLocalResistance));
+}
+
 void CSectionDialog::calcSectionHydraulics()
 {
     if (!CalcSectionHydraulics(m_Section))
         return;
-    m_pUi->lineEdit_6->setText(SpeedText(m_Section.Speed));
-    m_pUi->lineEdit_9->setText(PressureText(m_Section.DynamicPressure));
-    m_pUi->lineEdit_10->setText(PressureText(m_Section.GravitationalLosses));
-    m_pUi->lineEdit_11->setText(PressureText(m_Section.TotalLossesPressure));
-    m_pUi->lineEdit_12->setText(PressureText(m_Section.LinearLossesPressure));
-    m_pUi->lineEdit_13->setText(PressureText(m_Section.LossesLocalResistance));
+    ShowResults();
 }
 
 void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)

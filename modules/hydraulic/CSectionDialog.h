@@ -78,6 +78,8 @@ protected:
 
 private:
     void calcSectionHydraulics();
+    // The results of the section in their read-only boxes.
+    void ShowResults();
     // Sets the roughness from the material and mode; a typed roughness is
     // cleared only when the user changed the material or the mode.
     void DeriveRoughness(bool keepTypedRoughness);

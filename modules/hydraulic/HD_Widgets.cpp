@@ -57,6 +57,11 @@ QString KmsText(double value)
     return QuorelAuxiliary::ShownValue(value, 4);
 }
 
+QString ResultText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 2);
+}
+
 void SetBoxEditable(QLineEdit* box, bool editable)
 {
     QPalette palette = box->palette();

@@ -33,6 +33,11 @@ QString PressureText(double value);
 // sum): the digits it has, up to four decimals, no tail of zeros (3.5, 13).
 QString KmsText(double value);
 
+// A result in a dialog's read-only box (a velocity, a pressure, a branch's
+// sum): the digits it has, two decimals at most (a value below 1 its
+// significant digits), no tail of zeros (0, not 0.00; 50.1, not 50.10).
+QString ResultText(double value);
+
 // A value box that the user cannot type in (grey) or can (white).
 void SetBoxEditable(QLineEdit* box, bool editable);
 // Puts the texts into a new table row's cells, coloured by the row index.

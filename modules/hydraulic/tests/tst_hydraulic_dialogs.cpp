@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(form->lineEdit_9->text(), QStringLiteral("50.12"));
         QCOMPARE(form->lineEdit_12->text(), QStringLiteral("765.44"));
         QCOMPARE(form->lineEdit_10->text(), QStringLiteral("-29083.02"));
-        QCOMPARE(form->lineEdit_13->text(), QStringLiteral("0.00"));
+        QCOMPARE(form->lineEdit_13->text(), QStringLiteral("0"));
         QCOMPARE(form->lineEdit_11->text(), QStringLiteral("-28317.58"));
 
         // Text that is no number is not read as 0: the diameter stays 20,
@@ -1315,7 +1315,7 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с таким именем уже существует!"));
         QCOMPARE(branchDialog->GetBranchData().Sections.size(), std::size_t(3));
 
-        // Deleting every section leaves totals of 0.00.
+        // Deleting every section leaves totals of 0.
         for (int i = 0; i < 3; ++i)
         {
             table->setCurrentCell(0, 0);
@@ -1324,7 +1324,7 @@ private slots:
         }
         QCOMPARE(table->rowCount(), 0);
         for (QLineEdit* box : {form->lineEdit_1, form->lineEdit_2, form->lineEdit_3, form->lineEdit_4})
-            QCOMPARE(box->text(), QStringLiteral("0.00"));
+            QCOMPARE(box->text(), QStringLiteral("0"));
     }
 
     void pageSystemRules_data()
