@@ -13,7 +13,6 @@
 #include "RecordDialog.h"
 #include "ui_HD_CSectionDialog.h"
 
-#include <QDomDocument>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -155,11 +154,7 @@ QString CSectionDialog::EditedState() const
 {
     CBranchData branch;
     branch.Sections.insert(m_Section);
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("root"));
-    document.appendChild(root);
-    WriteHydraulicBranch(document, root, branch);
-    return document.toString(-1) + QLatin1Char('\n') + CRecordDialog::EditedState();
+    return BranchText(branch) + QLatin1Char('\n') + CRecordDialog::EditedState();
 }
 
 void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)

@@ -517,15 +517,7 @@ private slots:
         bool active = false;
         const auto hide = ShowActive(dialog, active);
         QVERIFY(active);
-        const auto element = [dialog] {
-            CBranchData branch;
-            branch.Sections.insert(dialog->GetSectionData());
-            QDomDocument document;
-            QDomElement root = document.createElement(QStringLiteral("root"));
-            document.appendChild(root);
-            WriteHydraulicBranch(document, root, branch);
-            return document.toString();
-        };
+        const auto element = [dialog] { return SectionElement(dialog->GetSectionData()); };
         const QString before = element();
         auto* field = dialog->findChild<QLineEdit*>(box);
         QVERIFY(field && !field->isReadOnly());
@@ -592,11 +584,7 @@ private slots:
     {
         CBranchData branch;
         branch.Sections.insert(section);
-        QDomDocument document;
-        QDomElement root = document.createElement(QStringLiteral("root"));
-        document.appendChild(root);
-        WriteHydraulicBranch(document, root, branch);
-        return document.toString();
+        return BranchText(branch);
     }
 
     // A number past the field's range typed by keys + Tab: refused naming
