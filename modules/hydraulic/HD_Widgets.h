@@ -19,12 +19,13 @@ int DecimalsOf(double value, int fewest, int most);
 // in its dialogs and in its reports alike (a report prints the text these
 // give for a value); a value below 1 keeps its significant digits, a value
 // that is no finite number is an empty field.
-// Inner diameter (mm), length (m), temperature (°C), velocity (m/s): two
-// decimals.
+// Inner diameter (mm), length (m), velocity (m/s): two decimals.
 QString DiameterText(double value);
 QString LengthText(double value);
-QString TemperatureText(double value);
 QString SpeedText(double value);
+// The coolant temperature (°C) as the section dialog's field shows it (no
+// table shows it): its digits, no tail of zeros.
+QString TemperatureText(double value);
 // Volume (l/s) and mass (kg/s) flow: four decimals.
 QString FlowText(double value);
 // Pressures and pressure losses, Pa: two decimals.
