@@ -3,10 +3,11 @@
 #include "CQuorelHeatingDevices.h"
 #include "CommonDatabaseSet.h"
 #include "HD_Calculation.h"
-#include "FieldRange.h"
+#include "HD_Fields.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
 #include "PipeDatabase.h"
+#include "ReferenceNumber.h"
 #include "UserNumber.h"
 #include "ui_CHeatFluxDialog.h"
 
@@ -15,7 +16,8 @@ namespace QuorelHeatingDevices
 
 CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                  QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_CHeatFluxDialog), m_pModule(module), m_pMessages(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_CHeatFluxDialog), m_pModule(module),
+      m_pMessages(messages), m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -26,12 +28,19 @@ CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPoi
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CHeatFluxDialog::slotOkClicked);
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_pUi->widgetLenHorz, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);
-    connect(m_pUi->widgetLenVert, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);
     connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, index)); });
-    for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::PipeLength);
+    const std::pair<const char*, QLineEdit*> lengths[] = {{"runLenHorz", m_pUi->widgetLenHorz},
+                                                          {"runLenVert", m_pUi->widgetLenVert}};
+    for (const auto& length : lengths)
+    {
+        QuorelModuleSkeleton::CFieldValue* value = m_values[length.first];
+        value->Bind(length.second);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, key = length.first](double v) {
+            (qstrcmp(key, "runLenHorz") == 0 ? m_run.lenHorz : m_run.lenVert) = v;
+            slotCalculateResults();
+        });
+    }
 }
 
 CHeatFluxDialog::~CHeatFluxDialog() = default;
@@ -43,18 +52,15 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
     m_kPipe = kPipe;
     m_run = run;
     m_stored = run;
-    QWidget* const widgets[] = {m_pUi->widgetHeatFlux, m_pUi->widgetLenHorz, m_pUi->widgetLenVert,
-                                m_pUi->widgetPipeCmb};
-    for (QWidget* widget : widgets)
-        widget->blockSignals(true);
     m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownNumber(m_run.heatFlux, 2));
-    m_pUi->widgetLenHorz->setText(QuorelAuxiliary::ShownNumber(m_run.lenHorz, 2));
-    m_pUi->widgetLenVert->setText(QuorelAuxiliary::ShownNumber(m_run.lenVert, 2));
+    m_values["runLenHorz"]->SetValue(m_run.lenHorz);
+    m_values["runLenVert"]->SetValue(m_run.lenVert);
+    m_values.MarkUnchanged();
+    m_pUi->widgetPipeCmb->blockSignals(true);
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases && databases->GetPipeDatabase())
         FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_run.pipeType, StoredPipe());
-    for (QWidget* widget : widgets)
-        widget->blockSignals(false);
+    m_pUi->widgetPipeCmb->blockSignals(false);
     slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
 }
 
@@ -80,9 +86,9 @@ void CHeatFluxDialog::slotPipeComboChanged(QString text)
     }
     else if (pipe)
     {
-        m_run.pipeDiamO = QuorelAuxiliary::UserDoubleOr(pipe->d_outside, 0.0);
-        m_run.pipeDiamI = QuorelAuxiliary::UserDoubleOr(pipe->d_inside, 0.0);
-        m_run.pipeLambda = QuorelAuxiliary::UserDoubleOr(pipe->lamda, 0.0);
+        QuorelDatabase::CReferenceNumbers numbers;
+        ReadPipeNumbers(*pipe, numbers, m_run.pipeDiamO, m_run.pipeDiamI, m_run.pipeLambda);
+        numbers.Say(this, m_pMessages->GetTitle());
     }
     m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::ShownNumber(m_run.pipeDiamO, 2));
     m_pUi->widgetDiamInside->setText(QuorelAuxiliary::ShownNumber(m_run.pipeDiamI, 2));
@@ -92,26 +98,16 @@ void CHeatFluxDialog::slotPipeComboChanged(QString text)
 
 void CHeatFluxDialog::slotCalculateResults()
 {
-    // A length on its way to a number ("", "2,") counts as 0 until it is one;
-    // OK refuses a text that is not a number.
-    m_run.lenHorz = QuorelModuleSkeleton::GuardedFieldValueOr(m_pUi->widgetLenHorz, 0.0);
-    m_run.lenVert = QuorelModuleSkeleton::GuardedFieldValueOr(m_pUi->widgetLenVert, 0.0);
+    // The lengths committed; a length being typed counts once its edit ends.
     calcPipeHeatFlux(m_t1, m_tRoom, m_kPipe, m_run);
     m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownNumber(m_run.heatFlux, 2));
 }
 
 void CHeatFluxDialog::slotOkClicked()
 {
-    const std::pair<QLineEdit*, const QLabel*> fields[] = {{m_pUi->widgetLenHorz, m_pUi->gridLayout_len_label_0},
-                                                           {m_pUi->widgetLenVert, m_pUi->gridLayout_len_label_1}};
-    for (const auto& field : fields)
-    {
-        double value = 0.0;
-        if (!field.first->text().trimmed().isEmpty()
-            && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages, field.second), field.first,
-                                                        value))
-            return;
-    }
+    // An edit under way ends first; OK reads the values, never the texts.
+    if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
+        return;
     accept();
 }
 

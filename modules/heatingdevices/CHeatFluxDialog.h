@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
@@ -48,6 +49,9 @@ private:
     CHeatFluxData m_run;
     // The run as it came in: its pipe is kept while it is chosen.
     CHeatFluxData m_stored;
+    // The lengths' values, the length fields their views; a committed
+    // length is written to the run and the heat flux follows it.
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelHeatingDevices

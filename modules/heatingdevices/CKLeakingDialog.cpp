@@ -4,7 +4,7 @@
 #include "CommonDatabaseSet.h"
 #include "ConnectionNodesDatabase.h"
 #include "HD_Calculation.h"
-#include "FieldRange.h"
+#include "HD_Fields.h"
 #include "FieldWidth.h"
 #include "WidgetWidth.h"
 #include "HD_DialogSupport.h"
@@ -45,7 +45,8 @@ bool HoldsOwnNode(const CKLeakingData& data)
 
 CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                  QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_DH_CKLeakingDialog), m_pModule(module), m_pMessages(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui_DH_CKLeakingDialog), m_pModule(module),
+      m_pMessages(messages), m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
@@ -59,19 +60,39 @@ CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPoi
     connect(m_pUi->widgetConnectionNode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotNodeChanged(m_pUi->widgetConnectionNode->itemText(index)); });
     connect(m_pUi->widgetCalcLeaking, &QGroupBox::clicked, this, &CKLeakingDialog::slotCalcClicked);
-    for (QLineEdit* edit : {m_pUi->widgetInnerDiam1, m_pUi->widgetInnerDiam2, m_pUi->widgetInnerDiam3,
-                            m_pUi->widgetKInput2, m_pUi->widgetKOutput2})
-        connect(edit, &QLineEdit::textChanged, this, &CKLeakingDialog::slotCalculate);
     connect(m_pUi->widgetKInput, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotKInputChanged(m_pUi->widgetKInput->itemText(index)); });
     connect(m_pUi->widgetKOutput, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotKOutputChanged(m_pUi->widgetKOutput->itemText(index)); });
-    connect(m_pUi->widgetLeaking, &QLineEdit::textChanged, this, &CKLeakingDialog::slotKLeakingChanged);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetLeaking, Ranges::FlowIn);
-    for (QLineEdit* edit : {m_pUi->widgetInnerDiam1, m_pUi->widgetInnerDiam2, m_pUi->widgetInnerDiam3})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Diameter);
-    for (QLineEdit* edit : {m_pUi->widgetKInput2, m_pUi->widgetKOutput2})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::ValveCapacity);
+    // The inputs of the calculation: each committed value is the record's,
+    // and a calculated coefficient follows it.
+    const std::pair<const char*, QLineEdit*> inputs[] = {
+        {"diamInsideBranch", m_pUi->widgetInnerDiam1}, {"diamInsideDevice", m_pUi->widgetInnerDiam2},
+        {"diamInsideBypass", m_pUi->widgetInnerDiam3}, {"valveInputK", m_pUi->widgetKInput2},
+        {"valveOutputK", m_pUi->widgetKOutput2}};
+    for (const auto& input : inputs)
+    {
+        QuorelModuleSkeleton::CFieldValue* value = m_values[input.first];
+        value->Bind(input.second);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, key = input.first] {
+            const QByteArray field(key);
+            double& member = field == "diamInsideBranch" ? m_data.diamInsideBranch
+                : field == "diamInsideDevice"            ? m_data.diamInsideDevice
+                : field == "diamInsideBypass"            ? m_data.diamInsideBypass
+                : field == "valveInputK"                 ? m_data.valveInputK
+                                                         : m_data.valveOutputK;
+            member = m_values[key]->ValueOr(0.0);
+            if (m_data.wasCalculated)
+                slotCalculate();
+        });
+    }
+    // A coefficient typed is the record's, entered by hand.
+    QuorelModuleSkeleton::CFieldValue* leaking = m_values["kLeaking"];
+    leaking->Bind(m_pUi->widgetLeaking);
+    connect(leaking, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, leaking] {
+        m_data.kLeaking = leaking->ValueOr(0.0);
+        m_data.wasEntered = true;
+    });
     for (QLineEdit* edit : {m_pUi->widgetInnerDiam1, m_pUi->widgetInnerDiam2, m_pUi->widgetInnerDiam3,
                             m_pUi->widgetKInput2, m_pUi->widgetKOutput2, m_pUi->widgetLeaking})
         QuorelModuleSkeleton::FitFieldToRange(edit);
@@ -104,9 +125,9 @@ void CKLeakingDialog::BlockInputs(bool block)
 void CKLeakingDialog::ResetWidgets()
 {
     m_pUi->widgetNodeImage->setPixmap(QPixmap());
-    for (QLineEdit* edit : {m_pUi->widgetRate, m_pUi->widgetLeaking, m_pUi->widgetInnerDiam1, m_pUi->widgetInnerDiam2,
-                            m_pUi->widgetInnerDiam3, m_pUi->widgetKInput2, m_pUi->widgetKOutput2})
-        edit->clear();
+    m_pUi->widgetRate->clear();
+    for (QuorelModuleSkeleton::CFieldValue* value : m_values.Values())
+        value->SetNotGiven();
     m_pUi->widgetCalcLeaking->setEnabled(false);
     m_pUi->widgetCalcLeaking->setChecked(false);
     m_pUi->widgetKInput->clear();
@@ -116,7 +137,7 @@ void CKLeakingDialog::ResetWidgets()
 void CKLeakingDialog::UpdateLeakingState()
 {
     const bool readOnly =
-        m_data.wasCalculated || (!m_pUi->widgetLeaking->text().isEmpty() && !m_data.wasEntered);
+        m_data.wasCalculated || (m_values["kLeaking"]->IsGiven() && !m_data.wasEntered);
     SetEditable(m_pUi->widgetLeaking, !readOnly);
 }
 
@@ -162,11 +183,12 @@ void CKLeakingDialog::FillValves(bool input, bool stored)
         combo->setItemData(i, found != capacities.end() ? found->second : capacity, ValveCapacityRole);
     }
     QuorelAuxiliary::FitComboToItems(combo);
+    QuorelModuleSkeleton::CFieldValue* value = m_values[input ? "valveInputK" : "valveOutputK"];
     if (names.isEmpty())
     {
         SetEditable(edit, true);
         if (stored)
-            edit->setText(QuorelAuxiliary::ShownNumber(capacity, 2));
+            value->SetValue(capacity);
         return;
     }
     SetEditable(edit, false);
@@ -176,7 +198,7 @@ void CKLeakingDialog::FillValves(bool input, bool stored)
         // chosen.
         if (mark.isEmpty())
             combo->setCurrentIndex(-1);
-        edit->setText(QuorelAuxiliary::ShownNumber(capacity, 2));
+        value->SetValue(capacity);
         return;
     }
     if (input)
@@ -194,10 +216,10 @@ void CKLeakingDialog::ShowStoredNode(const std::vector<QuorelConnectionNodesData
     m_pUi->widgetCalcLeaking->setChecked(m_data.wasCalculated);
     m_pUi->widgetCalcLeaking->setEnabled(m_data.canCalculated);
     m_pUi->widgetRate->setText(QuorelAuxiliary::ShownNumber(m_data.rate, 2));
-    m_pUi->widgetInnerDiam1->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideBranch, 2));
-    m_pUi->widgetInnerDiam2->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideDevice, 2));
-    m_pUi->widgetInnerDiam3->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideBypass, 2));
-    m_pUi->widgetLeaking->setText(QuorelAuxiliary::ShownNumber(m_data.kLeaking, 2));
+    m_values["diamInsideBranch"]->SetValue(m_data.diamInsideBranch);
+    m_values["diamInsideDevice"]->SetValue(m_data.diamInsideDevice);
+    m_values["diamInsideBypass"]->SetValue(m_data.diamInsideBypass);
+    m_values["kLeaking"]->SetValue(m_data.kLeaking);
     FillValves(true, true);
     FillValves(false, true);
     UpdateLeakingState();
@@ -237,12 +259,13 @@ void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& da
     else
     {
         m_pUi->widgetRate->setText(QuorelAuxiliary::ShownNumber(m_data.rate, 2));
-        m_pUi->widgetInnerDiam1->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideBranch, 2));
-        m_pUi->widgetInnerDiam2->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideDevice, 2));
-        m_pUi->widgetInnerDiam3->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideBypass, 2));
+        m_values["diamInsideBranch"]->SetValue(m_data.diamInsideBranch);
+        m_values["diamInsideDevice"]->SetValue(m_data.diamInsideDevice);
+        m_values["diamInsideBypass"]->SetValue(m_data.diamInsideBypass);
         slotNodeChanged(m_pUi->widgetConnectionNode->currentText());
     }
     BlockInputs(false);
+    m_values.MarkUnchanged();
 }
 
 const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& CKLeakingDialog::Nodes() const
@@ -269,6 +292,13 @@ void CKLeakingDialog::slotNodeChanged(QString text)
     m_data.connectionNode = name;
     m_data.wasEntered = m_data.wasCalculated = m_data.canCalculated = false;
     ResetWidgets();
+    // Another node than the record's starts its calculation's inputs empty,
+    // as its fields show.
+    if (name != m_stored.connectionNode)
+    {
+        m_data.diamInsideBranch = m_data.diamInsideDevice = m_data.diamInsideBypass = 0.0;
+        m_data.valveInputK = m_data.valveOutputK = 0.0;
+    }
     for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
     {
         if (node.sysNum != m_systemType || node.description != name)
@@ -285,8 +315,8 @@ void CKLeakingDialog::slotNodeChanged(QString text)
         }
         else
         {
-            m_pUi->widgetLeaking->setText(QuorelAuxiliary::ShownNumber(node.leaking, 2));
             m_data.kLeaking = node.leaking;
+            m_values["kLeaking"]->SetValue(m_data.kLeaking);
         }
         UpdateLeakingState();
         FillValves(true, false);
@@ -307,7 +337,7 @@ void CKLeakingDialog::slotKInputChanged(QString text)
     }
     m_data.valveInputK = m_pUi->widgetKInput->itemData(index, ValveCapacityRole).toDouble();
     m_data.valveInputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKInput, index);
-    m_pUi->widgetKInput2->setText(QuorelAuxiliary::ShownNumber(m_data.valveInputK, 2));
+    m_values["valveInputK"]->SetValue(m_data.valveInputK);
 }
 
 void CKLeakingDialog::slotKOutputChanged(QString text)
@@ -320,19 +350,13 @@ void CKLeakingDialog::slotKOutputChanged(QString text)
     }
     m_data.valveOutputK = m_pUi->widgetKOutput->itemData(index, ValveCapacityRole).toDouble();
     m_data.valveOutputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKOutput, index);
-    m_pUi->widgetKOutput2->setText(QuorelAuxiliary::ShownNumber(m_data.valveOutputK, 2));
-}
-
-void CKLeakingDialog::slotKLeakingChanged(QString text)
-{
-    Q_UNUSED(text);
-    m_data.wasEntered = true;
+    m_values["valveOutputK"]->SetValue(m_data.valveOutputK);
 }
 
 void CKLeakingDialog::slotCalcClicked(bool val)
 {
     m_data.wasCalculated = val;
-    m_pUi->widgetLeaking->clear();
+    m_values["kLeaking"]->SetNotGiven();
     m_data.kLeaking = 0.0;
     UpdateLeakingState();
     if (val)
@@ -341,61 +365,25 @@ void CKLeakingDialog::slotCalcClicked(bool val)
 
 void CKLeakingDialog::slotCalculate()
 {
-    // Fields on their way to a number count as 0 until they are one.
-    // (A number outside its field's range counts as 0 as well; OK names it.)
-    // A field still showing the record's value as it was shown gives the
-    // value with all its digits.
-    const auto take = [](const QLineEdit* edit, double& value) {
-        if (edit->text() != QuorelAuxiliary::ShownNumber(value, 2))
-            value = QuorelModuleSkeleton::GuardedFieldValueOr(edit, 0.0);
-    };
-    take(m_pUi->widgetInnerDiam1, m_data.diamInsideBranch);
-    take(m_pUi->widgetInnerDiam2, m_data.diamInsideDevice);
-    take(m_pUi->widgetInnerDiam3, m_data.diamInsideBypass);
-    take(m_pUi->widgetKInput2, m_data.valveInputK);
-    take(m_pUi->widgetKOutput2, m_data.valveOutputK);
+    // The inputs as committed (an empty one is 0).
     m_data.kLeaking = calcFlowInCoefficient(m_data, m_group);
-    m_pUi->widgetLeaking->setText(QuorelAuxiliary::ShownNumber(m_data.kLeaking, 2));
+    m_values["kLeaking"]->SetValue(m_data.kLeaking);
 }
 
 void CKLeakingDialog::slotOkClicked()
 {
-    double value = 0.0;
-    const QString text = m_pUi->widgetLeaking->text();
-    if (text.trimmed().isEmpty())
+    // An edit under way ends first; OK reads the values, never the texts.
+    if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
+        return;
+    // The record's coefficient keeps every digit it has.
+    const QuorelModuleSkeleton::CFieldValue* leaking = m_values["kLeaking"];
+    if (!leaking->IsGiven() || leaking->Value() == 0.0)
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(24), QMessageBox::Ok);
+        m_pUi->widgetLeaking->setFocus();
         return;
     }
-    if (m_data.wasCalculated)
-    {
-        // The inputs of the calculated coefficient within their ranges.
-        const std::pair<QLineEdit*, const QLabel*> inputs[] = {
-            {m_pUi->widgetInnerDiam1, m_pUi->label_3}, {m_pUi->widgetInnerDiam2, m_pUi->label_7},
-            {m_pUi->widgetInnerDiam3, m_pUi->label_8}, {m_pUi->widgetKInput2, m_pUi->label_9},
-            {m_pUi->widgetKOutput2, m_pUi->label_10}};
-        for (const auto& input : inputs)
-        {
-            double number = 0.0;
-            if (!input.first->text().trimmed().isEmpty()
-                && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages, input.second), input.first,
-                                                            number))
-                return;
-        }
-    }
-    if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages, m_pUi->label_6), m_pUi->widgetLeaking,
-                                                 value))
-        return;
-    // The record's coefficient shown as it was (four significant digits at
-    // most) stays with all its digits.
-    if (m_storedOwn && m_data.kLeaking == m_stored.kLeaking && text == QuorelAuxiliary::ShownNumber(m_stored.kLeaking, 2))
-        value = m_stored.kLeaking;
-    if (value == 0.0)
-    {
-        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(24), QMessageBox::Ok);
-        return;
-    }
-    m_data.kLeaking = value;
+    m_data.kLeaking = leaking->Value();
     accept();
 }
 

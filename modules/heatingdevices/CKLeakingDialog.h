@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
@@ -44,7 +45,6 @@ public slots:
     void slotNodeChanged(QString text);
     void slotKInputChanged(QString text);
     void slotKOutputChanged(QString text);
-    void slotKLeakingChanged(QString text);
     void slotCalcClicked(bool val);
 
 private:
@@ -70,6 +70,10 @@ private:
     // The record as it came in, and whether it holds a node of its own.
     CKLeakingData m_stored;
     bool m_storedOwn = false;
+    // The coefficient's and its inputs' values, the fields their views: a
+    // committed value is written to the record (and the coefficient is
+    // calculated anew while it is calculated).
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelHeatingDevices

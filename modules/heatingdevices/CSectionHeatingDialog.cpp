@@ -8,6 +8,8 @@
 #include "HD_Ranges.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
+#include "ReferenceNumber.h"
+#include "ReferenceRanges.h"
 #include "UserNumber.h"
 #include "ui_DH_CSectionHeatingDialog.h"
 
@@ -114,6 +116,7 @@ void CSectionHeatingDialog::SetData(const CSectionData& section)
 
 void CSectionHeatingDialog::slotDropResults()
 {
+    m_calculated = false;
     m_pUi->widgetFlow->clear();
     m_pUi->widgetVelocity->clear();
     m_pUi->widgetTempEnd->clear();
@@ -143,9 +146,9 @@ void CSectionHeatingDialog::slotPipeComboChanged(QString text)
         databases && databases->GetPipeDatabase() ? databases->GetPipeDatabase()->FindPipe(text) : nullptr;
     if (pipe)
     {
-        m_section.pipeDiamO = QuorelAuxiliary::UserDoubleOr(pipe->d_outside, 0.0);
-        m_section.pipeDiamI = QuorelAuxiliary::UserDoubleOr(pipe->d_inside, 0.0);
-        m_section.pipeLambda = QuorelAuxiliary::UserDoubleOr(pipe->lamda, 0.0);
+        QuorelDatabase::CReferenceNumbers numbers;
+        ReadPipeNumbers(*pipe, numbers, m_section.pipeDiamO, m_section.pipeDiamI, m_section.pipeLambda);
+        numbers.Say(this, m_pMessages->GetTitle());
     }
     ShowPipe();
 }
@@ -176,8 +179,14 @@ void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
             : nullptr;
     if (group)
     {
+        // A conductivity the database holds as no number within its range
+        // is said, naming the material, and taken as none.
         const QuorelMaterialDatabase::CMaterialEntry* material = group->FindMaterial(text);
-        m_section.izolationLamda = material ? QuorelAuxiliary::UserDoubleOr(material->GetK2(), 0.0) : 0.0;
+        QuorelDatabase::CReferenceNumbers numbers;
+        m_section.izolationLamda = material ? numbers.Read(material->GetK2(), QuorelDatabase::Ranges::MaterialConductivity,
+                                                           material->GetName(), QStringLiteral("K2"))
+                                            : 0.0;
+        numbers.Say(this, m_pMessages->GetTitle());
     }
     m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownNumber(m_section.izolationLamda, 3));
     slotDropResults();
@@ -194,6 +203,7 @@ void CSectionHeatingDialog::slotCalculateResults()
     m_pUi->widgetFlow->setText(QuorelAuxiliary::ShownNumber(m_section.flow, 3));
     m_pUi->widgetVelocity->setText(QuorelAuxiliary::ShownNumber(m_section.velocity, 3));
     m_pUi->widgetTempEnd->setText(QuorelAuxiliary::ShownNumber(m_section.tempEnd, 2));
+    m_calculated = true;
 }
 
 void CSectionHeatingDialog::slotOkClicked()
@@ -202,8 +212,7 @@ void CSectionHeatingDialog::slotOkClicked()
     // no longer follow the inputs).
     if (!m_values.FinishEdits())
         return;
-    if (m_pUi->widgetFlow->text().isEmpty() || m_pUi->widgetVelocity->text().isEmpty()
-        || m_pUi->widgetTempEnd->text().isEmpty())
+    if (!m_calculated)
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(25), QMessageBox::Ok);
         return;

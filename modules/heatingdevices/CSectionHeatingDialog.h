@@ -62,6 +62,9 @@ private:
     QSharedPointer<CMessage> m_pMessages;
     QList<int> m_takenIds;
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The results shown follow the inputs as they are now (a calculation
+    // since the last edit).
+    bool m_calculated = false;
 };
 
 } // namespace QuorelHeatingDevices

@@ -4,6 +4,8 @@
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "ReferenceCombo.h"
+#include "ReferenceNumber.h"
+#include "ReferenceRanges.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
 
@@ -70,18 +72,6 @@ void SetRowItem(QTableWidget* table, int row, int column, const QString& text)
     item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
 }
 
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
-{
-    return QuorelModuleSkeleton::ModuleFieldTexts(messages, CMessage::NotANumber);
-}
-
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages, const QLabel* caption)
-{
-    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(messages);
-    guard.field = QuorelModuleSkeleton::FieldCaption(caption);
-    return guard;
-}
-
 void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,
                    bool keep)
 {
@@ -110,6 +100,15 @@ QString ComboName(const QComboBox* combo, int index)
 QString InsulationGroupName()
 {
     return QApplication::translate("QApplication", "УТЕПЛИТЕЛИ");
+}
+
+void ReadPipeNumbers(const QuorelPipeDatabase::CPipeEntry& pipe, QuorelDatabase::CReferenceNumbers& numbers,
+                     double& outside, double& inside, double& lambda)
+{
+    namespace Ranges = QuorelDatabase::Ranges;
+    outside = numbers.Read(pipe.d_outside, Ranges::PipeDiameter, pipe.pipeType, QStringLiteral("d_outside"));
+    inside = numbers.Read(pipe.d_inside, Ranges::PipeDiameter, pipe.pipeType, QStringLiteral("d_inside"));
+    lambda = numbers.Read(pipe.lamda, Ranges::PipeWallConductivity, pipe.pipeType, QStringLiteral("lamda"));
 }
 
 } // namespace QuorelHeatingDevices

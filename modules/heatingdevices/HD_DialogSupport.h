@@ -2,8 +2,6 @@
 
 // Small helpers the module's dialogs share.
 
-#include "FieldGuard.h"
-
 #include <QColor>
 #include <QString>
 
@@ -24,6 +22,11 @@ struct CPipeEntry;
 namespace QuorelMaterialDatabase
 {
 class CMaterialEntry;
+}
+
+namespace QuorelDatabase
+{
+class CReferenceNumbers;
 }
 
 namespace QuorelHeatingDevices
@@ -55,12 +58,6 @@ void SetReadOnlyLook(QLineEdit* edit, int grey);
 // A text with the whole table row's colour by its index.
 void SetRowItem(QTableWidget* table, int row, int column, const QString& text);
 
-// The module's texts for a refused number (its title, message NotANumber
-// for a text that is no number, the range named for a number outside it).
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages);
-// The same for the field its label names: a refusal names it first.
-QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages, const QLabel* caption);
-
 // Fills the combo with each name once, in the order of first occurrence,
 // each item's data its name, and selects `select`, signals blocked. A name
 // the database lacks is listed last, marked "(нет в базе)", when the record
@@ -72,6 +69,13 @@ void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatab
                          const QString& select, bool keep);
 // The name of an item of such a combo; empty for index -1.
 QString ComboName(const QComboBox* combo, int index);
+
+// The numbers of a pipe of the pipe database: outer and inner diameter, mm,
+// and the wall's conductivity, W/(m K). A text that is no number within its
+// range is collected in numbers, naming the pipe, and read as 0 (the caller
+// says what was collected).
+void ReadPipeNumbers(const QuorelPipeDatabase::CPipeEntry& pipe, QuorelDatabase::CReferenceNumbers& numbers,
+                     double& outside, double& inside, double& lambda);
 
 // The name of the insulation group of the material database.
 QString InsulationGroupName();

@@ -30,6 +30,18 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"lenVert", "Длина вертикальной проекции трубопровода, м", Ranges::PipeLength, 2},
         {"lenComm", "Общая длина трубопровода, м", Ranges::PipeLength, 2},
         {"izolationWidth", "Толщина изоляции, мм", Ranges::InsulationWidth, 2},
+        // A pipe run past a device (its element's lenHorz and lenVert).
+        {"runLenHorz", "Длина горизонтальных участков, м", Ranges::PipeLength, 2},
+        {"runLenVert", "Длина вертикальных участков, м", Ranges::PipeLength, 2},
+        // A one-pipe connection node: its flow-in coefficient, and the
+        // diameters and valve capacities it is calculated from (empty while
+        // the node gives none).
+        {"kLeaking", "Коэффициент затекания", Ranges::FlowIn, 2, true},
+        {"diamInsideBranch", "Внутренний диаметр ветки (стояка), мм", Ranges::Diameter, 2, true},
+        {"diamInsideDevice", "Внутренний диаметр подводки к прибору, мм", Ranges::Diameter, 2, true},
+        {"diamInsideBypass", "Внутренний диаметр байпаса, мм", Ranges::Diameter, 2, true},
+        {"valveInputK", "Коэфф. пропускной способности входного клапана", Ranges::ValveCapacity, 2, true},
+        {"valveOutputK", "Коэфф. пропускной способности выходного клапана", Ranges::ValveCapacity, 2, true},
     };
     return fields;
 }

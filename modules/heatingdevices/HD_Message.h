@@ -19,7 +19,6 @@ public:
     enum
     {
         DeviceCountOutOfRange = 27,
-        NotANumber = 28,
         PipesCoverLoad = 29,
         UnknownDeviceGroup = 30,
         UnknownDirection = 31,

@@ -52,10 +52,7 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
     m_IndSteelNew = indSteelNew;
     m_CoolantName = coolantName;
     m_pUi->lineEdit_0->setText(m_Branch.BranchName);
-    m_pUi->lineEdit_1->setText(PressureText(m_Branch.TotalLinearLossesPressure));
-    m_pUi->lineEdit_2->setText(PressureText(m_Branch.TotalLossesPressureLocalResistance));
-    m_pUi->lineEdit_3->setText(PressureText(m_Branch.TotalGravitationalLossesPressure));
-    m_pUi->lineEdit_4->setText(PressureText(m_Branch.TotalLossesPressureBranch));
+    ShowTotals();
     QTableWidget* table = m_pUi->m_pSectionsTable;
     ClearTableRows(table);
     table->setRowCount(int(m_Branch.Sections.size()));
@@ -78,10 +75,15 @@ void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionD
 void CBranchDialog::UpdateBranchTotals()
 {
     QuorelHydraulic::UpdateBranchTotals(m_Branch);
-    m_pUi->lineEdit_1->setText(PressureText(m_Branch.TotalLinearLossesPressure));
-    m_pUi->lineEdit_2->setText(PressureText(m_Branch.TotalLossesPressureLocalResistance));
-    m_pUi->lineEdit_3->setText(PressureText(m_Branch.TotalGravitationalLossesPressure));
-    m_pUi->lineEdit_4->setText(PressureText(m_Branch.TotalLossesPressureBranch));
+    ShowTotals();
+}
+
+void CBranchDialog::ShowTotals()
+{
+    m_pUi->lineEdit_1->setText(ResultText(m_Branch.TotalLinearLossesPressure));
+    m_pUi->lineEdit_2->setText(ResultText(m_Branch.TotalLossesPressureLocalResistance));
+    m_pUi->lineEdit_3->setText(ResultText(m_Branch.TotalGravitationalLossesPressure));
+    m_pUi->lineEdit_4->setText(ResultText(m_Branch.TotalLossesPressureBranch));
 }
 
 void CBranchDialog::OnBnClickedBtnOK()

@@ -57,6 +57,8 @@ public slots:
 
 private:
     void UpdateBranchTotals();
+    // The branch's sums in their read-only boxes.
+    void ShowTotals();
 
     QScopedPointer<Ui::HD_CBranchDialog> m_pUi;
     CQuorelHydraulic* m_pModule = nullptr;

@@ -2,8 +2,7 @@
 
 #include "CQuorelHydraulic.h"
 #include "CommonDatabaseSet.h"
-#include "FieldGuard.h"
-#include "FieldRange.h"
+#include "HD_Fields.h"
 #include "HD_Ranges.h"
 #include "HD_KmsLookup.h"
 #include "HD_Widgets.h"
@@ -31,7 +30,8 @@ QString Undetermined()
 } // namespace
 
 CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::HD_CKmsDialog), m_pModule(module), m_pMessage(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::HD_CKmsDialog), m_pModule(module),
+      m_pMessage(messages), m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -50,16 +50,11 @@ CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* pa
             &CKmsDialog::OnCbnSelchangeComboDiameterPass);
     connect(m_pUi->m_pTypeNumberCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CKmsDialog::OnCbnSelchangeComboTypeNumber);
-    connect(m_pUi->lineEdit, &QLineEdit::textChanged, this, &CKmsDialog::OnEnChangeQuantityHomogeneousElement);
-    // The count takes the range the project reader reads it with: a whole
-    // number, refused where it is typed and again at OK in one way.
-    QuorelModuleSkeleton::CFieldGuard guard = QuorelModuleSkeleton::ModuleFieldTexts(*m_pMessage, 30);
-    guard.wholeNumber = true;
-    guard.message = [notWhole = guard.notANumber](QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
-                                                  QuorelAuxiliary::CValueRange) {
-        return refusal == QuorelModuleSkeleton::FieldRefusal::NotWhole ? notWhole.arg(text.trimmed()) : QString();
-    };
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEdit, Ranges::ElementCount, guard);
+    // The count is a view of its field's value: a whole number within the
+    // range the project reader reads it with, refused where it is typed.
+    QuorelModuleSkeleton::CFieldValue* count = m_values["QuantityHomogeneousElement"];
+    count->Bind(m_pUi->lineEdit);
+    connect(count, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CKmsDialog::OnCountCommitted);
 }
 
 CKmsDialog::~CKmsDialog() = default;
@@ -176,7 +171,7 @@ void CKmsDialog::SetKmsElement(const CKmsElementData& element)
               [](const CKmsCategory& c) { return c.CategoryName; }, m_Element.TypeDevice);
     OnCbnSelchangetypeDevice(m_pUi->m_pTypeDeviceCmb->currentIndex());
     m_bOpening = false;
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    m_values.MarkUnchanged();
 }
 
 void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
@@ -187,11 +182,8 @@ void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
     m_Element.TypeDevice = ChosenName(m_pUi->m_pTypeDeviceCmb);
     m_pUi->lineEdit_2->setText(KmsText(m_Element.KMSElement));
     m_pUi->lineEdit_3->setText(KmsText(m_Element.KMSSumResult));
-    const QString count = QString::number(m_Element.QuantityHomogeneousElement);
-    if (m_pUi->lineEdit->text() != count)
-        m_pUi->lineEdit->setText(count);
-    else
-        OnEnChangeQuantityHomogeneousElement(count);
+    m_values["QuantityHomogeneousElement"]->SetValue(m_Element.QuantityHomogeneousElement);
+    Coefficient();
     m_pUi->m_pNameSubTypeDeviceLE->clear();
     m_pUi->m_pDiameterPassLE->clear();
     m_pUi->m_pTypeNumberLE->clear();
@@ -376,13 +368,12 @@ void CKmsDialog::OnCbnSelchangeComboTypeNumber(int nPos)
         OnCbnSelchangeComboDiameterPass(0);
     }
     UpdateVisibility();
-    OnEnChangeQuantityHomogeneousElement(m_pUi->lineEdit->text());
+    Coefficient();
 }
 
-void CKmsDialog::OnEnChangeQuantityHomogeneousElement(QString sText)
+void CKmsDialog::OnCountCommitted(double count)
 {
-    Q_UNUSED(sText);
-    QuorelModuleSkeleton::GuardedFieldCount(m_pUi->lineEdit, m_Element.QuantityHomogeneousElement);
+    m_Element.QuantityHomogeneousElement = int(count);
     // A group the picker does not know has no coefficient: it shows as
     // undetermined rather than the previous element's.
     Coefficient();
@@ -391,7 +382,8 @@ void CKmsDialog::OnEnChangeQuantityHomogeneousElement(QString sText)
 void CKmsDialog::OnBnClickedBtnOK()
 {
     const QString& title = m_pMessage->GetTitle();
-    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit}))
+    // An edit under way ends first; OK reads the value, never the text.
+    if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
         return;
     // An element the database does not hold at every level has no
     // coefficient of its own: it is not stored under these texts (the

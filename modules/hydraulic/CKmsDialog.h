@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
 
@@ -42,7 +43,8 @@ public:
     Ui::HD_CKmsDialog* Form() const { return m_pUi.data(); }
 
 public slots:
-    void OnEnChangeQuantityHomogeneousElement(QString sText);
+    // The count of like elements was typed: the sum follows it.
+    void OnCountCommitted(double count);
     void OnBnClickedBtnOK();
     void OnCbnSelchangetypeDevice(int nPos);
     void OnCbnSelchangeSubtypeDevice(int nPos);
@@ -77,6 +79,8 @@ private:
     bool m_bStoredOwn = false;
     // SetKmsElement is filling the levels.
     bool m_bOpening = false;
+    // The values the number box is a view of (the module's field table).
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace QuorelHydraulic

@@ -3,8 +3,6 @@
 #include "CKmsDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CommonDatabaseSet.h"
-#include "FieldGuard.h"
-#include "FieldRange.h"
 #include "HD_Calculation.h"
 #include "HD_Fields.h"
 #include "HD_KmsLookup.h"
@@ -13,13 +11,10 @@
 #include "HD_Widgets.h"
 #include "HD_Xml.h"
 #include "RecordDialog.h"
-#include "UserNumber.h"
 #include "ui_HD_CSectionDialog.h"
 
-#include <QDomDocument>
 #include <QIcon>
 #include <QMessageBox>
-#include <QSignalBlocker>
 
 #include <cmath>
 #include <map>
@@ -28,10 +23,9 @@
 namespace QuorelHydraulic
 {
 
-using QuorelAuxiliary::ShownNumber;
-
 CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::HD_CSectionDialog), m_pModule(module), m_pMessage(messages)
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::HD_CSectionDialog), m_pModule(module),
+      m_pMessage(messages), m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -65,41 +59,19 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
             &CSectionDialog::OnPipeMaterialComboChanged);
     connect(m_pUi->m_pPipeUndulationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CSectionDialog::OnPipeUndulationComboChanged);
-    connect(m_pUi->lineEdit_0, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_0);
     connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_1);
-    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_2);
-    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_3);
-    connect(m_pUi->lineEdit_4, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_4);
-    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_5);
-    connect(m_pUi->lineEdit_7, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_7);
-    connect(m_pUi->lineEdit_8, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_8);
-    connect(m_pUi->lineEdit_14, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_14);
-    connect(m_pUi->lineEdit_15, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_15);
     connect(m_pUi->groupBox_6, &QGroupBox::toggled, this, &CSectionDialog::OnBnClickedCheckExpenseMV);
 
-    // Every number box takes the range the project reader reads its value
-    // with (the module's field table); a finished edit beyond it is refused
-    // where it is typed, and the message names the box's field. An empty
-    // box passes: OK says what is missing.
+    // Every number box is a view of its field's value (the module's field
+    // table: the range the project reader reads it back with): a finished
+    // edit is taken or refused where it is typed, the refusal naming the
+    // field; an empty box is no value yet, which OK names.
     for (const CNumberBox& number : NumberBoxes())
     {
-        QuorelModuleSkeleton::CFieldGuard guard;
-        guard.title = m_pMessage->GetTitle();
-        guard.emptyAllowed = true;
-        guard.message = [this, key = number.key](QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
-                                                  QuorelAuxiliary::CValueRange range) {
-            using QuorelModuleSkeleton::FieldNumber;
-            using QuorelModuleSkeleton::FieldRefusal;
-            QString reason;
-            if (refusal == FieldRefusal::OutOfRange || refusal == FieldRefusal::NotWhole)
-                reason = QuorelModuleSkeleton::FieldNumberMessage(
-                    refusal == FieldRefusal::OutOfRange ? FieldNumber::OutOfRange : FieldNumber::NotWhole, text,
-                    range);
-            else
-                reason = m_pMessage->GetText(SectionMessages::NotANumber).arg(text.trimmed());
-            return NamedRefusal(key, reason);
-        };
-        QuorelModuleSkeleton::GuardNumberField(number.box, FieldRange(number.key), guard);
+        QuorelModuleSkeleton::CFieldValue* value = m_values[number.key];
+        value->Bind(number.box);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this,
+                [this, key = number.key](double committed) { OnValueCommitted(key, committed); });
     }
 
     m_pKmsDialog = new CKmsDialog(module, messages, this);
@@ -110,20 +82,15 @@ CSectionDialog::~CSectionDialog() = default;
 
 std::vector<CSectionDialog::CNumberBox> CSectionDialog::NumberBoxes() const
 {
-    return {{m_pUi->lineEdit_0, "Asperity", &CSectionBoxTexts::Asperity},
-            {m_pUi->lineEdit_2, "DiameterInner", &CSectionBoxTexts::Diameter},
-            {m_pUi->lineEdit_3, "Length", &CSectionBoxTexts::Length},
-            {m_pUi->lineEdit_4, "DifferenceHeights", &CSectionBoxTexts::Height},
-            {m_pUi->lineEdit_5, "Temperature", &CSectionBoxTexts::Temperature},
-            {m_pUi->lineEdit_7, "ExpenseVolume", &CSectionBoxTexts::Volume},
-            {m_pUi->lineEdit_8, "ExpenseMass", &CSectionBoxTexts::Mass},
-            {m_pUi->lineEdit_14, "TermalStream", &CSectionBoxTexts::HeatFlow},
-            {m_pUi->lineEdit_15, "DeltaC", &CSectionBoxTexts::DeltaT}};
-}
-
-QString CSectionDialog::NamedRefusal(const char* key, const QString& reason) const
-{
-    return m_pMessage->GetText(SectionMessages::FieldRefused).arg(Fields().Field(key).Caption(), reason);
+    return {{m_pUi->lineEdit_0, "Asperity", &CSectionData::Asperity},
+            {m_pUi->lineEdit_2, "DiameterInner", &CSectionData::DiameterInner},
+            {m_pUi->lineEdit_3, "Length", &CSectionData::Length},
+            {m_pUi->lineEdit_4, "DifferenceHeights", &CSectionData::DifferenceHeights},
+            {m_pUi->lineEdit_5, "Temperature", &CSectionData::Temperature},
+            {m_pUi->lineEdit_7, "ExpenseVolume", &CSectionData::ExpenseVolume},
+            {m_pUi->lineEdit_8, "ExpenseMass", &CSectionData::ExpenseMass},
+            {m_pUi->lineEdit_14, "TermalStream", &CSectionData::TermalStream},
+            {m_pUi->lineEdit_15, "DeltaC", &CSectionData::DeltaC}};
 }
 
 void CSectionDialog::showEvent(QShowEvent* event)
@@ -148,10 +115,8 @@ void CSectionDialog::Critical(int message, const QString& argument)
 
 void CSectionDialog::SetBoxesBlocked(bool blocked)
 {
-    for (QObject* object : std::initializer_list<QObject*>{
-             m_pUi->lineEdit_0, m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
-             m_pUi->lineEdit_5, m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_14, m_pUi->lineEdit_15,
-             m_pUi->groupBox_6, m_pUi->m_pPipeMaterialCmb, m_pUi->m_pPipeUndulationCmb})
+    for (QObject* object : std::initializer_list<QObject*>{m_pUi->lineEdit_1, m_pUi->groupBox_6,
+                                                           m_pUi->m_pPipeMaterialCmb, m_pUi->m_pPipeUndulationCmb})
         object->blockSignals(blocked);
 }
 
@@ -165,22 +130,10 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     // written, so a section reopens exactly as it was stored.
     SetBoxesBlocked(true);
     m_pUi->groupBox_6->setChecked(m_Section.CalculateThermalStream != 0);
-    m_pUi->lineEdit_0->setText(QuorelAuxiliary::ShownValue(m_Section.Asperity, 3));
     m_pUi->lineEdit_1->setText(m_Section.SectionName);
-    m_pUi->lineEdit_2->setText(DiameterText(m_Section.DiameterInner));
-    m_pUi->lineEdit_3->setText(LengthText(m_Section.Length));
-    m_pUi->lineEdit_4->setText(ShownNumber(m_Section.DifferenceHeights, 2));
-    m_pUi->lineEdit_5->setText(TemperatureText(m_Section.Temperature));
-    m_pUi->lineEdit_6->setText(SpeedText(m_Section.Speed));
-    m_pUi->lineEdit_7->setText(FlowText(m_Section.ExpenseVolume));
-    m_pUi->lineEdit_8->setText(FlowText(m_Section.ExpenseMass));
-    m_pUi->lineEdit_9->setText(PressureText(m_Section.DynamicPressure));
-    m_pUi->lineEdit_10->setText(PressureText(m_Section.GravitationalLosses));
-    m_pUi->lineEdit_11->setText(PressureText(m_Section.TotalLossesPressure));
-    m_pUi->lineEdit_12->setText(PressureText(m_Section.LinearLossesPressure));
-    m_pUi->lineEdit_13->setText(PressureText(m_Section.LossesLocalResistance));
-    m_pUi->lineEdit_14->setText(ShownNumber(m_Section.TermalStream, 2));
-    m_pUi->lineEdit_15->setText(ShownNumber(m_Section.DeltaC, 2));
+    for (const CNumberBox& number : NumberBoxes())
+        m_values[number.key]->SetValue(m_Section.*number.member);
+    ShowResults();
     SelectComboText(m_pUi->m_pPipeMaterialCmb, m_Section.PipeMaterial);
     SelectComboText(m_pUi->m_pPipeUndulationCmb, m_Section.AsperityMode);
     SetBoxesBlocked(false);
@@ -193,7 +146,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     FitTableToContents(m_pUi->m_pKMSTable);
     FitColumnsToHeader(m_pUi->m_pKMSTable);
     DeriveRoughness(true);
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    m_values.MarkUnchanged();
     MarkUnchanged();
 }
 
@@ -201,11 +154,7 @@ QString CSectionDialog::EditedState() const
 {
     CBranchData branch;
     branch.Sections.insert(m_Section);
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("root"));
-    document.appendChild(root);
-    WriteHydraulicBranch(document, root, branch);
-    return document.toString(-1) + QLatin1Char('\n') + CRecordDialog::EditedState();
+    return BranchText(branch) + QLatin1Char('\n') + CRecordDialog::EditedState();
 }
 
 void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
@@ -218,16 +167,21 @@ void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
                  fit);
 }
 
+void CSectionDialog::ShowResults()
+{
+    m_pUi->lineEdit_6->setText(ResultText(m_Section.Speed));
+    m_pUi->lineEdit_9->setText(ResultText(m_Section.DynamicPressure));
+    m_pUi->lineEdit_10->setText(ResultText(m_Section.GravitationalLosses));
+    m_pUi->lineEdit_11->setText(ResultText(m_Section.TotalLossesPressure));
+    m_pUi->lineEdit_12->setText(ResultText(m_Section.LinearLossesPressure));
+    m_pUi->lineEdit_13->setText(ResultText(m_Section.LossesLocalResistance));
+}
+
 void CSectionDialog::calcSectionHydraulics()
 {
     if (!CalcSectionHydraulics(m_Section))
         return;
-    m_pUi->lineEdit_6->setText(SpeedText(m_Section.Speed));
-    m_pUi->lineEdit_9->setText(PressureText(m_Section.DynamicPressure));
-    m_pUi->lineEdit_10->setText(PressureText(m_Section.GravitationalLosses));
-    m_pUi->lineEdit_11->setText(PressureText(m_Section.TotalLossesPressure));
-    m_pUi->lineEdit_12->setText(PressureText(m_Section.LinearLossesPressure));
-    m_pUi->lineEdit_13->setText(PressureText(m_Section.LossesLocalResistance));
+    ShowResults();
 }
 
 void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
@@ -240,61 +194,55 @@ void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
         m_Section.Asperity = TableRoughness(m_Section.PipeMaterial, m_Section.AsperityMode, m_IndSteelNew);
     else if (!keepTypedRoughness)
         m_Section.Asperity = 0.0;
-    {
-        // The box shows the value; the value itself is not read back rounded.
-        const QSignalBlocker blocker(m_pUi->lineEdit_0);
-        m_pUi->lineEdit_0->setText(QuorelAuxiliary::ShownValue(m_Section.Asperity, 3));
-    }
+    m_values["Asperity"]->SetValue(m_Section.Asperity);
     calcSectionHydraulics();
 }
 
-void CSectionDialog::ShowFlows(bool volume, bool mass)
+void CSectionDialog::ShowFlows()
 {
-    m_bFlowGuard = true;
-    if (volume)
-        m_pUi->lineEdit_7->setText(FlowText(m_Section.ExpenseVolume));
-    if (mass)
-        m_pUi->lineEdit_8->setText(FlowText(m_Section.ExpenseMass));
-    m_bFlowGuard = false;
+    m_values["ExpenseVolume"]->SetValue(m_Section.ExpenseVolume);
+    m_values["ExpenseMass"]->SetValue(m_Section.ExpenseMass);
 }
 
-namespace
+void CSectionDialog::OnValueCommitted(const char* key, double value)
 {
-
-// A box's number when the user gave another one than the value held. The
-// text the box shows for the value held (set back after a refused edit, or
-// fewer digits than the value has) is that value: it keeps every digit.
-bool ReadTypedNumber(const QString& text, double& value, QuorelAuxiliary::CValueRange range,
-                     QString (*shown)(double))
-{
-    if (std::isfinite(value) && text.trimmed() == shown(value))
-        return false;
-    return ReadBoxNumber(text, value, range);
+    // An emptied box is no value: the section holds 0 (no rise; OK names a
+    // missing diameter, length, temperature or flow).
+    for (const CNumberBox& number : NumberBoxes())
+        if (qstrcmp(number.key, key) == 0)
+            m_Section.*number.member = m_values[key]->IsGiven() ? value : 0.0;
+    const QByteArray field(key);
+    if (field == "Temperature")
+    {
+        const QuorelCoolantDatabase::CCoolantDatabase* database = m_pModule && m_pModule->GetDatabases()
+            ? m_pModule->GetDatabases()->GetCoolantDatabase().data()
+            : nullptr;
+        if (!ApplyCoolantProperties(m_Section, database, m_CoolantName))
+            return;
+        // The temperature the coolant's rows bound it to is the one shown.
+        m_values["Temperature"]->SetValue(m_Section.Temperature);
+    }
+    else if (field == "ExpenseVolume")
+    {
+        MassFromVolume(m_Section);
+        ShowFlows();
+    }
+    else if (field == "ExpenseMass")
+    {
+        VolumeFromMass(m_Section);
+        ShowFlows();
+    }
+    else if (field == "TermalStream" || field == "DeltaC")
+    {
+        // The heat flow and the temperature difference are kept as typed;
+        // the flows follow them only while the heat-flow group is checked.
+        if (!m_pUi->groupBox_6->isChecked())
+            return;
+        FlowsFromHeat(m_Section);
+        ShowFlows();
+    }
+    calcSectionHydraulics();
 }
-
-QString TwoDecimals(double value)
-{
-    return ShownNumber(value, 2);
-}
-
-QString RoughnessText(double value)
-{
-    return QuorelAuxiliary::ShownValue(value, 3);
-}
-
-// A flow box's number when it is another than the one held: a box shown
-// again with the value in force (a refused text gone) derives nothing anew.
-bool ReadNewNumber(const QString& text, double& value, QuorelAuxiliary::CValueRange range,
-                   QString (*shown)(double))
-{
-    double read = value;
-    if (!ReadTypedNumber(text, read, range, shown) || read == value)
-        return false;
-    value = read;
-    return true;
-}
-
-} // namespace
 
 void CSectionDialog::OnPipeMaterialComboChanged(int nPos)
 {
@@ -308,86 +256,9 @@ void CSectionDialog::OnPipeUndulationComboChanged(int nPos)
     DeriveRoughness(false);
 }
 
-void CSectionDialog::OnTextChanged_0(QString sText)
-{
-    if (ReadTypedNumber(sText, m_Section.Asperity, Ranges::Roughness, RoughnessText))
-        calcSectionHydraulics();
-}
-
 void CSectionDialog::OnTextChanged_1(QString sText)
 {
     m_Section.SectionName = sText;
-}
-
-void CSectionDialog::OnTextChanged_2(QString sText)
-{
-    if (ReadTypedNumber(sText, m_Section.DiameterInner, Ranges::Diameter, DiameterText))
-        calcSectionHydraulics();
-}
-
-void CSectionDialog::OnTextChanged_3(QString sText)
-{
-    if (ReadTypedNumber(sText, m_Section.Length, Ranges::Length, LengthText))
-        calcSectionHydraulics();
-}
-
-void CSectionDialog::OnTextChanged_4(QString sText)
-{
-    // An empty rise box means no rise.
-    if (sText.trimmed().isEmpty())
-        m_Section.DifferenceHeights = 0.0;
-    else if (!ReadTypedNumber(sText, m_Section.DifferenceHeights, Ranges::Rise, TwoDecimals))
-        return;
-    calcSectionHydraulics();
-}
-
-void CSectionDialog::OnTextChanged_5(QString sText)
-{
-    if (!ReadTypedNumber(sText, m_Section.Temperature, Ranges::Temperature, TemperatureText))
-        return;
-    const QuorelCoolantDatabase::CCoolantDatabase* database =
-        m_pModule && m_pModule->GetDatabases() ? m_pModule->GetDatabases()->GetCoolantDatabase().data() : nullptr;
-    if (!ApplyCoolantProperties(m_Section, database, m_CoolantName))
-        return;
-    calcSectionHydraulics();
-}
-
-void CSectionDialog::OnTextChanged_7(QString sText)
-{
-    if (m_bFlowGuard || !ReadNewNumber(sText, m_Section.ExpenseVolume, FieldRange("ExpenseVolume"), FlowText))
-        return;
-    MassFromVolume(m_Section);
-    ShowFlows(false, true);
-    calcSectionHydraulics();
-}
-
-void CSectionDialog::OnTextChanged_8(QString sText)
-{
-    if (m_bFlowGuard || !ReadNewNumber(sText, m_Section.ExpenseMass, FieldRange("ExpenseMass"), FlowText))
-        return;
-    VolumeFromMass(m_Section);
-    ShowFlows(true, false);
-    calcSectionHydraulics();
-}
-
-// The heat flow and the temperature difference are kept as typed; the flows
-// follow them only while the heat-flow group is checked.
-void CSectionDialog::OnTextChanged_14(QString sText)
-{
-    if (!ReadNewNumber(sText, m_Section.TermalStream, FieldRange("TermalStream"), TwoDecimals) || !m_pUi->groupBox_6->isChecked())
-        return;
-    FlowsFromHeat(m_Section);
-    ShowFlows(true, true);
-    calcSectionHydraulics();
-}
-
-void CSectionDialog::OnTextChanged_15(QString sText)
-{
-    if (!ReadNewNumber(sText, m_Section.DeltaC, FieldRange("DeltaC"), TwoDecimals) || !m_pUi->groupBox_6->isChecked())
-        return;
-    FlowsFromHeat(m_Section);
-    ShowFlows(true, true);
-    calcSectionHydraulics();
 }
 
 void CSectionDialog::OnBnClickedCheckExpenseMV(bool bState)
@@ -397,44 +268,32 @@ void CSectionDialog::OnBnClickedCheckExpenseMV(bool bState)
 
 void CSectionDialog::OnBnClickedBtnOK()
 {
-    CSectionBoxTexts texts;
-    texts.Asperity = m_pUi->lineEdit_0->text();
-    texts.Name = m_pUi->lineEdit_1->text();
-    texts.Diameter = m_pUi->lineEdit_2->text();
-    texts.Length = m_pUi->lineEdit_3->text();
-    texts.Height = m_pUi->lineEdit_4->text();
-    texts.Temperature = m_pUi->lineEdit_5->text();
-    texts.Volume = m_pUi->lineEdit_7->text();
-    texts.Mass = m_pUi->lineEdit_8->text();
-    if (m_pUi->groupBox_6->isChecked())
-    {
-        texts.HeatFlow = m_pUi->lineEdit_14->text();
-        texts.DeltaT = m_pUi->lineEdit_15->text();
-    }
-    if (m_takenNames.contains(texts.Name))
+    // An edit under way ends first (a refused one is said where it was
+    // typed); OK reads the values, never the boxes' texts.
+    if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
+        return;
+    if (m_takenNames.contains(m_Section.SectionName))
     {
         Critical(15);
         m_pUi->lineEdit_1->setFocus();
         return;
     }
-    const CSectionRefusal refusal = CheckSectionInputs(texts, m_Section);
-    if (refusal.Message == 0)
+    const int message = CheckSection(m_Section);
+    if (message == 0)
     {
         accept();
         return;
     }
-    QString message = !refusal.Explanation.isEmpty() ? refusal.Explanation
-        : refusal.Text.isNull()                      ? m_pMessage->GetText(refusal.Message)
-                                                     : m_pMessage->GetText(refusal.Message).arg(refusal.Text);
-    // A text refused as it stands is named by its box, which takes the focus.
-    for (const CNumberBox& number : NumberBoxes())
-        if (refusal.Box && number.text == refusal.Box)
-        {
-            message = NamedRefusal(number.key, message);
-            number.box->setFocus();
-            number.box->selectAll();
-        }
-    QMessageBox::critical(this, m_pMessage->GetTitle(), message, QMessageBox::Ok);
+    Critical(message);
+    // The box of what is missing takes the focus.
+    const std::pair<int, QLineEdit*> boxes[] = {
+        {SectionMessages::NoAsperity, m_pUi->lineEdit_0},    {SectionMessages::NoName, m_pUi->lineEdit_1},
+        {SectionMessages::NoDiameter, m_pUi->lineEdit_2},    {SectionMessages::NoLength, m_pUi->lineEdit_3},
+        {SectionMessages::NoTemperature, m_pUi->lineEdit_5}, {SectionMessages::NoVolume, m_pUi->lineEdit_7},
+        {SectionMessages::NoMass, m_pUi->lineEdit_8}};
+    for (const auto& box : boxes)
+        if (box.first == message && !box.second->isReadOnly())
+            box.second->setFocus();
 }
 
 void CSectionDialog::OnBnClickedBtnKMSAdd()

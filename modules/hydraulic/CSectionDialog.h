@@ -3,6 +3,7 @@
 #include "HD_Calculation.h"
 #include "HD_DataTypes.h"
 #include "IReportManager.h"
+#include "FieldValue.h"
 #include "RecordDialog.h"
 
 #include <QDialog>
@@ -66,16 +67,7 @@ public slots:
     void OnCellDoubleClickedK(int nRow, int nCol);
     void OnPipeMaterialComboChanged(int nPos);
     void OnPipeUndulationComboChanged(int nPos);
-    void OnTextChanged_0(QString sText);
     void OnTextChanged_1(QString sText);
-    void OnTextChanged_2(QString sText);
-    void OnTextChanged_3(QString sText);
-    void OnTextChanged_4(QString sText);
-    void OnTextChanged_5(QString sText);
-    void OnTextChanged_7(QString sText);
-    void OnTextChanged_8(QString sText);
-    void OnTextChanged_14(QString sText);
-    void OnTextChanged_15(QString sText);
     void OnBnClickedCheckExpenseMV(bool bState);
 
 protected:
@@ -86,25 +78,30 @@ protected:
 
 private:
     void calcSectionHydraulics();
+    // The results of the section in their read-only boxes.
+    void ShowResults();
     // Sets the roughness from the material and mode; a typed roughness is
     // cleared only when the user changed the material or the mode.
     void DeriveRoughness(bool keepTypedRoughness);
-    void ShowFlows(bool volume, bool mass);
+    // The flows of the section shown again (one derived from the other or
+    // from the heat flow).
+    void ShowFlows();
+    // A number field's edit ended with another value: the section takes it
+    // and what follows from it is derived and calculated anew.
+    void OnValueCommitted(const char* key, double value);
     void FillKmsRow(int row, const CKmsElementData& element, bool fit = true);
     void SetBoxesBlocked(bool blocked);
     void Report(QuorelInterfaces::ReportOutput kind);
     void Critical(int message, const QString& argument = QString());
-    // The number boxes with the labels that name them.
+    // The number boxes: the field of the module's field table each shows
+    // and the member of the section that holds its value.
     struct CNumberBox
     {
         QLineEdit* box;
-        // The field of the module's field table the box shows.
         const char* key;
-        QString CSectionBoxTexts::*text;
+        double CSectionData::*member;
     };
     std::vector<CNumberBox> NumberBoxes() const;
-    // A refusal of a box's text named by the box's field.
-    QString NamedRefusal(const char* key, const QString& reason) const;
 
 protected:
     // What the user can change: the section as the project file holds it
@@ -122,7 +119,8 @@ private:
     CSectionData m_Section;
     QString m_CoolantName;
     double m_IndSteelNew = 0.0;
-    bool m_bFlowGuard = false;
+    // The values the number boxes are views of (the module's field table).
+    QuorelModuleSkeleton::CFieldValues m_values;
     QStringList m_takenNames;
 };
 

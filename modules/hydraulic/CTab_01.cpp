@@ -34,16 +34,6 @@ QString Water()
 {
     return QStringLiteral("Вода");
 }
-
-// A branch as the project file holds it.
-QString BranchText(const CBranchData& branch)
-{
-    QDomDocument document;
-    QDomElement element = document.createElement(QStringLiteral("Branch"));
-    WriteHydraulicBranch(document, element, branch);
-    document.appendChild(element);
-    return document.toString();
-}
 } // namespace
 
 CTab_01::CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)

@@ -128,80 +128,26 @@ bool HasCoolantProperties(const CSectionData& s)
     return s.Compactness > 0.0 && s.Viscosity > 0.0;
 }
 
-bool ReadBoxNumber(const QString& text, double& value, QuorelAuxiliary::CValueRange range)
+int CheckSection(const CSectionData& s)
 {
-    if (text.trimmed().isEmpty())
-        return false;
-    return QuorelModuleSkeleton::ReadNumberInRange(text, range, value) == QuorelModuleSkeleton::FieldNumber::Ok;
-}
-
-CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSectionData& section)
-{
-    using QuorelAuxiliary::CValueRange;
-    using Box = QString CSectionBoxTexts::*;
-    // A number beyond the range of its quantity is refused with the range.
-    auto beyond = [](const QString& text, double value, CValueRange range, CSectionRefusal& refusal) {
-        if (value >= range.minimum && value <= range.maximum)
-            return false;
-        refusal.Message = SectionMessages::OutOfRange;
-        refusal.Text = text;
-        refusal.Explanation =
-            QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange, text, range);
-        return true;
-    };
-    // A required number: empty or 0 gives its own message, other text the
-    // not-a-number message. A magnitude (roughness, diameter, length, flow)
-    // below 0 gets the not-positive message; a coolant temperature may lie
-    // below 0 °C (brines). A refusal of the text names its box.
-    auto number = [&texts, &beyond](Box box, int message, bool magnitude, CValueRange range,
-                                    CSectionRefusal& refusal) {
-        const QString& text = texts.*box;
-        double value = 0.0;
-        if (text.trimmed().isEmpty())
-            refusal.Message = message;
-        else if (!QuorelAuxiliary::ReadUserDouble(text, value))
-            refusal = {SectionMessages::NotANumber, text, QString(), box};
-        else if (value == 0.0)
-            refusal.Message = message;
-        else if (magnitude && value < 0.0)
-            refusal = {SectionMessages::NotPositive, text, QString(), box};
-        else if (beyond(text, value, range, refusal))
-            refusal.Box = box;
-        return refusal.Message != 0;
-    };
-    auto required = [&number](Box box, int message, CValueRange range, CSectionRefusal& refusal) {
-        return number(box, message, true, range, refusal);
-    };
-    auto optional = [&texts, &beyond](Box box, CValueRange range, CSectionRefusal& refusal) {
-        const QString& text = texts.*box;
-        double value = 0.0;
-        if (text.trimmed().isEmpty())
-            return false;
-        if (!QuorelAuxiliary::ReadUserDouble(text, value))
-            refusal = {SectionMessages::NotANumber, text, QString(), box};
-        else if (beyond(text, value, range, refusal))
-            refusal.Box = box;
-        return refusal.Message != 0;
-    };
-
-    CSectionRefusal refusal;
-    if (required(&CSectionBoxTexts::Asperity, SectionMessages::NoAsperity, Ranges::Roughness, refusal))
-        return refusal;
-    if (texts.Name.isEmpty())
-        return {SectionMessages::NoName, QString(), QString()};
-    if (required(&CSectionBoxTexts::Diameter, SectionMessages::NoDiameter, Ranges::Diameter, refusal)
-        || required(&CSectionBoxTexts::Length, SectionMessages::NoLength, Ranges::Length, refusal)
-        || optional(&CSectionBoxTexts::Height, Ranges::Rise, refusal)
-        || number(&CSectionBoxTexts::Temperature, SectionMessages::NoTemperature, false, Ranges::Temperature,
-                  refusal)
-        || optional(&CSectionBoxTexts::HeatFlow, Ranges::HeatFlow, refusal)
-        || optional(&CSectionBoxTexts::DeltaT, Ranges::TemperatureDifference, refusal)
-        || required(&CSectionBoxTexts::Volume, SectionMessages::NoVolume, Ranges::Flow, refusal)
-        || required(&CSectionBoxTexts::Mass, SectionMessages::NoMass, Ranges::Flow, refusal))
-        return refusal;
-    if (!HasCoolantProperties(section))
-        return {SectionMessages::NoCoolantProperties, QString(), QString()};
-    return refusal;
+    // A magnitude is never below 0 (its range); a temperature may be (brines).
+    if (s.Asperity <= 0.0)
+        return SectionMessages::NoAsperity;
+    if (s.SectionName.isEmpty())
+        return SectionMessages::NoName;
+    if (s.DiameterInner <= 0.0)
+        return SectionMessages::NoDiameter;
+    if (s.Length <= 0.0)
+        return SectionMessages::NoLength;
+    if (s.Temperature == 0.0)
+        return SectionMessages::NoTemperature;
+    if (s.ExpenseVolume <= 0.0)
+        return SectionMessages::NoVolume;
+    if (s.ExpenseMass <= 0.0)
+        return SectionMessages::NoMass;
+    if (!HasCoolantProperties(s))
+        return SectionMessages::NoCoolantProperties;
+    return 0;
 }
 
 } // namespace QuorelHydraulic

@@ -67,36 +67,6 @@ bool ApplyCoolantProperties(CSectionData& section, const QuorelCoolantDatabase::
 // calculated).
 bool HasCoolantProperties(const CSectionData& section);
 
-// The texts of the section dialog's number boxes, for the checks of OK.
-struct CSectionBoxTexts
-{
-    QString Asperity;
-    QString Name;
-    QString Diameter;
-    QString Length;
-    QString Height;
-    QString Temperature;
-    QString Volume;
-    QString Mass;
-    QString HeatFlow;
-    QString DeltaT;
-};
-
-// What OK refuses: the module's message number (0 when the section may be
-// accepted) and the box text a not-a-number message quotes.
-struct CSectionRefusal
-{
-    int Message = 0;
-    QString Text;
-    // A number outside its range: the message that names the range (shown
-    // in place of the numbered one).
-    QString Explanation;
-    // The box of a text that is no number, not above 0 or outside its range
-    // (the dialog names its field); null for the other refusals, whose
-    // messages name what is missing.
-    QString CSectionBoxTexts::*Box = nullptr;
-};
-
 // Message numbers of the checks.
 namespace SectionMessages
 {
@@ -108,26 +78,16 @@ constexpr int NoTemperature = 24;
 constexpr int NoVolume = 25;
 constexpr int NoMass = 26;
 constexpr int NoCoolantProperties = 27;
-constexpr int NotANumber = 29;
-constexpr int NotPositive = 31;
-constexpr int OutOfRange = 32;
 // Cancel with changes: the question before they are thrown away.
 constexpr int DiscardChanges = 34;
-// A refusal of one field: "«<field>»:" and the reason on a line of its own.
-constexpr int FieldRefused = 33;
 } // namespace SectionMessages
 
-// The checks of OK in their order: a box that is empty or 0 gets its "not
-// entered" message, a negative roughness, diameter, length or flow the
-// not-positive message, one that is not a number the not-a-number
-// message, one beyond the range of its quantity (HD_Ranges.h, the ranges
-// the project reader reads them with) a message naming the range, and a
-// section whose coolant has no properties at its temperature is refused.
-CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSectionData& section);
-
-// A number typed in a box: decimal comma or point; false for an empty text,
-// one that is not a number or one outside the range (value unchanged).
-bool ReadBoxNumber(const QString& text, double& value,
-                   QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue);
+// The checks of OK in their order, on the section's values (each taken
+// where it was typed, within the range of its quantity): a roughness,
+// diameter, length, temperature or flow of 0 (an emptied box is 0) gets its
+// "not entered" message, a section without a name its own, and a section
+// whose coolant has no properties at its temperature is refused; 0 when the
+// section may be accepted.
+int CheckSection(const CSectionData& section);
 
 } // namespace QuorelHydraulic

@@ -132,10 +132,10 @@ void WriteBranchTotal(IReportManager* m, int row, const CBranchData& b)
     // The losses as the branch dialog shows them, the length as a section's.
     WriteShown(m, 3, Pair("P", "P", row), b.TotalLength, LengthText, 10, true, true);
     m->WriteCell(3, Pair("Q", "Q", row), QString(), 8, true, false, false);
-    WriteShown(m, 3, Pair("R", "S", row), b.TotalLinearLossesPressure, PressureText, 10, true, true);
-    WriteShown(m, 3, Pair("T", "U", row), b.TotalLossesPressureLocalResistance, PressureText, 10, true, true);
-    WriteShown(m, 3, Pair("V", "W", row), b.TotalGravitationalLossesPressure, PressureText, 10, true, true);
-    WriteShown(m, 3, Pair("X", "Y", row), b.TotalLossesPressureBranch, PressureText, 10, true, true);
+    WriteShown(m, 3, Pair("R", "S", row), b.TotalLinearLossesPressure, ResultText, 10, true, true);
+    WriteShown(m, 3, Pair("T", "U", row), b.TotalLossesPressureLocalResistance, ResultText, 10, true, true);
+    WriteShown(m, 3, Pair("V", "W", row), b.TotalGravitationalLossesPressure, ResultText, 10, true, true);
+    WriteShown(m, 3, Pair("X", "Y", row), b.TotalLossesPressureBranch, ResultText, 10, true, true);
 }
 
 // The rows of the local-resistance part: its title and column header, then
@@ -271,7 +271,7 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s, const CK
         return;
     }
     manager->WriteCell(0, QStringLiteral("C4:K5"), Tr("Участок: ") + s.SectionName, 10, false, true, true);
-    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление, Па: ") + PressureText(s.DynamicPressure),
+    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление, Па: ") + ResultText(s.DynamicPressure),
                        10, false, true, true);
     manager->WriteCell(3, QStringLiteral("A6:D7"), Tr("Группа"), 10, true, true, false);
     manager->WriteCell(3, QStringLiteral("E6:Q7"), Tr("Элемент"), 10, true, true, false);

@@ -1,5 +1,6 @@
 #include "HD_Widgets.h"
 
+#include "HD_Fields.h"
 #include "UserNumber.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ QString LengthText(double value)
 
 QString TemperatureText(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return QuorelModuleSkeleton::FieldValueText(value, Fields().Field("Temperature").decimals);
 }
 
 QString SpeedText(double value)
@@ -55,6 +56,11 @@ QString PressureText(double value)
 QString KmsText(double value)
 {
     return QuorelAuxiliary::ShownValue(value, 4);
+}
+
+QString ResultText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 2);
 }
 
 void SetBoxEditable(QLineEdit* box, bool editable)

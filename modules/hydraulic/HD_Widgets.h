@@ -19,12 +19,13 @@ int DecimalsOf(double value, int fewest, int most);
 // in its dialogs and in its reports alike (a report prints the text these
 // give for a value); a value below 1 keeps its significant digits, a value
 // that is no finite number is an empty field.
-// Inner diameter (mm), length (m), temperature (°C), velocity (m/s): two
-// decimals.
+// Inner diameter (mm), length (m), velocity (m/s): two decimals.
 QString DiameterText(double value);
 QString LengthText(double value);
-QString TemperatureText(double value);
 QString SpeedText(double value);
+// The coolant temperature (°C) as the section dialog's field shows it (no
+// table shows it): its digits, no tail of zeros.
+QString TemperatureText(double value);
 // Volume (l/s) and mass (kg/s) flow: four decimals.
 QString FlowText(double value);
 // Pressures and pressure losses, Pa: two decimals.
@@ -32,6 +33,11 @@ QString PressureText(double value);
 // A coefficient of local resistance (of an element, of a node, a section's
 // sum): the digits it has, up to four decimals, no tail of zeros (3.5, 13).
 QString KmsText(double value);
+
+// A result in a dialog's read-only box (a velocity, a pressure, a branch's
+// sum): the digits it has, two decimals at most (a value below 1 its
+// significant digits), no tail of zeros (0, not 0.00; 50.1, not 50.10).
+QString ResultText(double value);
 
 // A value box that the user cannot type in (grey) or can (white).
 void SetBoxEditable(QLineEdit* box, bool editable);

@@ -108,6 +108,15 @@ private:
 
 } // namespace
 
+QString BranchText(const CBranchData& branch)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Branch"));
+    WriteHydraulicBranch(document, element, branch);
+    document.appendChild(element);
+    return document.toString();
+}
+
 void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch)
 {
     Q_UNUSED(doc);

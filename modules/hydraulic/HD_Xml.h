@@ -35,6 +35,9 @@ struct CNetworkData
 // Writers append the record's values (and child records) to the element the
 // caller created; the caller appends it.
 void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch);
+// A branch as the project file holds it, as text (what a dialog or the page
+// compares to see whether a branch or a section really changed).
+QString BranchText(const CBranchData& branch);
 void WriteHydraulicModule(QDomDocument& doc, QDomElement& element, const CNetworkData& network);
 // The module's element as the project file holds it, written straight as
 // text (no document is built).

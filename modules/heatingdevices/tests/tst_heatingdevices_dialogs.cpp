@@ -978,7 +978,7 @@ private slots:
         data.connectionNode = kNodeFlowThrough;
         dialog->SetData(3, 3, data);
         QCOMPARE(form->widgetConnectionNode->currentText(), kNodeFlowThrough);
-        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("1.00"));
+        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("1"));
         QVERIFY(form->widgetLeaking->isReadOnly());
         QVERIFY(!form->widgetCalcLeaking->isEnabled());
         QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
@@ -1003,7 +1003,7 @@ private slots:
         // Zero diameters: 0.00, refused with message 24.
         form->widgetCalcLeaking->setChecked(true);
         dialog->slotCalcClicked(true);
-        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("0.00"));
+        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("0"));
         dialog->open();
         QuorelTest::ExpectMessageBox(QStringLiteral("Не введен коэффициент затекания!"));
         form->okButton->click();
@@ -1015,15 +1015,21 @@ private slots:
 
         // The second input valve, diameters typed with a decimal comma.
         form->widgetKInput->setCurrentIndex(1);
-        form->widgetInnerDiam1->setText(QStringLiteral("21,2"));
-        form->widgetInnerDiam2->setText(QStringLiteral("15.7"));
-        form->widgetInnerDiam3->setText(QStringLiteral("15.7"));
+        const std::pair<QLineEdit*, QString> diameters[] = {{form->widgetInnerDiam1, QStringLiteral("21,2")},
+                                                            {form->widgetInnerDiam2, QStringLiteral("15.7")},
+                                                            {form->widgetInnerDiam3, QStringLiteral("15.7")}};
+        for (const auto& diameter : diameters)
+        {
+            diameter.first->setText(diameter.second);
+            emit diameter.first->editingFinished();
+        }
         CKLeakingData expected = dialog->GetData();
         QCOMPARE(expected.valveInputMark, inputs.at(1));
         QCOMPARE(expected.diamInsideBranch, 21.2);
         const double alpha = calcFlowInCoefficient(expected, 3);
         QVERIFY(alpha > 0.0 && alpha < 1.0);
-        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(alpha, 2));
+        // The coefficient calculated is shown with every digit it has.
+        QCOMPARE(form->widgetLeaking->text(), QuorelModuleSkeleton::FieldValueText(alpha, 2));
         QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         const CKLeakingData stored = dialog->GetData();
         QVERIFY(stored.wasCalculated);
@@ -1035,13 +1041,165 @@ private slots:
         dialog->SetData(3, 3, stored);
         QCOMPARE(form->widgetKInput->currentText(), inputs.at(1));
         QCOMPARE(form->widgetConnectionNode->currentText(), kNodeScheme17);
-        QCOMPARE(form->widgetInnerDiam1->text(), QStringLiteral("21.20"));
+        QCOMPARE(form->widgetInnerDiam1->text(), QStringLiteral("21.2"));
         QVERIFY(form->widgetCalcLeaking->isChecked());
         QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         QCOMPARE(dialog->GetData().valveInputMark, stored.valveInputMark);
         QCOMPARE(dialog->GetData().valveInputK, stored.valveInputK);
         QCOMPARE(dialog->GetData().valveOutputMark, stored.valveOutputMark);
         QCOMPARE(dialog->GetData().kLeaking, stored.kLeaking);
+    }
+
+private:
+    // The number fields of the flow-in coefficient dialog and the pipe-run
+    // dialog, each over a record whose field holds a value with more digits
+    // than the field shows: the dialog (0 node, 1 pipe run), the field, the
+    // stored value, a number past the field's range whose beginning is a
+    // valid number, and a valid value to type.
+    static void AddMovedFieldRows()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("beyond");
+        QTest::addColumn<QString>("valid");
+        QTest::newRow("node widgetInnerDiam1") << 0 << "widgetInnerDiam1" << 12.3456 << "100005" << "21.5";
+        QTest::newRow("node widgetInnerDiam2") << 0 << "widgetInnerDiam2" << 12.3456 << "100005" << "15.5";
+        QTest::newRow("node widgetInnerDiam3") << 0 << "widgetInnerDiam3" << 12.3456 << "100005" << "15.5";
+        // A flow-in coefficient lies between 0 and 1.
+        QTest::newRow("node widgetLeaking") << 0 << "widgetLeaking" << 0.123456 << "100005" << "0.5";
+        QTest::newRow("pipe run widgetLenHorz") << 1 << "widgetLenHorz" << 12.3456 << "100005" << "2.5";
+        QTest::newRow("pipe run widgetLenVert") << 1 << "widgetLenVert" << 12.3456 << "100005" << "3.5";
+    }
+
+    // The dialog of a row filled with its record (the field's member holds
+    // stored); record() gives the record's numbers as the dialog holds them.
+    struct CMovedDialog
+    {
+        QuorelModuleSkeleton::CRecordDialog* dialog = nullptr;
+        QLineEdit* field = nullptr;
+        QAbstractButton* ok = nullptr;
+        std::function<QVariantList()> record;
+    };
+    CMovedDialog MovedDialog(int which, const QString& field, double stored) const
+    {
+        if (which == 0)
+        {
+            // A calculated coefficient: the diameters take typing; or a
+            // typed one: the coefficient does.
+            CKLeakingData data;
+            data.connectionNode = kNodeScheme17;
+            const bool typed = field == QLatin1String("widgetLeaking");
+            data.wasEntered = typed;
+            data.wasCalculated = data.canCalculated = !typed;
+            data.kLeaking = typed ? stored : 0.4375;
+            data.rate = 0.25;
+            data.diamInsideBranch = field == QLatin1String("widgetInnerDiam1") ? stored : 21.25;
+            data.diamInsideDevice = field == QLatin1String("widgetInnerDiam2") ? stored : 15.75;
+            data.diamInsideBypass = field == QLatin1String("widgetInnerDiam3") ? stored : 15.75;
+            data.valveInputMark = QStringLiteral("Кран прежний");
+            data.valveInputK = 9.125;
+            data.valveOutputMark = QStringLiteral("Клапан прежний");
+            data.valveOutputK = 7.125;
+            CKLeakingDialog* d = Branch()->KLeakingDialog();
+            d->SetData(3, 3, data);
+            return {d, d->findChild<QLineEdit*>(field), d->Form()->okButton, [d] {
+                        const CKLeakingData& k = d->GetData();
+                        return QVariantList{k.connectionNode,   k.wasEntered,       k.wasCalculated,
+                                            k.kLeaking,         k.diamInsideBranch, k.diamInsideDevice,
+                                            k.diamInsideBypass, k.valveInputK,      k.valveOutputK};
+                    }};
+        }
+        CHeatFluxData run;
+        run.lenHorz = field == QLatin1String("widgetLenHorz") ? stored : 2.0;
+        run.lenVert = field == QLatin1String("widgetLenVert") ? stored : 3.0;
+        CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
+        d->SetData(90.0, 20.0, 0.9, run);
+        return {d, d->findChild<QLineEdit*>(field), d->Form()->okButton, [d] {
+                    const CHeatFluxData& r = d->GetData();
+                    return QVariantList{r.lenHorz, r.lenVert, r.heatFlux, r.pipeType};
+                }};
+    }
+
+private slots:
+    // A number past the field's range typed by keys + Tab: refused naming
+    // the field and quoting the number; the field shows the value in force
+    // and the record is as it was.
+    void movedFieldRefusesPastTheRange_data() { AddMovedFieldRows(); }
+
+    void movedFieldRefusesPastTheRange()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        QFETCH(QString, beyond);
+        const CMovedDialog moved = MovedDialog(dialog, field, stored);
+        QVERIFY(moved.field && !moved.field->isReadOnly());
+        const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(moved.field);
+        QVERIFY(value);
+        moved.dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(moved.dialog));
+        const QVariantList before = moved.record();
+        const QString shown = moved.field->text();
+        const QString named =
+            QStringLiteral("«%1»:\nЗначение %2 вне допустимых пределов").arg(value->Spec().Caption(), beyond);
+        QuorelTest::ClearAnswers();
+        QuorelTest::ExpectMessageBox(named);
+        QuorelTest::TypeOverAndTab(moved.field, beyond);
+        QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(QuorelTest::AnsweredTexts().first().startsWith(named), qPrintable(QuorelTest::AnsweredTexts().first()));
+        QCOMPARE(moved.field->text(), shown);
+        QCOMPARE(moved.record(), before);
+        QVERIFY(!moved.dialog->HasChanges());
+        moved.dialog->reject();
+        QVERIFY(!moved.dialog->isVisible());
+    }
+
+    // Accepted untouched, the dialog keeps the stored value whole (shown
+    // with every digit) and the record as it was, and counts no change.
+    void movedFieldUntouchedKeepsEveryDigit_data() { AddMovedFieldRows(); }
+
+    void movedFieldUntouchedKeepsEveryDigit()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        const CMovedDialog moved = MovedDialog(dialog, field, stored);
+        const QVariantList before = moved.record();
+        QCOMPARE(moved.field->text(), QuorelModuleSkeleton::FieldValueText(stored, 2));
+        QVERIFY(moved.field->text().endsWith(QStringLiteral("3456")));
+        QuorelTest::ClearAnswers();
+        QCOMPARE(OpenAndPress(moved.dialog, moved.ok), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(moved.record(), before);
+        QVERIFY(moved.record().contains(QVariant(stored)));
+    }
+
+    // Enter on a valid value typed by keys presses OK alone: the record
+    // takes the value, nothing else opens.
+    void movedFieldEnterPressesOnlyOk_data() { AddMovedFieldRows(); }
+
+    void movedFieldEnterPressesOnlyOk()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        QFETCH(QString, valid);
+        const CMovedDialog moved = MovedDialog(dialog, field, stored);
+        moved.dialog->setResult(QDialog::Rejected);
+        moved.dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(moved.dialog));
+        moved.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(moved.dialog));
+        QuorelTest::ClearAnswers();
+        moved.field->setFocus();
+        moved.field->selectAll();
+        QTest::keyClicks(moved.field, valid);
+        QTest::keyClick(moved.field, Qt::Key_Return);
+        QTRY_VERIFY(!moved.dialog->isVisible());
+        QCOMPARE(moved.dialog->result(), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(moved.record().contains(QVariant(valid.toDouble())));
     }
 
     // A device's node as the project holds it: opening the node dialog and
@@ -1112,7 +1270,7 @@ private slots:
         QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(coefficient, 2));
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKInput), stored.valveInputMark);
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKOutput), stored.valveOutputMark);
-        QCOMPARE(form->widgetKInput2->text(), QString::number(9.125, 'f', 2));
+        QCOMPARE(form->widgetKInput2->text(), QStringLiteral("9.125")); // every digit
         QCOMPARE(OpenAndPress(dialog, form->okButton), int(QDialog::Accepted));
         QCOMPARE(values(dialog->GetData()), values(stored));
 
@@ -1126,14 +1284,14 @@ private slots:
         QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(coefficient, 2));
 
         // A calculated coefficient calculated again after one diameter is
-        // typed: the other inputs with all their digits (the coefficient's
-        // field written counts as an entry).
+        // typed: the other inputs with all their digits (calculated, it is
+        // no entry).
         if (how == 2)
         {
             form->widgetInnerDiam2->setText(QStringLiteral("16"));
+            emit form->widgetInnerDiam2->editingFinished();
             CKLeakingData expected = stored;
             expected.diamInsideDevice = 16.0;
-            expected.wasEntered = true;
             expected.nodeKey = dialog->GetData().nodeKey;
             expected.kLeaking = calcFlowInCoefficient(expected, 3);
             QCOMPARE(values(dialog->GetData()), values(expected));
@@ -1258,8 +1416,10 @@ private slots:
             << QStringLiteral("«Длина горизонтальных участков, м»:\nЗначение \"12м\" не является числом!");
     }
 
-    // A refused OK leaves the dialog open with the text as it was typed, for
-    // the user to correct; the dialog is cancelled afterwards.
+    // A refused OK leaves the dialog open: a value OK names as missing with
+    // the text as it was typed, for the user to correct; a text its field
+    // refuses (the refusal naming the field) with the value in force shown
+    // again, nothing changed. The dialog is cancelled afterwards.
     void okRefusalKeepsWhatWasTyped()
     {
         QFETCH(int, dialog);
@@ -1274,16 +1434,20 @@ private slots:
             field = Branch()->GroupSectionsDialog()->SectionDialog()->Form()->widgetWIzolation;
         QVERIFY(!field->isReadOnly());
         shown->open();
+        const QString inForce = field->text();
         field->setText(typed);
         QuorelTest::ExpectMessageBox(message);
         ok->click();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QVERIFY(shown->isVisible());
-        QCOMPARE(field->text(), typed);
-        // What was typed is a change: Cancel asks before it throws it away.
-        QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+        const bool refusedByField = message.startsWith(QStringLiteral("«"));
+        QCOMPARE(field->text(), refusedByField ? inForce : typed);
+        // What was taken is a change: Cancel asks before it throws it away.
+        if (!refusedByField)
+            QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(),
+                                         QMessageBox::Yes);
         cancel->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), refusedByField ? 1 : 2);
         QVERIFY(!shown->isVisible());
         QCOMPARE(shown->result(), int(QDialog::Rejected));
     }
@@ -1418,7 +1582,7 @@ private slots:
             f->okButton->click();
         });
         form->m_pAddSectionBtn->click();
-        QCOMPARE(shownLength, QStringLiteral("2.00"));
+        QCOMPARE(shownLength, QStringLiteral("2"));
         QCOMPARE(shownPipe, pipe.pipeType);
         CHeatFluxData expected = pattern;
         expected.lenVert = 3.0;
@@ -1789,7 +1953,7 @@ private slots:
             list->Form()->okButton->click();
         });
         dialog->CellButton(CBranchHeatingDialog::RowPipeHeat, 1)->click();
-        QCOMPARE(shownLength, QStringLiteral("4.00"));
+        QCOMPARE(shownLength, QStringLiteral("4"));
         const CHeatFluxCommonData& heat = dialog->GetBranch().devices[1].heatFlux;
         QCOMPARE(heat.runs.size(), std::size_t(1));
         QVERIFY(heat.heatFluxSum > 0.0);
@@ -2398,12 +2562,14 @@ private slots:
             QVERIFY(!shown->isVisible());
             return;
         }
-        QuorelTest::TypeOverAndTab(field, QStringLiteral("12.3456"));
+        // A flow-in coefficient lies between 0 and 1.
+        const QString value = dialog == 0 ? QStringLiteral("0.3456") : QStringLiteral("12.3456");
+        QuorelTest::TypeOverAndTab(field, value);
         QuorelTest::ExpectMessageBox(question, QMessageBox::No);
         close();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
         QVERIFY(shown->isVisible());
-        QCOMPARE(field->text(), QStringLiteral("12.3456"));
+        QCOMPARE(field->text(), value);
         QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
         close();
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{question, question}));

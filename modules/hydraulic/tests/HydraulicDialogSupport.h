@@ -106,6 +106,14 @@ inline void AnswerPicker(const QString& group, const QString& second, const QStr
     });
 }
 
+// Types a text into a number box and ends the edit as leaving the box does:
+// the box's value takes it or refuses it.
+inline void Enter(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    emit box->editingFinished();
+}
+
 // What a user types into a section.
 struct CSectionInput
 {
@@ -131,20 +139,20 @@ inline void TypeSection(QuorelHydraulic::CSectionDialog* dialog, const CSectionI
     Choose(form->m_pPipeMaterialCmb, in.material);
     Choose(form->m_pPipeUndulationCmb, in.mode);
     if (!in.roughness.isEmpty())
-        form->lineEdit_0->setText(in.roughness);
-    form->lineEdit_2->setText(in.diameter);
-    form->lineEdit_3->setText(in.length);
-    form->lineEdit_4->setText(in.rise);
-    form->lineEdit_5->setText(in.temperature);
+        Enter(form->lineEdit_0, in.roughness);
+    Enter(form->lineEdit_2, in.diameter);
+    Enter(form->lineEdit_3, in.length);
+    Enter(form->lineEdit_4, in.rise);
+    Enter(form->lineEdit_5, in.temperature);
     if (!in.volume.isEmpty())
-        form->lineEdit_7->setText(in.volume);
+        Enter(form->lineEdit_7, in.volume);
     if (!in.mass.isEmpty())
-        form->lineEdit_8->setText(in.mass);
+        Enter(form->lineEdit_8, in.mass);
     if (!in.heatFlow.isEmpty())
     {
         form->groupBox_6->setChecked(true);
-        form->lineEdit_14->setText(in.heatFlow);
-        form->lineEdit_15->setText(in.deltaT);
+        Enter(form->lineEdit_14, in.heatFlow);
+        Enter(form->lineEdit_15, in.deltaT);
     }
 }
 

@@ -366,67 +366,54 @@ private slots:
         QVERIFY(!HasCoolantProperties(s));
     }
 
+    // OK's checks on the section's values: each was taken where it was
+    // typed, within its range, so what is left is a value of 0 (an emptied
+    // box) and a coolant without properties.
     void acceptChecks_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
         QTest::addColumn<bool>("properties");
         QTest::addColumn<int>("message");
-        QTest::newRow("all good") << "" << "" << true << 0;
-        QTest::newRow("roughness 0") << "asperity" << "0.000" << true << 20;
-        QTest::newRow("roughness empty") << "asperity" << "" << true << 20;
-        QTest::newRow("roughness text") << "asperity" << "abc" << true << 29;
-        QTest::newRow("name empty") << "name" << "" << true << 21;
-        QTest::newRow("diameter 0") << "diameter" << "0" << true << 22;
-        QTest::newRow("diameter with comma") << "diameter" << "20,5" << true << 0;
-        QTest::newRow("length empty") << "length" << "" << true << 23;
-        QTest::newRow("height text") << "height" << "1..2" << true << 29;
-        QTest::newRow("height empty") << "height" << "" << true << 0;
-        QTest::newRow("temperature 0") << "temperature" << "0,00" << true << 24;
-        QTest::newRow("temperature negative") << "temperature" << "-5" << true << 0;
-        QTest::newRow("volume 0") << "volume" << "0.0000" << true << 25;
-        QTest::newRow("mass 0") << "mass" << "0" << true << 26;
-        QTest::newRow("mass text") << "mass" << "x" << true << 29;
-        // Magnitudes below 0 are refused with the text quoted; the
-        // temperature above may be negative (a brine below 0 °C).
-        QTest::newRow("roughness negative") << "asperity" << "-0.010" << true << 31;
-        QTest::newRow("diameter negative") << "diameter" << "-20" << true << 31;
-        QTest::newRow("length negative") << "length" << "-10,5" << true << 31;
-        QTest::newRow("volume negative") << "volume" << "-0.123" << true << 31;
-        QTest::newRow("mass negative") << "mass" << "-1e-3" << true << 31;
-        QTest::newRow("height negative") << "height" << "-3" << true << 0;
-        QTest::newRow("no coolant properties") << "" << "" << false << 27;
-        QTest::newRow("roughness before properties") << "asperity" << "0" << false << 20;
+        QTest::newRow("all good") << "" << 0.0 << true << 0;
+        QTest::newRow("roughness 0") << "asperity" << 0.0 << true << 20;
+        QTest::newRow("name empty") << "name" << 0.0 << true << 21;
+        QTest::newRow("diameter 0") << "diameter" << 0.0 << true << 22;
+        QTest::newRow("diameter 20.5") << "diameter" << 20.5 << true << 0;
+        QTest::newRow("length 0") << "length" << 0.0 << true << 23;
+        QTest::newRow("height 0") << "height" << 0.0 << true << 0;
+        QTest::newRow("height negative") << "height" << -3.0 << true << 0;
+        QTest::newRow("temperature 0") << "temperature" << 0.0 << true << 24;
+        // A brine below 0 °C.
+        QTest::newRow("temperature negative") << "temperature" << -5.0 << true << 0;
+        QTest::newRow("volume 0") << "volume" << 0.0 << true << 25;
+        QTest::newRow("mass 0") << "mass" << 0.0 << true << 26;
+        QTest::newRow("no coolant properties") << "" << 0.0 << false << 27;
+        QTest::newRow("roughness before properties") << "asperity" << 0.0 << false << 20;
     }
 
     void acceptChecks()
     {
-        QFETCH(QString, box);
-        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QFETCH(double, value);
         QFETCH(bool, properties);
         QFETCH(int, message);
-        CSectionBoxTexts texts;
-        texts.Asperity = QStringLiteral("0.010");
-        texts.Name = QStringLiteral("Участок 1");
-        texts.Diameter = QStringLiteral("20.00");
-        texts.Length = QStringLiteral("10.00");
-        texts.Height = QStringLiteral("-3.00");
-        texts.Temperature = QStringLiteral("50.00");
-        texts.Volume = QStringLiteral("0.1000");
-        texts.Mass = QStringLiteral("0.0988");
-        QString* boxes[] = {&texts.Asperity, &texts.Name, &texts.Diameter, &texts.Length, &texts.Height,
-                            &texts.Temperature, &texts.Volume, &texts.Mass};
-        const char* names[] = {"asperity", "name", "diameter", "length", "height", "temperature", "volume", "mass"};
-        for (int i = 0; i < 8; ++i)
-            if (box == QLatin1String(names[i]))
-                *boxes[i] = text;
         CSectionData section = WorkedSection();
+        section.SectionName = QStringLiteral("Участок 1");
+        section.Asperity = 0.01;
+        section.Temperature = 50.0;
+        section.ExpenseMass = 0.0988;
+        double* members[] = {&section.Asperity, &section.DiameterInner, &section.Length, &section.DifferenceHeights,
+                             &section.Temperature, &section.ExpenseVolume, &section.ExpenseMass};
+        const char* names[] = {"asperity", "diameter", "length", "height", "temperature", "volume", "mass"};
+        for (int i = 0; i < 7; ++i)
+            if (field == QLatin1String(names[i]))
+                *members[i] = value;
+        if (field == QLatin1String("name"))
+            section.SectionName.clear();
         if (!properties)
             section.Viscosity = 0.0;
-        const CSectionRefusal refusal = CheckSectionInputs(texts, section);
-        QCOMPARE(refusal.Message, message);
-        if (message == 29 || message == 31)
-            QCOMPARE(refusal.Text, text);
+        QCOMPARE(CheckSection(section), message);
     }
 
     void defaultNames()

@@ -125,7 +125,9 @@ private slots:
         const CSectionData& s = dialog->GetSectionData();
         // 50 degC water from the table; mass = 0.1 * 988.21 * 0.001 = 0.098821 kg/s
         QCOMPARE(s.Compactness, 988.21);
-        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.09882")); // four significant digits
+        // The derived mass flow shows every digit it has.
+        QCOMPARE(s.ExpenseMass, 0.1 * 988.21 * 0.001);
+        QCOMPARE(form->lineEdit_8->text(), QuorelModuleSkeleton::FieldValueText(s.ExpenseMass, 4));
         // w = 0.1 * 1274 / 400 = 0.3185; Re = 0.00637 / 0.5531e-6 = 11516.9; K = 5.76: Blasius
         // lambda = 0.3164 / 11516.9^0.25 = 0.030542; Pd = 0.3185^2 * 988.21 / 2 = 50.12 Pa
         // R L = 50.1232 * 0.030542 * 1000 * 10 / 20 = 765.44 Pa; dPg = 988.21 * 9.81 * -3 = -29083.02 Pa
@@ -134,19 +136,20 @@ private slots:
         QCOMPARE(form->lineEdit_9->text(), QStringLiteral("50.12"));
         QCOMPARE(form->lineEdit_12->text(), QStringLiteral("765.44"));
         QCOMPARE(form->lineEdit_10->text(), QStringLiteral("-29083.02"));
-        QCOMPARE(form->lineEdit_13->text(), QStringLiteral("0.00"));
+        QCOMPARE(form->lineEdit_13->text(), QStringLiteral("0"));
         QCOMPARE(form->lineEdit_11->text(), QStringLiteral("-28317.58"));
 
-        // Text that is no number is not read as 0: the diameter stays 20.
+        // Text that is no number is not read as 0: the diameter stays 20,
+        // and OK ends the edit with its refusal, naming the field.
         form->lineEdit_2->setText(QStringLiteral("2o"));
         QCOMPARE(s.DiameterInner, 20.0);
-        QuorelTest::ExpectMessageBox(QStringLiteral("«Внутренний Ø, мм»:\n"
-                                                    "Значение \"2o\" не является числом."));
+        const QString refusal = QStringLiteral("«Внутренний Ø, мм»:\nЗначение \"2o\" не является числом!");
+        QuorelTest::ExpectMessageBox(refusal);
         form->m_pOkBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("«Внутренний Ø, мм»:\n"
-                                "Значение \"2o\" не является числом. Введите число, например 0,5 или 0.5."));
-        form->lineEdit_2->setText(QStringLiteral("20"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), refusal);
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("20"));
+        QCOMPARE(s.DiameterInner, 20.0);
+        QVERIFY(dialog->result() != int(QDialog::Accepted));
         form->m_pOkBtn->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
@@ -157,8 +160,8 @@ private slots:
         stored.Compactness = 1000.0;
         CSectionDialog* dialog = SectionDialog();
         dialog->SetSectionData(stored, 0.5, kWater);
-        dialog->Form()->lineEdit_8->setText(QStringLiteral("1"));
-        QCOMPARE(dialog->Form()->lineEdit_7->text(), QStringLiteral("1.0000"));
+        Enter(dialog->Form()->lineEdit_8, QStringLiteral("1"));
+        QCOMPARE(dialog->Form()->lineEdit_7->text(), QStringLiteral("1"));
         QCOMPARE(dialog->Form()->lineEdit_8->text(), QStringLiteral("1"));
         QCOMPARE(dialog->GetSectionData().ExpenseVolume, 1.0);
         QCOMPARE(dialog->GetSectionData().ExpenseMass, 1.0);
@@ -193,17 +196,21 @@ private slots:
         dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
         Ui::HD_CSectionDialog* form = dialog->Form();
         // Unchecked, the heat-flow boxes derive nothing; the heat flow is kept as shown.
-        form->lineEdit_14->setText(QStringLiteral("5000"));
+        Enter(form->lineEdit_14, QStringLiteral("5000"));
         QCOMPARE(dialog->GetSectionData().ExpenseVolume, 0.1);
         QCOMPARE(dialog->GetSectionData().TermalStream, 5000.0);
         form->groupBox_6->setChecked(true);
         QCOMPARE(dialog->GetSectionData().CalculateThermalStream, 1);
         QCOMPARE(dialog->GetSectionData().ExpenseVolume, 0.1); // toggling alone recomputes nothing
-        form->lineEdit_15->setText(QStringLiteral("20"));
+        Enter(form->lineEdit_15, QStringLiteral("20"));
         // m = 5000 / (20 * 4180.4) = 0.059803 kg/s; V = 0.059803 / 0.98821 = 0.060516 l/s
-        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0598"));
-        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.06052")); // four significant digits
+        QVERIFY(qAbs(dialog->GetSectionData().ExpenseMass - 0.0598029) < 1e-7);
         QVERIFY(qAbs(dialog->GetSectionData().ExpenseVolume - 0.0605164) < 1e-7);
+        // The boxes show the flows held, every digit.
+        QCOMPARE(form->lineEdit_8->text(),
+                 QuorelModuleSkeleton::FieldValueText(dialog->GetSectionData().ExpenseMass, 4));
+        QCOMPARE(form->lineEdit_7->text(),
+                 QuorelModuleSkeleton::FieldValueText(dialog->GetSectionData().ExpenseVolume, 4));
     }
 
     // A section in mode "Другой" opens with the roughness the user typed.
@@ -253,39 +260,48 @@ private slots:
         dialog->SetSectionData(section, 0.5, kWater);
         HydraulicTestData::VerifySame(dialog->GetSectionData(), section);
         QCOMPARE(dialog->Form()->groupBox_6->isChecked(), stored != 0);
-        QCOMPARE(dialog->Form()->lineEdit_7->text(), QStringLiteral("0.1000"));
-        QCOMPARE(dialog->Form()->lineEdit_8->text(), QStringLiteral("0.09882"));
+        QCOMPARE(dialog->Form()->lineEdit_7->text(), QStringLiteral("0.1"));
+        QCOMPARE(dialog->Form()->lineEdit_8->text(), QStringLiteral("0.098821"));
     }
 
+    // OK names what is missing (a critical message), or ends an edit under
+    // way whose text is refused (a warning naming the field and quoting the
+    // text; the box shows the value in force again).
     void okRefusals_data()
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("name") << 1 << "" << "Не введено имя участка!";
-        QTest::newRow("diameter") << 2 << "0" << "Не введен внутренний диаметр!";
-        QTest::newRow("length") << 3 << "" << "Не введена длина участка!";
-        QTest::newRow("temperature 0") << 5 << "0" << "Не введена температура теплоносителя!";
-        QTest::newRow("volume") << 7 << "0" << "Не введен объемный расход!";
-        // A text refused as it stands is named by its field.
+        QTest::addColumn<int>("icon");
+        const int critical = int(QMessageBox::Critical);
+        const int warning = int(QMessageBox::Warning);
+        QTest::newRow("name") << 1 << "" << "Не введено имя участка!" << critical;
+        QTest::newRow("diameter") << 2 << "0" << "Не введен внутренний диаметр!" << critical;
+        QTest::newRow("length") << 3 << "" << "Не введена длина участка!" << critical;
+        QTest::newRow("temperature 0") << 5 << "0" << "Не введена температура теплоносителя!" << critical;
+        QTest::newRow("volume") << 7 << "0" << "Не введен объемный расход!" << critical;
+        // Below 0 and beyond the range the project reader reads the value
+        // back with.
         QTest::newRow("diameter negative")
-            << 2 << "-20" << "«Внутренний Ø, мм»:\nЗначение \"-20\" должно быть больше нуля!";
+            << 2 << "-20" << "«Внутренний Ø, мм»:\nЗначение -20 вне допустимых пределов: от 0 до 10000." << warning;
         QTest::newRow("length negative")
-            << 3 << "-5" << "«Длина участка, м»:\nЗначение \"-5\" должно быть больше нуля!";
+            << 3 << "-5" << "«Длина участка, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000." << warning;
         QTest::newRow("volume negative")
-            << 7 << "-0,123" << "«Объемный, л/сек»:\nЗначение \"-0,123\" должно быть больше нуля!";
-        // Beyond the range the project reader reads the value back with.
+            << 7 << "-0,123" << "«Объемный, л/сек»:\nЗначение -0,123 вне допустимых пределов: от 0 до 1000000."
+            << warning;
         QTest::newRow("diameter 1e308")
-            << 2 << "1e308" << "«Внутренний Ø, мм»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000.";
+            << 2 << "1e308" << "«Внутренний Ø, мм»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000."
+            << warning;
         QTest::newRow("length beyond")
-            << 3 << "20000" << "«Длина участка, м»:\nЗначение 20000 вне допустимых пределов: от 0 до 10000.";
+            << 3 << "20000" << "«Длина участка, м»:\nЗначение 20000 вне допустимых пределов: от 0 до 10000."
+            << warning;
         QTest::newRow("temperature beyond")
-            << 5 << "1000" << "«Температура, °С»:\nЗначение 1000 вне допустимых пределов: от -100 до 200.";
+            << 5 << "1000" << "«Температура, °С»:\nЗначение 1000 вне допустимых пределов: от -100 до 200." << warning;
         QTest::newRow("volume beyond")
-            << 7 << "2e6" << "«Объемный, л/сек»:\nЗначение 2e6 вне допустимых пределов: от 0 до 1000000.";
-        QTest::newRow("volume nan")
-            << 7 << "nan"
-            << "«Объемный, л/сек»:\nЗначение \"nan\" не является числом. Введите число, например 0,5 или 0.5.";
+            << 7 << "2e6" << "«Объемный, л/сек»:\nЗначение 2e6 вне допустимых пределов: от 0 до 1000000."
+            << warning;
+        QTest::newRow("volume nan") << 7 << "nan" << "«Объемный, л/сек»:\nЗначение \"nan\" не является числом!"
+                                    << warning;
     }
 
     void okRefusals()
@@ -293,23 +309,32 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(int, icon);
         CSectionDialog* dialog = SectionDialog();
-        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
+        const CSectionData stored = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        dialog->SetSectionData(stored, 0.5, kWater);
         dialog->setResult(QDialog::Rejected);
         QLineEdit* boxes[] = {dialog->Form()->lineEdit_0, dialog->Form()->lineEdit_1, dialog->Form()->lineEdit_2,
                               dialog->Form()->lineEdit_3, dialog->Form()->lineEdit_4, dialog->Form()->lineEdit_5,
                               dialog->Form()->lineEdit_6, dialog->Form()->lineEdit_7};
+        const QString shown = boxes[box]->text();
         boxes[box]->setText(text);
         QuorelTest::ExpectMessageBox(message);
         dialog->Form()->m_pOkBtn->click();
-        const auto shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().text, message);
-        QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета гидравлики"));
-        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
+        const auto said = QuorelTest::AnsweredDialogs();
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().text, message);
+        QCOMPARE(said.first().title, QStringLiteral("Модуль расчета гидравлики"));
+        QCOMPARE(said.first().icon, icon);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        // The refused input stays where it was typed.
-        QCOMPARE(boxes[box]->text(), text);
+        if (icon == int(QMessageBox::Critical))
+            QCOMPARE(boxes[box]->text(), text); // taken: what is missing stays as typed
+        else
+        {
+            // Refused: the value in force is shown again, the section keeps it.
+            QCOMPARE(boxes[box]->text(), shown);
+            HydraulicTestData::VerifySame(dialog->GetSectionData(), stored);
+        }
     }
 
     // Every number box of the section dialog and the element dialog takes
@@ -387,12 +412,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("1e308") << "1e308" << "«Внутренний Ø, мм»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000.";
         QTest::newRow("negative") << "-20" << "«Внутренний Ø, мм»:\nЗначение -20 вне допустимых пределов: от 0 до 10000.";
-        QTest::newRow("inf") << "inf"
-                             << "«Внутренний Ø, мм»:\n"
-                                "Значение \"inf\" не является числом. Введите число, например 0,5 или 0.5.";
-        QTest::newRow("nan") << "nan"
-                             << "«Внутренний Ø, мм»:\n"
-                                "Значение \"nan\" не является числом. Введите число, например 0,5 или 0.5.";
+        QTest::newRow("inf") << "inf" << "«Внутренний Ø, мм»:\nЗначение \"inf\" не является числом!";
+        QTest::newRow("nan") << "nan" << "«Внутренний Ø, мм»:\nЗначение \"nan\" не является числом!";
     }
 
     void numberBeyondTheRangeRefusedWhereTyped()
@@ -402,13 +423,13 @@ private slots:
         CSectionDialog* dialog = SectionDialog();
         dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
         QLineEdit* diameter = dialog->Form()->lineEdit_2;
-        QCOMPARE(diameter->text(), QStringLiteral("20.00"));
+        QCOMPARE(diameter->text(), QStringLiteral("20"));
         diameter->setText(text);
         QCOMPARE(dialog->GetSectionData().DiameterInner, 20.0); // never taken
         QuorelTest::ExpectMessageBox(message);
         emit diameter->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
-        QCOMPARE(diameter->text(), QStringLiteral("20.00"));
+        QCOMPARE(diameter->text(), QStringLiteral("20"));
         QCOMPARE(dialog->GetSectionData().DiameterInner, 20.0);
 
         // The element count: 2,000,000 like elements are beyond any network.
@@ -417,17 +438,18 @@ private slots:
         QLineEdit* count = picker->Form()->lineEdit;
         const QString shown = count->text();
         count->setText(QStringLiteral("2000000"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 2000000 вне допустимых пределов: от 0 до 1000000."));
+        const QString countRefusal = QStringLiteral("«Кол-во однотипных элементов»:\n"
+                                                    "Значение 2000000 вне допустимых пределов: от 0 до 1000000.");
+        QuorelTest::ExpectMessageBox(countRefusal);
         emit count->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение 2000000 вне допустимых пределов: от 0 до 1000000."));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), countRefusal);
         QCOMPARE(count->text(), shown);
     }
 
     // A length of -5 typed into the section dialog: the box's refusal where
     // it is typed names the field, the box shows the length in force again
-    // and the section keeps it; typed again and OK pressed at once, OK names
-    // the field too and the text stays as typed.
+    // and the section keeps it; typed again and OK pressed at once, OK ends
+    // the edit with the same refusal.
     void lengthRefusalNamesTheField()
     {
         CSectionDialog* dialog = SectionDialog();
@@ -447,11 +469,13 @@ private slots:
         QCOMPARE(dialog->GetSectionData().Length, inForce);
 
         length->setText(QStringLiteral("-5"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка, м»:\nЗначение \"-5\" должно быть больше нуля!"));
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка, м»:\n"
+                                                    "Значение -5 вне допустимых пределов: от 0 до 10000."));
         dialog->Form()->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("«Длина участка, м»:\nЗначение \"-5\" должно быть больше нуля!"));
-        QCOMPARE(length->text(), QStringLiteral("-5"));
+                 QStringLiteral("«Длина участка, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000."));
+        QCOMPARE(length->text(), shown);
+        QCOMPARE(dialog->GetSectionData().Length, inForce);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
@@ -493,22 +517,12 @@ private slots:
         bool active = false;
         const auto hide = ShowActive(dialog, active);
         QVERIFY(active);
-        const auto element = [dialog] {
-            CBranchData branch;
-            branch.Sections.insert(dialog->GetSectionData());
-            QDomDocument document;
-            QDomElement root = document.createElement(QStringLiteral("root"));
-            document.appendChild(root);
-            WriteHydraulicBranch(document, root, branch);
-            return document.toString();
-        };
+        const auto element = [dialog] { return SectionElement(dialog->GetSectionData()); };
         const QString before = element();
         auto* field = dialog->findChild<QLineEdit*>(box);
         QVERIFY(field && !field->isReadOnly());
         const QString shown = field->text();
-        const QString refusal = QStringLiteral("«%1»:\nЗначение \"abc\" не является числом. Введите число, например "
-                                               "0,5 или 0.5.")
-                                    .arg(caption);
+        const QString refusal = QStringLiteral("«%1»:\nЗначение \"abc\" не является числом!").arg(caption);
         QuorelTest::ClearAnswers();
         QuorelTest::ExpectMessageBox(refusal);
         field->setFocus();
@@ -523,6 +537,217 @@ private slots:
         // shown again after the refusal is the value in force, every digit.
         QCOMPARE(element(), before);
         QVERIFY(!Picker()->isVisible());
+    }
+
+    // The number fields of the section dialog: the box, the section's
+    // member, the field's caption and a number past its range whose
+    // beginning is a valid number (past a flow's million for the flows).
+    static void AddSectionFieldRows()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("beyond");
+        QTest::addColumn<int>("member");
+        const struct
+        {
+            const char* box;
+            const char* caption;
+            const char* beyond;
+        } rows[] = {
+            {"lineEdit_0", "Шероховатость, мм", "100005"},
+            {"lineEdit_2", "Внутренний Ø, мм", "100005"},
+            {"lineEdit_3", "Длина участка, м", "100005"},
+            {"lineEdit_4", "Превышение конечной точки над начальной, м", "100005"},
+            {"lineEdit_5", "Температура, °С", "100005"},
+            {"lineEdit_7", "Объемный, л/сек", "1000005"},
+            {"lineEdit_8", "Массовый, кг/сек", "1000005"},
+            {"lineEdit_14", "Тепловой поток, Вт", "1000000005"},
+            {"lineEdit_15", "Расчетный перепад темп., °С", "100005"},
+        };
+        int member = 0;
+        for (const auto& row : rows)
+            QTest::newRow(row.box) << QString::fromLatin1(row.box) << QString::fromUtf8(row.caption)
+                                   << QString::fromLatin1(row.beyond) << member++;
+    }
+
+    // The section's member a field shows.
+    static double& Member(CSectionData& section, int member)
+    {
+        double* members[] = {&section.Asperity,         &section.DiameterInner, &section.Length,
+                             &section.DifferenceHeights, &section.Temperature,   &section.ExpenseVolume,
+                             &section.ExpenseMass,       &section.TermalStream,  &section.DeltaC};
+        return *members[member];
+    }
+
+    // The section as its project element holds it.
+    static QString SectionElement(const CSectionData& section)
+    {
+        CBranchData branch;
+        branch.Sections.insert(section);
+        return BranchText(branch);
+    }
+
+    // A number past the field's range typed by keys + Tab: refused naming
+    // the field and quoting the number; the box shows the value in force
+    // and the section's element is as it was.
+    void numberPastTheRangeByKeys_data() { AddSectionFieldRows(); }
+
+    void numberPastTheRangeByKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, caption);
+        QFETCH(QString, beyond);
+        CSectionDialog* dialog = SectionDialog();
+        // "Другой" and the heat flow checked: every box takes typing.
+        dialog->SetSectionData(StoredSection(QStringLiteral("Другой"), 0.0125, 1), 0.5, kWater);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        const QString before = SectionElement(dialog->GetSectionData());
+        auto* field = dialog->findChild<QLineEdit*>(box);
+        QVERIFY(field && !field->isReadOnly() && field->isEnabled());
+        const QString shown = field->text();
+        const QString named = QStringLiteral("«%1»:\nЗначение %2 вне допустимых пределов: от ").arg(caption, beyond);
+        QuorelTest::ClearAnswers();
+        QuorelTest::ExpectMessageBox(named);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, beyond);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(QuorelTest::AnsweredTexts().first().startsWith(named), qPrintable(QuorelTest::AnsweredTexts().first()));
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(SectionElement(dialog->GetSectionData()), before);
+    }
+
+    // A stored 12.3456 (more digits than the box shows at most for most
+    // fields) is shown whole; the section dialog accepted untouched keeps
+    // it whole, and so do the branch dialog and the page: the project is not
+    // marked changed.
+    void untouchedSectionKeepsEveryDigit_data() { AddSectionFieldRows(); }
+
+    void untouchedSectionKeepsEveryDigit()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, member);
+        CSectionData stored = StoredSection(QStringLiteral("Другой"), 0.0125, 1);
+        Member(stored, member) = 12.3456;
+        CalcSectionHydraulics(stored); // its results follow it
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.Sections = {stored};
+        UpdateBranchTotals(branch);
+        m_module->ResetData();
+        m_module->m_Branches = {branch};
+        CTab_01* page = m_module->GetTab1();
+        page->OnActivated(1);
+        QVERIFY(!m_module->HasChanges());
+        page->Form()->m_pBranchsTable->setCurrentCell(0, 0);
+        QuorelTest::ClearAnswers();
+        QString shown;
+        bool sectionAccepted = false;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
+            branchDialog->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
+                shown = dialog->findChild<QLineEdit*>(box)->text();
+                dialog->Form()->m_pOkBtn->click();
+                sectionAccepted = dialog->result() == QDialog::Accepted && !dialog->isVisible();
+            });
+            branchDialog->Form()->m_pModSectionBtn->click();
+            branchDialog->Form()->m_pOkBtn->click();
+        });
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(shown, QStringLiteral("12.3456"));
+        QVERIFY(sectionAccepted);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2); // the two dialogs, no message
+        QCOMPARE(m_module->m_Branches.size(), std::size_t(1));
+        QCOMPARE(m_module->m_Branches.begin()->Sections.size(), std::size_t(1));
+        CSectionData kept = *m_module->m_Branches.begin()->Sections.begin();
+        QCOMPARE(Member(kept, member), 12.3456);
+        QCOMPARE(SectionElement(kept), SectionElement(stored));
+        QVERIFY(!m_module->HasChanges());
+    }
+
+    // Enter on a valid value typed by keys into any box presses OK alone:
+    // the section takes the value, nothing else opens.
+    void enterOnAValidValuePressesOnlyOk_data() { AddSectionFieldRows(); }
+
+    void enterOnAValidValuePressesOnlyOk()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, member);
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("Другой"), 0.0125, 1), 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        const int rows = dialog->Form()->m_pKMSTable->rowCount();
+        auto* field = dialog->findChild<QLineEdit*>(box);
+        QuorelTest::ClearAnswers();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("12.3456"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(!Picker()->isVisible());
+        QCOMPARE(dialog->Form()->m_pKMSTable->rowCount(), rows);
+        CSectionData taken = dialog->GetSectionData();
+        QCOMPARE(Member(taken, member), 12.3456);
+    }
+
+    // The element picker's count by keys: a count past the range (a valid
+    // beginning) + Enter refused naming the field, the element as it was; untouched OK keeps the element whole;
+    // Enter on a valid count presses OK alone.
+    void pickerCountByKeys()
+    {
+        CKmsDialog* picker = Picker();
+        CKmsElementData element = Convector(4);
+        element.QuantityHomogeneousElement = 3;
+        picker->SetKmsElement(element);
+        const CKmsElementData opened = picker->GetKmsElement();
+        bool active = false;
+        const auto hide = ShowActive(picker, active);
+        QVERIFY(active);
+        QLineEdit* count = picker->Form()->lineEdit;
+        QCOMPARE(count->text(), QStringLiteral("3"));
+        QuorelTest::ClearAnswers();
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("2000005"));
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Кол-во однотипных элементов»:\nЗначение 2000005 вне допустимых"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().first().startsWith(
+            QStringLiteral("«Кол-во однотипных элементов»:\nЗначение 2000005 вне допустимых пределов")));
+        QCOMPARE(count->text(), QStringLiteral("3"));
+        QCOMPARE(picker->GetKmsElement().QuantityHomogeneousElement, 3);
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, opened.KMSSumResult);
+
+        // Untouched OK: the element as it came (3 x 3.5 = 10.5).
+        QuorelTest::ClearAnswers();
+        picker->Form()->m_pOkBtn->click();
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        QCOMPARE(picker->GetKmsElement().QuantityHomogeneousElement, 3);
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, 10.5);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        // Enter on a valid count: OK alone (5 x 3.5 = 17.5).
+        picker->SetKmsElement(element);
+        picker->setResult(QDialog::Rejected);
+        const auto hideAgain = ShowActive(picker, active);
+        QVERIFY(active);
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("5"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QTRY_VERIFY(!picker->isVisible());
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        QCOMPARE(picker->GetKmsElement().QuantityHomogeneousElement, 5);
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, 17.5);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
     // Enter on a refused length says the refusal naming the field and goes
@@ -685,7 +910,7 @@ private slots:
         QCOMPARE(form->lineEdit_3->text(), QStringLiteral("14"));
         QCOMPARE(form->m_pTypeNumberLE->text(), QStringLiteral("Марка:"));
         QCOMPARE(picker->GetKmsElement().KMSSumResult, 14.0);
-        form->lineEdit->setText(QStringLiteral("3"));
+        Enter(form->lineEdit, QStringLiteral("3"));
         QCOMPARE(form->lineEdit_3->text(), QStringLiteral("10.5"));
         QCOMPARE(form->m_pSubTypeDeviceCmb->currentText(), QStringLiteral("Конвекторы"));
         form->m_pOkBtn->click();
@@ -737,7 +962,7 @@ private slots:
         QCOMPARE(values(picker->GetKmsElement()), values(element));
 
         picker->SetKmsElement(element);
-        form->lineEdit->setText(QStringLiteral("2"));
+        Enter(form->lineEdit, QStringLiteral("2"));
         QCOMPARE(form->lineEdit_3->text(), QStringLiteral("6.5"));
         QCOMPARE(picker->GetKmsElement().KMSElement, 3.25);
         QCOMPARE(picker->GetKmsElement().KMSSumResult, 6.5);
@@ -867,16 +1092,17 @@ private slots:
         CKmsDialog* picker = Picker();
         picker->SetKmsElement(CKmsElementData(1));
         Choose(picker->Form()->m_pTypeDeviceCmb, QStringLiteral("Стояки однотрубные отопительные"));
+        const QString shown = picker->Form()->lineEdit->text();
         picker->Form()->lineEdit->setText(QStringLiteral("два"));
         picker->setResult(QDialog::Rejected);
-        QuorelTest::ExpectMessageBox(QStringLiteral("Количество однотипных элементов \"два\" не является целым "
-                                                    "числом!"));
+        const QString refusal = QStringLiteral("«Кол-во однотипных элементов»:\nЗначение \"два\" не является числом!");
+        QuorelTest::ExpectMessageBox(refusal);
         picker->Form()->m_pOkBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Количество однотипных элементов \"два\" не является целым числом!")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
         QCOMPARE(picker->result(), int(QDialog::Rejected));
-        QCOMPARE(picker->Form()->lineEdit->text(), QStringLiteral("два"));
+        // The count in force is shown again.
+        QCOMPARE(picker->Form()->lineEdit->text(), shown);
     }
 
     // The count of like elements is whole: 2,5 typed is refused where it is
@@ -894,11 +1120,11 @@ private slots:
         count->setFocus();
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("2,5"));
-        QuorelTest::ExpectMessageBox(QStringLiteral("Количество однотипных элементов \"2,5\" не является целым "
-                                                    "числом!"));
+        const QString refusal =
+            QStringLiteral("«Кол-во однотипных элементов»:\nЗначение \"2,5\" не является целым числом!");
+        QuorelTest::ExpectMessageBox(refusal);
         QTest::keyClick(count, Qt::Key_Return);
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Количество однотипных элементов \"2,5\" не является целым числом!")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
         QCOMPARE(count->text(), QStringLiteral("3"));
         picker->setResult(QDialog::Rejected);
@@ -1077,7 +1303,7 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с таким именем уже существует!"));
         QCOMPARE(branchDialog->GetBranchData().Sections.size(), std::size_t(3));
 
-        // Deleting every section leaves totals of 0.00.
+        // Deleting every section leaves totals of 0.
         for (int i = 0; i < 3; ++i)
         {
             table->setCurrentCell(0, 0);
@@ -1086,7 +1312,7 @@ private slots:
         }
         QCOMPARE(table->rowCount(), 0);
         for (QLineEdit* box : {form->lineEdit_1, form->lineEdit_2, form->lineEdit_3, form->lineEdit_4})
-            QCOMPARE(box->text(), QStringLiteral("0.00"));
+            QCOMPARE(box->text(), QStringLiteral("0"));
     }
 
     void pageSystemRules_data()
