@@ -172,7 +172,7 @@ public:
             // cell's editor, leaves the sweep's keys to the wrong cell.)
             const bool emptied = !metBefore && input.value && input.kind == CNumberInput::EKind::Field;
             if (emptied)
-                probes << Probe{QString(), Qt::Key_Tab};
+                probes << Probe{QStringLiteral(""), Qt::Key_Tab}; // empty, not null: emptied
             probes << Probe{QStringLiteral("abc"), Qt::Key_Return};
             for (const Probe& probe : probes)
             {

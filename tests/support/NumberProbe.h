@@ -424,7 +424,8 @@ inline bool& LastCellMissed()
 
 // Types text into the input as a user does, then presses key (Tab or
 // Enter): the box or field given the keyboard, what it shows selected and
-// typed over; a cell's editor opened first. False when the input cannot
+// typed over (an empty text empties it, a null one leaves it untouched); a
+// cell's editor opened first. False when the input cannot
 // take the keyboard (the reason in why).
 inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key, QString& why,
                      bool pasted = false)
@@ -513,6 +514,8 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         // the key pressed.
         if (pasted && qobject_cast<QLineEdit*>(target))
             static_cast<QLineEdit*>(target)->insert(text);
+        else if (text.isNull())
+            ; // left untouched: only the key ends the edit
         else if (text.isEmpty())
             QTest::keyClick(target, Qt::Key_Delete); // the field emptied
         else

@@ -198,7 +198,7 @@ private slots:
         QVERIFY(ChooseItem(dialog.m_pComboBox1, QStringLiteral("Вода")));
         const int row = RowOf(dialog.m_pDataTableWidget, QStringLiteral("20"));
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \""));
+            QuorelTest::ExpectMessageBox(typed.isEmpty() ? QStringLiteral("Значение не задано.") : QStringLiteral("Значение \"%1\"").arg(typed));
         TypeIntoCell(dialog.m_pDataTableWidget, row, 2, typed);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         const CCoolantEntry* water = nullptr;

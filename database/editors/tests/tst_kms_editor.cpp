@@ -251,7 +251,7 @@ private slots:
         CKMSRedactorDialog d;
         d.LoadRecords(OneMark({CKmsEntry(QStringLiteral("15"), 1.3, QByteArray(), QString())}));
         if (refused)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \""));
+            QuorelTest::ExpectMessageBox(typed.isEmpty() ? QStringLiteral("Значение не задано.") : QStringLiteral("Значение \"%1\"").arg(typed));
         TypeIntoCell(d.m_pDataTableWidget, 0, 1, typed);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QCOMPARE(EditedMark(d).entries[0].KMS, stored);
