@@ -6,6 +6,7 @@
 // dialog whole at its opening size.
 
 #include "ClosingRows.h"
+#include "FieldValue.h"
 #include "FieldRange.h"
 #include "FieldTextFit.h"
 #include "ReaderRange.h"
@@ -87,8 +88,18 @@ inline QuorelAuxiliary::CValueRange FieldRangeOf(QWidget* window, const QString&
 {
     const QStringList parts = field.split(QLatin1Char(' '));
     if (parts.size() == 2)
-        return QuorelModuleSkeleton::GetColumnRange(window->findChild<QTableWidget*>(parts.first()),
-                                                    parts.last().toInt(), bound);
+    {
+        // A column whose cells are views of values: the range of its values.
+        const QTableWidget* table = window->findChild<QTableWidget*>(parts.first());
+        if (const QuorelModuleSkeleton::CFieldValue* value =
+                QuorelModuleSkeleton::FieldValueOfCell(table, 0, parts.last().toInt()))
+        {
+            if (bound)
+                *bound = true;
+            return value->Spec().range;
+        }
+        return QuorelModuleSkeleton::GetColumnRange(table, parts.last().toInt(), bound);
+    }
     return QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(window, qPrintable(field)), bound);
 }
 

@@ -119,15 +119,14 @@ private slots:
             QuorelTest::AnswerNextMessageBox();
             QMetaObject::invokeMethod(tempDiff, "editingFinished");
             QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
-            QCOMPARE(tempDiff->text(), QStringLiteral("20.00"));
+            QCOMPARE(tempDiff->text(), QStringLiteral("20"));
         }
         QCOMPARE(QuorelTest::AnsweredTexts(),
-                 (QStringList{QStringLiteral("Расчётный перепад температур \"0\" меньше 1 °C!\n"
+                 (QStringList{QStringLiteral("«Расчётный перепад температур»:\nРасчётный перепад температур \"0\" меньше 1 °C!\n"
                                              "Петли рассчитываются с перепадом не меньше 1 °C."),
-                              QStringLiteral("Расчётный перепад температур \"0,5\" меньше 1 °C!\n"
+                              QStringLiteral("«Расчётный перепад температур»:\nРасчётный перепад температур \"0.5\" меньше 1 °C!\n"
                                              "Петли рассчитываются с перепадом не меньше 1 °C."),
-                              QStringLiteral("Расчётный перепад температур \"-3\" меньше 1 °C!\n"
-                                             "Петли рассчитываются с перепадом не меньше 1 °C."),
+                              QStringLiteral("«Расчётный перепад температур»:\nЗначение -3 вне допустимых пределов: от 0 до 300."),
                               QStringLiteral("«Расчётный перепад температур»:\nЗначение \"десять\" не является числом!")}));
         QuorelTest::ClearAnswers();
         const CLoopData& again = *module->GetRooms().begin()->second.Loop.begin();
