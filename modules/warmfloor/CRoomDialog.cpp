@@ -2,7 +2,6 @@
 
 #include "CQuorelWarmFloor.h"
 #include "ClimateRecords.h"
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "ReferenceCombo.h"
 #include "SL_Climate.h"

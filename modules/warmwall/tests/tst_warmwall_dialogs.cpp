@@ -559,6 +559,52 @@ private slots:
         dialog->hide();
     }
 
+    // Enter on a value the field takes commits it and presses only
+    // «Принять»: no «Параметры слоя» opens, no layer is added, and the wall
+    // takes the value with every digit.
+    void enterOnTakenValueOpensNoOtherWindow_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("inlet");
+        QTest::addColumn<double>("outlet");
+        QTest::newRow("coolant in, 45.3456") << "m_pTemp2" << "45.3456" << 45.3456 << 35.125;
+        QTest::newRow("coolant out, 35.3456") << "m_pTemp3" << "35.3456" << 45.125 << 35.3456;
+    }
+
+    void enterOnTakenValueOpensNoOtherWindow()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, inlet);
+        QFETCH(double, outlet);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        dialog->SetTakenNames(QStringList());
+        dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTableWidget* before = Child<QTableWidget>(dialog, "m_pLayerBeforeTable");
+        QTableWidget* after = Child<QTableWidget>(dialog, "m_pLayerAfterTable");
+        const int layers = before->rowCount() + after->rowCount();
+
+        QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя")); // a window Enter must not open
+        QLineEdit* edit = Child<QLineEdit>(dialog, qPrintable(field));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(QuorelTest::PendingAnswers(), 1);
+        QuorelTest::ClearAnswers();
+        QCOMPARE(before->rowCount() + after->rowCount(), layers);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->m_wallData.TempHeatCarrierIN, inlet);
+        QCOMPARE(dialog->m_wallData.TempHeatCarrierOUT, outlet);
+        dialog->hide();
+    }
+
     // The wall's pipe as the project holds it: the wall dialog keeps the
     // pipe's type and numbers, whether the pipe database gives other numbers
     // for the type (PE-Xa 16x2.0 is 16 x 12 mm, roughness 0.007, λ 0.35
