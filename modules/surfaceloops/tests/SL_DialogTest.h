@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDomElement>
 #include <QFont>
+#include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -80,6 +81,35 @@ inline void CheckClosingAsks(const std::function<void()>& open, const char* fiel
         QVERIFY(kept);
     QCOMPARE(int(QuorelTest::AnsweredTexts().count(question)),
              change == QLatin1String("none") ? 0 : stayed ? 2 : 1);
+}
+
+// Enter on a value the field takes, typed by keys into the shown record
+// dialog: it commits the value and presses only the accept button; no
+// other window opens («Параметры слоя» would be refused) and the tables
+// keep their rows.
+inline void VerifyEnterPressesOnlyAccept(QDialog* dialog, const char* field, const QString& typed,
+                                         std::initializer_list<const char*> tables)
+{
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    int rows = 0;
+    for (const char* table : tables)
+        rows += Child<QTableWidget>(dialog, table)->rowCount();
+    QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
+    QLineEdit* edit = Child<QLineEdit>(dialog, field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(QuorelTest::PendingAnswers(), 1);
+    QuorelTest::ClearAnswers();
+    int rowsAfter = 0;
+    for (const char* table : tables)
+        rowsAfter += Child<QTableWidget>(dialog, table)->rowCount();
+    QCOMPARE(rowsAfter, rows);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    dialog->hide();
 }
 
 // The range a window's number field takes: "m_pName", a line edit, or

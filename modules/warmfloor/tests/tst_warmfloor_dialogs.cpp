@@ -89,15 +89,15 @@ CFloorRoomData RoomOfManyDigits(bool fluxMode)
 {
     CFloorRoomData room(QStringLiteral("A"));
     PutOnIntermediateSlab(room);
-    room.TempInRoom = 20.3456;
-    room.TempUnderRoom = 12.3456;
-    room.MainZone.PipeStep = 15.3456;
-    room.RegionalZone.PipeStep = 7.3456;
-    room.FlatSquareSumm = 20.3456;
-    room.RegionalZone.FlatSquare = 4.3456;
+    room.TempInRoom = 20.125;
+    room.TempUnderRoom = 5.125;
+    room.MainZone.PipeStep = 15.125;
+    room.RegionalZone.PipeStep = 7.5625;
+    room.FlatSquareSumm = 20.125;
+    room.RegionalZone.FlatSquare = 4.125;
     room.IsRZHidden = false;
     room.HeatFluxWndEnabled = fluxMode ? 1 : 0;
-    (fluxMode ? room.MainZone.HeatFluxUp : room.AverTempCoolant) = fluxMode ? 50.3456 : 35.3456;
+    (fluxMode ? room.MainZone.HeatFluxUp : room.AverTempCoolant) = fluxMode ? 50.125 : 35.125;
     room.LayerMaterialOver.insert(
         QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.3456, 0.93456));
     room.LayerMaterialUnder.insert(
@@ -691,21 +691,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
-        CFloorRoomData room(QStringLiteral("A"));
-        PutOnIntermediateSlab(room);
-        room.TempInRoom = 20.125;
-        room.TempUnderRoom = 5.125;
-        room.MainZone.PipeStep = 15.125;
-        room.RegionalZone.PipeStep = 7.5625;
-        room.FlatSquareSumm = 20.125;
-        room.RegionalZone.FlatSquare = 4.125;
-        room.IsRZHidden = false;
-        room.HeatFluxWndEnabled = fluxMode ? 1 : 0;
-        (fluxMode ? room.MainZone.HeatFluxUp : room.AverTempCoolant) = fluxMode ? 50.125 : 35.125;
-        room.LayerMaterialOver.insert(
-            QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93));
-        room.LayerMaterialUnder.insert(
-            QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04));
+        const CFloorRoomData room = RoomOfManyDigits(fluxMode);
         const auto typedOf = [fluxMode](const CFloorRoomData& r) {
             return Values{r.TempInRoom,          r.TempUnderRoom,         r.MainZone.PipeStep,
                           r.RegionalZone.PipeStep, r.FlatSquareSumm,      r.RegionalZone.FlatSquare,
@@ -916,7 +902,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("step");
         QTest::newRow("pipe step, 12.3456") << "m_pPipeStepM" << "12.3456" << 12.3456;
-        QTest::newRow("floor area, 21.3456") << "m_pFloorSquare" << "21.3456" << 15.3456;
+        QTest::newRow("floor area, 21.3456") << "m_pFloorSquare" << "21.3456" << 15.125;
     }
 
     void enterOnTakenValueOpensNoOtherWindow()
@@ -928,27 +914,10 @@ private slots:
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
         dialog->SetRoom(RoomOfManyDigits(false));
-        dialog->show();
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTableWidget* over = Child<QTableWidget>(dialog, "m_pLayerOverTable");
-        QTableWidget* under = Child<QTableWidget>(dialog, "m_pLayerUnderTable");
-        const int layers = over->rowCount() + under->rowCount();
-
-        QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя")); // a window Enter must not open
-        QLineEdit* edit = Child<QLineEdit>(dialog, qPrintable(field));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(QuorelTest::PendingAnswers(), 1);
-        QuorelTest::ClearAnswers();
-        QCOMPARE(over->rowCount() + under->rowCount(), layers);
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        VerifyEnterPressesOnlyAccept(dialog, qPrintable(field), typed, {"m_pLayerOverTable", "m_pLayerUnderTable"});
         QCOMPARE(dialog->GetRoom().MainZone.PipeStep, step);
         if (field == QLatin1String("m_pFloorSquare"))
             QCOMPARE(dialog->GetRoom().FlatSquareSumm, 21.3456);
-        dialog->hide();
     }
 
     // A number beyond a field's range is refused where it is typed, with the

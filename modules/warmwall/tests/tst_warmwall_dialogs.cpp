@@ -583,26 +583,9 @@ private slots:
         CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
         dialog->SetTakenNames(QStringList());
         dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
-        dialog->show();
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTableWidget* before = Child<QTableWidget>(dialog, "m_pLayerBeforeTable");
-        QTableWidget* after = Child<QTableWidget>(dialog, "m_pLayerAfterTable");
-        const int layers = before->rowCount() + after->rowCount();
-
-        QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя")); // a window Enter must not open
-        QLineEdit* edit = Child<QLineEdit>(dialog, qPrintable(field));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(QuorelTest::PendingAnswers(), 1);
-        QuorelTest::ClearAnswers();
-        QCOMPARE(before->rowCount() + after->rowCount(), layers);
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        VerifyEnterPressesOnlyAccept(dialog, qPrintable(field), typed, {"m_pLayerBeforeTable", "m_pLayerAfterTable"});
         QCOMPARE(dialog->m_wallData.TempHeatCarrierIN, inlet);
         QCOMPARE(dialog->m_wallData.TempHeatCarrierOUT, outlet);
-        dialog->hide();
     }
 
     // The wall's pipe as the project holds it: the wall dialog keeps the
