@@ -445,7 +445,8 @@ void CFieldValue::Bind(QLineEdit* edit)
     // another value (a page that takes over a field of the page it builds
     // on).
     ReleaseFieldGuard(edit);
-    for (QObject* child : edit->children())
+    const QObjectList children = edit->children();
+    for (QObject* child : children)
         if (dynamic_cast<CLineView*>(child))
             delete child;
     SetFieldRange(edit, m_spec.range);
