@@ -441,8 +441,14 @@ void CFieldValue::Bind(QLineEdit* edit)
 {
     if (!edit)
         return;
-    // One home: the field's old guard goes.
+    // One home: the field's old guard goes, and so does its view of
+    // another value (a page that takes over a field of the page it builds
+    // on).
     ReleaseFieldGuard(edit);
+    const QObjectList children = edit->children();
+    for (QObject* child : children)
+        if (dynamic_cast<CLineView*>(child))
+            delete child;
     SetFieldRange(edit, m_spec.range);
     edit->setProperty(ValueProperty, QVariant::fromValue<QObject*>(this));
     auto* view = new CLineView(this, edit);

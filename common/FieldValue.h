@@ -101,7 +101,8 @@ public:
     void MarkUnchanged();
     bool Changed() const;
 
-    // Views.
+    // Views. A line edit is the view of one value: binding it to this one
+    // ends its view of another.
     void Bind(QLineEdit* edit);
     void Bind(QAbstractSpinBox* box);
     void BindCell(QTableWidget* table, int row, int column);

@@ -6,6 +6,11 @@
 #include <QStringList>
 
 #include "FieldGuard.h"
+#include "FieldValue.h"
+
+#include <QObject>
+
+#include <vector>
 
 class QTableWidget;
 class QLineEdit;
@@ -62,6 +67,55 @@ bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, doub
 // layer) that the material database holds with a usable conductivity, as a
 // layer of thickness cm with the database's conductivity and the picker's
 // text. False, layer untouched, when the database holds none of them.
+// The layers of a layer table, each row's thickness and conductivity the
+// views of the row's own values (fields of the module's field table, whose
+// captions name the table and the column; a refusal adds the row): a cell
+// typed beyond its range is refused where it is typed, shows the value in
+// force again, and the layers are read from the values, never from the
+// cells' texts.
+class CLayerTableValues : public QObject
+{
+    Q_OBJECT
+
+public:
+    CLayerTableValues(QTableWidget* table, const QuorelModuleSkeleton::CFieldSpec& thickness,
+                      const QuorelModuleSkeleton::CFieldSpec& lambda, const QString& title, QObject* parent);
+
+    QTableWidget* Table() const { return m_table; }
+    // The table shows these layers (the rows it held are dropped).
+    void Fill(const QuorelMaterialDatabase::TLayerSet& layers);
+    // The layers as the values hold them, numbered 0, 1, 2 ... in row order.
+    QuorelMaterialDatabase::TLayerSet Layers() const;
+    // The layer picker adds a row (row -1) or changes the row, opening with
+    // its own name and values; true when the table changed.
+    bool Pick(CCommonDatabaseSet* databases, int row, double lambdaLimit);
+    void RemoveRow(int row);
+    // The value of a row's thickness (column 1) or conductivity (column 2).
+    QuorelModuleSkeleton::CFieldValue* Value(int row, int column) const;
+    // OK: every edit of a cell under way ends; false when one was refused.
+    bool FinishEdits();
+
+signals:
+    // A value of a row was committed.
+    void Changed();
+
+private:
+    struct CRow
+    {
+        QString name;
+        QuorelModuleSkeleton::CFieldValue* thickness = nullptr;
+        QuorelModuleSkeleton::CFieldValue* lambda = nullptr;
+    };
+    void AppendRow(const QString& name, double thickness, double lambda);
+    void Clear();
+
+    QTableWidget* m_table;
+    QuorelModuleSkeleton::CFieldSpec m_thickness;
+    QuorelModuleSkeleton::CFieldSpec m_lambda;
+    QString m_title;
+    std::vector<CRow> m_rows;
+};
+
 bool DatabaseLayer(CCommonDatabaseSet* databases, const QStringList& names, double thickness,
                    QuorelMaterialDatabase::CLayerData& layer);
 

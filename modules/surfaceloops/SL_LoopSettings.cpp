@@ -14,6 +14,13 @@ QString DefaultCoolant()
     return QCoreApplication::translate("QApplication", "Вода");
 }
 
+const QuorelModuleSkeleton::CFieldSpec& TempDiffField()
+{
+    static const QuorelModuleSkeleton::CFieldSpec field{"TempDiff", "Расчётный перепад температур",
+                                                        Ranges::TemperatureDifference, 2};
+    return field;
+}
+
 CLoopSettings::CLoopSettings() : CoolantType(DefaultCoolant())
 {
 }
@@ -36,7 +43,7 @@ bool ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings)
     const CLoopSettings defaults;
     bool ok = true;
     const double tempDiff = QuorelAuxiliary::ReadValueDoubleInRange(
-        moduleElement, QStringLiteral("TempDiff"), Ranges::TemperatureDifference, &ok, defaults.TempDiff);
+        moduleElement, QStringLiteral("TempDiff"), TempDiffField().range, &ok, defaults.TempDiff);
     settings.TempDiff = tempDiff > 0.0 ? tempDiff : defaults.TempDiff;
     const QString coolant =
         QuorelAuxiliary::ReadValueText(moduleElement, QStringLiteral("CoolantType"), defaults.CoolantType);

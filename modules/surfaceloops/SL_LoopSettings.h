@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldValue.h"
+
 #include <QString>
 
 class QDomDocument;
@@ -28,6 +30,10 @@ struct CLoopSettings
         return TempDiff == other.TempDiff && CoolantType == other.CoolantType;
     }
 };
+
+// The design temperature difference as the page's field and the reader
+// take it: its name, range and decimals.
+const QuorelModuleSkeleton::CFieldSpec& TempDiffField();
 
 // The coolant a new project starts with.
 QString DefaultCoolant();

@@ -2,7 +2,6 @@
 
 #include "CalculationModule.h"
 #include "CommonDatabaseSet.h"
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
 #include "LoopsDialog.h"
@@ -86,35 +85,20 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
         m_pUi->m_pTempDiff->setEnabled(false);
     }
     SetReadOnlyColours(m_pUi->m_pCommonPipeLength);
-    m_pUi->m_pTempDiff->setText(QStringLiteral("10"));
-    // The loops' temperature difference: a number within the range the
-    // project reader takes, and one the loops take (the underfloor loops at
-    // least 1 K), refused where it is typed; the difference in
-    // force is shown again. A finished edit recalculates the loops once, not
-    // every typed character.
-    QuorelModuleSkeleton::CFieldGuard tempDiff;
-    tempDiff.title = m_pMessage->GetTitle();
-    // A refusal that does not say the difference's name names its field.
-    const QString caption = QuorelModuleSkeleton::FieldCaption(m_pUi->label_4);
-    tempDiff.message = [this, caption](QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
-                                       QuorelAuxiliary::CValueRange range) {
-        double value = 0.0;
-        const QString named = QStringLiteral("«%1»:\n%2");
-        if (refusal == QuorelModuleSkeleton::FieldRefusal::OutOfRange)
-            return QuorelAuxiliary::ReadUserDouble(text, value) && !(LoopTempDiff(value) > 0.0)
-                       ? TempDiffText(text.trimmed())
-                       : named.arg(caption, QuorelAuxiliary::FieldNumberMessage(QuorelAuxiliary::FieldNumber::OutOfRange,
-                                                                                 text.trimmed(), range));
-        return named.arg(caption, MessageText(m_numbers.notANumber, text.trimmed(),
-                                              QCoreApplication::translate("SL_CLoopsPage",
-                                                                          "Значение \"%1\" не является числом!")));
-    };
-    tempDiff.refuse = [this](double value, const QString& text) {
-        return LoopTempDiff(value) > 0.0 ? QString() : TempDiffText(text);
-    };
-    tempDiff.inForce = [this] { return Number(Settings().TempDiff); };
-    tempDiff.taken = [this] { OnTempDiffChanged(m_pUi->m_pTempDiff->text()); };
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->m_pTempDiff, Ranges::TemperatureDifference, tempDiff);
+    // The loops' temperature difference: a view of the page's value,
+    // within the range the project reader takes, and one the loops take
+    // (the underfloor loops at least 1 K), refused where it is typed,
+    // naming the field; the difference in force is shown again. A finished
+    // edit recalculates the loops once, not every typed character.
+    m_pTempDiffValue = new QuorelModuleSkeleton::CFieldValue(TempDiffField(), this);
+    m_pTempDiffValue->SetTitle(m_pMessage->GetTitle());
+    // The refusal quotes the number as it was read.
+    m_pTempDiffValue->SetCheck([this](double value) {
+        return LoopTempDiff(value) > 0.0 ? QString() : TempDiffText(QuorelModuleSkeleton::FieldValueText(value, 12));
+    });
+    m_pTempDiffValue->SetValue(CLoopSettings().TempDiff);
+    m_pTempDiffValue->Bind(m_pUi->m_pTempDiff);
+    connect(m_pTempDiffValue, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CLoopsPage::OnTempDiffCommitted);
     m_pUi->m_pCommonPipeLength->setText(QStringLiteral("0"));
     for (QTableWidget* table : {m_pUi->m_pLoopsTable, m_pUi->m_pCollectorsTable})
     {
@@ -233,8 +217,7 @@ CSurface* CLoopsPage::CurrentSurface(TSurfaces& surfaces, bool quiet)
 void CLoopsPage::ResetPage()
 {
     m_collectors.clear();
-    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCoolantTypeCmb, m_pUi->m_pTempDiff,
-                  m_pUi->m_pCommonPipeLength},
+    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCoolantTypeCmb, m_pUi->m_pCommonPipeLength},
                  true);
     m_pUi->m_pLoopsTable->setRowCount(0);
     m_pUi->m_pCollectorsTable->setRowCount(0);
@@ -242,10 +225,9 @@ void CLoopsPage::ResetPage()
     m_pUi->m_pWallNameCmb->clear();
     if (m_pUi->m_pCoolantTypeCmb->count() > 0)
         m_pUi->m_pCoolantTypeCmb->setCurrentIndex(0);
-    m_pUi->m_pTempDiff->setText(QStringLiteral("10"));
+    m_pTempDiffValue->SetValue(CLoopSettings().TempDiff);
     m_pUi->m_pCommonPipeLength->setText(QStringLiteral("0"));
-    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCoolantTypeCmb, m_pUi->m_pTempDiff,
-                  m_pUi->m_pCommonPipeLength},
+    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCoolantTypeCmb, m_pUi->m_pCommonPipeLength},
                  false);
 }
 
@@ -255,11 +237,7 @@ void CLoopsPage::OnActivated(int nCode)
         return;
     FillCoolantCombo();
     if (!m_walls)
-    {
-        const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
-        m_pUi->m_pTempDiff->setText(Number(Settings().TempDiff));
-        m_pUi->m_pTempDiff->blockSignals(blocked);
-    }
+        m_pTempDiffValue->SetValue(Settings().TempDiff);
     FillRoomList();
 }
 
@@ -325,11 +303,7 @@ void CLoopsPage::ShowSurface()
     m_coolantRow = SurfaceCoolant(*surface);
     m_pUi->m_pCommonPipeLength->setText(Number(surface->PipeLengthCommon));
     if (m_walls)
-    {
-        const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
-        m_pUi->m_pTempDiff->setText(Number(surface->TempDiff));
-        m_pUi->m_pTempDiff->blockSignals(blocked);
-    }
+        m_pTempDiffValue->SetValue(surface->TempDiff);
 }
 
 void CLoopsPage::FillLoopTables()
@@ -574,21 +548,11 @@ void CLoopsPage::OnCoolantTypeComboChanged(int nIndex)
     Critical(m_numbers.coolantRefused, this);
 }
 
-void CLoopsPage::OnTempDiffChanged(const QString& text)
+void CLoopsPage::OnTempDiffCommitted(double value)
 {
-    Q_UNUSED(text);
     if (m_walls)
         return;
     const double previous = Settings().TempDiff;
-    const auto restore = [this, previous] {
-        const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
-        m_pUi->m_pTempDiff->setText(Number(previous));
-        m_pUi->m_pTempDiff->blockSignals(blocked);
-    };
-    // The field's guard has refused what it does not take.
-    double value = previous;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTempDiff, value))
-        return;
     if (value == previous)
         return;
     Settings().TempDiff = value;
@@ -597,8 +561,9 @@ void CLoopsPage::OnTempDiffChanged(const QString& text)
         ModuleDataChanged();
         return;
     }
+    // Loops that cannot be calculated with it keep the difference in force.
     Settings().TempDiff = previous;
-    restore();
+    m_pTempDiffValue->SetValue(previous);
 }
 
 void CLoopsPage::Report(QuorelInterfaces::ReportOutput kind)

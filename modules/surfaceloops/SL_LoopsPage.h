@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoolantDatabase.h"
+#include "FieldValue.h"
 #include "IReportManager.h"
 #include "MessageTable.h"
 #include "SL_Collectors.h"
@@ -84,7 +85,9 @@ public slots:
     void OnRoomNameChanged(int nIndex);
     void OnWallNameChanged(int nIndex);
     void OnCoolantTypeComboChanged(int nIndex);
-    void OnTempDiffChanged(const QString& text);
+    // The temperature difference committed: the loops are calculated with
+    // it, every digit of it.
+    void OnTempDiffCommitted(double value);
 
 protected:
     // What the module gives the page.
@@ -147,6 +150,8 @@ private:
 
     QScopedPointer<Ui::SL_CLoopsPage> m_pUi;
     QSharedPointer<QuorelInterfaces::CMessageTable> m_pMessage;
+    // The loops' temperature difference the page's field is a view of.
+    QuorelModuleSkeleton::CFieldValue* m_pTempDiffValue = nullptr;
     CLoopsPageMessages m_numbers;
     bool m_walls = false;
     TCollectorSet m_collectors;

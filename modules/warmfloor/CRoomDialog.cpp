@@ -2,7 +2,6 @@
 
 #include "CQuorelWarmFloor.h"
 #include "ClimateRecords.h"
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "ReferenceCombo.h"
 #include "SL_Climate.h"
@@ -11,6 +10,7 @@
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
+#include "WF_Fields.h"
 #include "WidgetWidth.h"
 #include "ui_WF_CRoomDialog.h"
 
@@ -29,34 +29,18 @@ namespace
 
 namespace Ranges = QuorelSurfaceLoops::Ranges;
 
-// A box being typed into: empty counts as 0, anything else must be a number
-// within the range the box is bound to.
-bool TypedNumber(const QLineEdit* box, const QString& text, double& value)
-{
-    Q_UNUSED(text);
-    return QuorelModuleSkeleton::GuardedFieldValue(box, value);
-}
+using QuorelModuleSkeleton::CFieldValue;
 
-// The boxes show the room's numbers with two decimals: a box whose text is
-// still the one its value is shown as keeps the value with all its digits.
-bool ShowsValue(const QString& text, double value)
-{
-    return text == RoomFieldText(value);
-}
-
-// A box's text taken into the room's value: kept while the box shows the
-// value, the number typed otherwise. False (value untouched) for a text
-// that is no number within the box's range.
-bool TakeTypedNumber(const QLineEdit* box, const QString& text, double& value)
-{
-    if (ShowsValue(text, value))
-        return true;
-    double typed = 0.0;
-    if (!TypedNumber(box, text, typed))
-        return false;
-    value = typed;
-    return true;
-}
+// The room's typed numbers by their keys in the field table.
+const std::pair<const char*, double CFloorRoomData::*> RoomValues[] = {
+    {"TempInRoom", &CFloorRoomData::TempInRoom},
+    {"TempUnderRoom", &CFloorRoomData::TempUnderRoom},
+    {"FlatSquareSumm", &CFloorRoomData::FlatSquareSumm},
+    {"AverTempCoolant", &CFloorRoomData::AverTempCoolant}};
+const std::pair<const char*, double CFloorZoneData::*> MainZoneValues[] = {
+    {"MainZone/PipeStep", &CFloorZoneData::PipeStep}, {"MainZone/HeatFluxUp", &CFloorZoneData::HeatFluxUp}};
+const std::pair<const char*, double CFloorZoneData::*> EdgeZoneValues[] = {
+    {"RegionalZone/PipeStep", &CFloorZoneData::PipeStep}, {"RegionalZone/FlatSquare", &CFloorZoneData::FlatSquare}};
 
 void KeepBlackText(QLineEdit* box)
 {
@@ -69,7 +53,8 @@ void KeepBlackText(QLineEdit* box)
 } // namespace
 
 CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WF_CRoomDialog), m_pModule(module), m_pMessage(messages), m_slabs(SlabTypes())
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WF_CRoomDialog), m_pModule(module),
+      m_pMessage(messages), m_values(this, &Fields(), messages->GetTitle()), m_slabs(SlabTypes())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -89,43 +74,63 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     KeepBlackText(m_pUi->m_pAverTempCoolant);
     KeepBlackText(m_pUi->m_pHeatFluxUpM);
 
-    // Every number box takes the range the project reader reads its value
-    // with: a finished edit beyond it is refused where it is typed. The
-    // pipe's boxes show the pipe database's values and are bound the same.
+    // Every number the user types is a view of the room's value, within
+    // the range the project reader reads it back with: a finished edit
+    // writes the room, a refused one names the field and quotes the text.
+    // The pipe's boxes show the pipe database's values and are bound the
+    // same.
     const QString title = m_pMessage->GetTitle();
-    const QString notANumber = m_pMessage->GetText(26);
-    // A refusal names the field by its label (the edge zone's with the
-    // zone's name).
-    using QuorelModuleSkeleton::FieldCaption;
-    const QString edge = m_pUi->m_pRegionalZoneGB->title() + QStringLiteral(": ");
-    const struct
-    {
-        QLineEdit* box;
-        QuorelAuxiliary::CValueRange range;
-        QString caption;
-    } numbers[] = {{m_pUi->m_pTempInside, Ranges::Temperature, FieldCaption(m_pUi->label_2)},
-                   {m_pUi->m_pTempUnder, Ranges::Temperature, FieldCaption(m_pUi->label_3)},
-                   {m_pUi->m_pPipeStepM, Ranges::PipeStep, FieldCaption(m_pUi->label_4)},
-                   {m_pUi->m_pPipeStepR, Ranges::PipeStep, edge + FieldCaption(m_pUi->label_11)},
-                   {m_pUi->m_pFloorSquare, Ranges::Area, FieldCaption(m_pUi->label_5)},
-                   {m_pUi->m_pFloorSquareR, Ranges::Area, edge + FieldCaption(m_pUi->label_12)},
-                   {m_pUi->m_pAverTempCoolant, Ranges::Temperature, FieldCaption(m_pUi->label_21)},
-                   {m_pUi->m_pHeatFluxUpM, Ranges::UpwardFlux, FieldCaption(m_pUi->label_22)}};
-    for (const auto& number : numbers)
-    {
-        QuorelModuleSkeleton::CFieldGuard guard;
-        guard.title = title;
-        guard.notANumber = notANumber;
-        guard.field = number.caption;
-        guard.emptyAllowed = true;
-        QuorelModuleSkeleton::GuardNumberField(number.box, number.range, guard);
-    }
+    const std::pair<const char*, QLineEdit*> views[] = {{"TempInRoom", m_pUi->m_pTempInside},
+                                                        {"TempUnderRoom", m_pUi->m_pTempUnder},
+                                                        {"MainZone/PipeStep", m_pUi->m_pPipeStepM},
+                                                        {"RegionalZone/PipeStep", m_pUi->m_pPipeStepR},
+                                                        {"FlatSquareSumm", m_pUi->m_pFloorSquare},
+                                                        {"RegionalZone/FlatSquare", m_pUi->m_pFloorSquareR},
+                                                        {"AverTempCoolant", m_pUi->m_pAverTempCoolant},
+                                                        {"MainZone/HeatFluxUp", m_pUi->m_pHeatFluxUpM}};
+    for (const auto& view : views)
+        m_values[view.first]->Bind(view.second);
+    for (const auto& typed : {"TempInRoom", "TempUnderRoom", "FlatSquareSumm"})
+        connect(m_values[typed], &CFieldValue::Committed, this, [this, typed](double value) {
+            for (const auto& member : RoomValues)
+                if (qstrcmp(member.first, typed) == 0)
+                    m_room.*member.second = value;
+            ResetResults();
+        });
+    for (const auto& typed : EdgeZoneValues)
+        connect(m_values[typed.first], &CFieldValue::Committed, this, [this, member = typed.second](double value) {
+            m_room.RegionalZone.*member = value;
+            ClearEdgeResults();
+            UpdateResultDisplay();
+        });
+    connect(m_values["MainZone/PipeStep"], &CFieldValue::Committed, this, [this](double value) {
+        // The edge zone's step follows with all its digits.
+        m_room.MainZone.PipeStep = value;
+        m_room.RegionalZone.PipeStep = value * 0.5;
+        m_values["RegionalZone/PipeStep"]->SetValue(m_room.RegionalZone.PipeStep);
+        ResetResults();
+    });
+    connect(m_values["AverTempCoolant"], &CFieldValue::Committed, this,
+            [this](double value) { ModeValueCommitted(false, value); });
+    connect(m_values["MainZone/HeatFluxUp"], &CFieldValue::Committed, this,
+            [this](double value) { ModeValueCommitted(true, value); });
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamOutside, Ranges::PipeDiameter);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamInside, Ranges::PipeDiameter);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pUndulation, Ranges::PipeRoughness);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pLambda, Ranges::PipeConductivity);
-    for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
-        QuorelSurfaceLoops::GuardLayerTable(table, title, notANumber);
+    // The layers' thickness and conductivity cells are views of each row's
+    // values; a change of a layer clears the results.
+    m_pLayersOver = new QuorelSurfaceLoops::CLayerTableValues(
+        m_pUi->m_pLayerOverTable, Fields().Field("LayerMaterialOver@Thickness"),
+        Fields().Field("LayerMaterialOver@Lambda"), title, this);
+    m_pLayersUnder = new QuorelSurfaceLoops::CLayerTableValues(
+        m_pUi->m_pLayerUnderTable, Fields().Field("LayerMaterialUnder@Thickness"),
+        Fields().Field("LayerMaterialUnder@Lambda"), title, this);
+    for (QuorelSurfaceLoops::CLayerTableValues* layers : {m_pLayersOver, m_pLayersUnder})
+        connect(layers, &QuorelSurfaceLoops::CLayerTableValues::Changed, this, [this, layers] {
+            (layers == m_pLayersOver ? m_room.LayerMaterialOver : m_room.LayerMaterialUnder) = layers->Layers();
+            ResetResults();
+        });
 
     connect(m_pUi->m_pLayerOAddBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOAdd);
     connect(m_pUi->m_pLayerODelBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnODelete);
@@ -143,15 +148,7 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
             &CRoomDialog::slotOverlapeComboChanged);
     connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedU);
     connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedO);
-    connect(m_pUi->m_pFloorSquare, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeFloorSquare);
-    connect(m_pUi->m_pFloorSquareR, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeFloorSquareR);
     connect(m_pUi->m_pRoomName, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeRoomName);
-    connect(m_pUi->m_pTempInside, &QLineEdit::textChanged, this, &CRoomDialog::slotChangetempInside);
-    connect(m_pUi->m_pTempUnder, &QLineEdit::textChanged, this, &CRoomDialog::slotChangetempUnder);
-    connect(m_pUi->m_pPipeStepR, &QLineEdit::textChanged, this, &CRoomDialog::slotChangePipeStepR);
-    connect(m_pUi->m_pPipeStepM, &QLineEdit::textChanged, this, &CRoomDialog::slotChangePipeStepM);
-    connect(m_pUi->m_pAverTempCoolant, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeEbTempHeat);
-    connect(m_pUi->m_pHeatFluxUpM, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeEbHeatflux);
 
     m_pClimateNotice = new QLabel(m_pUi->groupBox_4);
     m_pClimateNotice->setObjectName(QStringLiteral("m_pClimateNotice"));
@@ -159,7 +156,7 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     m_pClimateNotice->setFont(m_pUi->label_2->font());
     m_pClimateNotice->hide();
     m_pUi->f4->addWidget(m_pClimateNotice, m_pUi->f4->rowCount(), 0, 1, 2);
-    connect(m_pUi->m_pTempUnder, &QLineEdit::textChanged, this, &CRoomDialog::ShowClimateNotice);
+    connect(m_values["TempUnderRoom"], &CFieldValue::Committed, this, &CRoomDialog::ShowClimateNotice);
     connect(m_pUi->m_pOverlapeTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRoomDialog::ShowClimateNotice);
 }
@@ -186,9 +183,7 @@ void CRoomDialog::BlockInputSignals(bool block)
 {
     for (QObject* widget : std::initializer_list<QObject*>{
              m_pUi->m_pOverlapeTypeCmb, m_pUi->m_pPipeMaterialCmb, m_pUi->m_pLayerOverTable,
-             m_pUi->m_pLayerUnderTable, m_pUi->m_pFloorSquare, m_pUi->m_pFloorSquareR, m_pUi->m_pRoomName,
-             m_pUi->m_pTempInside, m_pUi->m_pTempUnder, m_pUi->m_pPipeStepR, m_pUi->m_pPipeStepM,
-             m_pUi->m_pAverTempCoolant, m_pUi->m_pHeatFluxUpM, m_pUi->m_pRegionalZoneGB})
+             m_pUi->m_pLayerUnderTable, m_pUi->m_pRoomName, m_pUi->m_pRegionalZoneGB})
         widget->blockSignals(block);
 }
 
@@ -225,17 +220,18 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     QuorelAuxiliary::FitComboToItems(m_pUi->m_pPipeMaterialCmb);
 
     m_pUi->m_pRoomName->setText(m_room.RoomName);
-    m_pUi->m_pPipeStepR->setText(RoomFieldText(m_room.RegionalZone.PipeStep));
-    m_pUi->m_pFloorSquareR->setText(RoomFieldText(m_room.RegionalZone.FlatSquare));
-    m_pUi->m_pPipeStepM->setText(RoomFieldText(m_room.MainZone.PipeStep));
-    m_pUi->m_pTempInside->setText(RoomFieldText(m_room.TempInRoom));
-    m_pUi->m_pTempUnder->setText(RoomFieldText(m_room.TempUnderRoom));
-    m_pUi->m_pFloorSquare->setText(RoomFieldText(m_room.FlatSquareSumm));
+    // The room's numbers with every digit they have.
+    for (const auto& typed : RoomValues)
+        m_values[typed.first]->SetValue(m_room.*typed.second);
+    for (const auto& typed : MainZoneValues)
+        m_values[typed.first]->SetValue(m_room.MainZone.*typed.second);
+    for (const auto& typed : EdgeZoneValues)
+        m_values[typed.first]->SetValue(m_room.RegionalZone.*typed.second);
     m_pUi->m_pRegionalZoneGB->setChecked(!m_room.IsRZHidden);
     UpdateResultDisplay();
 
-    QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerOverTable, m_room.LayerMaterialOver);
-    QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerUnderTable, m_room.LayerMaterialUnder);
+    m_pLayersOver->Fill(m_room.LayerMaterialOver);
+    m_pLayersUnder->Fill(m_room.LayerMaterialUnder);
 
     const bool fluxMode = m_room.HeatFluxWndEnabled != 0;
     if (m_room.AverTempCoolant != 0.0 || m_room.MainZone.HeatFluxUp != 0.0)
@@ -252,7 +248,8 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
         m_pUi->m_pHeatFluxUpM->setEnabled(true);
         m_pUi->m_pAverTempCoolant->setEnabled(true);
     }
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    UpdateResultDisplay();
+    m_values.MarkUnchanged();
     ShowClimateNotice();
 }
 
@@ -263,10 +260,9 @@ void CRoomDialog::ShowClimateNotice()
     // another, the dialog says so beside it.
     const double climate =
         QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
-    double shown = 0.0;
+    const CFieldValue* below = m_values["TempUnderRoom"];
     const bool differs = m_room.OverlapeType == GroundSlabType() && QuorelClimateDatabase::ClimateValueKnown(climate)
-        && !m_pUi->m_pTempUnder->text().trimmed().isEmpty()
-        && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTempUnder, shown) && shown != climate;
+        && below->IsGiven() && below->Value() != climate;
     if (differs)
         m_pClimateNotice->setText(m_pMessage->GetText(33, QuorelAuxiliary::ShownValue(climate, 2)));
     m_pClimateNotice->setVisible(differs);
@@ -284,14 +280,16 @@ void CRoomDialog::UpdateResultDisplay()
     m_pUi->m_pFloorTempMinR->setText(RoomFieldText(edge.TempFloorMin));
     m_pUi->m_pFloorTempAverR->setText(RoomFieldText((edge.TempFloorMax + edge.TempFloorMin) / 2.0));
     m_pUi->m_pHeatFluxAver->setText(RoomFieldText(edge.HeatFluxAver));
-    // The mode boxes are rewritten without passing through their slots:
-    // which of them is in use changes only when the user types.
-    const bool tempBlocked = m_pUi->m_pAverTempCoolant->blockSignals(true);
-    const bool fluxBlocked = m_pUi->m_pHeatFluxUpM->blockSignals(true);
-    m_pUi->m_pAverTempCoolant->setText(RoomFieldText(m_room.AverTempCoolant));
-    m_pUi->m_pHeatFluxUpM->setText(RoomFieldText(main.HeatFluxUp));
-    m_pUi->m_pAverTempCoolant->blockSignals(tempBlocked);
-    m_pUi->m_pHeatFluxUpM->blockSignals(fluxBlocked);
+    // The mode values show what the room holds (the one not given is the
+    // calculation's result): which of them is in use changes only when the
+    // user types.
+    // A mode box out of use shows the calculation's result as the other
+    // results are shown; the room keeps it whole.
+    const auto showMode = [this](const char* key, QLineEdit* box, double value) {
+        m_values[key]->SetValue(box->isEnabled() ? value : RoomFieldText(value).toDouble());
+    };
+    showMode("AverTempCoolant", m_pUi->m_pAverTempCoolant, m_room.AverTempCoolant);
+    showMode("MainZone/HeatFluxUp", m_pUi->m_pHeatFluxUpM, main.HeatFluxUp);
     m_pUi->m_pHeatFluxDownM->setText(RoomFieldText(main.HeatFluxDown));
     m_pUi->m_pHeatFluxSummM->setText(RoomFieldText(main.HeatFluxSum));
     m_pUi->m_pHeatFluxSummPogM->setText(RoomFieldText(main.HeatFluxPog));
@@ -327,8 +325,8 @@ double CRoomDialog::UnderLayerLimit() const
 
 void CRoomDialog::slotClickedBtnOAdd()
 {
-    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerOverTable, -1, -1.0))
-        ResetResults();
+    if (m_pLayersOver->Pick(m_pModule->GetDatabases(), -1, -1.0))
+        LayersChanged();
 }
 
 bool CRoomDialog::ChosenLayerRow(QTableWidget* table, int& row)
@@ -345,8 +343,8 @@ void CRoomDialog::slotClickedBtnOModify()
     int row = -1;
     if (!ChosenLayerRow(m_pUi->m_pLayerOverTable, row))
         return;
-    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerOverTable, row, -1.0))
-        ResetResults();
+    if (m_pLayersOver->Pick(m_pModule->GetDatabases(), row, -1.0))
+        LayersChanged();
 }
 
 void CRoomDialog::DeleteLayer(QTableWidget* table)
@@ -357,7 +355,14 @@ void CRoomDialog::DeleteLayer(QTableWidget* table)
     if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(3), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    table->removeRow(row);
+    (table == m_pUi->m_pLayerOverTable ? m_pLayersOver : m_pLayersUnder)->RemoveRow(row);
+    LayersChanged();
+}
+
+void CRoomDialog::LayersChanged()
+{
+    m_room.LayerMaterialOver = m_pLayersOver->Layers();
+    m_room.LayerMaterialUnder = m_pLayersUnder->Layers();
     ResetResults();
 }
 
@@ -368,8 +373,8 @@ void CRoomDialog::slotClickedBtnODelete()
 
 void CRoomDialog::slotClickedBtnUAdd()
 {
-    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerUnderTable, -1, UnderLayerLimit()))
-        ResetResults();
+    if (m_pLayersUnder->Pick(m_pModule->GetDatabases(), -1, UnderLayerLimit()))
+        LayersChanged();
 }
 
 void CRoomDialog::slotClickedBtnUModify()
@@ -377,8 +382,8 @@ void CRoomDialog::slotClickedBtnUModify()
     int row = -1;
     if (!ChosenLayerRow(m_pUi->m_pLayerUnderTable, row))
         return;
-    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerUnderTable, row, UnderLayerLimit()))
-        ResetResults();
+    if (m_pLayersUnder->Pick(m_pModule->GetDatabases(), row, UnderLayerLimit()))
+        LayersChanged();
 }
 
 void CRoomDialog::slotClickedBtnUDelete()
@@ -402,47 +407,44 @@ void CRoomDialog::slotCellDoubleClickedU(int nRow, int nCol)
 
 bool CRoomDialog::ReadInputs()
 {
-    struct Box
-    {
-        QLineEdit* box;
-        double* value;
-    };
-    std::vector<Box> boxes = {{m_pUi->m_pTempInside, &m_room.TempInRoom},
-                              {m_pUi->m_pTempUnder, &m_room.TempUnderRoom},
-                              {m_pUi->m_pPipeStepM, &m_room.MainZone.PipeStep},
-                              {m_pUi->m_pFloorSquare, &m_room.FlatSquareSumm}};
+    // An edit still under way ends as leaving its field would (said where
+    // it is refused); the room takes the values in force.
+    bool finished = m_values.FinishEdits();
+    finished = m_pLayersOver->FinishEdits() && finished;
+    finished = m_pLayersUnder->FinishEdits() && finished;
+    if (!finished)
+        return false;
+    std::vector<const char*> needed = {"TempInRoom", "TempUnderRoom", "MainZone/PipeStep", "FlatSquareSumm"};
     if (m_pUi->m_pRegionalZoneGB->isChecked())
-    {
-        boxes.push_back({m_pUi->m_pPipeStepR, &m_room.RegionalZone.PipeStep});
-        boxes.push_back({m_pUi->m_pFloorSquareR, &m_room.RegionalZone.FlatSquare});
-    }
+        needed.insert(needed.end(), {"RegionalZone/PipeStep", "RegionalZone/FlatSquare"});
     if (m_pUi->m_pAverTempCoolant->isEnabled())
-        boxes.push_back({m_pUi->m_pAverTempCoolant, &m_room.AverTempCoolant});
+        needed.push_back("AverTempCoolant");
     if (m_pUi->m_pHeatFluxUpM->isEnabled())
-        boxes.push_back({m_pUi->m_pHeatFluxUpM, &m_room.MainZone.HeatFluxUp});
-    for (const Box& entry : boxes)
+        needed.push_back("MainZone/HeatFluxUp");
+    // A field left empty gives no value: the calculation needs one.
+    for (const char* key : needed)
     {
-        double value = 0.0;
-        // An untouched box keeps the room's value in full precision.
-        if (ShowsValue(entry.box->text(), *entry.value))
+        CFieldValue* value = m_values[key];
+        if (value->IsGiven())
             continue;
-        // A box left empty gives no value: the calculation needs one.
-        if (!QuorelModuleSkeleton::CheckGivenField(entry.box, value))
-            return false;
-        *entry.value = value;
+        QMessageBox::warning(this, m_pMessage->GetTitle(), value->RefusalText(QString()), QMessageBox::Ok);
+        return false;
     }
-    for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
+    for (const char* key : needed)
     {
-        QuorelMaterialDatabase::TLayerSet layers;
-        int row = 0;
-        int column = 0;
-        if (!QuorelSurfaceLoops::LayersFromTable(table, layers, &row, &column))
-        {
-            QuorelModuleSkeleton::CheckGuardedColumns(table);
-            return false;
-        }
-        (table == m_pUi->m_pLayerOverTable ? m_room.LayerMaterialOver : m_room.LayerMaterialUnder) = layers;
+        const double value = m_values[key]->Value();
+        for (const auto& typed : RoomValues)
+            if (qstrcmp(typed.first, key) == 0)
+                m_room.*typed.second = value;
+        for (const auto& typed : MainZoneValues)
+            if (qstrcmp(typed.first, key) == 0)
+                m_room.MainZone.*typed.second = value;
+        for (const auto& typed : EdgeZoneValues)
+            if (qstrcmp(typed.first, key) == 0)
+                m_room.RegionalZone.*typed.second = value;
     }
+    m_room.LayerMaterialOver = m_pLayersOver->Layers();
+    m_room.LayerMaterialUnder = m_pLayersUnder->Layers();
     return true;
 }
 
@@ -559,7 +561,7 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
         if (settlementKnown)
         {
             m_room.TempUnderRoom = 0.0;
-            m_pUi->m_pTempUnder->setText(RoomFieldText(0.0));
+            m_values["TempUnderRoom"]->SetValue(0.0);
         }
         return;
     }
@@ -568,92 +570,28 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
     if (QuorelClimateDatabase::ClimateValueKnown(street))
     {
         m_room.TempUnderRoom = street;
-        m_pUi->m_pTempUnder->setText(RoomFieldText(street));
+        m_values["TempUnderRoom"]->SetValue(street);
         return;
     }
     // No value in the climate database: the box stays empty for the user to type.
-    m_pUi->m_pTempUnder->setText(QString());
+    m_values["TempUnderRoom"]->SetNotGiven();
     QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(28), QMessageBox::Ok);
 }
 
-void CRoomDialog::slotChangeEbTempHeat(const QString& text)
+void CRoomDialog::ModeValueCommitted(bool flux, double value)
 {
-    if (!TakeTypedNumber(m_pUi->m_pAverTempCoolant, text, m_room.AverTempCoolant))
-        return;
-    BlockInputSignals(true);
-    m_pUi->m_pHeatFluxUpM->setText(QStringLiteral("0"));
-    if (m_room.AverTempCoolant != 0.0)
-        m_pUi->m_pHeatFluxUpM->setEnabled(false);
-    else
-    {
-        ResetResults();
-        m_pUi->m_pHeatFluxUpM->setEnabled(true);
-    }
-    BlockInputSignals(false);
-}
-
-void CRoomDialog::slotChangeEbHeatflux(const QString& text)
-{
-    if (!TakeTypedNumber(m_pUi->m_pHeatFluxUpM, text, m_room.MainZone.HeatFluxUp))
-        return;
-    BlockInputSignals(true);
-    m_pUi->m_pAverTempCoolant->setText(QStringLiteral("0"));
-    if (m_room.MainZone.HeatFluxUp != 0.0)
-        m_pUi->m_pAverTempCoolant->setEnabled(false);
-    else
-    {
-        ResetResults();
-        m_pUi->m_pAverTempCoolant->setEnabled(true);
-    }
-    BlockInputSignals(false);
+    // The value given sets the mode: the other box shows 0 and is out of
+    // use while the value is not 0 (the calculation gives it).
+    (flux ? m_room.MainZone.HeatFluxUp : m_room.AverTempCoolant) = value;
+    (flux ? m_room.AverTempCoolant : m_room.MainZone.HeatFluxUp) = 0.0;
+    QLineEdit* other = flux ? m_pUi->m_pAverTempCoolant : m_pUi->m_pHeatFluxUpM;
+    other->setEnabled(value == 0.0);
+    ResetResults();
 }
 
 void CRoomDialog::slotChangeRoomName(const QString& text)
 {
     m_room.RoomName = text;
-}
-
-void CRoomDialog::slotChangetempInside(const QString& text)
-{
-    TakeTypedNumber(m_pUi->m_pTempInside, text, m_room.TempInRoom);
-    ResetResults();
-}
-
-void CRoomDialog::slotChangetempUnder(const QString& text)
-{
-    TakeTypedNumber(m_pUi->m_pTempUnder, text, m_room.TempUnderRoom);
-    ResetResults();
-}
-
-void CRoomDialog::slotChangePipeStepR(const QString& text)
-{
-    TakeTypedNumber(m_pUi->m_pPipeStepR, text, m_room.RegionalZone.PipeStep);
-    ClearEdgeResults();
-    UpdateResultDisplay();
-}
-
-void CRoomDialog::slotChangePipeStepM(const QString& text)
-{
-    if (TakeTypedNumber(m_pUi->m_pPipeStepM, text, m_room.MainZone.PipeStep))
-    {
-        // The edge zone's step follows with all its digits.
-        m_room.RegionalZone.PipeStep = m_room.MainZone.PipeStep * 0.5;
-        m_pUi->m_pPipeStepR->setText(RoomFieldText(m_room.RegionalZone.PipeStep));
-    }
-    ResetResults();
-}
-
-void CRoomDialog::slotChangeFloorSquare(const QString& text)
-{
-    TakeTypedNumber(m_pUi->m_pFloorSquare, text, m_room.FlatSquareSumm);
-    ResetResults();
-}
-
-void CRoomDialog::slotChangeFloorSquareR(const QString& text)
-{
-    TakeTypedNumber(m_pUi->m_pFloorSquareR, text, m_room.RegionalZone.FlatSquare);
-    ClearEdgeResults();
-    UpdateResultDisplay();
 }
 
 } // namespace QuorelWarmFloor

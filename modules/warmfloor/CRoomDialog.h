@@ -1,6 +1,8 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "RecordDialog.h"
+#include "SL_LayerTable.h"
 #include "SL_Pipes.h"
 #include "WF_Calculation.h"
 #include "WF_DataTypes.h"
@@ -47,6 +49,11 @@ public:
     void UpdateResultDisplay();
 
     Ui::WF_CRoomDialog* Form() const { return m_pUi.data(); }
+    // The layers over (over) or under the pipes.
+    QuorelSurfaceLoops::CLayerTableValues* LayerValues(bool over) const
+    {
+        return over ? m_pLayersOver : m_pLayersUnder;
+    }
 
 public slots:
     void slotClickedBtnOAdd();
@@ -62,15 +69,7 @@ public slots:
     void slotOverlapeComboChanged(int nIndex);
     void slotCellDoubleClickedO(int nRow, int nCol);
     void slotCellDoubleClickedU(int nRow, int nCol);
-    void slotChangeEbTempHeat(const QString& text);
-    void slotChangeEbHeatflux(const QString& text);
     void slotChangeRoomName(const QString& text);
-    void slotChangetempInside(const QString& text);
-    void slotChangetempUnder(const QString& text);
-    void slotChangePipeStepR(const QString& text);
-    void slotChangePipeStepM(const QString& text);
-    void slotChangeFloorSquare(const QString& text);
-    void slotChangeFloorSquareR(const QString& text);
 
 protected:
     // Opened with its title bar on the screen, in the middle of the
@@ -79,12 +78,18 @@ protected:
 
 private:
     void ClearEdgeResults();
+    // A mode value committed: the upward flux (flux) or the mean coolant
+    // temperature given, the other one out of use while it is not 0.
+    void ModeValueCommitted(bool flux, double value);
+    // A layer added, changed or removed: the room takes the tables' layers.
+    void LayersChanged();
     void DeleteLayer(QTableWidget* table);
     // The current row of a layer table; false after saying that none is chosen.
     bool ChosenLayerRow(QTableWidget* table, int& row);
     double UnderLayerLimit() const;
-    // Reads every number box and both layer tables into the working room;
-    // false after a message naming the first text that is not a number.
+    // Ends the edits under way and takes every value and both layer tables
+    // into the working room; false after a message naming the first field
+    // refused or left empty.
     bool ReadInputs();
     void ShowMessage(int number, bool critical = false);
     // Under the temperatures: where a floor on the ground has another
@@ -96,6 +101,10 @@ private:
     CQuorelWarmFloor* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CFloorRoomData m_room;
+    // The typed numbers of the room and the values of its layer tables.
+    QuorelModuleSkeleton::CFieldValues m_values;
+    QuorelSurfaceLoops::CLayerTableValues* m_pLayersOver = nullptr;
+    QuorelSurfaceLoops::CLayerTableValues* m_pLayersUnder = nullptr;
     QString m_storedName;
     // The pipe of the room as it came in: kept while its type is chosen.
     QuorelSurfaceLoops::CStoredPipe m_storedPipe;

@@ -4,6 +4,7 @@
 #include "SL_Ranges.h"
 #include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
+#include "WF_Fields.h"
 #include "UserNumber.h"
 #include "XmlValue.h"
 
@@ -89,13 +90,13 @@ void WriteFloorZone(QuorelAuxiliary::CProjectElementWriter& writer, const CFloor
 bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone)
 {
     bool ok = true;
-    zone.FlatSquare = ReadNumber(zoneElement, "FlatSquare", Ranges::Area, &ok, zone.FlatSquare);
+    zone.FlatSquare = ReadNumber(zoneElement, "FlatSquare", FieldRange("RegionalZone/FlatSquare"), &ok, zone.FlatSquare);
     zone.HeatFluxAver = ReadNumber(zoneElement, "HeatFluxAver", Ranges::Result, &ok, zone.HeatFluxAver);
     zone.HeatFluxDown = ReadNumber(zoneElement, "HeatFluxDown", Ranges::Result, &ok, zone.HeatFluxDown);
     zone.HeatFluxPog = ReadNumber(zoneElement, "HeatFluxPog", Ranges::Result, &ok, zone.HeatFluxPog);
     zone.HeatFluxSum = ReadNumber(zoneElement, "HeatFluxSum", Ranges::Result, &ok, zone.HeatFluxSum);
-    zone.HeatFluxUp = ReadNumber(zoneElement, "HeatFluxUp", Ranges::UpwardFlux, &ok, zone.HeatFluxUp);
-    zone.PipeStep = ReadNumber(zoneElement, "PipeStep", Ranges::PipeStep, &ok, zone.PipeStep);
+    zone.HeatFluxUp = ReadNumber(zoneElement, "HeatFluxUp", FieldRange("MainZone/HeatFluxUp"), &ok, zone.HeatFluxUp);
+    zone.PipeStep = ReadNumber(zoneElement, "PipeStep", FieldRange("MainZone/PipeStep"), &ok, zone.PipeStep);
     zone.TempFloorMax = ReadNumber(zoneElement, "TempFloorMax", Ranges::SignedResult, &ok, zone.TempFloorMax);
     zone.TempFloorMin = ReadNumber(zoneElement, "TempFloorMin", Ranges::SignedResult, &ok, zone.TempFloorMin);
     return ok;
@@ -145,13 +146,13 @@ bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
     room.HeatFluxWndEnabled = QuorelAuxiliary::ReadValueIntInRange(roomElement, QStringLiteral("HeatFluxWndEnabled"),
                                                                    Ranges::Switch, &ok, room.HeatFluxWndEnabled);
     room.OverlapeAlpha = ReadNumber(roomElement, "OverlapeAlpha", Ranges::SlabAlpha, &ok, room.OverlapeAlpha);
-    room.AverTempCoolant = ReadNumber(roomElement, "AverTempCoolant", Ranges::Temperature, &ok, room.AverTempCoolant);
+    room.AverTempCoolant = ReadNumber(roomElement, "AverTempCoolant", FieldRange("AverTempCoolant"), &ok, room.AverTempCoolant);
     room.PipeLambda = ReadNumber(roomElement, "PipeLambda", Ranges::PipeConductivity, &ok, room.PipeLambda);
     room.PipeDiamInside = ReadNumber(roomElement, "PipeDiamInside", Ranges::PipeDiameter, &ok, room.PipeDiamInside);
     room.PipeDiamOutside = ReadNumber(roomElement, "PipeDiamOutside", Ranges::PipeDiameter, &ok, room.PipeDiamOutside);
     room.PipeUndulation = ReadNumber(roomElement, "PipeUndulation", Ranges::PipeRoughness, &ok, room.PipeUndulation);
-    room.TempInRoom = ReadNumber(roomElement, "TempInRoom", Ranges::Temperature, &ok, room.TempInRoom);
-    room.TempUnderRoom = ReadNumber(roomElement, "TempUnderRoom", Ranges::Temperature, &ok, room.TempUnderRoom);
+    room.TempInRoom = ReadNumber(roomElement, "TempInRoom", FieldRange("TempInRoom"), &ok, room.TempInRoom);
+    room.TempUnderRoom = ReadNumber(roomElement, "TempUnderRoom", FieldRange("TempUnderRoom"), &ok, room.TempUnderRoom);
     ReadRoomTempDiff(roomElement, room, &ok);
     room.PipeLengthCommon = ReadNumber(roomElement, "PipeLengthCommon", Ranges::PipeLength, &ok, room.PipeLengthCommon);
     room.CoolantType = ReadValueText(roomElement, QStringLiteral("CoolantType"), room.CoolantType);
@@ -161,7 +162,7 @@ bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
     room.IsRZHidden = QuorelAuxiliary::ReadValueIntInRange(roomElement, QStringLiteral("IsRZHidden"), Ranges::Switch,
                                                            &ok, room.IsRZHidden ? 1 : 0)
         != 0;
-    room.FlatSquareSumm = ReadNumber(roomElement, "FlatSquareSumm", Ranges::Area, &ok, room.FlatSquareSumm);
+    room.FlatSquareSumm = ReadNumber(roomElement, "FlatSquareSumm", FieldRange("FlatSquareSumm"), &ok, room.FlatSquareSumm);
 
     ok = ReadLayerElements(roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver) && ok;
     ok = ReadLayerElements(roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder) && ok;

@@ -2,7 +2,6 @@
 
 #include "CQuorelWarmWall.h"
 #include "ClimateRecords.h"
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "LayerDialog.h"
 #include "SL_Climate.h"
@@ -81,7 +80,6 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     // it with: a finished edit beyond it is refused where it is typed. The
     // pipe's boxes show the pipe database's values and are bound the same.
     const QString title = m_pMessage->GetTitle();
-    const QString notANumber = m_pMessage->GetText(28);
     // The temperatures and the net pipe length are views of the wall's
     // values: a finished edit writes the wall, a refused one names the field.
     const std::pair<const char*, QLineEdit*> views[] = {{"TempAfterWall", m_pUi->m_pTemp1},
@@ -105,17 +103,16 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamInside, Ranges::PipeDiameter);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pUndulation, Ranges::PipeRoughness);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pLambda, Ranges::PipeConductivity);
-    for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
-        QuorelSurfaceLoops::GuardLayerTable(table, title, notANumber);
-    // An empty zone cell counts as 0; a refused one is named by its column
-    // and row.
-    for (const auto& zone : {std::make_pair(0, "PipeStep"), std::make_pair(1, "ZoneSquare")})
-    {
-        QuorelModuleSkeleton::CFieldGuard zoneGuard =
-            QuorelSurfaceLoops::ColumnGuard(m_pUi->m_pZonesTable, zone.first, title, notANumber);
-        zoneGuard.emptyAllowed = true;
-        QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, zone.first, FieldRange(zone.second), zoneGuard);
-    }
+    // The layers' thickness and conductivity cells are views of each row's
+    // values, named by their table, column and row.
+    m_pLayersUnder = new QuorelSurfaceLoops::CLayerTableValues(
+        m_pUi->m_pLayerBeforeTable, Fields().Field("LayerMaterialUnder@Thickness"),
+        Fields().Field("LayerMaterialUnder@Lambda"), title, this);
+    m_pLayersOver = new QuorelSurfaceLoops::CLayerTableValues(
+        m_pUi->m_pLayerAfterTable, Fields().Field("LayerMaterialOver@Thickness"),
+        Fields().Field("LayerMaterialOver@Lambda"), title, this);
+    for (QuorelSurfaceLoops::CLayerTableValues* layers : {m_pLayersUnder, m_pLayersOver})
+        connect(layers, &QuorelSurfaceLoops::CLayerTableValues::Changed, this, &CWallDialog::LayersChanged);
 
     // Under the temperatures: where the street temperature differs from the
     // climate database's.
@@ -137,20 +134,55 @@ void CWallDialog::NotANumber(const QString& text, bool interactive)
 
 double CWallDialog::TypedZonesPipeLength() const
 {
-    // Zone cells that hold no number yet count as no zone, as in the
-    // calculation.
-    const QTableWidget* table = m_pUi->m_pZonesTable;
+    return ZonesPipeLength(TypedZones());
+}
+
+TWallZoneSet CWallDialog::TypedZones() const
+{
     TWallZoneSet zones;
-    for (int row = 0; row < table->rowCount(); ++row)
+    for (std::size_t row = 0; row < m_zoneValues.size(); ++row)
     {
         CWallZoneData zone;
         zone.WallZoneID = static_cast<unsigned int>(row);
-        if (!QuorelModuleSkeleton::GuardedCellValue(table, row, 0, zone.PipeStep)
-            || !QuorelModuleSkeleton::GuardedCellValue(table, row, 1, zone.ZoneSquare))
-            continue;
+        zone.PipeStep = m_zoneValues[row].first->Value();
+        zone.ZoneSquare = m_zoneValues[row].second->Value();
         zones.insert(zone);
     }
-    return ZonesPipeLength(zones);
+    return zones;
+}
+
+void CWallDialog::AppendZoneRow(const CWallZoneData& zone)
+{
+    const int row = m_pUi->m_pZones2Table->rowCount();
+    m_pUi->m_pZonesTable->insertRow(row);
+    m_pUi->m_pZones2Table->insertRow(row);
+    QuorelModuleSkeleton::CFieldValue* values[2] = {nullptr, nullptr};
+    const std::pair<const char*, double> typed[] = {{"PipeStep", zone.PipeStep}, {"ZoneSquare", zone.ZoneSquare}};
+    for (int column = 0; column < 2; ++column)
+    {
+        auto* value = new QuorelModuleSkeleton::CFieldValue(Fields().Field(typed[column].first), this);
+        value->SetTitle(m_pMessage->GetTitle());
+        value->SetValue(typed[column].second);
+        value->BindCell(m_pUi->m_pZonesTable, row, column);
+        values[column] = value;
+    }
+    m_zoneValues.emplace_back(values[0], values[1]);
+    FillZoneRow(row, zone);
+}
+
+void CWallDialog::FillZones(const TWallZoneSet& zones)
+{
+    // Every row's values are made again: a row's refusal names its row.
+    for (const auto& row : m_zoneValues)
+    {
+        delete row.first;
+        delete row.second;
+    }
+    m_zoneValues.clear();
+    m_pUi->m_pZonesTable->setRowCount(0);
+    m_pUi->m_pZones2Table->setRowCount(0);
+    for (const CWallZoneData& zone : zones)
+        AppendZoneRow(zone);
 }
 
 QString CWallDialog::PipeLengthRefusal(double value) const
@@ -203,20 +235,10 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
     OnPipeComboChanged(m_pUi->m_pPipeMaterialCmb->currentIndex());
 
     UpdateData(false);
-    QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerBeforeTable, m_wallData.LayersUnder);
-    QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerAfterTable, m_wallData.LayersOver);
-    m_pUi->m_pZonesTable->setRowCount(0);
-    m_pUi->m_pZones2Table->setRowCount(0);
-    for (const CWallZoneData& zone : m_wallData.WallZones)
-    {
-        const int row = m_pUi->m_pZones2Table->rowCount();
-        m_pUi->m_pZonesTable->insertRow(row);
-        m_pUi->m_pZones2Table->insertRow(row);
-        FillZoneRow(row, zone);
-    }
+    m_pLayersUnder->Fill(m_wallData.LayersUnder);
+    m_pLayersOver->Fill(m_wallData.LayersOver);
+    FillZones(m_wallData.WallZones);
     CalcResistances();
-    // The layer and zone tables' texts in force.
-    QuorelModuleSkeleton::RememberFieldTexts(this);
     m_bLoading = false;
     ShowClimateNotice();
 }
@@ -285,12 +307,7 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
 
 void CWallDialog::FillZoneRow(int row, const CWallZoneData& zone)
 {
-    // The zone's step and area with the digits they have (three decimals,
-    // more where the wall's value has more): the table is read back.
-    const double first[] = {zone.PipeStep, zone.ZoneSquare};
-    for (int column = 0; column < 2; ++column)
-        m_pUi->m_pZonesTable->setItem(row, column,
-                                      new QTableWidgetItem(ZoneInputText(first[column])));
+    // The zone's step and area are views of the row's values (AppendZoneRow).
     const double results[] = {zone.TempIN,         zone.TempOUT,       zone.TempAVR,
                               zone.HeatFluxBefore, zone.HeatFluxAfter, zone.TempWallSurfaceBefore,
                               zone.TempWallSurfaceAfter};
@@ -316,43 +333,19 @@ void CWallDialog::CalcResistances()
 
 bool CWallDialog::ReadTables(bool interactive)
 {
-    for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
+    // A cell's edit still under way ends as leaving it would (said where it
+    // is refused); the wall takes the values in force.
+    bool finished = m_pLayersUnder->FinishEdits();
+    finished = m_pLayersOver->FinishEdits() && finished;
+    for (const auto& row : m_zoneValues)
     {
-        QuorelMaterialDatabase::TLayerSet layers;
-        int row = 0;
-        int column = 0;
-        if (!QuorelSurfaceLoops::LayersFromTable(table, layers, &row, &column))
-        {
-            if (interactive)
-                QuorelModuleSkeleton::CheckGuardedColumns(table);
-            return false;
-        }
-        (table == m_pUi->m_pLayerBeforeTable ? m_wallData.LayersUnder : m_wallData.LayersOver) = layers;
+        finished = row.first->FinishEdit() && finished;
+        finished = row.second->FinishEdit() && finished;
     }
-    // Zones: an empty cell counts as 0; any other text must be a number its
-    // column takes.
-    QTableWidget* zonesTable = m_pUi->m_pZonesTable;
-    TWallZoneSet zones;
-    for (int row = 0; row < zonesTable->rowCount(); ++row)
-    {
-        CWallZoneData zone;
-        zone.WallZoneID = static_cast<unsigned int>(row);
-        for (int column = 0; column < 2; ++column)
-        {
-            double value = 0.0;
-            if (zonesTable->item(row, column)
-                && !QuorelModuleSkeleton::GuardedCellValue(zonesTable, row, column, value))
-            {
-                if (interactive)
-                    QuorelModuleSkeleton::CheckGuardedColumns(zonesTable);
-                return false;
-            }
-            (column == 0 ? zone.PipeStep : zone.ZoneSquare) = value;
-        }
-        zones.insert(zone);
-    }
-    m_wallData.WallZones = zones;
-    return true;
+    m_wallData.LayersUnder = m_pLayersUnder->Layers();
+    m_wallData.LayersOver = m_pLayersOver->Layers();
+    m_wallData.WallZones = TypedZones();
+    return finished || !interactive;
 }
 
 bool CWallDialog::Calculate(bool interactive)
@@ -370,15 +363,7 @@ bool CWallDialog::Calculate(bool interactive)
         m_wallData = before;
         return false;
     }
-    m_pUi->m_pZonesTable->setRowCount(0);
-    m_pUi->m_pZones2Table->setRowCount(0);
-    for (const CWallZoneData& zone : m_wallData.WallZones)
-    {
-        const int row = m_pUi->m_pZones2Table->rowCount();
-        m_pUi->m_pZonesTable->insertRow(row);
-        m_pUi->m_pZones2Table->insertRow(row);
-        FillZoneRow(row, zone);
-    }
+    FillZones(m_wallData.WallZones);
     UpdateData(false);
     return true;
 }
@@ -452,7 +437,7 @@ void CWallDialog::LayersChanged()
 
 void CWallDialog::OnBnClickedBtnBeforeAdd()
 {
-    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerBeforeTable, -1, -1.0))
+    if (m_pLayersUnder->Pick(m_pModule->GetDatabases(), -1, -1.0))
         LayersChanged();
 }
 
@@ -468,20 +453,20 @@ bool CWallDialog::ChosenLayerRow(QTableWidget* table, int& row)
 void CWallDialog::OnBnClickedBtnBeforeModify()
 {
     int row = -1;
-    if (ChosenLayerRow(m_pUi->m_pLayerBeforeTable, row) && QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerBeforeTable, row, -1.0))
+    if (ChosenLayerRow(m_pUi->m_pLayerBeforeTable, row) && m_pLayersUnder->Pick(m_pModule->GetDatabases(), row, -1.0))
         LayersChanged();
 }
 
 void CWallDialog::OnBnClickedBtnAfterAdd()
 {
-    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerAfterTable, -1, -1.0))
+    if (m_pLayersOver->Pick(m_pModule->GetDatabases(), -1, -1.0))
         LayersChanged();
 }
 
 void CWallDialog::OnBnClickedBtnAfterModify()
 {
     int row = -1;
-    if (ChosenLayerRow(m_pUi->m_pLayerAfterTable, row) && QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerAfterTable, row, -1.0))
+    if (ChosenLayerRow(m_pUi->m_pLayerAfterTable, row) && m_pLayersOver->Pick(m_pModule->GetDatabases(), row, -1.0))
         LayersChanged();
 }
 
@@ -494,7 +479,7 @@ void CWallDialog::DeleteLayer(QTableWidget* table)
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    table->removeRow(row);
+    (table == m_pUi->m_pLayerBeforeTable ? m_pLayersUnder : m_pLayersOver)->RemoveRow(row);
     LayersChanged();
 }
 
@@ -510,19 +495,45 @@ void CWallDialog::OnBnClickedBtnAfterDelete()
 
 void CWallDialog::OnBnClickedBtnZoneAdd()
 {
-    const int row = m_pUi->m_pZones2Table->rowCount();
-    m_pUi->m_pZonesTable->insertRow(row);
-    m_pUi->m_pZones2Table->insertRow(row);
-    FillZoneRow(row, CWallZoneData());
+    AppendZoneRow(CWallZoneData());
 }
 
 void CWallDialog::OnBnClickedBtnZoneDelete()
 {
     const int row = m_pUi->m_pZonesTable->currentRow();
-    if (row < 0)
+    if (row < 0 || row >= int(m_zoneValues.size()))
         return;
-    m_pUi->m_pZonesTable->removeRow(row);
-    m_pUi->m_pZones2Table->removeRow(row);
+    TWallZoneSet zones;
+    unsigned int id = 0;
+    for (std::size_t index = 0; index < m_zoneValues.size(); ++index)
+    {
+        if (int(index) == row)
+            continue;
+        CWallZoneData zone;
+        zone.WallZoneID = id++;
+        zone.PipeStep = m_zoneValues[index].first->Value();
+        zone.ZoneSquare = m_zoneValues[index].second->Value();
+        zones.insert(zone);
+    }
+    // The results of the rows kept stay until the next calculation.
+    std::vector<QStringList> results;
+    for (int index = 0; index < m_pUi->m_pZones2Table->rowCount(); ++index)
+    {
+        if (index == row)
+            continue;
+        QStringList texts;
+        for (int column = 0; column < m_pUi->m_pZones2Table->columnCount(); ++column)
+        {
+            const QTableWidgetItem* item = m_pUi->m_pZones2Table->item(index, column);
+            texts << (item ? item->text() : QString());
+        }
+        results.push_back(texts);
+    }
+    FillZones(zones);
+    for (int index = 0; index < int(results.size()) && index < m_pUi->m_pZones2Table->rowCount(); ++index)
+        for (int column = 0; column < results[index].size(); ++column)
+            if (QTableWidgetItem* item = m_pUi->m_pZones2Table->item(index, column))
+                item->setText(results[index].at(column));
 }
 
 void CWallDialog::OnCellDoubleClickedBefore(int nRow, int nCol)

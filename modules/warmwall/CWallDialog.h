@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "RecordDialog.h"
+#include "SL_LayerTable.h"
 #include "SL_Pipes.h"
 #include "WW_Calculation.h"
 #include "WW_DataTypes.h"
@@ -11,6 +12,9 @@
 #include <QStringList>
 #include <QScopedPointer>
 #include <QSharedPointer>
+
+#include <utility>
+#include <vector>
 
 namespace Ui
 {
@@ -56,6 +60,11 @@ public:
     void FillZoneRow(int row, const CWallZoneData& zone);
 
     Ui::WW_CWallDialog* Form() const { return m_pUi.data(); }
+    // The layers in front of (before) or behind the pipes.
+    QuorelSurfaceLoops::CLayerTableValues* LayerValues(bool before) const
+    {
+        return before ? m_pLayersUnder : m_pLayersOver;
+    }
     double StreetTemperature() const { return m_dTempStreet; }
 
     CHeatedWallData m_wallData;
@@ -91,8 +100,14 @@ private:
     void LayersChanged();
     void DeleteLayer(QTableWidget* table);
     void NotANumber(const QString& text, bool interactive);
-    // The net pipe length the zones as typed give, m.
+    // The net pipe length the zones' values give, m.
     double TypedZonesPipeLength() const;
+    // The zones' tables show these zones; each row's step and area are
+    // views of the row's own values.
+    void FillZones(const TWallZoneSet& zones);
+    void AppendZoneRow(const CWallZoneData& zone);
+    // The zones as their values hold them, numbered in row order.
+    TWallZoneSet TypedZones() const;
     // The refusal of a typed net pipe length other than the zones' own.
     QString PipeLengthRefusal(double value) const;
 
@@ -101,6 +116,11 @@ private:
     QSharedPointer<CMessage> m_pMessage;
     // The typed numbers of the wall: its temperatures and net pipe length.
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The layers in front of (under) and behind (over) the pipes, and each
+    // zone row's step and area.
+    QuorelSurfaceLoops::CLayerTableValues* m_pLayersUnder = nullptr;
+    QuorelSurfaceLoops::CLayerTableValues* m_pLayersOver = nullptr;
+    std::vector<std::pair<QuorelModuleSkeleton::CFieldValue*, QuorelModuleSkeleton::CFieldValue*>> m_zoneValues;
     // The pipe of the wall as it came in: kept while its type is chosen.
     QuorelSurfaceLoops::CStoredPipe m_storedPipe;
     QWidget* m_pParentWidget = nullptr;

@@ -17,9 +17,14 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"TempHeatCarrierIN", "t°C теплон. на входе в контур", Ranges::Temperature, 2},
         {"TempHeatCarrierOUT", "t°C теплон. на выходе из контура", Ranges::Temperature, 2},
         {"PipeLengthCommon", "Сумм. длина труб нетто, м", Ranges::PipeLength, 3},
-        // A zone of a wall.
-        {"PipeStep", "Шаг труб, см", Ranges::PipeStep, 3},
-        {"ZoneSquare", "S зоны, м2", Ranges::Area, 3},
+        // A zone of a wall (a row of the zones' table).
+        {"PipeStep", "Зоны по высоте: Шаг труб, см", Ranges::PipeStep, 3},
+        {"ZoneSquare", "Зоны по высоте: S зоны, м2", Ranges::Area, 3},
+        // The layer tables in front of and behind the pipes.
+        {"LayerMaterialUnder@Thickness", "Слои перед трубами: Толщина, см", Ranges::LayerThickness, 3},
+        {"LayerMaterialUnder@Lambda", "Слои перед трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
+        {"LayerMaterialOver@Thickness", "Слои за трубами: Толщина, см", Ranges::LayerThickness, 3},
+        {"LayerMaterialOver@Lambda", "Слои за трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
     };
     return fields;
 }

@@ -201,6 +201,37 @@ private slots:
         QCOMPARE(committed.count(), 0);
     }
 
+    // A field bound to a second value is that value's view alone: an edit
+    // commits it and leaves the first one as it was, and only one refusal
+    // is said.
+    void fieldBoundAgainIsTheViewOfOneValue()
+    {
+        QLineEdit edit;
+        CFieldValue first(kFields.Field("Length"));
+        first.SetValue(10);
+        first.Bind(&edit);
+        CFieldValue second(kFields.Field("Length"));
+        second.SetValue(15);
+        second.Bind(&edit);
+        QCOMPARE(edit.text(), QStringLiteral("15"));
+        QCOMPARE(QuorelModuleSkeleton::FieldValueOf(&edit), &second);
+        QSignalSpy firstCommitted(&first, &CFieldValue::Committed);
+        edit.setText(QStringLiteral("12.3456"));
+        emit edit.textEdited(edit.text());
+        emit edit.editingFinished();
+        QCOMPARE(second.Value(), 12.3456);
+        QCOMPARE(first.Value(), 10.0);
+        QCOMPARE(firstCommitted.count(), 0);
+        first.SetValue(11);
+        QCOMPARE(edit.text(), QStringLiteral("12.3456"));
+        edit.setText(QStringLiteral("abc"));
+        emit edit.textEdited(edit.text());
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка»:\nЗначение \"abc\""));
+        emit edit.editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(second.Value(), 12.3456);
+    }
+
     // A module's own check refuses a number the range takes.
     void moduleCheckRefuses()
     {

@@ -6,6 +6,7 @@
 // dialog whole at its opening size.
 
 #include "ClosingRows.h"
+#include "FieldValue.h"
 #include "FieldRange.h"
 #include "FieldTextFit.h"
 #include "ReaderRange.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDomElement>
 #include <QFont>
+#include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -81,14 +83,53 @@ inline void CheckClosingAsks(const std::function<void()>& open, const char* fiel
              change == QLatin1String("none") ? 0 : stayed ? 2 : 1);
 }
 
+// Enter on a value the field takes, typed by keys into the shown record
+// dialog: it commits the value and presses only the accept button; no
+// other window opens («Параметры слоя» would be refused) and the tables
+// keep their rows.
+inline void VerifyEnterPressesOnlyAccept(QDialog* dialog, const char* field, const QString& typed,
+                                         std::initializer_list<const char*> tables)
+{
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    int rows = 0;
+    for (const char* table : tables)
+        rows += Child<QTableWidget>(dialog, table)->rowCount();
+    QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
+    QLineEdit* edit = Child<QLineEdit>(dialog, field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(QuorelTest::PendingAnswers(), 1);
+    QuorelTest::ClearAnswers();
+    int rowsAfter = 0;
+    for (const char* table : tables)
+        rowsAfter += Child<QTableWidget>(dialog, table)->rowCount();
+    QCOMPARE(rowsAfter, rows);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    dialog->hide();
+}
+
 // The range a window's number field takes: "m_pName", a line edit, or
 // "m_pTable column", a column of a table. bound: the field has a range.
 inline QuorelAuxiliary::CValueRange FieldRangeOf(QWidget* window, const QString& field, bool* bound)
 {
     const QStringList parts = field.split(QLatin1Char(' '));
     if (parts.size() == 2)
-        return QuorelModuleSkeleton::GetColumnRange(window->findChild<QTableWidget*>(parts.first()),
-                                                    parts.last().toInt(), bound);
+    {
+        // A column whose cells are views of values: the range of its values.
+        const QTableWidget* table = window->findChild<QTableWidget*>(parts.first());
+        if (const QuorelModuleSkeleton::CFieldValue* value =
+                QuorelModuleSkeleton::FieldValueOfCell(table, 0, parts.last().toInt()))
+        {
+            if (bound)
+                *bound = true;
+            return value->Spec().range;
+        }
+        return QuorelModuleSkeleton::GetColumnRange(table, parts.last().toInt(), bound);
+    }
     return QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(window, qPrintable(field)), bound);
 }
 

@@ -30,9 +30,14 @@ T* Child(QObject* parent, const char* name)
     return child;
 }
 
+// The text typed into the field and its edit ended, as leaving the field
+// would end it (a refused text is said here).
 inline void Type(QWidget* window, const char* box, const QString& text)
 {
-    Child<QLineEdit>(window, box)->setText(text);
+    QLineEdit* edit = Child<QLineEdit>(window, box);
+    edit->setText(text);
+    emit edit->textEdited(text);
+    emit edit->editingFinished();
 }
 
 inline QString Text(QWidget* window, const char* box)

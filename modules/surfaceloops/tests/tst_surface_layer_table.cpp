@@ -3,6 +3,7 @@
 // row accepted as it was stays as it was.
 
 #include "SL_LayerTable.h"
+#include "ModalAnswerer.h"
 #include "SL_ModuleTest.h"
 
 #include <QLabel>
@@ -47,6 +48,8 @@ private slots:
     void cancelledRowStays();
     void tableGivesLayersBack_data();
     void tableGivesLayersBack();
+    void valuesNameTheirRow_data();
+    void valuesNameTheirRow();
 };
 
 void TestSurfaceLayerTable::storedRowOpensAsStored_data()
@@ -183,6 +186,52 @@ void TestSurfaceLayerTable::tableGivesLayersBack()
     QCOMPARE(back.begin()->LayerMaterial, Brick);
     QCOMPARE(back.begin()->Thickness, thickness);
     QCOMPARE(back.begin()->Lambda, lambda);
+}
+
+// The cells of a table of values: a number past the range typed into the
+// second row is refused naming the table's column and that row, the layer
+// keeps its value; once the first row is removed the same layer is named
+// by its new row, and the layers keep every digit.
+void TestSurfaceLayerTable::valuesNameTheirRow_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("thickness") << 1 << QStringLiteral("Слои: Толщина, см");
+    QTest::newRow("conductivity") << 2 << QStringLiteral("Слои: λ, Вт/м К");
+}
+
+void TestSurfaceLayerTable::valuesNameTheirRow()
+{
+    QFETCH(int, column);
+    QFETCH(QString, caption);
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        {"Thickness", "Слои: Толщина, см", QuorelMaterialDatabase::LayerThicknessRange, 3},
+        {"Lambda", "Слои: λ, Вт/м К", QuorelMaterialDatabase::LayerConductivityRange, 3}};
+    QTableWidget table(0, 3);
+    QuorelSurfaceLoops::CLayerTableValues values(&table, fields.Field("Thickness"), fields.Field("Lambda"),
+                                                 QStringLiteral("Проверка"), nullptr);
+    values.Fill({QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Штукатурка"), 2.3456, 0.93456),
+                 QuorelMaterialDatabase::CLayerData(1, Brick, 38.12345, 0.70123)});
+    QCOMPARE(RowTexts(table, 1), (QStringList{Brick, QStringLiteral("38.12345"), QStringLiteral("0.70123")}));
+    const QString shown = table.item(1, column)->text();
+    for (int row : {1, 0})
+    {
+        const QString said = QStringLiteral("«%1» (строка %2):\nЗначение 100005 вне допустимых пределов: от 0 до 1000.")
+                                 .arg(caption)
+                                 .arg(row + 1);
+        QuorelTest::ExpectMessageBox(said);
+        table.item(row, column)->setText(QStringLiteral("100005"));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), said);
+        QCOMPARE(table.item(row, column)->text(), shown);
+        if (row == 1)
+            values.RemoveRow(0);
+    }
+    const QuorelMaterialDatabase::TLayerSet layers = values.Layers();
+    QCOMPARE(layers.size(), std::size_t(1));
+    QCOMPARE(layers.begin()->LayerMaterial, Brick);
+    QCOMPARE(layers.begin()->Thickness, 38.12345);
+    QCOMPARE(layers.begin()->Lambda, 0.70123);
 }
 
 QTEST_MAIN(TestSurfaceLayerTable)

@@ -255,7 +255,7 @@ private slots:
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
         // "Гостиная" lies on the ground at the -26 °C it was stored with;
         // the program's climate database gives its settlement -24 °C.
-        QCOMPARE(underShown, QStringList{QStringLiteral("-26.00")});
+        QCOMPARE(underShown, QStringList{QStringLiteral("-26")});
         QCOMPARE(noticeShown,
                  QStringList{QStringLiteral("В климатической базе для населённого пункта проекта: -24 °C.")});
 

@@ -12,6 +12,8 @@
 #include "FixtureDatabase.h"
 #include "HostileTranslator.h"
 #include "MaterialDatabase.h"
+#include "ModuleTest.h"
+#include "NumberProbe.h"
 #include "LoopsDialog.h"
 #include "SL_DialogTest.h"
 #include "SL_LayerTable.h"
@@ -51,12 +53,12 @@ void FillExampleRoom(QWidget* d, const QString& slab, const QString& tempUnder)
     Type(d, "m_pFloorSquare", QStringLiteral("20,0"));
     Child<QGroupBox>(d, "m_pRegionalZoneGB")->setChecked(true);
     Type(d, "m_pFloorSquareR", QStringLiteral("4"));
-    QTableWidget* over = Child<QTableWidget>(d, "m_pLayerOverTable");
-    over->setRowCount(1);
-    QuorelSurfaceLoops::WriteLayerRow(over, 0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93);
-    QTableWidget* under = Child<QTableWidget>(d, "m_pLayerUnderTable");
-    under->setRowCount(1);
-    QuorelSurfaceLoops::WriteLayerRow(under, 0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04);
+    // The layers as the picker would give them.
+    auto* dialog = static_cast<CRoomDialog*>(d);
+    dialog->LayerValues(true)->Fill(
+        {QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93)});
+    dialog->LayerValues(false)->Fill(
+        {QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04)});
 }
 
 // A room "A" of 20 m2 with the pipes 15 cm apart.
@@ -79,6 +81,48 @@ void PutOnIntermediateSlab(CFloorRoomData& room)
     room.PipeDiamInside = 12.0;
     room.PipeUndulation = 0.007;
     room.PipeLambda = 0.35;
+}
+
+// A room whose typed numbers all have more digits than the fields show
+// (two decimals, three in the layer tables), in temperature or flux mode.
+CFloorRoomData RoomOfManyDigits(bool fluxMode)
+{
+    CFloorRoomData room(QStringLiteral("A"));
+    PutOnIntermediateSlab(room);
+    room.TempInRoom = 20.125;
+    room.TempUnderRoom = 5.125;
+    room.MainZone.PipeStep = 15.125;
+    room.RegionalZone.PipeStep = 7.5625;
+    room.FlatSquareSumm = 20.125;
+    room.RegionalZone.FlatSquare = 4.125;
+    room.IsRZHidden = false;
+    room.HeatFluxWndEnabled = fluxMode ? 1 : 0;
+    (fluxMode ? room.MainZone.HeatFluxUp : room.AverTempCoolant) = fluxMode ? 50.125 : 35.125;
+    room.LayerMaterialOver.insert(
+        QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.3456, 0.93456));
+    room.LayerMaterialUnder.insert(
+        QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.3456, 0.04123));
+    return room;
+}
+
+// The typed numbers of a room: air inside and below, main and edge step,
+// floor and edge area, the mode value, thickness and λ over and under the
+// pipes.
+Values TypedNumbersOf(const CFloorRoomData& room)
+{
+    const QuorelMaterialDatabase::CLayerData& over = *room.LayerMaterialOver.begin();
+    const QuorelMaterialDatabase::CLayerData& under = *room.LayerMaterialUnder.begin();
+    return Values{room.TempInRoom,
+                  room.TempUnderRoom,
+                  room.MainZone.PipeStep,
+                  room.RegionalZone.PipeStep,
+                  room.FlatSquareSumm,
+                  room.RegionalZone.FlatSquare,
+                  room.HeatFluxWndEnabled ? room.MainZone.HeatFluxUp : room.AverTempCoolant,
+                  over.Thickness,
+                  over.Lambda,
+                  under.Thickness,
+                  under.Lambda};
 }
 
 } // namespace
@@ -113,7 +157,7 @@ private slots:
             QCOMPARE(Text(d, "m_pRoomName"), QStringLiteral("Помещение 1"));
             FillExampleRoom(d, QStringLiteral("Полы по грунту"), QString());
             shownUnder = Text(d, "m_pTempUnder");
-            QCOMPARE(Text(d, "m_pPipeStepR"), QStringLiteral("7.50"));
+            QCOMPARE(Text(d, "m_pPipeStepR"), QStringLiteral("7.5"));
             Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
             QVERIFY(!Child<QLineEdit>(d, "m_pHeatFluxUpM")->isEnabled());
             Click(d, "m_pCalculateBtn");
@@ -123,7 +167,7 @@ private slots:
             Click(d, "okButton");
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
-        QCOMPARE(shownUnder, QStringLiteral("-26.00"));
+        QCOMPARE(shownUnder, QStringLiteral("-26"));
         QCOMPARE(shownUp, QStringLiteral("82.35"));
         QCOMPARE(shownEdge, QStringLiteral("92.35"));
         QCOMPARE(shownMean, QStringLiteral("84.35"));
@@ -164,7 +208,7 @@ private slots:
             Click(d, "okButton");
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
-        QCOMPARE(shownUnder, QStringLiteral("-26.00"));
+        QCOMPARE(shownUnder, QStringLiteral("-26"));
         QCOMPARE(shownUp, QStringLiteral("82.35"));
         QCOMPARE(module->GetRooms().size(), std::size_t(1));
         const CFloorRoomData& room = module->GetRooms().begin()->second;
@@ -293,8 +337,9 @@ private slots:
         QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
             FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
             Type(d, "m_pHeatFluxUpM", QStringLiteral("50"));
-            Type(d, box.toLatin1().constData(), text);
+            // Said where the edit ends (a refused number) or at the button.
             QuorelTest::ExpectMessageBox(message);
+            Type(d, box.toLatin1().constData(), text);
             Click(d, button.toLatin1().constData());
             QVERIFY(d->isVisible());
             QuorelTest::RejectDiscarding(d);
@@ -326,7 +371,7 @@ private slots:
         QVERIFY(shown.isEmpty());
         const QStringList texts = QuorelTest::AnsweredTexts();
         QVERIFY(texts.at(1).startsWith(QStringLiteral("Населённый пункт проекта или его температура")));
-        QCOMPARE(texts.at(2), QStringLiteral("«t°C воздуха в нижнем пом.»:\nЗначение \"\" не является числом!"));
+        QCOMPARE(texts.at(2), QStringLiteral("«t°C воздуха в нижнем пом.»:\nЗначение не задано."));
     }
 
     // The temperature below a floor on the ground is the room's: where it
@@ -363,8 +408,9 @@ private slots:
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(shown, notice);
+        // The value taken, shown as every view shows it.
         if (!typed.isEmpty())
-            QCOMPARE(under, typed);
+            QCOMPARE(under, QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
     }
 
     // The layer picker: under a ground slab only materials with λ below 1.2
@@ -645,21 +691,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
-        CFloorRoomData room(QStringLiteral("A"));
-        PutOnIntermediateSlab(room);
-        room.TempInRoom = 20.125;
-        room.TempUnderRoom = 5.125;
-        room.MainZone.PipeStep = 15.125;
-        room.RegionalZone.PipeStep = 7.5625;
-        room.FlatSquareSumm = 20.125;
-        room.RegionalZone.FlatSquare = 4.125;
-        room.IsRZHidden = false;
-        room.HeatFluxWndEnabled = fluxMode ? 1 : 0;
-        (fluxMode ? room.MainZone.HeatFluxUp : room.AverTempCoolant) = fluxMode ? 50.125 : 35.125;
-        room.LayerMaterialOver.insert(
-            QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93));
-        room.LayerMaterialUnder.insert(
-            QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04));
+        const CFloorRoomData room = RoomOfManyDigits(fluxMode);
         const auto typedOf = [fluxMode](const CFloorRoomData& r) {
             return Values{r.TempInRoom,          r.TempUnderRoom,         r.MainZone.PipeStep,
                           r.RegionalZone.PipeStep, r.FlatSquareSumm,      r.RegionalZone.FlatSquare,
@@ -667,7 +699,8 @@ private slots:
         };
 
         dialog->SetRoom(room);
-        QCOMPARE(Text(dialog, "m_pTempInside"), QString::number(20.125, 'f', 2));
+        // Shown with every digit it has.
+        QCOMPARE(Text(dialog, "m_pTempInside"), QStringLiteral("20.125"));
         if (!field.isEmpty())
             Type(dialog, qPrintable(field), typed);
         Click(dialog, "okButton");
@@ -771,6 +804,8 @@ private slots:
         room.IsRZHidden = false;
         room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Стяжка"), 5.0, 0.93));
         room.LayerMaterialUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("ЭППС"), 5.0, 0.03));
+        // The layer tables' cells are views of the rows' values.
+        module->GetTab1()->RoomDialog()->SetRoom(room);
         auto reads = [&](const QString& value) {
             QDomDocument document;
             QDomElement moduleElement = document.createElement(XmlNames::Module());
@@ -788,6 +823,101 @@ private slots:
             return ReadFloorRoom(roomElement, read) && settingsRead;
         };
         VerifyReaderTakesFieldRange(window, field, reads);
+    }
+
+    // Every number of the room dialog typed by keys and ended with Tab: a
+    // number past its range is refused naming the field (a layer cell by
+    // its table, column and row) and quoting the text; the room keeps the
+    // value in force, and «Принять» then stores every number of the room
+    // with all its digits (none of them was shown with them).
+    void roomNumbersByKeys_data()
+    {
+        QTest::addColumn<QString>("field"); // a field, or "table column" for the first row's cell
+        QTest::addColumn<bool>("fluxMode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        const QString past = QStringLiteral("100005");
+        QTest::newRow("air inside") << "m_pTempInside" << false << past << "«t°C воздуха в помещении»";
+        QTest::newRow("air below") << "m_pTempUnder" << false << past << "«t°C воздуха в нижнем пом.»";
+        QTest::newRow("pipe step") << "m_pPipeStepM" << false << past << "«Шаг трубы, см»";
+        QTest::newRow("edge pipe step") << "m_pPipeStepR" << false << past << "«Краевая зона: Шаг трубы, cм»";
+        QTest::newRow("floor area") << "m_pFloorSquare" << false << "1000005"
+                                    << "«Площадь тёплого пола, (включая КЗ) м2»";
+        QTest::newRow("edge area") << "m_pFloorSquareR" << false << "1000005" << "«Краевая зона: Площадь пола КЗ, м2»";
+        QTest::newRow("coolant") << "m_pAverTempCoolant" << false << past << "«Ср. темп. теплонос., t°C»";
+        QTest::newRow("upward flux") << "m_pHeatFluxUpM" << true << past << "«Поток q вверх, Вт/м2»";
+        QTest::newRow("layer over, thickness")
+            << "m_pLayerOverTable 1" << false << past << "«Слои над трубами: Толщина, см» (строка 1)";
+        QTest::newRow("layer over, λ") << "m_pLayerOverTable 2" << false << past
+                                       << "«Слои над трубами: λ, Вт/м К» (строка 1)";
+        QTest::newRow("layer under, thickness")
+            << "m_pLayerUnderTable 1" << false << past << "«Слои под трубами: Толщина, см» (строка 1)";
+        QTest::newRow("layer under, λ") << "m_pLayerUnderTable 2" << false << past
+                                        << "«Слои под трубами: λ, Вт/м К» (строка 1)";
+    }
+
+    void roomNumbersByKeys()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, fluxMode);
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        const CFloorRoomData room = RoomOfManyDigits(fluxMode);
+        dialog->SetRoom(room);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+        QuorelTest::CNumberInput input;
+        const QStringList parts = field.split(QLatin1Char(' '));
+        input.widget = dialog->findChild<QWidget*>(parts.first());
+        QVERIFY(input.widget);
+        if (parts.size() == 2)
+        {
+            input.kind = QuorelTest::CNumberInput::EKind::Cell;
+            input.column = parts.last().toInt();
+        }
+        QuorelTest::ExpectMessageBox(QStringLiteral("%1:\nЗначение %2 вне допустимых пределов").arg(named, typed));
+        QString why;
+        QVERIFY2(QuorelTest::TypeInto(input, typed, Qt::Key_Tab, why), qPrintable(why));
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(TypedNumbersOf(dialog->GetRoom()), TypedNumbersOf(room));
+
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(TypedNumbersOf(dialog->GetRoom()), TypedNumbersOf(room));
+        QCOMPARE(dialog->GetRoom().HeatFluxWndEnabled, fluxMode ? 1 : 0);
+        dialog->hide();
+    }
+
+    // Enter on a value the field takes commits it and presses only
+    // «Принять»: no «Параметры слоя» opens, no layer is added, and the room
+    // takes the value with every digit.
+    void enterOnTakenValueOpensNoOtherWindow_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("step");
+        QTest::newRow("pipe step, 12.3456") << "m_pPipeStepM" << "12.3456" << 12.3456;
+        QTest::newRow("floor area, 21.3456") << "m_pFloorSquare" << "21.3456" << 15.125;
+    }
+
+    void enterOnTakenValueOpensNoOtherWindow()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, step);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        dialog->SetRoom(RoomOfManyDigits(false));
+        VerifyEnterPressesOnlyAccept(dialog, qPrintable(field), typed, {"m_pLayerOverTable", "m_pLayerUnderTable"});
+        QCOMPARE(dialog->GetRoom().MainZone.PipeStep, step);
+        if (field == QLatin1String("m_pFloorSquare"))
+            QCOMPARE(dialog->GetRoom().FlatSquareSumm, 21.3456);
     }
 
     // A number beyond a field's range is refused where it is typed, with the
@@ -818,18 +948,19 @@ private slots:
         room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Стяжка"), 5.0, 0.93));
         dialog->SetRoom(room);
         QLineEdit* area = Child<QLineEdit>(dialog, "m_pFloorSquare");
-        QCOMPARE(area->text(), QStringLiteral("18.40"));
+        QCOMPARE(area->text(), QStringLiteral("18.4"));
         area->setText(text);
         QuorelTest::ExpectMessageBox(message);
         emit area->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
-        QCOMPARE(area->text(), QStringLiteral("18.40"));
+        QCOMPARE(area->text(), QStringLiteral("18.4"));
         QCOMPARE(dialog->GetRoom().FlatSquareSumm, 18.4);
 
         QTableWidget* over = Child<QTableWidget>(dialog, "m_pLayerOverTable");
         QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.93"));
         // A cell is named by its column and row.
-        const QString cell = QStringLiteral("«λ, Вт/м К» (строка 1):\nЗначение -0.93 вне допустимых пределов: от 0 до 1000.");
+        const QString cell =
+            QStringLiteral("«Слои над трубами: λ, Вт/м К» (строка 1):\nЗначение -0.93 вне допустимых пределов: от 0 до 1000.");
         QuorelTest::ExpectMessageBox(cell);
         over->item(0, 2)->setText(QStringLiteral("-0.93"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(), cell);

@@ -6,6 +6,7 @@
 // results and the same file.
 
 #include "CQuorelWarmFloor.h"
+#include "CRoomDialog.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "SL_LayerTable.h"
@@ -63,12 +64,12 @@ private slots:
             Type(d, "m_pFloorSquare", QStringLiteral("20"));
             Child<QGroupBox>(d, "m_pRegionalZoneGB")->setChecked(true);
             Type(d, "m_pFloorSquareR", QStringLiteral("4"));
-            QTableWidget* over = Child<QTableWidget>(d, "m_pLayerOverTable");
-            over->setRowCount(1);
-            QuorelSurfaceLoops::WriteLayerRow(over, 0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93);
-            QTableWidget* under = Child<QTableWidget>(d, "m_pLayerUnderTable");
-            under->setRowCount(1);
-            QuorelSurfaceLoops::WriteLayerRow(under, 0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04);
+            // The layers as the picker would give them.
+            auto* dialog = static_cast<CRoomDialog*>(d);
+            dialog->LayerValues(true)->Fill({QuorelMaterialDatabase::CLayerData(
+                0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93)});
+            dialog->LayerValues(false)->Fill(
+                {QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04)});
             Type(d, "m_pHeatFluxUpM", QStringLiteral("50"));
             Child<QPushButton>(d, "m_pCalculateBtn")->click();
             fluxModeTemperature = Text(d, "m_pAverTempCoolant");

@@ -5,10 +5,13 @@
 
 #include "CQuorelWarmFloor.h"
 #include "CTab_02.h"
+#include "ModuleTest.h"
+#include "SL_LoopSettings.h"
 #include "SL_ModuleTest.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -119,15 +122,14 @@ private slots:
             QuorelTest::ExpectMessageBox(QStringLiteral("Расчётный перепад температур"));
             QMetaObject::invokeMethod(tempDiff, "editingFinished");
             QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
-            QCOMPARE(tempDiff->text(), QStringLiteral("20.00"));
+            QCOMPARE(tempDiff->text(), QStringLiteral("20"));
         }
         QCOMPARE(QuorelTest::AnsweredTexts(),
-                 (QStringList{QStringLiteral("Расчётный перепад температур \"0\" меньше 1 °C!\n"
+                 (QStringList{QStringLiteral("«Расчётный перепад температур»:\nРасчётный перепад температур \"0\" меньше 1 °C!\n"
                                              "Петли рассчитываются с перепадом не меньше 1 °C."),
-                              QStringLiteral("Расчётный перепад температур \"0,5\" меньше 1 °C!\n"
+                              QStringLiteral("«Расчётный перепад температур»:\nРасчётный перепад температур \"0.5\" меньше 1 °C!\n"
                                              "Петли рассчитываются с перепадом не меньше 1 °C."),
-                              QStringLiteral("Расчётный перепад температур \"-3\" меньше 1 °C!\n"
-                                             "Петли рассчитываются с перепадом не меньше 1 °C."),
+                              QStringLiteral("«Расчётный перепад температур»:\nЗначение -3 вне допустимых пределов: от 0 до 300."),
                               QStringLiteral("«Расчётный перепад температур»:\nЗначение \"десять\" не является числом!")}));
         QuorelTest::ClearAnswers();
         const CLoopData& again = *module->GetRooms().begin()->second.Loop.begin();
@@ -208,6 +210,61 @@ private slots:
         QVERIFY2(std::fabs(loop.Expenditure - 528.0 / (WaterHeat35 * 15.5)) < 1e-9,
                  qPrintable(QString::number(loop.Expenditure, 'g', 10)));
         QVERIFY(std::fabs(loop.Expenditure - 0.0081523) < 1e-6);
+    }
+
+    // The temperature difference typed by keys and ended with Tab: a number
+    // past its range or below 1 K is refused naming the field and quoting
+    // the number; the module keeps the difference in force (12.3456, shown
+    // whole) and so does its saved element; the field left untouched keeps
+    // it with every digit and changes nothing.
+    void tempDiffByKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("past the range")
+            << "100005" << "«Расчётный перепад температур»:\nЗначение 100005 вне допустимых пределов: от 0 до 300.";
+        QTest::newRow("below 1 K") << "0.5"
+                                   << "«Расчётный перепад температур»:\nРасчётный перепад температур \"0.5\" меньше 1 °C!";
+        QTest::newRow("letters") << "abc" << "«Расчётный перепад температур»:\nЗначение \"abc\" не является числом!";
+        QTest::newRow("untouched") << QString() << QString();
+    }
+
+    void tempDiffByKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
+        module->GetLoopSettings().TempDiff = 12.3456;
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QLineEdit* tempDiff = Child<QLineEdit>(page, "m_pTempDiff");
+        QCOMPARE(tempDiff->text(), QStringLiteral("12.3456"));
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const bool changedBefore = module->HasChanges();
+        if (!said.isEmpty())
+            QuorelTest::ExpectMessageBox(said);
+        if (typed.isEmpty())
+        {
+            tempDiff->setFocus();
+            QTest::keyClick(tempDiff, Qt::Key_Tab);
+            emit tempDiff->editingFinished();
+        }
+        else
+            QuorelTest::TypeOverAndTab(tempDiff, typed);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), said.isEmpty() ? 0 : 1);
+        QCOMPARE(tempDiff->text(), QStringLiteral("12.3456"));
+        QCOMPARE(module->GetLoopSettings().TempDiff, 12.3456);
+        QCOMPARE(module->HasChanges(), changedBefore);
+        QDomDocument document;
+        QDomElement element = document.createElement(QStringLiteral("Module"));
+        QuorelSurfaceLoops::WriteLoopSettings(document, element, module->GetLoopSettings());
+        QCOMPARE(element.firstChildElement(QStringLiteral("TempDiff")).attribute(QStringLiteral("value")),
+                 QStringLiteral("12.3456"));
+        page->hide();
     }
 
     // Two rooms with different mean coolant temperatures on one collector:

@@ -2,6 +2,7 @@
 
 // The wall dialog as the wall-heating tests fill it.
 
+#include "CWallDialog.h"
 #include "SL_LayerTable.h"
 #include "SL_ModuleTest.h"
 
@@ -21,20 +22,17 @@ inline void FillWall(QWidget* d)
     SurfaceTest::Type(d, "m_pTemp3", QStringLiteral("35"));
     QComboBox* pipes = SurfaceTest::Child<QComboBox>(d, "m_pPipeMaterialCmb");
     pipes->setCurrentIndex(pipes->findText(QStringLiteral("PE-Xa 16x2.0")));
+    // A layer the database lacks as the picker would give it.
+    auto* wall = qobject_cast<CWallDialog*>(d);
     QTableWidget* before = SurfaceTest::Child<QTableWidget>(d, "m_pLayerBeforeTable");
     if (before->rowCount() == 0)
-    {
-        before->setRowCount(1);
-        QuorelSurfaceLoops::WriteLayerRow(before, 0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 2.0,
-                                          0.93);
-    }
+        wall->LayerValues(true)->Fill({QuorelMaterialDatabase::CLayerData(
+            0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 2.0, 0.93)});
     before->item(0, 1)->setText(QStringLiteral("2"));
     QTableWidget* after = SurfaceTest::Child<QTableWidget>(d, "m_pLayerAfterTable");
     if (after->rowCount() == 0)
-    {
-        after->setRowCount(1);
-        QuorelSurfaceLoops::WriteLayerRow(after, 0, QStringLiteral("КИРПИЧ: Кирпич 1800"), 20.0, 0.7);
-    }
+        wall->LayerValues(false)->Fill(
+            {QuorelMaterialDatabase::CLayerData(0, QStringLiteral("КИРПИЧ: Кирпич 1800"), 20.0, 0.7)});
     QTableWidget* zones = SurfaceTest::Child<QTableWidget>(d, "m_pZonesTable");
     if (zones->rowCount() == 0)
         SurfaceTest::Click(d, "m_pZoneAddBtn");

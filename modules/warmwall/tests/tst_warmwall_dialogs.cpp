@@ -14,6 +14,7 @@
 #include "FieldGuard.h"
 #include "FixtureDatabase.h"
 #include "MaterialDatabase.h"
+#include "NumberProbe.h"
 #include "SL_DialogTest.h"
 #include "WW_TestWall.h"
 
@@ -387,6 +388,8 @@ private slots:
         zone.ZoneSquare = 3.0;
         wall.WallZones.insert(zone);
         room.Walls.insert(wall);
+        // The table cells are views of the rows' values.
+        roomDialog->WallDialog()->SetWallData(wall, 20.0, false, 20.0);
         auto reads = [&](const QString& value) {
             QDomDocument document;
             QDomElement roomElement = document.createElement(XmlNames::Room());
@@ -432,11 +435,74 @@ private slots:
         Click(dialog, "m_pZoneAddBtn");
         zones->item(0, 0)->setText(QStringLiteral("15"));
         // Named by its column and row.
-        const QString cell = QStringLiteral("«Шаг труб, см» (строка 1):\nЗначение -15 вне допустимых пределов: от 0 до 1000.");
+        const QString cell = QStringLiteral(
+            "«Зоны по высоте: Шаг труб, см» (строка 1):\nЗначение -15 вне допустимых пределов: от 0 до 1000.");
         QuorelTest::ExpectMessageBox(cell);
         zones->item(0, 0)->setText(QStringLiteral("-15"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(), cell);
         QCOMPARE(zones->item(0, 0)->text(), QStringLiteral("15"));
+    }
+
+    // Every cell of the wall dialog's tables typed by keys and ended with
+    // Tab: a number past its range is refused naming the table, column and
+    // row and quoting the text; the wall keeps the value in force, and
+    // «Принять» then stores the layers and zones with all their digits
+    // (none of them was shown with them).
+    void wallCellsByKeys_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        const QString past = QStringLiteral("100005");
+        QTest::newRow("before, thickness") << "m_pLayerBeforeTable" << 1 << past
+                                           << "«Слои перед трубами: Толщина, см» (строка 1)";
+        QTest::newRow("before, λ") << "m_pLayerBeforeTable" << 2 << past << "«Слои перед трубами: λ, Вт/м К» (строка 1)";
+        QTest::newRow("behind, thickness") << "m_pLayerAfterTable" << 1 << past
+                                           << "«Слои за трубами: Толщина, см» (строка 1)";
+        QTest::newRow("behind, λ") << "m_pLayerAfterTable" << 2 << past << "«Слои за трубами: λ, Вт/м К» (строка 1)";
+        QTest::newRow("zone step") << "m_pZonesTable" << 0 << past << "«Зоны по высоте: Шаг труб, см» (строка 1)";
+        QTest::newRow("zone area") << "m_pZonesTable" << 1 << "1000005" << "«Зоны по высоте: S зоны, м2» (строка 1)";
+    }
+
+    void wallCellsByKeys()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        CHeatedWallData wall = StoredWall();
+        wall.LayersUnder = {QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Штукатурка"), 2.3456, 0.93456)};
+        wall.LayersOver = {QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Кирпич"), 20.3456, 0.70123)};
+        const auto numbersOf = [](const CHeatedWallData& w) {
+            QVector<double> numbers = TypedNumbers(w);
+            for (const auto* layers : {&w.LayersUnder, &w.LayersOver})
+                for (const QuorelMaterialDatabase::CLayerData& layer : *layers)
+                    numbers << layer.Thickness << layer.Lambda;
+            return numbers;
+        };
+        dialog->SetTakenNames(QStringList());
+        dialog->SetWallData(wall, 20.0, false, 20.0);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+        QuorelTest::CNumberInput input;
+        input.kind = QuorelTest::CNumberInput::EKind::Cell;
+        input.widget = Child<QTableWidget>(dialog, qPrintable(table));
+        input.column = column;
+        QuorelTest::ExpectMessageBox(QStringLiteral("%1:\nЗначение %2 вне допустимых пределов").arg(named, typed));
+        QString why;
+        QVERIFY2(QuorelTest::TypeInto(input, typed, Qt::Key_Tab, why), qPrintable(why));
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(numbersOf(dialog->m_wallData), numbersOf(wall));
+        dialog->hide();
     }
 
     // Enter on a refused text in a field of the wall dialog ends the edit
@@ -490,6 +556,35 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->m_wallData.TempHeatCarrierOUT, 35.0);
         dialog->hide();
+    }
+
+    // Enter on a value the field takes commits it and presses only
+    // «Принять»: no «Параметры слоя» opens, no layer is added, and the wall
+    // takes the value with every digit.
+    void enterOnTakenValueOpensNoOtherWindow_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("inlet");
+        QTest::addColumn<double>("outlet");
+        QTest::newRow("coolant in, 45.3456") << "m_pTemp2" << "45.3456" << 45.3456 << 35.125;
+        QTest::newRow("coolant out, 35.3456") << "m_pTemp3" << "35.3456" << 45.125 << 35.3456;
+    }
+
+    void enterOnTakenValueOpensNoOtherWindow()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, inlet);
+        QFETCH(double, outlet);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        dialog->SetTakenNames(QStringList());
+        dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
+        VerifyEnterPressesOnlyAccept(dialog, qPrintable(field), typed, {"m_pLayerBeforeTable", "m_pLayerAfterTable"});
+        QCOMPARE(dialog->m_wallData.TempHeatCarrierIN, inlet);
+        QCOMPARE(dialog->m_wallData.TempHeatCarrierOUT, outlet);
     }
 
     // The wall's pipe as the project holds it: the wall dialog keeps the

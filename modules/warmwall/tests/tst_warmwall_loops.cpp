@@ -81,10 +81,10 @@ private slots:
         QVERIFY(module);
         CTab_02* page = LoopsPage(module, {Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1),
                                            Wall(QStringLiteral("W2"), 50.0, 30.0, 2, 1)});
-        QCOMPARE(Child<QLineEdit>(page, "m_pTempDiff")->text(), QStringLiteral("10.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_pTempDiff")->text(), QStringLiteral("10"));
         QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->item(0, 0)->text(), QStringLiteral("К:W1"));
         Child<QComboBox>(page, "m_pWallNameCmb")->setCurrentIndex(1);
-        QCOMPARE(Child<QLineEdit>(page, "m_pTempDiff")->text(), QStringLiteral("20.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_pTempDiff")->text(), QStringLiteral("20"));
 
         QVERIFY(page->RecalculateLoops());
         const CWallRoomData& stored = *module->GetRooms().begin();

@@ -1,0 +1,34 @@
+#include "WF_Fields.h"
+
+#include "SL_Ranges.h"
+
+namespace QuorelWarmFloor
+{
+
+namespace Ranges = QuorelSurfaceLoops::Ranges;
+
+const QuorelModuleSkeleton::CFieldTable& Fields()
+{
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        // A room: the air in it and below it, the main zone's pipe step,
+        // the floor's area with the edge zone.
+        {"TempInRoom", "t°C воздуха в помещении", Ranges::Temperature, 2},
+        {"TempUnderRoom", "t°C воздуха в нижнем пом.", Ranges::Temperature, 2},
+        {"MainZone/PipeStep", "Шаг трубы, см", Ranges::PipeStep, 2},
+        {"FlatSquareSumm", "Площадь тёплого пола, (включая КЗ) м2", Ranges::Area, 2},
+        // The edge zone.
+        {"RegionalZone/PipeStep", "Краевая зона: Шаг трубы, cм", Ranges::PipeStep, 2},
+        {"RegionalZone/FlatSquare", "Краевая зона: Площадь пола КЗ, м2", Ranges::Area, 2},
+        // The mode: the mean coolant temperature or the upward flux given.
+        {"AverTempCoolant", "Ср. темп. теплонос., t°C", Ranges::Temperature, 2},
+        {"MainZone/HeatFluxUp", "Поток q вверх, Вт/м2", Ranges::UpwardFlux, 2},
+        // The layer tables over and under the pipes.
+        {"LayerMaterialOver@Thickness", "Слои над трубами: Толщина, см", Ranges::LayerThickness, 3},
+        {"LayerMaterialOver@Lambda", "Слои над трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
+        {"LayerMaterialUnder@Thickness", "Слои под трубами: Толщина, см", Ranges::LayerThickness, 3},
+        {"LayerMaterialUnder@Lambda", "Слои под трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
+    };
+    return fields;
+}
+
+} // namespace QuorelWarmFloor
