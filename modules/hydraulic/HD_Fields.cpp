@@ -8,15 +8,17 @@ namespace QuorelHydraulic
 const QuorelModuleSkeleton::CFieldTable& Fields()
 {
     // An empty field of a section is no value yet: OK says what is missing.
+    // The temperature and the flows are worked out from each other: emptied,
+    // they are refused, and the value in force stays.
     static const QuorelModuleSkeleton::CFieldTable fields{
         // A section: its pipe, its coolant and its flows.
         {"Asperity", "Шероховатость, мм", Ranges::Roughness, 3, true},
         {"DiameterInner", "Внутренний Ø, мм", Ranges::Diameter, 2, true},
         {"Length", "Длина участка, м", Ranges::Length, 2, true},
         {"DifferenceHeights", "Превышение конечной точки над начальной, м", Ranges::Rise, 2, true},
-        {"Temperature", "Температура, °С", Ranges::Temperature, 2, true},
-        {"ExpenseVolume", "Объемный, л/сек", Ranges::Flow, 4, true},
-        {"ExpenseMass", "Массовый, кг/сек", Ranges::Flow, 4, true},
+        {"Temperature", "Температура, °С", Ranges::Temperature, 2, false},
+        {"ExpenseVolume", "Объемный, л/сек", Ranges::Flow, 4, false},
+        {"ExpenseMass", "Массовый, кг/сек", Ranges::Flow, 4, false},
         {"TermalStream", "Тепловой поток, Вт", Ranges::HeatFlow, 2, true},
         {"DeltaC", "Расчетный перепад темп., °С", Ranges::TemperatureDifference, 2, true},
         // A local resistance of a section.

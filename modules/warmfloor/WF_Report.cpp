@@ -9,6 +9,9 @@
 #include "SL_HeatReport.h"
 #include "SL_LayerTable.h"
 #include "SL_TableRows.h"
+#include "WF_Fields.h"
+
+#include <functional>
 
 namespace QuorelWarmFloor
 {
@@ -100,6 +103,20 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
     m->DrawBorders(3, RowsRange("A%1:Y%2", s, e - 1));
     const CFloorZoneData& main = room.MainZone;
     const CFloorZoneData& edge = room.RegionalZone;
+    // The typed temperatures as their fields show them.
+    const auto airInRoom = [](double value) {
+        return QuorelModuleSkeleton::FieldValueText(value, Fields().Field("TempInRoom").decimals);
+    };
+    const auto airUnderRoom = [](double value) {
+        return QuorelModuleSkeleton::FieldValueText(value, Fields().Field("TempUnderRoom").decimals);
+    };
+    // The coolant's mean temperature is typed (shown whole) unless the
+    // upward flux is, when it is the calculation's result (shown rounded).
+    const bool fluxTyped = room.HeatFluxWndEnabled != 0;
+    const auto coolant = [fluxTyped](double value) {
+        return fluxTyped ? RoomFieldText(value)
+                         : QuorelModuleSkeleton::FieldValueText(value, Fields().Field("AverTempCoolant").decimals);
+    };
     const double heat = main.HeatFluxUp * main.FlatSquare + edge.HeatFluxUp * edge.FlatSquare;
     // With an edge zone a cell holds both zones' values, one a line: a text.
     const bool withEdge = edge.FlatSquare != 0.0;
@@ -111,9 +128,9 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
         double value;
         bool zoned;      // a value of each zone
         double edgeValue;
-        QString (*shown)(double);
-    } cells[] = {{"C%1:C%2", room.TempInRoom, false, 0.0, RoomFieldText},
-                 {"D%1:D%2", room.TempUnderRoom, false, 0.0, RoomFieldText},
+        std::function<QString(double)> shown;
+    } cells[] = {{"C%1:C%2", room.TempInRoom, false, 0.0, airInRoom},
+                 {"D%1:D%2", room.TempUnderRoom, false, 0.0, airUnderRoom},
                  {"R%1:R%2", heat, false, 0.0, RoomTableText},
                  {"S%1:S%2", main.PipeStep, true, edge.PipeStep, RoomTableText},
                  {"T%1:T%2", main.TempFloorMax, true, edge.TempFloorMax, RoomFieldText},
@@ -121,7 +138,7 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
                  {"V%1:V%2", main.HeatFluxUp, true, edge.HeatFluxUp, RoomFieldText},
                  {"W%1:W%2", main.HeatFluxSum, true, edge.HeatFluxSum, RoomFieldText},
                  {"X%1:X%2", main.HeatFluxPog, true, edge.HeatFluxPog, RoomFieldText},
-                 {"Y%1:Y%2", room.AverTempCoolant, false, 0.0, RoomFieldText}};
+                 {"Y%1:Y%2", room.AverTempCoolant, false, 0.0, coolant}};
     for (const auto& cell : cells)
     {
         const QString range = RowsRange(cell.columns, s, e - 1);

@@ -679,6 +679,10 @@ private:
             if (!input.value || !input.value->IsGiven())
                 continue;
             const double value = input.value->Value();
+            // A zero is what a new record starts with, no copy of a small
+            // number rounded.
+            if (value == 0.0)
+                continue;
             for (const QPair<double, int>& shown : m_shownNumbers)
                 for (int decimals = 1; decimals + 2 <= shown.second; ++decimals)
                 {

@@ -165,7 +165,8 @@ private slots:
         // Page 2: the heading on rows 53 to 55, the room from row 56. Its heat:
         // main zone 16 m2 at 82.35 W/m2, edge zone 4 m2 at 92.35 W/m2:
         // 1317.6 + 369.4 = 1687 W.
-        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "C56", 20.123456, 2).isEmpty(), "C56");
+        // The typed air temperature as its field shows it: every digit.
+        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "C56", 20.123456, 6).isEmpty(), "C56");
         QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "J56", 4.56789, 5).isEmpty(), "J56");
         QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "R56", 16.0 * 82.35 + 4.0 * 92.35, 0).isEmpty(), "R56");
         QCOMPARE(QuorelTest::CellText(sheet, "R56"), RoomTableText(16.0 * 82.35 + 4.0 * 92.35));
