@@ -40,18 +40,6 @@ bool ReadUserInt(const QString& text, int& value)
     return true;
 }
 
-double UserDoubleOr(const QString& text, double fallback)
-{
-    double value = fallback;
-    return ReadUserDouble(text, value) ? value : fallback;
-}
-
-int UserIntOr(const QString& text, int fallback)
-{
-    int value = fallback;
-    return ReadUserInt(text, value) ? value : fallback;
-}
-
 bool RoundsToZero(double x)
 {
     return std::fabs(x) < 0.000005;

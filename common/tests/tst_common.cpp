@@ -752,7 +752,6 @@ private slots:
         double read = -99.0;
         QCOMPARE(QuorelAuxiliary::ReadUserDouble(text, read), ok);
         QCOMPARE(read, ok ? value : -99.0); // a refused text leaves the value alone
-        QCOMPARE(QuorelAuxiliary::UserDoubleOr(text, -1.0), ok ? value : -1.0);
     }
 
     void roundsToZero_data()
@@ -911,7 +910,6 @@ private slots:
         QVERIFY(!QuorelAuxiliary::ReadUserInt(QStringLiteral("1,5"), read));
         QVERIFY(!QuorelAuxiliary::ReadUserInt(QStringLiteral("99999999999"), read));
         QCOMPARE(read, 12);
-        QCOMPARE(QuorelAuxiliary::UserIntOr(QStringLiteral("x"), 3), 3);
     }
 
     void appendReportsFailure()

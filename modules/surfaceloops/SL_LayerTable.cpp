@@ -1,12 +1,9 @@
 #include "SL_LayerTable.h"
 
 #include "CommonDatabaseSet.h"
-#include "FieldGuard.h"
-#include "FieldRange.h"
 #include "FieldWidth.h"
 #include "LayerDialog.h"
 #include "MaterialDatabase.h"
-#include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 
@@ -14,7 +11,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include <limits>
 
 namespace QuorelSurfaceLoops
 {
@@ -37,12 +33,10 @@ void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thi
     nameItem->setForeground(QColor(0, 0, 0));
     nameItem->setToolTip(name); // whole where the column is narrower
     table->setItem(row, 0, nameItem);
-    // Three decimals, or the digits a project's value needs: the table is
-    // read back into the record, and a value shown must come back as it was.
+    // Three decimals, or the digits a project's value needs, so that a
+    // value shown comes back as it was.
     table->setItem(row, 1, new QTableWidgetItem(LayerCellText(thickness)));
     table->setItem(row, 2, new QTableWidgetItem(LayerCellText(lambda)));
-    // What a refused cell shows again.
-    QuorelModuleSkeleton::RememberFieldTexts(table);
     ColourRow(table, row);
     FitLayerColumns(table);
     table->resizeRowsToContents();
@@ -58,67 +52,6 @@ void FitLayerColumns(QTableWidget* table)
     if (table->horizontalHeader()->count() < 3)
         return;
     QuorelModuleSkeleton::GiveRestToColumn(table, table->horizontalHeader(), 0);
-}
-
-void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers)
-{
-    table->setRowCount(0);
-    for (const QuorelMaterialDatabase::CLayerData& layer : layers)
-    {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        WriteLayerRow(table, row, layer.LayerMaterial, layer.Thickness, layer.Lambda);
-    }
-}
-
-QuorelModuleSkeleton::CFieldGuard ColumnGuard(const QTableWidget* table, int column, const QString& title,
-                                              const QString& notANumber)
-{
-    QuorelModuleSkeleton::CFieldGuard guard;
-    guard.title = title;
-    guard.notANumber = notANumber;
-    if (const QTableWidgetItem* header = table->horizontalHeaderItem(column))
-        guard.field = header->text().simplified();
-    return guard;
-}
-
-void GuardLayerTable(QTableWidget* table, const QString& title, const QString& notANumber)
-{
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    FitLayerColumns(table);
-    // A refused cell is named by its column's header and its row.
-    for (const auto& column : {std::make_pair(1, Ranges::LayerThickness), std::make_pair(2, Ranges::LayerConductivity)})
-        QuorelModuleSkeleton::GuardNumberColumn(table, column.first, column.second,
-                                                ColumnGuard(table, column.first, title, notANumber));
-}
-
-bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow,
-                     int* badColumn)
-{
-    QuorelMaterialDatabase::TLayerSet result;
-    for (int row = 0; row < table->rowCount(); ++row)
-    {
-        QuorelMaterialDatabase::CLayerData layer;
-        layer.LayerMaterialID = static_cast<unsigned int>(row);
-        layer.LayerMaterial = table->item(row, 0) ? table->item(row, 0)->text() : QString();
-        for (int column : {1, 2})
-        {
-            double value = 0.0;
-            if (!QuorelModuleSkeleton::GuardedCellValue(table, row, column, value))
-            {
-                if (badRow)
-                    *badRow = row;
-                if (badColumn)
-                    *badColumn = column;
-                return false;
-            }
-            (column == 1 ? layer.Thickness : layer.Lambda) = value;
-        }
-        result.insert(layer);
-    }
-    layers = result;
-    return true;
 }
 
 namespace
@@ -152,37 +85,6 @@ bool PickLayerValues(CCommonDatabaseSet* databases, bool add, QString& name, dou
 }
 
 } // namespace
-
-bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, double lambdaLimit)
-{
-    QString name;
-    double thickness = 0.0;
-    double lambda = 0.0;
-    if (row < 0)
-    {
-        if (!PickLayerValues(databases, true, name, thickness, lambda, lambdaLimit))
-            return false;
-        row = table->rowCount();
-        table->insertRow(row);
-        WriteLayerRow(table, row, name, thickness, lambda);
-        return true;
-    }
-
-    // The picker opens with the row's own values; a cell that holds no
-    // number leaves its field empty for the user to fill.
-    const auto cellValue = [table, row](int column) {
-        double value = std::numeric_limits<double>::quiet_NaN();
-        QuorelModuleSkeleton::GuardedCellValue(table, row, column, value);
-        return value;
-    };
-    name = table->item(row, 0) ? table->item(row, 0)->text() : QString();
-    thickness = cellValue(1);
-    lambda = cellValue(2);
-    if (!PickLayerValues(databases, false, name, thickness, lambda, lambdaLimit))
-        return false;
-    WriteLayerRow(table, row, name, thickness, lambda);
-    return true;
-}
 
 CLayerTableValues::CLayerTableValues(QTableWidget* table, const QuorelModuleSkeleton::CFieldSpec& thickness,
                                      const QuorelModuleSkeleton::CFieldSpec& lambda, const QString& title,

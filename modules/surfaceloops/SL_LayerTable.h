@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "FieldGuard.h"
 #include "FieldValue.h"
 
 #include <QObject>
@@ -35,38 +34,7 @@ QString LayerCellText(double value);
 // as the rest of the table, so that a long material name (shortened, whole
 // in its tooltip) never pushes the thickness and conductivity out of view.
 void FitLayerColumns(QTableWidget* table);
-void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers);
 
-// The guard of a number column of a surface table: the module's title and
-// text for a text that is no number; a refusal names the column by its
-// header and the row.
-QuorelModuleSkeleton::CFieldGuard ColumnGuard(const QTableWidget* table, int column, const QString& title,
-                                              const QString& notANumber);
-
-// Binds the thickness and conductivity columns to the ranges the layer
-// reader takes (a cell typed beyond them is refused where it is typed, the
-// warning titled `title`; notANumber with %1 is the module's message for a
-// text that is no number) and lets a click select a whole row.
-void GuardLayerTable(QTableWidget* table, const QString& title, const QString& notANumber);
-
-// The layers of a guarded table, numbered 0, 1, 2 ... in row order, read
-// by the rules of their columns. False when a thickness or conductivity cell
-// is not a number or lies outside the range of its column (row and column
-// of the first such cell are given back; QuorelModuleSkeleton::
-// CheckGuardedColumns says what is wrong with it).
-bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow = nullptr,
-                     int* badColumn = nullptr);
-
-// Runs the layer picker of the material database to add a row (row -1) or
-// to change the given row: the picker opens with that row's own name,
-// thickness and conductivity, and a row accepted without a change stays as
-// it is. lambdaLimit -1 offers every material. True when the table changed.
-bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, double lambdaLimit);
-
-// The first of names ("group: material", as the layer picker writes a
-// layer) that the material database holds with a usable conductivity, as a
-// layer of thickness cm with the database's conductivity and the picker's
-// text. False, layer untouched, when the database holds none of them.
 // The layers of a layer table, each row's thickness and conductivity the
 // views of the row's own values (fields of the module's field table, whose
 // captions name the table and the column; a refusal adds the row): a cell
@@ -116,6 +84,10 @@ private:
     std::vector<CRow> m_rows;
 };
 
+// The first of names ("group: material", as the layer picker writes a
+// layer) that the material database holds with a usable conductivity, as a
+// layer of thickness cm with the database's conductivity and the picker's
+// text. False, layer untouched, when the database holds none of them.
 bool DatabaseLayer(CCommonDatabaseSet* databases, const QStringList& names, double thickness,
                    QuorelMaterialDatabase::CLayerData& layer);
 

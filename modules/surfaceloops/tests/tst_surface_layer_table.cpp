@@ -25,14 +25,22 @@ QStringList RowTexts(const QTableWidget& table, int row)
     return texts;
 }
 
-// A table of one row with these cell texts, as a page shows a layer.
-void FillRow(QTableWidget& table, const QStringList& texts)
+const QuorelModuleSkeleton::CFieldTable& LayerFields()
 {
-    table.setColumnCount(3);
-    table.setRowCount(1);
-    for (int column = 0; column < 3; ++column)
-        table.setItem(0, column, new QTableWidgetItem(texts.at(column)));
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        {"Thickness", "Слои: Толщина, см", QuorelMaterialDatabase::LayerThicknessRange, 3},
+        {"Lambda", "Слои: λ, Вт/м К", QuorelMaterialDatabase::LayerConductivityRange, 3}};
+    return fields;
 }
+
+// A layer table of three columns whose number cells are views of the
+// layers' values.
+struct CLayerTable
+{
+    QTableWidget table{0, 3};
+    QuorelSurfaceLoops::CLayerTableValues values{&table, LayerFields().Field("Thickness"),
+                                                 LayerFields().Field("Lambda"), QStringLiteral("Проверка"), nullptr};
+};
 
 } // namespace
 
@@ -54,25 +62,25 @@ private slots:
 
 void TestSurfaceLayerTable::storedRowOpensAsStored_data()
 {
-    QTest::addColumn<QStringList>("row");      // name, thickness, conductivity as the table holds them
+    QTest::addColumn<QStringList>("row");      // name, thickness, conductivity as the table shows them
     QTest::addColumn<QStringList>("preset");   // the picker's material item, conductivity, thickness
     QTest::addColumn<bool>("missing");         // the picker says the database lacks the material
 
     // The database gives this brick 0.81; the project's 0.7 is the row's.
-    QTest::newRow("in the database") << QStringList{Brick, QStringLiteral("38.000"), QStringLiteral("0.700")}
+    QTest::newRow("in the database") << QStringList{Brick, QStringLiteral("38"), QStringLiteral("0.7")}
                                      << QStringList{QStringLiteral("Кирпич глиняный обыкновенный на цементно-песчаном "
                                                                    "растворе 1800 (λ = 0.81)"),
                                                     QStringLiteral("0.7"), QStringLiteral("38")}
                                      << false;
-    // More digits than the picker's fields show, a comma typed in the cell.
-    QTest::newRow("typed in the cells")
-        << QStringList{QStringLiteral("Теплоизоляционные материалы: Пенополистирол 40"), QStringLiteral("12,345"),
+    // More digits than the picker's fields show.
+    QTest::newRow("more digits")
+        << QStringList{QStringLiteral("Теплоизоляционные материалы: Пенополистирол 40"), QStringLiteral("12.345"),
                        QStringLiteral("0.0415")}
         << QStringList{QStringLiteral("Пенополистирол 40 (λ = 0.05)"), QStringLiteral("0.0415"), QStringLiteral("12.345")}
         << false;
     QTest::newRow("not in the database")
-        << QStringList{QStringLiteral("Дерево: Сосна поперёк волокон"), QStringLiteral("5.000"),
-                       QStringLiteral("0.180")}
+        << QStringList{QStringLiteral("Дерево: Сосна поперёк волокон"), QStringLiteral("5"),
+                       QStringLiteral("0.18")}
         << QStringList{QStringLiteral("Сосна поперёк волокон (нет в базе)"), QStringLiteral("0.18"),
                        QStringLiteral("5")}
         << true;
@@ -84,9 +92,9 @@ void TestSurfaceLayerTable::storedRowOpensAsStored()
     QFETCH(QStringList, preset);
     QFETCH(bool, missing);
 
-    QTableWidget table;
-    FillRow(table, row);
-    const QTableWidgetItem* lambdaItem = table.item(0, 2);
+    CLayerTable layers;
+    layers.values.Fill({QuorelMaterialDatabase::CLayerData(0, row.at(0), row.at(1).toDouble(), row.at(2).toDouble())});
+    const QTableWidgetItem* lambdaItem = layers.table.item(0, 2);
     QStringList shown;
     QString comment;
     QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&](QDialog* picker) {
@@ -96,11 +104,11 @@ void TestSurfaceLayerTable::storedRowOpensAsStored()
         Click(picker, "okButton");
     });
     // Accepted as it opened: the table did not change.
-    QVERIFY(!QuorelSurfaceLoops::PickLayer(m_holder.get(), &table, 0, -1.0));
+    QVERIFY(!layers.values.Pick(m_holder.get(), 0, -1.0));
     QCOMPARE(shown, preset);
     QCOMPARE(comment.contains(QStringLiteral("нет в базе материалов")), missing);
-    QCOMPARE(RowTexts(table, 0), row);
-    QCOMPARE(table.item(0, 2), lambdaItem);
+    QCOMPARE(RowTexts(layers.table, 0), row);
+    QCOMPARE(layers.table.item(0, 2), lambdaItem);
 }
 
 void TestSurfaceLayerTable::changedRowIsRewritten_data()
@@ -127,8 +135,8 @@ void TestSurfaceLayerTable::changedRowIsRewritten()
     QFETCH(QString, thickness);
     QFETCH(QStringList, row);
 
-    QTableWidget table;
-    FillRow(table, {Brick, QStringLiteral("38.000"), QStringLiteral("0.700")});
+    CLayerTable layers;
+    layers.values.Fill({QuorelMaterialDatabase::CLayerData(0, Brick, 38.0, 0.7)});
     QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [&](QDialog* picker) {
         if (!material.isEmpty())
         {
@@ -141,18 +149,19 @@ void TestSurfaceLayerTable::changedRowIsRewritten()
             Type(picker, "m_pThickness", thickness);
         Click(picker, "okButton");
     });
-    QVERIFY(QuorelSurfaceLoops::PickLayer(m_holder.get(), &table, 0, -1.0));
-    QCOMPARE(RowTexts(table, 0), row);
+    QVERIFY(layers.values.Pick(m_holder.get(), 0, -1.0));
+    QCOMPARE(RowTexts(layers.table, 0), row);
 }
 
 void TestSurfaceLayerTable::cancelledRowStays()
 {
-    QTableWidget table;
-    const QStringList row{QStringLiteral("Дерево: Сосна"), QStringLiteral("5.000"), QStringLiteral("0.180")};
-    FillRow(table, row);
+    CLayerTable layers;
+    layers.values.Fill({QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Дерево: Сосна"), 5.0, 0.18)});
+    const QStringList row{QStringLiteral("Дерево: Сосна"), QStringLiteral("5"), QStringLiteral("0.18")};
+    QCOMPARE(RowTexts(layers.table, 0), row);
     QuorelTest::RejectNextDialog(QStringLiteral("Параметры слоя"));
-    QVERIFY(!QuorelSurfaceLoops::PickLayer(m_holder.get(), &table, 0, -1.0));
-    QCOMPARE(RowTexts(table, 0), row);
+    QVERIFY(!layers.values.Pick(m_holder.get(), 0, -1.0));
+    QCOMPARE(RowTexts(layers.table, 0), row);
 }
 
 void TestSurfaceLayerTable::tableGivesLayersBack_data()
@@ -175,13 +184,10 @@ void TestSurfaceLayerTable::tableGivesLayersBack()
     QFETCH(double, lambda);
     QFETCH(QStringList, cells);
 
-    QuorelMaterialDatabase::TLayerSet layers;
-    layers.insert(QuorelMaterialDatabase::CLayerData(0, Brick, thickness, lambda));
-    QTableWidget table(0, 3);
-    QuorelSurfaceLoops::FillLayerTable(&table, layers);
-    QCOMPARE(RowTexts(table, 0), (QStringList{Brick} + cells));
-    QuorelMaterialDatabase::TLayerSet back;
-    QVERIFY(QuorelSurfaceLoops::LayersFromTable(&table, back));
+    CLayerTable layers;
+    layers.values.Fill({QuorelMaterialDatabase::CLayerData(0, Brick, thickness, lambda)});
+    QCOMPARE(RowTexts(layers.table, 0), (QStringList{Brick} + cells));
+    const QuorelMaterialDatabase::TLayerSet back = layers.values.Layers();
     QCOMPARE(back.size(), std::size_t(1));
     QCOMPARE(back.begin()->LayerMaterial, Brick);
     QCOMPARE(back.begin()->Thickness, thickness);
@@ -204,12 +210,9 @@ void TestSurfaceLayerTable::valuesNameTheirRow()
 {
     QFETCH(int, column);
     QFETCH(QString, caption);
-    static const QuorelModuleSkeleton::CFieldTable fields{
-        {"Thickness", "Слои: Толщина, см", QuorelMaterialDatabase::LayerThicknessRange, 3},
-        {"Lambda", "Слои: λ, Вт/м К", QuorelMaterialDatabase::LayerConductivityRange, 3}};
-    QTableWidget table(0, 3);
-    QuorelSurfaceLoops::CLayerTableValues values(&table, fields.Field("Thickness"), fields.Field("Lambda"),
-                                                 QStringLiteral("Проверка"), nullptr);
+    CLayerTable layerTable;
+    QTableWidget& table = layerTable.table;
+    QuorelSurfaceLoops::CLayerTableValues& values = layerTable.values;
     values.Fill({QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Штукатурка"), 2.3456, 0.93456),
                  QuorelMaterialDatabase::CLayerData(1, Brick, 38.12345, 0.70123)});
     QCOMPARE(RowTexts(table, 1), (QStringList{Brick, QStringLiteral("38.12345"), QStringLiteral("0.70123")}));
