@@ -109,6 +109,25 @@ ConsumerParams DeviceConsumer(unsigned id, const QString& device, int devices, d
     return c;
 }
 
+// A catering enterprise counted by its dishes, with the fixture's norms
+// (12 and 4 l a dish over 12 h) and 6 sinks.
+ConsumerParams CateringConsumer(unsigned id, int type, double seats, double seatings, int dishes)
+{
+    ConsumerParams cafe(id);
+    cafe.ConsumerGroup = QStringLiteral("Предприятия общественного питания");
+    cafe.ConsumerSubGroup = QStringLiteral("приготовление пищи в зале");
+    cafe.Device.SubDeviceName = QStringLiteral("Мойка");
+    cafe.ExpenseDayGeneral = 12.0;
+    cafe.ExpenseDayGVS = 4.0;
+    cafe.DrawDuration = 12.0;
+    cafe.Enterprise.Type = type;
+    cafe.Enterprise.SeatsNumber = seats;
+    cafe.Enterprise.SeatsInHour = seatings;
+    cafe.NumConsumers = dishes;
+    cafe.NumDevices = 6;
+    return cafe;
+}
+
 // Chooses calculation type, group and sub-group in an open consumer dialog.
 void Choose(ConsumerDialog* dialog, int calcType, const QString& group, const QString& subGroup)
 {
@@ -1365,19 +1384,8 @@ private slots:
     // values and counts stay as they are.
     void seatingsKeptWhenSeatsChange()
     {
-        ConsumerParams cafe(2);
-        cafe.ConsumerGroup = QStringLiteral("Предприятия общественного питания");
-        cafe.ConsumerSubGroup = QStringLiteral("приготовление пищи в зале");
-        cafe.Device.SubDeviceName = QStringLiteral("Мойка");
-        cafe.ExpenseDayGeneral = 12.0;
-        cafe.ExpenseDayGVS = 4.0;
-        cafe.DrawDuration = 12.0;
-        cafe.Enterprise.Type = 2;
-        cafe.Enterprise.SeatsNumber = 50;
-        cafe.Enterprise.SeatsInHour = 2.345;
         // 2.2 x 50 x 2.345 x 12 x 0.55 = 1702.47: 1702 dishes.
-        cafe.NumConsumers = 1702;
-        cafe.NumDevices = 6;
+        const ConsumerParams cafe = CateringConsumer(2, 2, 50, 2.345, 1702);
         {
             ConsumerDialog dialog(cafe, m_holder->GetConsumerSPDatabase(), false, nullptr);
             QCOMPARE(dialog.form()->entTypeSeatsInHr->text(), QStringLiteral("2.345"));
@@ -1600,16 +1608,8 @@ private slots:
     void dishesShownWholeAndRefusedBeyondACount()
     {
         QuorelTest::ClearAnswers();
-        ConsumerParams canteen = ConsumerOfKind(QStringLiteral("catering"));
-        canteen.Device.SubDeviceName = QStringLiteral("Мойка");
-        canteen.ExpenseDayGeneral = 12.0;
-        canteen.ExpenseDayGVS = 4.0;
-        canteen.DrawDuration = 12.0;
-        canteen.Enterprise.Type = 1;
-        canteen.Enterprise.SeatsNumber = 1000;
-        canteen.Enterprise.SeatsInHour = 50;
-        canteen.NumConsumers = 500;
-        canteen.NumDevices = 6;
+        // Stored with 500 dishes a day.
+        const ConsumerParams canteen = CateringConsumer(1, 1, 1000, 50, 500);
         {
             ConsumerDialog dialog(canteen, m_holder->GetConsumerSPDatabase(), false, nullptr);
             dialog.show();
