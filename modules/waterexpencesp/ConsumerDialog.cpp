@@ -13,10 +13,8 @@
 
 #include <QDomDocument>
 #include <QMessageBox>
-#include <QSignalBlocker>
 
 #include <cmath>
-#include <vector>
 
 namespace QuorelWaterExpenceSP
 {
@@ -125,7 +123,7 @@ int conventionalDishes(const EnterpriseType& enterprise, double drawDuration)
 ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
                                const QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& database,
                                bool poolExists, QWidget* parent)
-    : QDialog(parent), m_ui(new Ui_ConsumerDialog), m_poolExists(poolExists), m_consumer(consumer), m_stored(consumer),
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_ConsumerDialog), m_poolExists(poolExists), m_consumer(consumer), m_stored(consumer),
       m_pDatabase(database), m_values(this, &Fields(), CMessage().GetTitle())
 {
     m_ui->setupUi(this);
@@ -163,15 +161,22 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
         {m_ui->entTypeSeatsInHr, "SeatsInHour"}};
     for (const auto& box : boxes)
         value(box.second)->Bind(box.first);
+    // The dishes are worked out, never typed: the box shows them whole,
+    // however many, and OK says when they are more than a consumer count
+    // a project holds.
+    value("Dishes")->Bind(m_ui->entTypeNumDishes);
     fillControls();
     // The dishes the enterprise's values give, from the start, so that no
     // later change of another input moves them; the counts stay as stored.
     m_dishes = conventionalDishes(m_consumer.Enterprise, valueOf("DrawDuration"));
-    m_ui->entTypeNumDishes->setValue(m_dishes);
+    value("Dishes")->SetValue(m_dishes);
     // Opens at least as large as its texts and number fields need.
     resize(size().expandedTo(minimumSizeHint()));
 
     connect(m_ui->okBtn, &QPushButton::clicked, this, &ConsumerDialog::slotOkClicked);
+    SetAcceptButton(m_ui->okBtn);
+    const CMessage messages;
+    SetDiscardQuestion(messages.GetTitle(), messages.GetText(CMessage::DiscardConsumerChanges));
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->group, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConsumerDialog::slotGroupChanged);
@@ -198,7 +203,7 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     m_connected = true;
     // What the dialog gives untouched: the consumer as stored, with the
     // database's norms where it came without its own.
-    m_openedText = consumerText(takenConsumer());
+    MarkUnchanged();
 }
 
 ConsumerDialog::~ConsumerDialog() = default;
@@ -254,8 +259,11 @@ void ConsumerDialog::showConsumerCount()
 
 void ConsumerDialog::fillControls()
 {
-    // The numbers as stored, with every digit they have; a new consumer's
-    // (no count, no pool time yet) start at the least their fields take.
+    // The numbers as stored, with every digit they have, a count of none
+    // too (a project holds it, the boxes take one at least): shown whole,
+    // given back whole unless the user types another. A new consumer's (no
+    // norms, no count yet) start at the least their fields take.
+    const bool stored = storedNorms();
     for (const auto& given : {std::make_pair("NumDevices", double(m_consumer.NumDevices)),
                               std::make_pair("NumConsumers", double(m_consumer.NumConsumers)),
                               std::make_pair("TimeFilling", m_consumer.Pool.TimeFilling),
@@ -268,7 +276,8 @@ void ConsumerDialog::fillControls()
                               std::make_pair("SeatsInHour", m_consumer.Enterprise.SeatsInHour)})
     {
         const QuorelAuxiliary::CValueRange range = Fields().Field(given.first).range;
-        value(given.first)->SetValue(std::min(std::max(given.second, range.minimum), range.maximum));
+        value(given.first)->SetValue(stored ? given.second
+                                           : std::min(std::max(given.second, range.minimum), range.maximum));
     }
     // A consumer that came counted by its own consumers brings its count;
     // one whose count was derived (dishes, devices) brings none.
@@ -449,7 +458,7 @@ void ConsumerDialog::slotRecalcEnterprise()
     m_consumer.Enterprise.SeatsNumber = valueOf("SeatsNumber");
     m_consumer.Enterprise.SeatsInHour = valueOf("SeatsInHour");
     m_dishes = conventionalDishes(m_consumer.Enterprise, valueOf("DrawDuration"));
-    m_ui->entTypeNumDishes->setValue(m_dishes);
+    value("Dishes")->SetValue(m_dishes);
     // Only a catering enterprise (the group chosen now) counts its
     // consumers in dishes.
     if (cateringChosen() && m_consumer.CalcType == CalcByConsumers)
@@ -490,32 +499,18 @@ ConsumerParams ConsumerDialog::takenConsumer() const
     return consumer;
 }
 
-bool ConsumerDialog::hasChanges() const
+QString ConsumerDialog::EditedState() const
 {
-    // A text typed into a box that the box does not hold (yet) is a change
-    // too: closing would throw it away.
-    for (const QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
-        if (!box->isReadOnly() && !box->hasAcceptableInput())
-            return true;
-    return consumerText(takenConsumer()) != m_openedText;
+    return QuorelModuleSkeleton::InputState(this) + consumerText(takenConsumer());
 }
 
-void ConsumerDialog::reject()
+bool ConsumerDialog::dishesTaken()
 {
-    if (hasChanges())
-    {
-        // The question takes the focus: an edit left open in a box is not
-        // finished (and refused or taken) behind it.
-        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-        for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
-            blockers.push_back(std::make_unique<QSignalBlocker>(box));
-        const CMessage messages;
-        if (QMessageBox::question(this, messages.GetTitle(), messages.GetText(CMessage::DiscardConsumerChanges),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            != QMessageBox::Yes)
-            return;
-    }
-    QDialog::reject();
+    // The count a catering enterprise takes from its dishes: one a project
+    // cannot hold back is refused, not cut.
+    if (m_consumer.CalcType != CalcByConsumers || !cateringChosen() || valueOf("NumConsumers") != m_dishes)
+        return true;
+    return value("Dishes")->SayBeyondRange();
 }
 
 void ConsumerDialog::slotOkClicked()
@@ -529,7 +524,7 @@ void ConsumerDialog::slotOkClicked()
     }
     // An edit left open in a box ends as leaving the box would; a text
     // refused keeps the dialog open.
-    if (!m_values.FinishEdits())
+    if (!m_values.FinishEdits() || !dishesTaken())
         return;
     m_consumer = takenConsumer();
     accept();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FieldValue.h"
+#include "RecordDialog.h"
 #include "SP_DataTypes.h"
 
-#include <QDialog>
 #include <QSharedPointer>
 
 #include <memory>
@@ -32,8 +32,11 @@ int conventionalDishes(const EnterpriseType& enterprise, double drawDuration);
 
 // Edits one consumer of a section: calculation type, group, sub-group and
 // device from the SP consumer database, the counts and the inputs of
-// watering, pool refilling and catering.
-class ConsumerDialog : public QDialog
+// watering, pool refilling and catering. A consumer accepted untouched is
+// given back as it came, every stored number whole (a count of none the
+// boxes would not take too); any change asks before Cancel, Escape or
+// closing throws it away.
+class ConsumerDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 
@@ -56,8 +59,11 @@ public slots:
     void slotCalcTypeChanged(int index);
     // The consumer count follows the device count of a by-device consumer.
     void slotDevicesChanged(int value);
-    // Asks before typed changes are thrown away (Cancel, Escape, closing).
-    void reject() override;
+
+protected:
+    // What the boxes show and the consumer they give: a choice that leaves
+    // the boxes as they were still changes the consumer.
+    QString EditedState() const override;
 
 private:
     void fillControls();
@@ -72,7 +78,9 @@ private:
     void showConsumerCount();
     // The consumer as the dialog would give it now.
     ConsumerParams takenConsumer() const;
-    bool hasChanges() const;
+    // The dishes a day are to be the consumer count and are more than a
+    // project holds: said, naming the dishes field; false when said.
+    bool dishesTaken();
     // The value of a field of the module's field table.
     QuorelModuleSkeleton::CFieldValue* value(const char* key) { return m_values[key]; }
     double valueOf(const char* key) const;
@@ -95,8 +103,6 @@ private:
     int m_ownConsumers = 1;
     // The consumer count is being set by the dialog, not the user.
     bool m_settingCount = false;
-    // The consumer the dialog gave when it opened, as its element holds it.
-    QString m_openedText;
     // The consumer's numbers; the boxes are their views.
     mutable QuorelModuleSkeleton::CFieldValues m_values;
     // The conventional dishes a day the enterprise's values give.

@@ -28,6 +28,9 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"TimeFilling", "Время пополнения в сутки, час", Ranges::PoolTime, 2},
         {"SeatsNumber", "Количество мест", Ranges::Seats, 0},
         {"SeatsInHour", "Количество посадок в час", Ranges::SeatingsPerHour, 1},
+        // Worked out from the enterprise's values, never typed: a catering
+        // enterprise's consumer count, within what the reader takes back.
+        {"Dishes", "Количество условных блюд в день", Ranges::DishCount, 0},
     };
     return fields;
 }

@@ -48,6 +48,9 @@ constexpr CValueRange Flag{0.0, 1.0, true};
 constexpr CValueRange StoredDeviceCount{0.0, DeviceCount.maximum, true};
 constexpr CValueRange StoredConsumerCount{0.0, ConsumerCount.maximum, true};
 constexpr CValueRange StoredDrawDuration{0.0, DrawDuration.maximum};
+// The conventional dishes a day of a catering enterprise: its consumer
+// count as stored.
+constexpr CValueRange DishCount = StoredConsumerCount;
 // Identifiers of consumers and circulation pipes (0: none given).
 constexpr CValueRange Identifier{0.0, 2147483647.0, true};
 // Norms taken from the consumer database (l/day, l/h, l/s), never typed.

@@ -109,6 +109,25 @@ ConsumerParams DeviceConsumer(unsigned id, const QString& device, int devices, d
     return c;
 }
 
+// A catering enterprise counted by its dishes, with the fixture's norms
+// (12 and 4 l a dish over 12 h) and 6 sinks.
+ConsumerParams CateringConsumer(unsigned id, int type, double seats, double seatings, int dishes)
+{
+    ConsumerParams cafe(id);
+    cafe.ConsumerGroup = QStringLiteral("Предприятия общественного питания");
+    cafe.ConsumerSubGroup = QStringLiteral("приготовление пищи в зале");
+    cafe.Device.SubDeviceName = QStringLiteral("Мойка");
+    cafe.ExpenseDayGeneral = 12.0;
+    cafe.ExpenseDayGVS = 4.0;
+    cafe.DrawDuration = 12.0;
+    cafe.Enterprise.Type = type;
+    cafe.Enterprise.SeatsNumber = seats;
+    cafe.Enterprise.SeatsInHour = seatings;
+    cafe.NumConsumers = dishes;
+    cafe.NumDevices = 6;
+    return cafe;
+}
+
 // Chooses calculation type, group and sub-group in an open consumer dialog.
 void Choose(ConsumerDialog* dialog, int calcType, const QString& group, const QString& subGroup)
 {
@@ -1365,19 +1384,8 @@ private slots:
     // values and counts stay as they are.
     void seatingsKeptWhenSeatsChange()
     {
-        ConsumerParams cafe(2);
-        cafe.ConsumerGroup = QStringLiteral("Предприятия общественного питания");
-        cafe.ConsumerSubGroup = QStringLiteral("приготовление пищи в зале");
-        cafe.Device.SubDeviceName = QStringLiteral("Мойка");
-        cafe.ExpenseDayGeneral = 12.0;
-        cafe.ExpenseDayGVS = 4.0;
-        cafe.DrawDuration = 12.0;
-        cafe.Enterprise.Type = 2;
-        cafe.Enterprise.SeatsNumber = 50;
-        cafe.Enterprise.SeatsInHour = 2.345;
         // 2.2 x 50 x 2.345 x 12 x 0.55 = 1702.47: 1702 dishes.
-        cafe.NumConsumers = 1702;
-        cafe.NumDevices = 6;
+        const ConsumerParams cafe = CateringConsumer(2, 2, 50, 2.345, 1702);
         {
             ConsumerDialog dialog(cafe, m_holder->GetConsumerSPDatabase(), false, nullptr);
             QCOMPARE(dialog.form()->entTypeSeatsInHr->text(), QStringLiteral("2.345"));
@@ -1457,57 +1465,181 @@ private slots:
             QCOMPARE(dialog.getSection().Consumers.size(), std::size_t(2));
     }
 
-    // Cancel, Escape and closing the window ask before typed changes are
-    // thrown away: "Нет" keeps the dialog open with what was typed, "Да"
-    // closes it. Untouched, the dialog closes without a question.
+    // Cancel, Escape and the window's close button ask before a change is
+    // thrown away (a count typed, a count still being typed, another way of
+    // counting picked): «Нет» keeps the dialog with the change, which OK
+    // then takes; «Да» closes it. Untouched, it closes without a question.
     void consumerDialogAsksBeforeDroppingChanges_data()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("cancel") << "cancel";
-        QTest::newRow("escape") << "escape";
-        QTest::newRow("close") << "close";
+        QuorelTest::AddClosingRows({QStringLiteral("typed"), QStringLiteral("being typed"), QStringLiteral("picked"),
+                                    QStringLiteral("none")});
     }
 
     void consumerDialogAsksBeforeDroppingChanges()
     {
-        QFETCH(QString, how);
-        ConsumerParams flats(1);
-        flats.ConsumerGroup = QStringLiteral("Жилые здания");
+        QFETCH(QString, change);
+        QFETCH(QString, close);
+        QFETCH(int, answer);
+        QuorelTest::ClearAnswers();
+        ConsumerParams flats = ConsumerOfKind(QStringLiteral("flats"));
         flats.NumConsumers = 250;
         flats.NumDevices = 100;
-        const auto leave = [&how](ConsumerDialog& dialog) {
-            if (how == QLatin1String("cancel"))
-                dialog.form()->cancelBtn->click();
-            else if (how == QLatin1String("escape"))
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-            else
-                dialog.close();
-        };
-        {
-            ConsumerDialog untouched(flats, m_holder->GetConsumerSPDatabase(), false, nullptr);
-            untouched.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&untouched));
-            leave(untouched);
-            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
-            QVERIFY(!untouched.isVisible());
-        }
         ConsumerDialog dialog(flats, m_holder->GetConsumerSPDatabase(), false, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        TypeInto(dialog.form()->numConsumers, QStringLiteral("7"));
+        Ui_ConsumerDialog* ui = dialog.form();
+        if (change == QLatin1String("typed"))
+            TypeInto(ui->numConsumers, QStringLiteral("7"));
+        else if (change == QLatin1String("being typed"))
+        {
+            ui->numConsumers->setFocus();
+            ui->numConsumers->selectAll();
+            QTest::keyClicks(ui->numConsumers, QStringLiteral("7"));
+        }
+        else if (change == QLatin1String("picked"))
+        {
+            ui->calcTypeBox->setFocus();
+            QTest::keyClick(ui->calcTypeBox, Qt::Key_Down);
+            QCOMPARE(ui->calcTypeBox->currentText(), QStringLiteral("По приборам"));
+        }
         const QString question = QStringLiteral("Изменения потребителя не сохранены. Закрыть окно и отказаться от них?");
-        QuorelTest::ExpectMessageBox(question, QMessageBox::No);
-        leave(dialog);
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.form()->numConsumers->value(), 7);
+        QuorelTest::CloseAsTold(&dialog, ui->cancelBtn, change, close, answer, question);
+        if (change == QLatin1String("none"))
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList());
+        else
+        {
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+        }
+        const bool stays = change != QLatin1String("none") && answer == QMessageBox::No;
+        QCOMPARE(dialog.isVisible(), stays);
+        if (!stays)
+        {
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            return;
+        }
+        // What was typed or picked is still there, and OK (Enter) takes it.
+        if (change == QLatin1String("picked"))
+            QCOMPARE(ui->calcTypeBox->currentText(), QStringLiteral("По приборам"));
+        else
+            QCOMPARE(ui->numConsumers->text(), QStringLiteral("7"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        if (change == QLatin1String("picked"))
+            QCOMPARE(dialog.GetConsumer().CalcType, int(CalcByDevices));
+        else
+            QCOMPARE(dialog.GetConsumer().NumConsumers, 7);
+    }
+
+    // A count the project reader takes that the consumer's boxes do not (no
+    // consumers or no devices: the reader takes 0, the boxes 1 at least) is
+    // shown whole, not raised to the box's least; the consumer and its
+    // section accepted untouched (Enter) keep it, the project is not
+    // marked changed and the element is saved as opened.
+    void storedCountBeyondItsBoxKeptWhole_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::newRow("no consumers") << QStringLiteral("NumConsumers");
+        QTest::newRow("no devices") << QStringLiteral("NumDevices");
+    }
+
+    void storedCountBeyondItsBoxKeptWhole()
+    {
+        QFETCH(QString, element);
         QuorelTest::ClearAnswers();
-        QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
-        leave(dialog);
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString project =
+            ProjectWithValue(ExampleProjectBytes(QStringLiteral("watersp.xml")),
+                             QStringLiteral("QuorelWaterExpenceSP/Section/ConsumerParams/") + element,
+                             QStringLiteral("value"), QStringLiteral("0"));
+        QVERIFY(!project.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadText(*module, project));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QTemporaryDir dir;
+        const QByteArray name = ModuleElementName().toLatin1();
+        const QByteArray opened = ElementBytes(ReadAll(SaveNewProject(*module, dir.filePath(QStringLiteral("opened.xml")))), name);
+        QVERIFY(opened.contains("<" + element.toLatin1() + " value=\"0\"/>"));
+        QVERIFY(!module->IsModified());
+
+        CTab_01* page = module->GetPage();
+        QString shown;
+        bool consumerAccepted = false;
+        bool sectionAccepted = false;
+        QuorelTest::AnswerNextDialogOf<SectionDialog>([&](SectionDialog* section) {
+            QuorelTest::AnswerNextDialogOf<ConsumerDialog>([&](ConsumerDialog* consumer) {
+                const Ui_ConsumerDialog* ui = consumer->form();
+                shown = (element == QLatin1String("NumConsumers") ? ui->numConsumers : ui->numDevices)->text();
+                QTest::keyClick(consumer, Qt::Key_Return);
+                consumerAccepted = consumer->result() == QDialog::Accepted;
+            });
+            section->form()->consumersTable->setCurrentCell(0, 0);
+            QTest::mouseClick(section->form()->modConsumerBtn, Qt::LeftButton);
+            QTest::keyClick(section, Qt::Key_Return);
+            sectionAccepted = section->result() == QDialog::Accepted;
+        });
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        QTest::mouseClick(page->form()->modSectionBtn, Qt::LeftButton);
+        QVERIFY(consumerAccepted);
+        QVERIFY(sectionAccepted);
+        QCOMPARE(shown, QStringLiteral("0"));
+        // No message box: only the two dialogs were answered.
+        QStringList answered;
+        for (const QuorelTest::ShownDialog& shownDialog : QuorelTest::AnsweredDialogs())
+            answered << shownDialog.className;
+        QCOMPARE(answered, QStringList({QStringLiteral("QuorelWaterExpenceSP::SectionDialog"),
+                                        QStringLiteral("QuorelWaterExpenceSP::ConsumerDialog")}));
+        QVERIFY(!module->IsModified());
+        const ConsumerParams& kept = *module->GetSections().begin()->Consumers.begin();
+        QCOMPARE(element == QLatin1String("NumConsumers") ? kept.NumConsumers : kept.NumDevices, 0);
+        const QByteArray saved = ElementBytes(ReadAll(SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")))), name);
+        QCOMPARE(saved, opened);
+    }
+
+    // The conventional dishes a day are worked out and shown whole, however
+    // many: a canteen (irregularity 1) of 1000 seats, 50 seatings an hour,
+    // 12 h: 2.2 x 1000 x 50 x 12 x 1 = 1320000 (the box once stopped at
+    // 1000000). Accepted untouched, the stored count stays. When the dishes
+    // are to be the count, more than a project holds (100000) is refused at
+    // OK naming the field and quoting the number: 2000 seats give 2.2 x
+    // 2000 x 50 x 12 = 2640000; 50 seats give 2.2 x 50 x 50 x 12 = 66000,
+    // taken.
+    void dishesShownWholeAndRefusedBeyondACount()
+    {
+        QuorelTest::ClearAnswers();
+        // Stored with 500 dishes a day.
+        const ConsumerParams canteen = CateringConsumer(1, 1, 1000, 50, 500);
+        {
+            ConsumerDialog dialog(canteen, m_holder->GetConsumerSPDatabase(), false, nullptr);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCOMPARE(dialog.form()->entTypeNumDishes->text(), QStringLiteral("1320000"));
+            QCOMPARE(QuorelModuleSkeleton::FieldValueOf(dialog.form()->entTypeNumDishes)->Spec().Caption(),
+                     QStringLiteral("Количество условных блюд в день"));
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.GetConsumer().NumConsumers, 500);
+            QCOMPARE(dialog.GetConsumer().Enterprise.SeatsNumber, 1000.0);
+        }
+        ConsumerDialog dialog(canteen, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TypeInto(dialog.form()->entTypeNumPlaces, QStringLiteral("2000"));
+        QCOMPARE(dialog.form()->entTypeNumDishes->text(), QStringLiteral("2640000"));
+        const QString dishes = QStringLiteral("«Количество условных блюд в день»");
+        QuorelTest::ExpectMessageBox(dishes);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("2640000")),
+                 qPrintable(QuorelTest::AnsweredTexts().first()));
+        QVERIFY(dialog.isVisible());
+        TypeInto(dialog.form()->entTypeNumPlaces, QStringLiteral("50"));
+        QCOMPARE(dialog.form()->entTypeNumDishes->text(), QStringLiteral("66000"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.GetConsumer().NumConsumers, 66000);
+        QCOMPARE(dialog.GetConsumer().Enterprise.SeatsNumber, 50.0);
     }
 
     // "Изменить" on a consumer keeps the norms it was sized with (the
