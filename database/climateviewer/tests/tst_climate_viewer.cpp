@@ -50,8 +50,8 @@ private slots:
     void settlementValuesAreShown();
     void countryOrRegionShowsEmptyValues_data();
     void countryOrRegionShowsEmptyValues();
-    void typingWritesTheWholeBlock_data();
-    void typingWritesTheWholeBlock();
+    void typingWritesThatValueAlone_data();
+    void typingWritesThatValueAlone();
     void typingWithoutSettlementChangesNothing();
     void showingRoundsButKeepsTheStoredValue();
     void editingOnePageLeavesTheOthers();
@@ -512,7 +512,7 @@ void TestClimateViewer::countryOrRegionShowsEmptyValues()
         QCOMPARE(Edit(viewer, page, n)->text(), QString());
 }
 
-void TestClimateViewer::typingWritesTheWholeBlock_data()
+void TestClimateViewer::typingWritesThatValueAlone_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("n");
@@ -586,7 +586,7 @@ double StoredValue(const CClimateSettlement& s, int page, int n)
 
 } // namespace
 
-void TestClimateViewer::typingWritesTheWholeBlock()
+void TestClimateViewer::typingWritesThatValueAlone()
 {
     QFETCH(int, page);
     QFETCH(int, n);
@@ -600,8 +600,9 @@ void TestClimateViewer::typingWritesTheWholeBlock()
     const CClimateSettlement before = *Settlement(m_db, U(kRussia), U(kLeningrad), spb);
     const CClimateSettlement vyborg = *Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг"));
 
-    // Another edit of the page is changed behind the page's back first: the
-    // typing rewrites the whole block from what the page shows.
+    // Another edit of the page is changed behind the page's back first: a
+    // text never typed is no edit, and the typing writes the value typed
+    // alone; the other keeps what the record holds.
     const int other = n == 1 ? 2 : 1;
     Edit(viewer, page, other)->blockSignals(true);
     Edit(viewer, page, other)->setText(QStringLiteral("44"));
@@ -610,8 +611,9 @@ void TestClimateViewer::typingWritesTheWholeBlock()
     Type(Edit(viewer, page, n), typed);
     const CClimateSettlement& after = *Settlement(m_db, U(kRussia), U(kLeningrad), spb);
     QCOMPARE(StoredValue(after, page, n), stored);
-    if (page >= 2 || (page == 0 && other <= 2))
-        QCOMPARE(StoredValue(after, page, other), 44.0);
+    const double otherBefore = StoredValue(before, page, other);
+    const double otherAfter = StoredValue(after, page, other);
+    QVERIFY(SameClimateValue(otherAfter, otherBefore));
     // Other blocks and other settlements are untouched; a value edit is an
     // edit to be saved or discarded.
     if (page != 0)
