@@ -223,11 +223,6 @@ const QuorelModuleSkeleton::CFieldTable& ClimateFieldTable(int table)
     }
 }
 
-const QuorelModuleSkeleton::CFieldSpec& ClimateField(int table, const CClimateValueRef& value)
-{
-    return ClimateFieldTable(table).Field(value.column);
-}
-
 int ClimatePageTable(int pageIndex)
 {
     static const int tables[] = {1, 2, 3, 5};

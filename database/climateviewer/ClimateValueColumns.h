@@ -48,7 +48,6 @@ QString FormatClimateValue(const CClimateValueRef& value);
 // empty. A wind direction is a text field (its compass text); its entry
 // gives its caption only.
 const QuorelModuleSkeleton::CFieldTable& ClimateFieldTable(int table);
-const QuorelModuleSkeleton::CFieldSpec& ClimateField(int table, const CClimateValueRef& value);
 
 // The table (1, 2, 3 or 5) of a value page (EClimatePage); 0 for none.
 int ClimatePageTable(int pageIndex);

@@ -2,8 +2,10 @@
 // exchange of values between the pages and the chosen settlement.
 
 #include "ClimateViewerTestSupport.h"
+#include "FieldValue.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -142,6 +144,18 @@ void TestClimateViewer::pagesHaveTheirValueEdits()
     QCOMPARE(p->objectName(), form);
     QCOMPARE(p->GetValueCount(), count);
     QCOMPARE(p->findChildren<QLineEdit*>().size(), count);
+    // The labels' texts without the colon, alone and after their group
+    // box's title.
+    QStringList labels;
+    for (const QLabel* label : p->findChildren<QLabel*>())
+    {
+        QString text = label->text().simplified();
+        text.chop(text.endsWith(QLatin1Char(':')) ? 1 : 0);
+        labels << text;
+        if (const auto* group = qobject_cast<const QGroupBox*>(label->parentWidget()))
+            labels << group->title() + QStringLiteral(": ") + text;
+    }
+    int views = 0;
     for (int n = 1; n <= count; ++n)
     {
         QLineEdit* edit = p->GetValueEdit(n);
@@ -152,10 +166,23 @@ void TestClimateViewer::pagesHaveTheirValueEdits()
         // typed, so the fields take no typing yet.
         QVERIFY(edit->isReadOnly());
         QVERIFY(edit->text().isEmpty());
-        // Each field has the name its refusals give it.
-        QVERIFY(!p->GetValueCaption(n).isEmpty());
-        QVERIFY(!p->GetValueCaption(n).endsWith(QLatin1Char(':')));
+        // Each field has the name its refusals give it: its label's, after
+        // the title of its group box where the label names a month or a
+        // period only.
+        const QString caption = p->GetValueCaption(n);
+        QVERIFY(!caption.isEmpty());
+        QVERIFY(!caption.endsWith(QLatin1Char(':')));
+        QVERIFY2(labels.contains(caption), qPrintable(caption));
+        // A number field is a view of its field's value object (a wind
+        // direction is a text field).
+        if (const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(edit))
+        {
+            QCOMPARE(value->Spec().Caption(), caption);
+            QVERIFY(value->Spec().optional);
+            ++views;
+        }
     }
+    QCOMPARE(views, page <= PageWarmSeason ? count - 1 : count);
     QVERIFY(!p->GetValueEdit(0));
     QVERIFY(!p->GetValueEdit(count + 1));
     // The labels write their numbers (the probabilities 0.98, 0.94...) with
