@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <deque>
+
 
 namespace QuorelClimateDatabase
 {
@@ -139,6 +141,24 @@ CFieldSpec TextField(const char* column, const char* caption)
     return field;
 }
 
+// The thirteen fields of a table of monthly values, the months and the
+// year, each named by its label after the title of the page's group box.
+CFieldTable MonthlyFields(int table, const char* title, int decimals)
+{
+    static const char* const months[13][2] = {{"Jan", "I"},   {"Feb", "II"},  {"Mar", "III"}, {"Apr", "IV"},
+                                              {"May", "V"},   {"Jun", "VI"},  {"Jul", "VII"}, {"Aug", "VIII"},
+                                              {"Sep", "IX"},  {"Oct", "X"},   {"Nov", "XI"},  {"Dec", "XII"},
+                                              {"Year", "Год"}};
+    // The captions live as long as the tables that point to them.
+    static std::deque<QByteArray> captions;
+    const auto field = [&](int month) {
+        captions.push_back(QByteArray(title) + ": " + months[month][1]);
+        return RealField(table, months[month][0], captions.back().constData(), decimals);
+    };
+    return CFieldTable{field(0), field(1), field(2), field(3), field(4),  field(5), field(6),
+                       field(7), field(8), field(9), field(10), field(11), field(12)};
+}
+
 } // namespace
 
 const QuorelModuleSkeleton::CFieldTable& ClimateFieldTable(int table)
@@ -179,34 +199,10 @@ const QuorelModuleSkeleton::CFieldTable& ClimateFieldTable(int table)
         RealField(2, "PrecipitationsMax", "Суточный максимум осадков, мм", 0),
         TextField("Direction", "Преобладающее направление ветра за июнь - август"),
         RealField(2, "MinAverageWindSpeed", "Минимальная из средних скоростей ветра по румбам за июль, м/с", 1)};
-    static const CFieldTable temperature{
-        RealField(3, "Jan", "Средняя месячная и годовая температура воздуха, °С: I", 1),
-        RealField(3, "Feb", "Средняя месячная и годовая температура воздуха, °С: II", 1),
-        RealField(3, "Mar", "Средняя месячная и годовая температура воздуха, °С: III", 1),
-        RealField(3, "Apr", "Средняя месячная и годовая температура воздуха, °С: IV", 1),
-        RealField(3, "May", "Средняя месячная и годовая температура воздуха, °С: V", 1),
-        RealField(3, "Jun", "Средняя месячная и годовая температура воздуха, °С: VI", 1),
-        RealField(3, "Jul", "Средняя месячная и годовая температура воздуха, °С: VII", 1),
-        RealField(3, "Aug", "Средняя месячная и годовая температура воздуха, °С: VIII", 1),
-        RealField(3, "Sep", "Средняя месячная и годовая температура воздуха, °С: IX", 1),
-        RealField(3, "Oct", "Средняя месячная и годовая температура воздуха, °С: X", 1),
-        RealField(3, "Nov", "Средняя месячная и годовая температура воздуха, °С: XI", 1),
-        RealField(3, "Dec", "Средняя месячная и годовая температура воздуха, °С: XII", 1),
-        RealField(3, "Year", "Средняя месячная и годовая температура воздуха, °С: Год", 1)};
-    static const CFieldTable vapour{
-        RealField(5, "Jan", "Среднее месячное и годовое парциальное давление водяного пара, гПа: I", 2),
-        RealField(5, "Feb", "Среднее месячное и годовое парциальное давление водяного пара, гПа: II", 2),
-        RealField(5, "Mar", "Среднее месячное и годовое парциальное давление водяного пара, гПа: III", 2),
-        RealField(5, "Apr", "Среднее месячное и годовое парциальное давление водяного пара, гПа: IV", 2),
-        RealField(5, "May", "Среднее месячное и годовое парциальное давление водяного пара, гПа: V", 2),
-        RealField(5, "Jun", "Среднее месячное и годовое парциальное давление водяного пара, гПа: VI", 2),
-        RealField(5, "Jul", "Среднее месячное и годовое парциальное давление водяного пара, гПа: VII", 2),
-        RealField(5, "Aug", "Среднее месячное и годовое парциальное давление водяного пара, гПа: VIII", 2),
-        RealField(5, "Sep", "Среднее месячное и годовое парциальное давление водяного пара, гПа: IX", 2),
-        RealField(5, "Oct", "Среднее месячное и годовое парциальное давление водяного пара, гПа: X", 2),
-        RealField(5, "Nov", "Среднее месячное и годовое парциальное давление водяного пара, гПа: XI", 2),
-        RealField(5, "Dec", "Среднее месячное и годовое парциальное давление водяного пара, гПа: XII", 2),
-        RealField(5, "Year", "Среднее месячное и годовое парциальное давление водяного пара, гПа: Год", 2)};
+    static const CFieldTable temperature
+        = MonthlyFields(3, "Средняя месячная и годовая температура воздуха, °С", 1);
+    static const CFieldTable vapour
+        = MonthlyFields(5, "Среднее месячное и годовое парциальное давление водяного пара, гПа", 2);
     static const CFieldTable none{};
     switch (table)
     {

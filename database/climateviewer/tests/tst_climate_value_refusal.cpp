@@ -103,6 +103,9 @@ private:
     // The viewer on Майкоп's cold-season page.
     CClimateDatabaseViewer* OpenMaikop();
     CClimateSettlement* Maikop();
+    // Saves by the viewer's button (the save confirmed), then reads the file
+    // again into a new viewer on Майкоп's cold-season page.
+    void SaveAndOpenAgain(CClimateDatabaseViewer*& viewer);
 };
 
 void TestClimateValueRefusal::init()
@@ -132,6 +135,19 @@ CClimateDatabaseViewer* TestClimateValueRefusal::OpenMaikop()
         return viewer;
     Click(viewer, item);
     return viewer;
+}
+
+void TestClimateValueRefusal::SaveAndOpenAgain(CClimateDatabaseViewer*& viewer)
+{
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, U(kDone));
+    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
+    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    viewer->hide();
+    Reopen();
+    m_db = Edition(0);
+    viewer = OpenMaikop();
+    QVERIFY(Maikop());
 }
 
 // Майкоп, «Холодный период»: 1005 + Tab in «… суток 0.92» and abc + Enter
@@ -290,18 +306,9 @@ void TestClimateValueRefusal::takenValueIsSavedExactly()
     QCOMPARE(edit->text(), QString(cell).remove(QLatin1Char('\'')));
     QVERIFY(viewer->IsModified());
 
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
-                                     QStringLiteral("Все изменения успешно записаны на жесткий диск!"));
-    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
-    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    SaveAndOpenAgain(viewer);
     const QByteArray name = column.toLatin1();
     QCOMPARE(MaikopCell(name.constData()), cell);
-    viewer->hide();
-
-    Reopen();
-    m_db = Edition(0);
-    viewer = OpenMaikop();
-    QVERIFY(Maikop());
     QCOMPARE(ColdValue(Maikop()->GetColdSeason(), n), value);
     // Shown again as the shortest text of the value: the typed digits.
     QCOMPARE(Edit(viewer, PageColdSeason, n)->text(), QString(cell).remove(QLatin1Char('\'')));
@@ -571,18 +578,9 @@ void TestClimateValueRefusal::typedValueEndsAsItsFieldSays()
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QVERIFY(viewer->IsModified());
     }
-    QuorelTest::ClearAnswers();
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, U(kDone));
-    QVERIFY(viewer->SaveTables());
-    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    // Read again, the file holds and the field shows what was saved.
+    SaveAndOpenAgain(viewer);
     QCOMPARE(MaikopCell(name.constData()), cell);
-    viewer->hide();
-
-    // Read again, the field shows what was saved.
-    Reopen();
-    m_db = Edition(0);
-    viewer = OpenMaikop();
-    QVERIFY(Maikop());
     QCOMPARE(Edit(viewer, PageColdSeason, n)->text(), shown);
 }
 
@@ -634,17 +632,11 @@ void TestClimateValueRefusal::untouchedValueKeepsEveryDigit()
     QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     QCOMPARE(edit->text(), shown);
 
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, U(kDone));
-    QVERIFY(viewer->SaveTables());
-    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    SaveAndOpenAgain(viewer);
     QCOMPARE(MaikopCell(name.constData()), stored);
     QCOMPARE(MaikopCell("MostColdDay_Supply98"), QStringLiteral("'-28'"));
-    viewer->hide();
-
-    Reopen();
-    m_db = Edition(0);
-    QVERIFY(Maikop());
     QCOMPARE(ColdValue(Maikop()->GetColdSeason(), n), value);
+    QCOMPARE(Edit(viewer, PageColdSeason, n)->text(), shown);
 }
 
 QTEST_MAIN(TestClimateValueRefusal)
