@@ -3,7 +3,7 @@
 #include "ClimateDatabase.h"
 #include "ClimateValueColumns.h"
 #include "ClimateValuePages.h"
-#include "FieldGuard.h"
+#include "FieldValue.h"
 #include "ProjectFileText.h"
 #include "ShortTextDelegate.h"
 #include "ShortValue.h"
@@ -16,7 +16,6 @@
 #include <QShowEvent>
 #include <QIcon>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QMessageBox>
 #include <QStyle>
@@ -36,51 +35,6 @@ QIcon ApplicationIcon(const char* file)
     return QIcon(QuorelAuxiliary::ApplicationDir() + QLatin1String(file));
 }
 
-// Fills the edits of a page from a copy of the block (the viewer reads
-// nothing back while it fills); each edit takes its text as its text in
-// force. Without a settlement the edits show the empty block, read-only:
-// nothing would hold what was typed there.
-template <class Block>
-void ShowBlock(CClimateValuePage* page, Block copy, bool editable)
-{
-    const std::vector<CClimateValueRef> values = ClimateValueColumns(copy);
-    for (size_t i = 0; i < values.size(); ++i)
-    {
-        if (QLineEdit* edit = page->GetValueEdit(int(i) + 1))
-        {
-            edit->setText(FormatClimateValue(values[i]));
-            edit->setReadOnly(!editable);
-        }
-    }
-    QuorelModuleSkeleton::RememberFieldTexts(page);
-}
-
-// The block after the page's edits: a value whose edit still shows the text
-// the value is shown with keeps its value; any other edit whose text is
-// taken gives its value anew; a refused text leaves the value in force.
-template <class Block>
-Block ReadBlock(const CClimateValuePage* page, Block block, int table)
-{
-    const std::vector<CClimateValueRef> values = ClimateValueColumns(block);
-    for (size_t i = 0; i < values.size(); ++i)
-    {
-        const QLineEdit* edit = page->GetValueEdit(int(i) + 1);
-        if (!edit)
-            continue;
-        const QString text = edit->text();
-        if (text != FormatClimateValue(values[i]))
-            ParseClimateValue(values[i], text, table);
-    }
-    return block;
-}
-
-// The table (1, 2, 3 or 5) of a page's block.
-int PageTable(int pageIndex)
-{
-    static const int tables[] = {1, 2, 3, 5};
-    return pageIndex >= 0 && pageIndex < 4 ? tables[pageIndex] : 0;
-}
-
 // Calls use(value, table) with value n (1-based) of a page's block of the
 // settlement (of a settlement of no values when there is none), read from
 // a copy of the block; nothing happens for a value the page lacks.
@@ -92,7 +46,7 @@ void UsePageValue(const CClimateSettlement* settlement, int pageIndex, int n, Us
     auto useOf = [&](auto block) {
         const std::vector<CClimateValueRef> values = ClimateValueColumns(block);
         if (n >= 1 && n <= int(values.size()))
-            use(values[size_t(n - 1)], PageTable(pageIndex));
+            use(values[size_t(n - 1)], ClimatePageTable(pageIndex));
     };
     switch (pageIndex)
     {
@@ -107,6 +61,37 @@ void UsePageValue(const CClimateSettlement* settlement, int pageIndex, int n, Us
         break;
     case PagePressure:
         useOf(source.GetVapourPressure());
+        break;
+    default:
+        break;
+    }
+}
+
+// Calls change(value) with value n of a page's block of the settlement; the
+// block is written back when change returns true, the other values of the
+// block exactly as they were.
+template <class Change>
+void ChangePageValue(CClimateSettlement& settlement, int pageIndex, int n, Change change)
+{
+    auto changeOf = [&](auto block, auto store) {
+        const std::vector<CClimateValueRef> values = ClimateValueColumns(block);
+        if (n >= 1 && n <= int(values.size()) && change(values[size_t(n - 1)]))
+            store(block);
+    };
+    switch (pageIndex)
+    {
+    case PageColdSeason:
+        changeOf(settlement.GetColdSeason(), [&](const CClimateColdSeason& b) { settlement.SetColdSeason(b); });
+        break;
+    case PageWarmSeason:
+        changeOf(settlement.GetWarmSeason(), [&](const CClimateWarmSeason& b) { settlement.SetWarmSeason(b); });
+        break;
+    case PageTemperature:
+        changeOf(settlement.GetTemperature(), [&](const CClimateMonthlyValues& b) { settlement.SetTemperature(b); });
+        break;
+    case PagePressure:
+        changeOf(settlement.GetVapourPressure(),
+                 [&](const CClimateMonthlyValues& b) { settlement.SetVapourPressure(b); });
         break;
     default:
         break;
@@ -174,7 +159,7 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* database, const
                                     static_cast<CClimateValuePage*>(m_pPressureDlg)})
         tabs->addTab(page, page->windowTitle());
     connect(tabs, &QTabWidget::currentChanged, this, &CClimateDatabaseViewer::OnTabIndexChanged);
-    guardValueEdits();
+    bindValueEdits();
 
     QTreeWidget* tree = m_pForm->treeWidget;
     tree->setColumnCount(1);
@@ -463,56 +448,46 @@ void CClimateDatabaseViewer::OnTabIndexChanged(int nIndex)
 
 void CClimateDatabaseViewer::exchangeSettlementValues(bool toPage, int pageIndex)
 {
-    CClimateValuePage* page = GetPage(pageIndex);
-    if (!page)
+    if (!GetPage(pageIndex))
         return;
-
     if (toPage)
     {
-        const QScopedValueRollback<bool> filling(m_bFilling, true);
-        const CClimateSettlement* settlement = GetCurrentSettlement();
-        const CClimateSettlement none;
-        const CClimateSettlement& source = settlement ? *settlement : none;
-        const bool editable = settlement != nullptr;
-        switch (pageIndex)
-        {
-        case PageColdSeason:
-            ShowBlock(page, source.GetColdSeason(), editable);
-            break;
-        case PageWarmSeason:
-            ShowBlock(page, source.GetWarmSeason(), editable);
-            break;
-        case PageTemperature:
-            ShowBlock(page, source.GetTemperature(), editable);
-            break;
-        case PagePressure:
-            ShowBlock(page, source.GetVapourPressure(), editable);
-            break;
-        default:
-            break;
-        }
+        showPageValues(pageIndex);
         return;
     }
+    const int tab = m_pForm->tabWidget->currentIndex();
+    if (tab == pageIndex)
+        endPageEdits();
+}
 
-    CClimateSettlement* settlement = m_bFilling ? nullptr : GetCurrentSettlement();
-    if (!settlement)
-        return;
-    switch (pageIndex)
+void CClimateDatabaseViewer::showPageValues(int pageIndex)
+{
+    CClimateValuePage* page = GetPage(pageIndex);
+    const CClimateSettlement* settlement = GetCurrentSettlement();
+    const QString row = settlement ? QuorelDatabase::ShortValue(m_currentSettlement.settlement) : QString();
+    for (int n = 1; page && n <= page->GetValueCount(); ++n)
     {
-    case PageColdSeason:
-        settlement->SetColdSeason(ReadBlock(page, settlement->GetColdSeason(), 1));
-        break;
-    case PageWarmSeason:
-        settlement->SetWarmSeason(ReadBlock(page, settlement->GetWarmSeason(), 2));
-        break;
-    case PageTemperature:
-        settlement->SetTemperature(ReadBlock(page, settlement->GetTemperature(), 3));
-        break;
-    case PagePressure:
-        settlement->SetVapourPressure(ReadBlock(page, settlement->GetVapourPressure(), 5));
-        break;
-    default:
-        break;
+        QLineEdit* edit = page->GetValueEdit(n);
+        QuorelModuleSkeleton::CFieldValue* field = valueOf(pageIndex, n);
+        UsePageValue(settlement, pageIndex, n, [&](const CClimateValueRef& value, int) {
+            if (field)
+            {
+                field->SetRowName(row);
+                const double number = ClimateNumber(value);
+                if (ClimateValueKnown(number))
+                    field->SetValue(number);
+                else
+                    field->SetNotGiven();
+                field->MarkUnchanged();
+            }
+            else if (edit)
+            {
+                edit->setText(FormatClimateValue(value));
+            }
+        });
+        // Without a settlement nothing would hold what was typed.
+        if (edit)
+            edit->setReadOnly(!settlement);
     }
 }
 
@@ -524,59 +499,99 @@ void CClimateDatabaseViewer::forgetCurrentSettlement()
         exchangeSettlementValues(true, tab);
 }
 
-void CClimateDatabaseViewer::guardValueEdits()
+void CClimateDatabaseViewer::bindValueEdits()
 {
     for (int pageIndex = PageColdSeason; pageIndex <= PagePressure; ++pageIndex)
     {
         CClimateValuePage* page = GetPage(pageIndex);
+        const int table = ClimatePageTable(pageIndex);
+        const std::vector<QuorelModuleSkeleton::CFieldSpec>& fields = ClimateFieldTable(table).Fields();
+        m_values[pageIndex].assign(fields.size(), nullptr);
         for (int n = 1; page && n <= page->GetValueCount(); ++n)
         {
             QLineEdit* edit = page->GetValueEdit(n);
             if (!edit)
                 continue;
-            // The column's range, bound to the field as every guarded
-            // field's is; the reading itself is the column's rule.
-            QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
-            UsePageValue(nullptr, pageIndex, n, [&range](const CClimateValueRef& value, int table) {
-                if (value.kind == EClimateValueKind::Compass)
-                    return;
-                const QuorelDatabase::CNumberRange& column = CClimateDatabase::ColumnRange(table, value.column);
-                range = {column.min, column.max, value.kind == EClimateValueKind::Days};
-            });
-            QuorelModuleSkeleton::CFieldGuard guard;
-            guard.title = m_messages.GetTitle();
-            guard.emptyAllowed = true;
-            guard.textRule = [this, pageIndex, n](const QString& text) { return valueRefusal(pageIndex, n, text); };
-            guard.inForce = [this, pageIndex, n] { return shownValue(pageIndex, n); };
-            guard.taken = [this, pageIndex] { exchangeSettlementValues(false, pageIndex); };
-            QuorelModuleSkeleton::GuardNumberField(edit, range, guard);
             // No settlement is shown yet.
             edit->setReadOnly(true);
+            bool compass = false;
+            UsePageValue(nullptr, pageIndex, n, [&compass](const CClimateValueRef& value, int) {
+                compass = value.kind == EClimateValueKind::Compass;
+            });
+            if (compass)
+            {
+                connect(edit, &QLineEdit::editingFinished, this,
+                        [this, pageIndex, n] { windDirectionEdited(pageIndex, n, true); });
+                continue;
+            }
+            auto* field = new QuorelModuleSkeleton::CFieldValue(fields[size_t(n - 1)], page);
+            field->SetTitle(m_messages.GetTitle());
+            field->Bind(edit);
+            connect(field, &QuorelModuleSkeleton::CFieldValue::Committed, this,
+                    [this, pageIndex, n] { takeValue(pageIndex, n); });
+            m_values[pageIndex][size_t(n - 1)] = field;
         }
     }
 }
 
-QString CClimateDatabaseViewer::valueRefusal(int pageIndex, int n, const QString& text) const
+QuorelModuleSkeleton::CFieldValue* CClimateDatabaseViewer::valueOf(int pageIndex, int n) const
 {
-    QString reason;
-    UsePageValue(GetCurrentSettlement(), pageIndex, n, [&](const CClimateValueRef& value, int table) {
-        reason = ClimateValueRefusal(value, text, table);
+    if (pageIndex < PageColdSeason || pageIndex > PagePressure || n < 1
+        || n > int(m_values[pageIndex].size()))
+        return nullptr;
+    return m_values[pageIndex][size_t(n - 1)];
+}
+
+void CClimateDatabaseViewer::takeValue(int pageIndex, int n)
+{
+    CClimateSettlement* settlement = GetCurrentSettlement();
+    const QuorelModuleSkeleton::CFieldValue* field = valueOf(pageIndex, n);
+    if (!settlement || !field)
+        return;
+    ChangePageValue(*settlement, pageIndex, n, [field](const CClimateValueRef& value) {
+        SetClimateNumber(value, field->IsGiven(), field->Value());
+        return true;
     });
+}
+
+QString CClimateDatabaseViewer::windDirectionRefusal(int pageIndex, int n, const QString& text) const
+{
+    const QString reason = WindDirectionRefusal(text);
     if (reason.isEmpty())
         return QString();
     const CClimateValuePage* page = GetPage(pageIndex);
-    return m_messages.GetText(MsgValueRefused)
-        .arg(QuorelDatabase::ShortValue(m_currentSettlement.settlement), page ? page->GetValueCaption(n) : QString(),
+    return QStringLiteral("«%1» (%2):\n%3")
+        .arg(page ? page->GetValueCaption(n) : QString(), QuorelDatabase::ShortValue(m_currentSettlement.settlement),
              reason);
 }
 
-QString CClimateDatabaseViewer::shownValue(int pageIndex, int n) const
+void CClimateDatabaseViewer::windDirectionEdited(int pageIndex, int n, bool say)
 {
-    QString text;
-    if (const CClimateSettlement* settlement = GetCurrentSettlement())
-        UsePageValue(settlement, pageIndex, n,
-                     [&text](const CClimateValueRef& value, int) { text = FormatClimateValue(value); });
-    return text;
+    CClimateValuePage* page = GetPage(pageIndex);
+    QLineEdit* edit = page ? page->GetValueEdit(n) : nullptr;
+    CClimateSettlement* settlement = GetCurrentSettlement();
+    if (!edit || !settlement || edit->isReadOnly())
+        return;
+    const QString text = edit->text();
+    QString held;
+    bool refused = false;
+    ChangePageValue(*settlement, pageIndex, n, [&](const CClimateValueRef& value) {
+        held = FormatClimateValue(value);
+        if (text == held)
+            return false;
+        refused = !WindDirectionRefusal(text).isEmpty();
+        if (refused)
+            return false;
+        *static_cast<int*>(value.target) = WindDirectionCode(text);
+        return true;
+    });
+    if (!refused)
+        return;
+    // The direction in force is shown again before the box takes the
+    // keyboard (the edit's end that brings is then no edit).
+    edit->setText(held);
+    if (say)
+        QMessageBox::warning(this, m_messages.GetTitle(), windDirectionRefusal(pageIndex, n, text), QMessageBox::Ok);
 }
 
 void CClimateDatabaseViewer::endPageEdits()
@@ -585,49 +600,77 @@ void CClimateDatabaseViewer::endPageEdits()
     CClimateValuePage* page = GetPage(tab);
     if (!page || !GetCurrentSettlement())
         return;
-    exchangeSettlementValues(false, tab);
-    bool refused = false;
     for (int n = 1; n <= page->GetValueCount(); ++n)
     {
         QLineEdit* edit = page->GetValueEdit(n);
-        const QString shown = shownValue(tab, n);
-        if (edit && edit->text() != shown && !valueRefusal(tab, n, edit->text()).isEmpty())
+        QuorelModuleSkeleton::CFieldValue* field = valueOf(tab, n);
+        if (!edit)
+            continue;
+        if (!field)
         {
-            edit->setText(shown);
-            refused = true;
+            windDirectionEdited(tab, n, false);
+            continue;
         }
+        if (!field->IsEditing())
+            continue;
+        if (field->Message(edit->text()).isEmpty())
+            field->FinishEdit();
+        else if (field->IsGiven())
+            field->SetValue(field->Value());
+        else
+            field->SetNotGiven();
     }
-    if (refused)
-        QuorelModuleSkeleton::RememberFieldTexts(page);
 }
 
 bool CClimateDatabaseViewer::pageShowsRecord()
 {
     const int tab = m_pForm->tabWidget->currentIndex();
     CClimateValuePage* page = GetPage(tab);
-    const CClimateSettlement* settlement = GetCurrentSettlement();
-    if (!page || !settlement)
+    if (!page || !GetCurrentSettlement())
         return true;
     for (int n = 1; n <= page->GetValueCount(); ++n)
     {
         QLineEdit* edit = page->GetValueEdit(n);
+        QuorelModuleSkeleton::CFieldValue* field = valueOf(tab, n);
         if (!edit)
             continue;
         const QString text = edit->text();
-        bool shows = true;
+        // An edit under way ends as leaving the field ends it: a refused
+        // text is said there, and nothing is saved.
+        if (field && field->IsEditing() && !field->FinishEdit())
+            return false;
         QString held;
-        UsePageValue(settlement, tab, n, [&](const CClimateValueRef& value, int table) {
-            shows = TextShowsValue(value, text, table);
-            held = FormatClimateValue(value);
+        bool shows = true;
+        UsePageValue(GetCurrentSettlement(), tab, n, [&](const CClimateValueRef& value, int) {
+            held = field ? QuorelModuleSkeleton::FieldValueText(ClimateNumber(value),
+                                                                field->Spec().range.whole ? 0 : field->Spec().decimals)
+                         : FormatClimateValue(value);
+            shows = field ? edit->text() == field->Text() && SameClimateValue(ClimateNumber(value),
+                                                                          field->IsGiven() ? field->Value()
+                                                                                           : MissingClimateValue)
+                          : text == held;
         });
         if (shows)
             continue;
         // The field shows the value in force again, which the record
         // keeps, and says why: a refused text as at the end of its edit,
         // any other text as one the save would not have written.
-        const QString refusal = valueRefusal(tab, n, text);
-        edit->setText(held);
-        QuorelModuleSkeleton::RememberFieldTexts(edit);
+        const QString refusal = field ? (field->Message(text).isEmpty() ? QString() : field->RefusalText(text))
+                                      : windDirectionRefusal(tab, n, text);
+        if (field)
+        {
+            UsePageValue(GetCurrentSettlement(), tab, n, [field](const CClimateValueRef& value, int) {
+                const double number = ClimateNumber(value);
+                if (ClimateValueKnown(number))
+                    field->SetValue(number);
+                else
+                    field->SetNotGiven();
+            });
+        }
+        else
+        {
+            edit->setText(held);
+        }
         edit->setFocus(Qt::OtherFocusReason);
         if (!refusal.isEmpty())
             QMessageBox::warning(this, m_messages.GetTitle(), refusal, QMessageBox::Ok);

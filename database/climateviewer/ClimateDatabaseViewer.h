@@ -15,6 +15,11 @@ class QShowEvent;
 class QTreeWidgetItem;
 class Ui_CClimateFormDialog;
 
+namespace QuorelModuleSkeleton
+{
+class CFieldValue;
+}
+
 namespace QuorelClimateDatabase
 {
 
@@ -36,16 +41,20 @@ class CPressureDialog;
 // edit is unsaved when the records differ from that copy: a value typed
 // over with the same value, or a region added and deleted again, is none.
 //
-// A value field takes what is typed when its edit ends (Enter, Tab, the
-// keyboard or the mouse leaving it), read by the range of its column that
-// the database's loader reads; a text that is no such value is refused
-// there and then, in a box that names the settlement (the row of the
-// table) and the field (its column) and quotes the text, and the field
-// shows the value in force again, which the record keeps. An emptied field
-// is taken as a value not given: it stays empty, the record holds the
-// missing value and the save writes an empty cell, as the database keeps
-// every value it lacks. So the pages never show a value the records do not
-// hold; the save checks this before it writes anything.
+// A number field is a view of the value object of its field (declared once
+// in ClimateFieldTable): it takes what is typed when its edit ends (Enter,
+// Tab, the keyboard or the mouse leaving it), read by the range of its
+// column that the database's loader reads; a text that is no such value is
+// refused there and then, in a box that names the field and the settlement
+// (the row of the table) and quotes the text, and the field shows the
+// value in force again, which the record keeps. An emptied field is taken
+// as a value not given: it stays empty, the record holds the missing value
+// and the save writes an empty cell, as the database keeps every value it
+// lacks. A value is shown with every digit it has, without a tail of
+// zeros, and a field left alone leaves its value as it is. A wind
+// direction takes one of the eight compass texts, or none, alike. So the
+// pages never show a value the records do not hold; the save checks this
+// before it writes anything.
 //
 // The settlement shown on the pages is remembered by its country, region
 // and settlement names and found again whenever it is read or written, so
@@ -67,11 +76,11 @@ public:
 
     // Moves the values between the current settlement and one page (0 cold,
     // 1 warm, 2 temperature, 3 pressure): toPage fills the page (empty and
-    // read-only when there is no current settlement); otherwise every edit
-    // whose text is no longer the one its value is shown with and is taken
-    // (ClimateValueRefusal) gives the settlement a new value, and the other
-    // values stay exactly as they are: a refused text never reaches the
-    // record.
+    // read-only when there is no current settlement); otherwise the edits of
+    // the page still under way end: a taken text gives the settlement its
+    // value, a refused one gives way, without a word, to the value in force,
+    // and the other values stay exactly as they are: a refused text never
+    // reaches the record.
     void exchangeSettlementValues(bool toPage, int pageIndex);
 
     // Writes the tree into the four tables of the edition in one
@@ -163,14 +172,26 @@ private:
     // Forgets the current settlement and shows zeros on the current page.
     void forgetCurrentSettlement();
 
-    // The value fields: each guarded by the rule of its column.
-    void guardValueEdits();
-    // The refusal of a text typed for value n of a page, naming the current
-    // settlement and the field; empty when the text is taken.
-    QString valueRefusal(int pageIndex, int n, const QString& text) const;
-    // The text value n of a page of the current settlement is shown with
-    // (empty without a settlement).
-    QString shownValue(int pageIndex, int n) const;
+    // The value fields: each number field a view of the value object of
+    // its field (ClimateFieldTable), which writes the current settlement's
+    // value when an edit ends taken; each wind direction checked where its
+    // edit ends.
+    void bindValueEdits();
+    // Fills a page from the current settlement (empty and read-only
+    // without one).
+    void showPageValues(int pageIndex);
+    // Value n of a page's number field was committed: the settlement takes
+    // it.
+    void takeValue(int pageIndex, int n);
+    // The edit of wind direction n of a page ended: a taken text gives the
+    // settlement its direction, a refused one gives way to the direction in
+    // force, said when say is set.
+    void windDirectionEdited(int pageIndex, int n, bool say);
+    // The refusal of a wind direction typed, as a field's refusal is said:
+    // «caption» (settlement):\nreason.
+    QString windDirectionRefusal(int pageIndex, int n, const QString& text) const;
+    // The value object of value n of a page; null for a wind direction.
+    QuorelModuleSkeleton::CFieldValue* valueOf(int pageIndex, int n) const;
     // An edit of the page shown that has not ended when the window closes:
     // a taken text is taken, a refused one gives way to the value in force.
     void endPageEdits();
@@ -185,9 +206,9 @@ private:
     QString m_temperatureTable;
     QString m_pressureTable;
     CClimateViewerMessage m_messages;
-    // Set while the pages are filled from a settlement: those text changes
-    // are no edits.
-    bool m_bFilling = false;
+    // The value objects of each page's fields, value n at n - 1 (null for
+    // a wind direction).
+    std::vector<QuorelModuleSkeleton::CFieldValue*> m_values[4];
     CWarmSeasonDialog* m_pWarmSeasonDlg = nullptr;
     CTemperatureDialog* m_pTemperatureDlg = nullptr;
     CPressureDialog* m_pPressureDlg = nullptr;

@@ -42,11 +42,12 @@ QVariant NullCell()
     return QVariant(QVariant::String);
 }
 
-QStringList ColumnNames(const std::vector<CClimateValueRef>& values)
+// The value columns of table 1, 2, 3 or 5: its fields' keys, in order.
+QStringList ColumnNames(int table)
 {
     QStringList names;
-    for (const CClimateValueRef& value : values)
-        names << QLatin1String(value.column);
+    for (const QuorelModuleSkeleton::CFieldSpec& field : ClimateFieldTable(table).Fields())
+        names << field.Key();
     return names;
 }
 
@@ -441,23 +442,17 @@ bool CClimateDatabaseViewer::SaveTables()
 
     if (failure.isEmpty())
     {
-        CClimateColdSeason cold;
-        CClimateWarmSeason warm;
-        CClimateMonthlyValues monthly;
         CTableWrite tables[4];
         const QString names[4] = {m_coldTable, m_warmTable, m_temperatureTable, m_pressureTable};
-        const QStringList columns[4] = {ColumnNames(ClimateValueColumns(cold)), ColumnNames(ClimateValueColumns(warm)),
-                                        ColumnNames(ClimateValueColumns(monthly)),
-                                        ColumnNames(ClimateValueColumns(monthly))};
         CFilingState state;
         for (int t = 0; t < 4 && failure.isEmpty(); ++t)
         {
             tables[t].table = names[t];
-            tables[t].number = t < 3 ? t + 1 : 5;
-            tables[t].columns = columns[t];
+            tables[t].number = ClimatePageTable(t);
+            tables[t].columns = ColumnNames(tables[t].number);
             if (t < 2)
-                tables[t].windColumn = columns[t].indexOf(t == 0 ? QStringLiteral("WindDirection")
-                                                                 : QStringLiteral("Direction"));
+                tables[t].windColumn = tables[t].columns.indexOf(t == 0 ? QStringLiteral("WindDirection")
+                                                                        : QStringLiteral("Direction"));
             if (ReadStoredRows(db, tables[t], failure))
                 FileStoredRows(tables[t], state);
         }

@@ -2,15 +2,13 @@
 
 #include "ClimateDatabase.h"
 #include "ClimateViewerMessage.h"
-#include "RedactorFrame.h"
 #include "ShortValue.h"
-#include "UserNumber.h"
 
 #include <QApplication>
 #include <QStringList>
 
-#include <climits>
-#include <cmath>
+#include <deque>
+
 
 namespace QuorelClimateDatabase
 {
@@ -109,115 +107,166 @@ QString FormatClimateValue(const CClimateValueRef& value)
 namespace
 {
 
-// The number of a text for a value of a numeric kind: empty for an empty
-// text (no value), the reason otherwise.
-QString ReadClimateNumber(const CClimateValueRef& value, const QString& text, int table, double& number)
+using QuorelModuleSkeleton::CFieldSpec;
+using QuorelModuleSkeleton::CFieldTable;
+
+// A field of a value column: the loader's range, optional.
+CFieldSpec RealField(int table, const char* column, const char* caption, int decimals)
 {
-    using QuorelRedactor::CMessage;
-    const QString trimmed = text.trimmed();
-    number = MissingClimateValue;
-    if (trimmed.isEmpty())
-        return QString();
-    const QuorelDatabase::CNumberRange& range = CClimateDatabase::ColumnRange(table, value.column);
-    const bool days = value.kind == EClimateValueKind::Days;
-    const QString quoted = QuorelDatabase::ShortValue(trimmed);
-    double read = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(trimmed, read))
-        return CMessage::Instance()
-            .GetText(days ? QuorelRedactor::MsgNotAnInteger : QuorelRedactor::MsgNotANumber)
-            .arg(quoted, QuorelRedactor::RangeText(range));
-    if (days && std::trunc(read) != read)
-        return CMessage::Instance().GetText(QuorelRedactor::MsgNotAnInteger).arg(quoted, QuorelRedactor::RangeText(range));
-    if (!CClimateDatabase::ValueFits(table, value.column, read))
-        return CMessage::Instance().GetText(QuorelRedactor::MsgOutOfRange).arg(quoted, QuorelRedactor::RangeText(range));
-    number = read;
-    return QString();
+    const QuorelDatabase::CNumberRange& range = CClimateDatabase::ColumnRange(table, column);
+    CFieldSpec field;
+    field.key = column;
+    field.caption = caption;
+    field.range = {range.min, range.max, false};
+    field.decimals = decimals;
+    field.optional = true;
+    return field;
 }
 
-QString CompassTexts()
+CFieldSpec DaysField(int table, const char* column, const char* caption)
 {
-    QStringList texts;
-    for (int code = 1; code <= 8; ++code)
-        texts << WindDirectionText(code);
-    return texts.join(QStringLiteral(", "));
+    CFieldSpec field = RealField(table, column, caption, 0);
+    field.range.whole = true;
+    return field;
+}
+
+// The wind direction: a text field, named by its caption.
+CFieldSpec TextField(const char* column, const char* caption)
+{
+    CFieldSpec field;
+    field.key = column;
+    field.caption = caption;
+    field.decimals = 0;
+    field.optional = true;
+    return field;
+}
+
+// The thirteen fields of a table of monthly values, the months and the
+// year, each named by its label after the title of the page's group box.
+CFieldTable MonthlyFields(int table, const char* title, int decimals)
+{
+    static const char* const months[13][2] = {{"Jan", "I"},   {"Feb", "II"},  {"Mar", "III"}, {"Apr", "IV"},
+                                              {"May", "V"},   {"Jun", "VI"},  {"Jul", "VII"}, {"Aug", "VIII"},
+                                              {"Sep", "IX"},  {"Oct", "X"},   {"Nov", "XI"},  {"Dec", "XII"},
+                                              {"Year", "Год"}};
+    // The captions live as long as the tables that point to them.
+    static std::deque<QByteArray> captions;
+    const auto field = [&](int month) {
+        captions.push_back(QByteArray(title) + ": " + months[month][1]);
+        return RealField(table, months[month][0], captions.back().constData(), decimals);
+    };
+    return CFieldTable{field(0), field(1), field(2), field(3), field(4),  field(5), field(6),
+                       field(7), field(8), field(9), field(10), field(11), field(12)};
 }
 
 } // namespace
 
-QString ClimateValueRefusal(const CClimateValueRef& value, const QString& text, int table)
+const QuorelModuleSkeleton::CFieldTable& ClimateFieldTable(int table)
 {
-    if (value.kind == EClimateValueKind::Compass)
+    static const CFieldTable cold{
+        RealField(1, "MostColdDay_Supply98", "Температура воздуха наиболее холодных суток, °С, обеспеченностью 0.98", 1),
+        RealField(1, "MostColdDay_Supply92", "Температура воздуха наиболее холодных суток, °С, обеспеченностью 0.92", 1),
+        RealField(1, "MostCold5Days_Supply98", "Температура воздуха наиболее холодной пятидневки, °С, обеспеченностью 0.98", 1),
+        RealField(1, "MostCold5Days_Supply92", "Температура воздуха наиболее холодной пятидневки, °С, обеспеченностью 0.92", 1),
+        RealField(1, "Supply94", "Температура воздуха, °С, обеспеченностью 0.94", 1),
+        RealField(1, "AbsoluteCold", "Абсолютная минимальная температура воздуха, °С", 1),
+        RealField(1, "AverageDayTempAmplitude", "Средняя суточная амплитуда температуры воздуха наиболее холодного месяца, °С", 1),
+        DaysField(1, "AveragetempPairs_LessEqual0_uiDuration", "Продолжительность, сут, и средняя темп. воздуха, °С, периода со средней суточной температурой воздуха: < 0 °С, продолжительность"),
+        RealField(1, "AveragetempPairs_LessEqual0_Averagetemp", "Продолжительность, сут, и средняя темп. воздуха, °С, периода со средней суточной температурой воздуха: < 0 °С, средняя температура", 1),
+        DaysField(1, "AveragetempPairs_LessEqual8_uiDuration", "Продолжительность, сут, и средняя темп. воздуха, °С, периода со средней суточной температурой воздуха: < 8 °С, продолжительность"),
+        RealField(1, "AveragetempPairs_LessEqual8_Averagetemp", "Продолжительность, сут, и средняя темп. воздуха, °С, периода со средней суточной температурой воздуха: < 8 °С, средняя температура", 1),
+        DaysField(1, "AveragetempPairs_LessEqual10_uiDuration", "Продолжительность, сут, и средняя темп. воздуха, °С, периода со средней суточной температурой воздуха: < 10 °С, продолжительность"),
+        RealField(1, "AveragetempPairs_LessEqual10_Averagetemp", "Продолжительность, сут, и средняя темп. воздуха, °С, периода со средней суточной температурой воздуха: < 10 °С, средняя температура", 1),
+        RealField(1, "AverageMostColdMonthHumidity", "Средняя месячная относительная влажность воздуха наиболее холодного месяца, %", 0),
+        RealField(1, "AverageMostColdMonthHumidity15", "Средняя месячная относительная влажность воздуха в 15 ч наиболее холодного месяца, %", 0),
+        RealField(1, "Precipitations", "Количество осадков за ноябрь - март, мм", 0),
+        TextField("WindDirection", "Преобладающее направление ветра за декабрь - февраль"),
+        RealField(1, "MaxAverageWindSpeed", "Максимальная из средних скоростей ветра по румбам за январь, м/с", 1),
+        RealField(1, "AverageWindSpeed8", "Средняя скорость ветра, м/с, за период со средней суточной температурой воздуха < 8 °С", 1),
+        RealField(1, "SnowFallTemperature", "Температура воздуха во время снегопада, °С", 1),
+        RealField(1, "SnowFallIntensity", "Интенсивность снегопада м снега/м2 ч", 2),
+        RealField(1, "SnowMoveIntensity", "Интенсивность метелей м3 м/ч", 2)};
+    static const CFieldTable warm{
+        RealField(2, "Pressure", "Барометрическое давление, гПа", 1),
+        RealField(2, "Temp95", "Температура воздуха, °С, обеспеченностью 0.95", 1),
+        RealField(2, "Temp99", "Температура воздуха, °С, обеспеченностью 0.98", 1),
+        RealField(2, "MaxAveragetemp", "Средняя максимальная температура воздуха наиболее теплого месяца, °С", 1),
+        RealField(2, "AbsoluteMaxTemp", "Абсолютная максимальная температура воздуха, °С", 1),
+        RealField(2, "AverageDayTempAmplitude", "Средняя суточная амплитуда температуры воздуха наиболее теплого месяца, °С", 1),
+        RealField(2, "AverageMostWarmMonthHumidity", "Средняя месячная относительная влажность воздуха наиболее теплого месяца, %", 0),
+        RealField(2, "AverageMostWarmMonthHumidity15", "Средняя месячная относительная влажность воздуха в 15 ч наиболее теплого месяца, %", 0),
+        RealField(2, "Precipitations", "Количество осадков за апрель - октябрь, мм", 0),
+        RealField(2, "PrecipitationsMax", "Суточный максимум осадков, мм", 0),
+        TextField("Direction", "Преобладающее направление ветра за июнь - август"),
+        RealField(2, "MinAverageWindSpeed", "Минимальная из средних скоростей ветра по румбам за июль, м/с", 1)};
+    static const CFieldTable temperature
+        = MonthlyFields(3, "Средняя месячная и годовая температура воздуха, °С", 1);
+    static const CFieldTable vapour
+        = MonthlyFields(5, "Среднее месячное и годовое парциальное давление водяного пара, гПа", 2);
+    static const CFieldTable none{};
+    switch (table)
     {
-        if (text.isEmpty() || WindDirectionCode(text) != 0)
-            return QString();
-        const CClimateViewerMessage messages;
-        return messages.GetText(MsgNotWindDirection).arg(QuorelDatabase::ShortValue(text), CompassTexts());
+    case 1:
+        return cold;
+    case 2:
+        return warm;
+    case 3:
+        return temperature;
+    case 5:
+        return vapour;
+    default:
+        return none;
     }
-    double number = 0.0;
-    return ReadClimateNumber(value, text, table, number);
 }
 
-bool ParseClimateValue(const CClimateValueRef& value, const QString& text, int table)
+int ClimatePageTable(int pageIndex)
 {
-    switch (value.kind)
-    {
-    case EClimateValueKind::Real:
-    case EClimateValueKind::Days:
-    {
-        double number = MissingClimateValue;
-        if (!ReadClimateNumber(value, text, table, number).isEmpty())
-            return false;
-        if (value.kind == EClimateValueKind::Real)
-            *static_cast<double*>(value.target) = number;
-        else
-            *static_cast<unsigned int*>(value.target) = ClimateDurationOf(number);
-        return true;
-    }
-    case EClimateValueKind::Compass:
-        if (!text.isEmpty() && WindDirectionCode(text) == 0)
-            return false;
-        *static_cast<int*>(value.target) = WindDirectionCode(text);
-        return true;
-    }
-    return false;
+    static const int tables[] = {1, 2, 3, 5};
+    return pageIndex >= 0 && pageIndex < 4 ? tables[pageIndex] : 0;
 }
 
-bool TextShowsValue(const CClimateValueRef& value, const QString& text, int table)
+double ClimateNumber(const CClimateValueRef& value)
 {
-    if (text == FormatClimateValue(value))
-        return true;
-    // The value read from the text into a copy of the value's own kind.
-    double real = 0.0;
-    unsigned int days = 0;
-    int code = 0;
-    CClimateValueRef copy = value;
     switch (value.kind)
     {
     case EClimateValueKind::Real:
-        real = *static_cast<const double*>(value.target);
-        copy.target = &real;
-        break;
+        return *static_cast<const double*>(value.target);
     case EClimateValueKind::Days:
-        days = *static_cast<const unsigned int*>(value.target);
-        copy.target = &days;
-        break;
+    {
+        const unsigned int days = *static_cast<const unsigned int*>(value.target);
+        return ClimateValueKnown(days) ? double(days) : MissingClimateValue;
+    }
     case EClimateValueKind::Compass:
-        code = *static_cast<const int*>(value.target);
-        copy.target = &code;
         break;
     }
-    if (!ParseClimateValue(copy, text, table))
-        return false;
+    return MissingClimateValue;
+}
+
+void SetClimateNumber(const CClimateValueRef& value, bool given, double number)
+{
     switch (value.kind)
     {
     case EClimateValueKind::Real:
-        return SameClimateValue(real, *static_cast<const double*>(value.target));
+        *static_cast<double*>(value.target) = given ? number : MissingClimateValue;
+        break;
     case EClimateValueKind::Days:
-        return days == *static_cast<const unsigned int*>(value.target);
+        *static_cast<unsigned int*>(value.target) = given ? ClimateDurationOf(number) : MissingDuration;
+        break;
     case EClimateValueKind::Compass:
-        return code == *static_cast<const int*>(value.target);
+        break;
     }
-    return false;
+}
+
+QString WindDirectionRefusal(const QString& text)
+{
+    if (text.isEmpty() || WindDirectionCode(text) != 0)
+        return QString();
+    QStringList texts;
+    for (int code = 1; code <= 8; ++code)
+        texts << WindDirectionText(code);
+    const CClimateViewerMessage messages;
+    return messages.GetText(MsgNotWindDirection)
+        .arg(QuorelDatabase::ShortValue(text), texts.join(QStringLiteral(", ")));
 }
 
 } // namespace QuorelClimateDatabase

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClimateRecords.h"
+#include "FieldValue.h"
 
 #include <QString>
 
@@ -31,27 +32,34 @@ std::vector<CClimateValueRef> ClimateValueColumns(CClimateColdSeason& block);
 std::vector<CClimateValueRef> ClimateValueColumns(CClimateWarmSeason& block);
 std::vector<CClimateValueRef> ClimateValueColumns(CClimateMonthlyValues& block);
 
-// The text a value is shown and stored with: a real with every digit it has
-// (the shortest text that reads back as it), days in plain decimal, a wind
-// direction as its compass text (empty for code 0); a missing value is empty.
+// The text a value is written to its cell with: a real with every digit it
+// has (the shortest text that reads back as it), days in plain decimal, a
+// wind direction as its compass text (empty for code 0, and so its field
+// shows it); a missing value is empty.
 QString FormatClimateValue(const CClimateValueRef& value);
 
-// Why a text typed for a value of table 1, 2, 3 or 5 is refused, in the
-// words of the reference editors (the text quoted, what to type instead);
-// empty when it is taken. An empty text is taken: it is a value not given,
-// shown, held and saved empty (the tables' missing value). A real must be a
-// finite number (decimal comma or point) within the column's range, the
-// range the loader reads; days a whole number of days within it; a wind
-// direction one of the eight compass texts exactly.
-QString ClimateValueRefusal(const CClimateValueRef& value, const QString& text, int table);
+// The number fields of table 1, 2, 3 or 5, declared once: one per value
+// column, in column order, keyed by the column's name, with the caption a
+// refusal names it by (the page's label, after the title of its group box
+// where the label alone does not name the quantity), the range the loader
+// reads (CClimateDatabase::ColumnRange; days whole), the decimals a page
+// shows at most (a value with more digits shows them all) and every field
+// optional: a value the tables lack is "not given", shown, held and saved
+// empty. A wind direction is a text field (its compass text); its entry
+// gives its caption only.
+const QuorelModuleSkeleton::CFieldTable& ClimateFieldTable(int table);
 
-// Reads a text ClimateValueRefusal takes into the value: true and the value
-// set (an empty text a missing value); false, the value untouched, for a
-// refused text.
-bool ParseClimateValue(const CClimateValueRef& value, const QString& text, int table);
+// The table (1, 2, 3 or 5) of a value page (EClimatePage); 0 for none.
+int ClimatePageTable(int pageIndex);
 
-// Whether a shown text stands for the value the record holds: the text the
-// value is shown with, or a taken text that reads as the same value.
-bool TextShowsValue(const CClimateValueRef& value, const QString& text, int table);
+// A value of a numeric kind as a number: NaN when it is missing.
+double ClimateNumber(const CClimateValueRef& value);
+// Sets a value of a numeric kind: the number, or missing when not given.
+void SetClimateNumber(const CClimateValueRef& value, bool given, double number);
+
+// Why a text typed for a wind direction is refused (the text quoted, what
+// to type instead); empty when it is taken: one of the eight compass texts
+// exactly, or empty for no direction.
+QString WindDirectionRefusal(const QString& text);
 
 } // namespace QuorelClimateDatabase

@@ -34,9 +34,8 @@ public:
     // The edit of value n (1-based), or null.
     QLineEdit* GetValueEdit(int n) const;
     int GetValueCount() const { return int(m_edits.size()); }
-    // The name of value n as a refusal names its field: its label without
-    // the colon, after the title of the group box it stands in where the
-    // label alone does not name the quantity (a month, a duration).
+    // The name of value n as a refusal names its field: the caption of its
+    // field (ClimateFieldTable), as its label gives it.
     QString GetValueCaption(int n) const;
 
     // Escape in a field leaves the viewer as Escape anywhere in it does
@@ -45,18 +44,15 @@ public:
 
 protected:
     CClimateValuePage(QWidget* parent, int pageIndex);
-    // Finds the edits of the form by name, value 1 to count.
-    void FindValueEdits(int count);
-    // The caption of value n: the text of the label of that object name,
-    // after the title of the group box when one is given.
-    void SetValueCaption(int n, const char* label, const QString& groupTitle = QString());
+    // Finds the edits of the form by name, one for each field of the
+    // page's table.
+    void FindValueEdits();
 
     QWidget* m_pViewer;
 
 private:
     int m_pageIndex;
     std::vector<QLineEdit*> m_edits;
-    std::vector<QString> m_captions;
 };
 
 } // namespace QuorelClimateDatabase

@@ -1,22 +1,9 @@
 #include "ClimateValuePages.h"
 
-#include "FieldGuard.h"
-
-#include <QLabel>
+#include "ClimateValueColumns.h"
 
 namespace QuorelClimateDatabase
 {
-
-namespace
-{
-
-// The object name of label n of a form: "label", "label_2", ...
-QByteArray LabelName(int n)
-{
-    return n == 1 ? QByteArray("label") : QByteArray("label_") + QByteArray::number(n);
-}
-
-} // namespace
 
 CClimateValuePage::CClimateValuePage(QWidget* parent, int pageIndex)
     : QDialog(parent, Qt::WindowFlags())
@@ -25,20 +12,12 @@ CClimateValuePage::CClimateValuePage(QWidget* parent, int pageIndex)
 {
 }
 
-void CClimateValuePage::FindValueEdits(int count)
+void CClimateValuePage::FindValueEdits()
 {
     m_edits.clear();
-    m_captions.assign(size_t(count), QString());
+    const int count = int(ClimateFieldTable(ClimatePageTable(m_pageIndex)).Fields().size());
     for (int n = 1; n <= count; ++n)
         m_edits.push_back(findChild<QLineEdit*>(QStringLiteral("lineEdit_%1").arg(n)));
-}
-
-void CClimateValuePage::SetValueCaption(int n, const char* label, const QString& groupTitle)
-{
-    if (n < 1 || n > int(m_captions.size()))
-        return;
-    const QString caption = QuorelModuleSkeleton::FieldCaption(findChild<QLabel*>(QLatin1String(label)));
-    m_captions[size_t(n - 1)] = groupTitle.isEmpty() ? caption : groupTitle + QStringLiteral(": ") + caption;
 }
 
 QLineEdit* CClimateValuePage::GetValueEdit(int n) const
@@ -50,9 +29,11 @@ QLineEdit* CClimateValuePage::GetValueEdit(int n) const
 
 QString CClimateValuePage::GetValueCaption(int n) const
 {
-    if (n < 1 || n > int(m_captions.size()))
+    const std::vector<QuorelModuleSkeleton::CFieldSpec>& fields
+        = ClimateFieldTable(ClimatePageTable(m_pageIndex)).Fields();
+    if (n < 1 || n > int(fields.size()))
         return QString();
-    return m_captions[size_t(n - 1)];
+    return fields[size_t(n - 1)].Caption();
 }
 
 void CClimateValuePage::reject()
@@ -65,44 +46,28 @@ CColdSeasonDialog::CColdSeasonDialog(QWidget* parent)
     : CClimateValuePage(parent, PageColdSeason)
 {
     setupUi(this);
-    FindValueEdits(22);
-    // Labels "label" to "label_7" name values 1 to 7, "label_8" to
-    // "label_16" values 14 to 22; the durations and mean temperatures 8 to
-    // 13 stand in their group box under "label_17" to "label_22".
-    for (int n = 1; n <= 7; ++n)
-        SetValueCaption(n, LabelName(n).constData());
-    for (int n = 14; n <= 22; ++n)
-        SetValueCaption(n, LabelName(n - 6).constData());
-    for (int n = 8; n <= 13; ++n)
-        SetValueCaption(n, LabelName(n + 9).constData(), groupBox->title());
+    FindValueEdits();
 }
 
 CWarmSeasonDialog::CWarmSeasonDialog(QWidget* parent)
     : CClimateValuePage(parent, PageWarmSeason)
 {
     setupUi(this);
-    FindValueEdits(12);
-    for (int n = 1; n <= 12; ++n)
-        SetValueCaption(n, LabelName(n).constData());
+    FindValueEdits();
 }
 
 CTemperatureDialog::CTemperatureDialog(QWidget* parent)
     : CClimateValuePage(parent, PageTemperature)
 {
     setupUi(this);
-    FindValueEdits(13);
-    // The labels name the months and the year only.
-    for (int n = 1; n <= 13; ++n)
-        SetValueCaption(n, LabelName(n).constData(), groupBox->title());
+    FindValueEdits();
 }
 
 CPressureDialog::CPressureDialog(QWidget* parent)
     : CClimateValuePage(parent, PagePressure)
 {
     setupUi(this);
-    FindValueEdits(13);
-    for (int n = 1; n <= 13; ++n)
-        SetValueCaption(n, LabelName(n).constData(), groupBox->title());
+    FindValueEdits();
 }
 
 } // namespace QuorelClimateDatabase

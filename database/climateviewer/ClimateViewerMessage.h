@@ -27,7 +27,6 @@ enum EClimateViewerMessage
     MsgNoTransactions = 16,
     MsgSettlementWithoutValues = 17,
     MsgNotWindDirection = 18,
-    MsgValueRefused = 19,
     MsgShownNotSaved = 20,
     MsgWrittenNotShown = 21
 };

@@ -227,14 +227,17 @@ public:
         if (!m_changed.contains(dialog) || !dialog->isVisible()
             || QuorelModuleSkeleton::InputState(dialog) == m_openedState.value(dialog))
             return;
-        if (!dialog->inherits("QuorelModuleSkeleton::CRecordDialog"))
+        // The climate viewer asks on its own whether its records changed.
+        if (!dialog->inherits("QuorelModuleSkeleton::CRecordDialog")
+            && !dialog->inherits("QuorelClimateDatabase::CClimateDatabaseViewer"))
         {
             qInfo("not asked: %s (no record dialog)", qPrintable(place));
             return;
         }
         QAbstractButton* cancel = nullptr;
         static const QStringList cancelling = {QStringLiteral("Отмена"), QStringLiteral("Отменить"),
-                                               QStringLiteral("Cancel"), QStringLiteral("Закрыть")};
+                                               QStringLiteral("Cancel"), QStringLiteral("Закрыть"),
+                                               QStringLiteral("Выйти")};
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
             if (button->window() == dialog && button->isVisible() && button->isEnabled()
                 && cancelling.contains(button->text().remove(QLatin1Char('&')).trimmed(), Qt::CaseInsensitive))
@@ -284,6 +287,26 @@ public:
                 it.value() = unreached.value(it.key());
             unreached = still;
         };
+        // The climate viewer shows the values of the settlement chosen in
+        // its tree and takes typing only then: the first settlement (the
+        // first leaf) is chosen.
+        const bool choosesLeaf = top->inherits("QuorelClimateDatabase::CClimateDatabaseViewer");
+        for (QTreeWidget* tree : top->findChildren<QTreeWidget*>())
+        {
+            if (!choosesLeaf || unreached.isEmpty() || !owner->isVisible())
+                break;
+            if (tree->window() != top->window() || !tree->isVisibleTo(top) || !tree->isEnabled()
+                || tree->topLevelItemCount() == 0)
+                continue;
+            QTreeWidgetItem* leaf = tree->topLevelItem(0);
+            while (leaf->childCount() > 0)
+                leaf = leaf->child(0);
+            if (leaf == tree->topLevelItem(0) || leaf == tree->currentItem())
+                continue;
+            tree->setCurrentItem(leaf);
+            QCoreApplication::processEvents();
+            again(place + QStringLiteral(" / \"%1\" chosen").arg(leaf->text(0)));
+        }
         for (QTabWidget* tabs : top->findChildren<QTabWidget*>())
         {
             if (tabs->window() != top->window() || !tabs->isVisibleTo(top) || !owner->isVisible())
@@ -379,10 +402,14 @@ protected:
 
     void MessageBox(QMessageBox* box) override
     {
-        // Closing a window the sweep typed into throws its changes away.
+        // Closing a window the sweep typed into throws its changes away (a
+        // question that offers to save them too, Yes, No and Cancel, is
+        // answered No).
         if (Phase() == EPhase::Closing)
         {
-            Answer(box, box->button(QMessageBox::Yes));
+            const bool offersSave = box->button(QMessageBox::Yes) && box->button(QMessageBox::No)
+                && box->button(QMessageBox::Cancel);
+            Answer(box, box->button(offersSave ? QMessageBox::No : QMessageBox::Yes));
             return;
         }
         // Cancel or Escape after a change: the question is answered "No",
@@ -391,7 +418,10 @@ protected:
         {
             QAbstractButton* no = box->button(QMessageBox::No);
             (no ? m_asked : m_said) << box->text();
-            Answer(box, no);
+            // A question that offers to save, throw away or stay (Yes, No,
+            // Cancel) is answered Cancel: the window stays with the change.
+            QAbstractButton* stay = box->button(QMessageBox::Cancel);
+            Answer(box, no && stay ? stay : no);
             return;
         }
         // A question on a change typed (the hydraulic data it drops, a

@@ -58,15 +58,19 @@ double ColdValue(const CClimateColdSeason& b, int n)
     case 3: return b.MostCold5Days_Supply98;
     case 4: return b.MostCold5Days_Supply92;
     case 8: return double(b.AveragetempPairs_LessEqual0_uiDuration);
+    case 7: return b.AverageDayTempAmplitude;
     case 14: return b.AverageMostColdMonthHumidity;
+    case 18: return b.MaxAverageWindSpeed;
+    case 21: return b.SnowFallIntensity;
     default: return -12345.0;
     }
 }
 
-// The refusal box's text for a field of Майкоп.
-QString Refusal(const char* caption, const QString& reason)
+// The refusal box's text for a field of Майкоп: the field, the settlement
+// (its row of the table) and the reason quoting the text.
+QString Refusal(const QString& caption, const QString& reason)
 {
-    return U("Значение города \"Майкоп\" в поле \"%1\" не принято. %2").arg(U(caption), reason);
+    return U("«%1» (Майкоп):\n%2").arg(caption, reason);
 }
 
 } // namespace
@@ -90,11 +94,18 @@ private slots:
     void leavingAsksOnlyForRealChanges_data();
     void leavingAsksOnlyForRealChanges();
     void fieldsWithoutSettlementAreReadOnly();
+    void typedValueEndsAsItsFieldSays_data();
+    void typedValueEndsAsItsFieldSays();
+    void untouchedValueKeepsEveryDigit_data();
+    void untouchedValueKeepsEveryDigit();
 
 private:
     // The viewer on Майкоп's cold-season page.
     CClimateDatabaseViewer* OpenMaikop();
     CClimateSettlement* Maikop();
+    // Saves by the viewer's button (the save confirmed), then reads the file
+    // again into a new viewer on Майкоп's cold-season page.
+    void SaveAndOpenAgain(CClimateDatabaseViewer*& viewer);
 };
 
 void TestClimateValueRefusal::init()
@@ -126,6 +137,19 @@ CClimateDatabaseViewer* TestClimateValueRefusal::OpenMaikop()
     return viewer;
 }
 
+void TestClimateValueRefusal::SaveAndOpenAgain(CClimateDatabaseViewer*& viewer)
+{
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, U(kDone));
+    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
+    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    viewer->hide();
+    Reopen();
+    m_db = Edition(0);
+    viewer = OpenMaikop();
+    QVERIFY(Maikop());
+}
+
 // Майкоп, «Холодный период»: 1005 + Tab in «… суток 0.92» and abc + Enter
 // in «… пятидневки 0.98» are refused, each in a box naming the settlement
 // and the field and quoting the text; the fields show −22 and −21 again,
@@ -141,26 +165,25 @@ void TestClimateValueRefusal::maikopReproducerKeepsTheReferenceData()
 
     FocusEdit(viewer, day92);
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
-                                     QStringLiteral("Значение города \"Майкоп\" в поле \"Температура воздуха"));
+                                     U("«Температура воздуха"));
     QTest::keyClicks(day92, QStringLiteral("1005"));
     QTest::keyClick(day92, Qt::Key_Tab);
     QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, U(kTitle));
     QCOMPARE(shown[0].text,
-             Refusal(kDay92, U("Значение \"1005\" вне допустимых пределов. Введите число от -100 до 70.")));
+             Refusal(U(kDay92), U("Значение 1005 вне допустимых пределов: от -100 до 70.")));
     QCOMPARE(day92->text(), QStringLiteral("-22"));
     QCOMPARE(Maikop()->GetColdSeason().MostColdDay_Supply92, -22.0);
 
     FocusEdit(viewer, fiveDays98);
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
-                                     QStringLiteral("Значение города \"Майкоп\" в поле \"Температура воздуха"));
+                                     U("«Температура воздуха"));
     QTest::keyClicks(fiveDays98, QStringLiteral("abc"));
     QTest::keyClick(fiveDays98, Qt::Key_Return);
     shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown[1].text, Refusal(kFiveDays98, U("Значение \"abc\" не является числом. Введите число от -100 "
-                                                   "до 70, например 0,5 или 0.5.")));
+    QCOMPARE(shown[1].text, Refusal(U(kFiveDays98), U("Значение \"abc\" не является числом!")));
     QCOMPARE(fiveDays98->text(), QStringLiteral("-21"));
     QCOMPARE(Maikop()->GetColdSeason().MostCold5Days_Supply98, -21.0);
     QVERIFY(!viewer->IsModified());
@@ -191,21 +214,20 @@ void TestClimateValueRefusal::refusedTextKeepsTheValueInForce_data()
     QTest::addColumn<bool>("enter"); // the edit ends with Enter (else Tab)
     QTest::addColumn<QString>("inForce");
     QTest::addColumn<QString>("reason");
-    const QString temperature = U("от -100 до 70");
     // Each column's range is the loader's: temperatures -100 to 70 °C,
     // durations 0 to 366 whole days, humidity 0 to 100 %, wind 0 to 100 m/s.
     QTest::newRow("temperature far out") << 0 << 1 << "-1000" << false << "-27"
-        << U("Значение \"-1000\" вне допустимых пределов. Введите число %1.").arg(temperature);
+        << U("Значение -1000 вне допустимых пределов: от -100 до 70.");
     QTest::newRow("not finite") << 0 << 4 << "1e999" << true << "-19"
-        << U("Значение \"1e999\" не является числом. Введите число %1, например 0,5 или 0.5.").arg(temperature);
+        << U("Значение \"1e999\" не является числом!");
     QTest::newRow("days with a fraction") << 0 << 8 << "40.5" << false << "40"
-        << U("Значение \"40.5\" не является целым числом. Введите целое число от 0 до 366.");
+        << U("Значение \"40.5\" не является целым числом!");
     QTest::newRow("days negative") << 0 << 10 << "-5" << true << "148"
-        << U("Значение \"-5\" вне допустимых пределов. Введите число от 0 до 366.");
+        << U("Значение -5 вне допустимых пределов: от 0 до 366.");
     QTest::newRow("days a word") << 0 << 12 << U("много") << false << "169"
-        << U("Значение \"много\" не является целым числом. Введите целое число от 0 до 366.");
+        << U("Значение \"много\" не является числом!");
     QTest::newRow("humidity above 100") << 0 << 14 << "101" << true << "79"
-        << U("Значение \"101\" вне допустимых пределов. Введите число от 0 до 100.");
+        << U("Значение 101 вне допустимых пределов: от 0 до 100.");
     QTest::newRow("wind lower case") << 0 << 17 << U("ю") << false << U("Ю")
         << U("Значение \"ю\" не является направлением ветра. Введите одно из направлений С, СВ, В, ЮВ, Ю, ЮЗ, "
              "З, СЗ или оставьте поле пустым, если направление не задано.");
@@ -213,7 +235,7 @@ void TestClimateValueRefusal::refusedTextKeepsTheValueInForce_data()
         << U("Значение \"5\" не является направлением ветра. Введите одно из направлений С, СВ, В, ЮВ, Ю, ЮЗ, "
              "З, СЗ или оставьте поле пустым, если направление не задано.");
     QTest::newRow("wind speed negative") << 0 << 18 << "-0.5" << false << "5.7"
-        << U("Значение \"-0.5\" вне допустимых пределов. Введите число от 0 до 100.");
+        << U("Значение -0.5 вне допустимых пределов: от 0 до 100.");
 }
 
 void TestClimateValueRefusal::refusedTextKeepsTheValueInForce()
@@ -231,7 +253,7 @@ void TestClimateValueRefusal::refusedTextKeepsTheValueInForce()
     QCOMPARE(edit->text(), inForce);
 
     FocusEdit(viewer, edit);
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение города \"Майкоп\" в поле \""));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, U("» (Майкоп):\n"));
     TypeKeys(edit, typed);
     QCOMPARE(edit->text(), typed);
     QTest::keyClick(edit, enter ? Qt::Key_Return : Qt::Key_Tab);
@@ -241,7 +263,7 @@ void TestClimateValueRefusal::refusedTextKeepsTheValueInForce()
     QCOMPARE(shown[0].title, U(kTitle));
     const QString caption = viewer->GetPage(page)->GetValueCaption(n);
     QVERIFY(!caption.isEmpty());
-    QCOMPARE(shown[0].text, U("Значение города \"Майкоп\" в поле \"%1\" не принято. %2").arg(caption, reason));
+    QCOMPARE(shown[0].text, Refusal(caption, reason));
     QCOMPARE(edit->text(), inForce);
     QVERIFY(SameSettlement(*Maikop(), before));
     QVERIFY(!viewer->IsModified());
@@ -280,21 +302,13 @@ void TestClimateValueRefusal::takenValueIsSavedExactly()
     TypeKeys(edit, typed);
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
-    QCOMPARE(edit->text(), typed);
+    // The field shows the value taken (a decimal comma as a point).
+    QCOMPARE(edit->text(), QString(cell).remove(QLatin1Char('\'')));
     QVERIFY(viewer->IsModified());
 
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
-                                     QStringLiteral("Все изменения успешно записаны на жесткий диск!"));
-    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
-    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    SaveAndOpenAgain(viewer);
     const QByteArray name = column.toLatin1();
     QCOMPARE(MaikopCell(name.constData()), cell);
-    viewer->hide();
-
-    Reopen();
-    m_db = Edition(0);
-    viewer = OpenMaikop();
-    QVERIFY(Maikop());
     QCOMPARE(ColdValue(Maikop()->GetColdSeason(), n), value);
     // Shown again as the shortest text of the value: the typed digits.
     QCOMPARE(Edit(viewer, PageColdSeason, n)->text(), QString(cell).remove(QLatin1Char('\'')));
@@ -341,7 +355,7 @@ void TestClimateValueRefusal::saveRefusesWhatThePageDoesNotHold_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("message");
     QTest::newRow("a refused text") << "1005" << int(QMessageBox::Warning)
-        << Refusal(kDay92, U("Значение \"1005\" вне допустимых пределов. Введите число от -100 до 70."));
+        << Refusal(U(kDay92), U("Значение 1005 вне допустимых пределов: от -100 до 70."));
     QTest::newRow("another value") << "-5" << int(QMessageBox::Critical)
         << U("Поле \"%1\" города \"Майкоп\" показывало \"-5\", а в базу данных было бы записано \"-22\". "
              "Изменения не записаны; поле снова показывает \"-22\".").arg(U(kDay92));
@@ -480,6 +494,149 @@ void TestClimateValueRefusal::fieldsWithoutSettlementAreReadOnly()
     Click(viewer, Item(viewer, U(kRussia), U(kAdygea), U(kMaikop)));
     QVERIFY(!Edit(viewer, PageColdSeason, 2)->isReadOnly());
     QCOMPARE(Edit(viewer, PageColdSeason, 2)->text(), QStringLiteral("-22"));
+}
+
+void TestClimateValueRefusal::typedValueEndsAsItsFieldSays_data()
+{
+    QTest::addColumn<int>("n");          // the field of the cold page
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");     // the edit ends with Enter (else Tab)
+    QTest::addColumn<QString>("reason"); // the refusal's reason; empty: taken
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("cell");   // Майкоп's cell after the save
+    QTest::addColumn<QString>("shown");  // the field afterwards
+    // Refused: the field and Майкоп named, the text quoted; the value in
+    // force stays in the field, in the record and in the file.
+    QTest::newRow("past a temperature's range") << 2 << "100005" << false
+        << U("Значение 100005 вне допустимых пределов: от -100 до 70.") << "MostColdDay_Supply92" << "'-22'" << "-22";
+    QTest::newRow("past a duration's range") << 8 << "100005" << false
+        << U("Значение 100005 вне допустимых пределов: от 0 до 366.") << "AveragetempPairs_LessEqual0_uiDuration"
+        << "'40'" << "40";
+    QTest::newRow("past the humidity's range") << 14 << "100005" << false
+        << U("Значение 100005 вне допустимых пределов: от 0 до 100.") << "AverageMostColdMonthHumidity" << "'79'"
+        << "79";
+    QTest::newRow("abc, Enter") << 3 << "abc" << true << U("Значение \"abc\" не является числом!")
+        << "MostCold5Days_Supply98" << "'-21'" << "-21";
+    QTest::newRow("abc in days, Enter") << 10 << "abc" << true << U("Значение \"abc\" не является числом!")
+        << "AveragetempPairs_LessEqual8_uiDuration" << "'148'" << "148";
+    // Taken: an emptied field is no value (an empty cell); a value with
+    // more digits than the field shows is held and saved whole.
+    QTest::newRow("emptied") << 7 << "" << false << QString() << "AverageDayTempAmplitude" << "NULL" << "";
+    QTest::newRow("many digits") << 2 << "-22.37194628" << false << QString() << "MostColdDay_Supply92"
+                                 << "'-22.37194628'" << "-22.37194628";
+    QTest::newRow("many digits, Enter") << 18 << "5.71946" << true << QString() << "MaxAverageWindSpeed" << "'5.71946'"
+                                        << "5.71946";
+}
+
+// Typed by the keyboard into a field of Майкоп's cold page, the edit
+// ended by Tab or Enter, then saved: the record and the file hold the value
+// in force after a refusal, the value typed (every digit) after a taken
+// text, and no value after the field was emptied.
+void TestClimateValueRefusal::typedValueEndsAsItsFieldSays()
+{
+    QFETCH(int, n);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, reason);
+    QFETCH(QString, column);
+    QFETCH(QString, cell);
+    QFETCH(QString, shown);
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    const CClimateSettlement before = *Maikop();
+    const QByteArray name = column.toLatin1();
+    const QString cellBefore = MaikopCell(name.constData());
+    QLineEdit* edit = Edit(viewer, PageColdSeason, n);
+    const QString caption = viewer->GetPage(PageColdSeason)->GetValueCaption(n);
+    QVERIFY(!caption.isEmpty());
+
+    FocusEdit(viewer, edit);
+    if (!reason.isEmpty())
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, Refusal(caption, reason));
+    if (typed.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        TypeKeys(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QTest::keyClick(edit, enter ? Qt::Key_Return : Qt::Key_Tab);
+    QCOMPARE(edit->text(), shown);
+    // Enter presses no button of the viewer: it stays open.
+    QVERIFY(viewer->isVisible());
+
+    if (!reason.isEmpty())
+    {
+        const QList<QuorelTest::ShownDialog> boxes = QuorelTest::AnsweredDialogs();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, U(kTitle));
+        QCOMPARE(boxes[0].text, Refusal(caption, reason));
+        QVERIFY(SameSettlement(*Maikop(), before));
+        QVERIFY(!viewer->IsModified());
+        QCOMPARE(MaikopCell(name.constData()), cellBefore);
+    }
+    else
+    {
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(viewer->IsModified());
+    }
+    // Read again, the file holds and the field shows what was saved.
+    SaveAndOpenAgain(viewer);
+    QCOMPARE(MaikopCell(name.constData()), cell);
+    QCOMPARE(Edit(viewer, PageColdSeason, n)->text(), shown);
+}
+
+void TestClimateValueRefusal::untouchedValueKeepsEveryDigit_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored"); // the cell's text in the file
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    // A field shows every digit a value has, more than its decimals (the
+    // snow intensity shows two, the wind speed one, the humidity none),
+    // and never a tail of zeros.
+    QTest::newRow("four decimals in a field of two") << 21 << "SnowFallIntensity" << "'12.3456'" << 12.3456
+                                                     << "12.3456";
+    QTest::newRow("two decimals in a field of one") << 18 << "MaxAverageWindSpeed" << "'5.75'" << 5.75 << "5.75";
+    QTest::newRow("a fraction in a field of none") << 14 << "AverageMostColdMonthHumidity" << "'79.25'" << 79.25
+                                                   << "79.25";
+    QTest::newRow("a tail of zeros") << 7 << "AverageDayTempAmplitude" << "'9.0'" << 9.0 << "9";
+}
+
+// A value of the file that no one typed over stays as it is: the field
+// shows it whole, and a save after another field was changed writes the
+// cell back as the file held it.
+void TestClimateValueRefusal::untouchedValueKeepsEveryDigit()
+{
+    QFETCH(int, n);
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    const QByteArray name = column.toLatin1();
+    QVERIFY(ExecOnDefault(QStringLiteral("UPDATE TABLE1 SET %1 = %2 WHERE Name = '%3'")
+                              .arg(column, stored, U(kMaikop))));
+    Reopen();
+    m_db = Edition(0);
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    QLineEdit* edit = Edit(viewer, PageColdSeason, n);
+    QCOMPARE(edit->text(), shown);
+
+    // Passed through by the keyboard, and another field typed over.
+    FocusEdit(viewer, edit);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QLineEdit* day98 = Edit(viewer, PageColdSeason, 1);
+    FocusEdit(viewer, day98);
+    TypeKeys(day98, QStringLiteral("-28"));
+    QTest::keyClick(day98, Qt::Key_Tab);
+    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    QCOMPARE(edit->text(), shown);
+
+    SaveAndOpenAgain(viewer);
+    QCOMPARE(MaikopCell(name.constData()), stored);
+    QCOMPARE(MaikopCell("MostColdDay_Supply98"), QStringLiteral("'-28'"));
+    QCOMPARE(ColdValue(Maikop()->GetColdSeason(), n), value);
+    QCOMPARE(Edit(viewer, PageColdSeason, n)->text(), shown);
 }
 
 QTEST_MAIN(TestClimateValueRefusal)

@@ -2,8 +2,10 @@
 // exchange of values between the pages and the chosen settlement.
 
 #include "ClimateViewerTestSupport.h"
+#include "FieldValue.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -50,8 +52,8 @@ private slots:
     void settlementValuesAreShown();
     void countryOrRegionShowsEmptyValues_data();
     void countryOrRegionShowsEmptyValues();
-    void typingWritesTheWholeBlock_data();
-    void typingWritesTheWholeBlock();
+    void typingWritesThatValueAlone_data();
+    void typingWritesThatValueAlone();
     void typingWithoutSettlementChangesNothing();
     void showingRoundsButKeepsTheStoredValue();
     void editingOnePageLeavesTheOthers();
@@ -142,6 +144,18 @@ void TestClimateViewer::pagesHaveTheirValueEdits()
     QCOMPARE(p->objectName(), form);
     QCOMPARE(p->GetValueCount(), count);
     QCOMPARE(p->findChildren<QLineEdit*>().size(), count);
+    // The labels' texts without the colon, alone and after their group
+    // box's title.
+    QStringList labels;
+    for (const QLabel* label : p->findChildren<QLabel*>())
+    {
+        QString text = label->text().simplified();
+        text.chop(text.endsWith(QLatin1Char(':')) ? 1 : 0);
+        labels << text;
+        if (const auto* group = qobject_cast<const QGroupBox*>(label->parentWidget()))
+            labels << group->title() + QStringLiteral(": ") + text;
+    }
+    int views = 0;
     for (int n = 1; n <= count; ++n)
     {
         QLineEdit* edit = p->GetValueEdit(n);
@@ -152,10 +166,23 @@ void TestClimateViewer::pagesHaveTheirValueEdits()
         // typed, so the fields take no typing yet.
         QVERIFY(edit->isReadOnly());
         QVERIFY(edit->text().isEmpty());
-        // Each field has the name its refusals give it.
-        QVERIFY(!p->GetValueCaption(n).isEmpty());
-        QVERIFY(!p->GetValueCaption(n).endsWith(QLatin1Char(':')));
+        // Each field has the name its refusals give it: its label's, after
+        // the title of its group box where the label names a month or a
+        // period only.
+        const QString caption = p->GetValueCaption(n);
+        QVERIFY(!caption.isEmpty());
+        QVERIFY(!caption.endsWith(QLatin1Char(':')));
+        QVERIFY2(labels.contains(caption), qPrintable(caption));
+        // A number field is a view of its field's value object (a wind
+        // direction is a text field).
+        if (const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(edit))
+        {
+            QCOMPARE(value->Spec().Caption(), caption);
+            QVERIFY(value->Spec().optional);
+            ++views;
+        }
     }
+    QCOMPARE(views, page <= PageWarmSeason ? count - 1 : count);
     QVERIFY(!p->GetValueEdit(0));
     QVERIFY(!p->GetValueEdit(count + 1));
     // The labels write their numbers (the probabilities 0.98, 0.94...) with
@@ -512,7 +539,7 @@ void TestClimateViewer::countryOrRegionShowsEmptyValues()
         QCOMPARE(Edit(viewer, page, n)->text(), QString());
 }
 
-void TestClimateViewer::typingWritesTheWholeBlock_data()
+void TestClimateViewer::typingWritesThatValueAlone_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("n");
@@ -586,7 +613,7 @@ double StoredValue(const CClimateSettlement& s, int page, int n)
 
 } // namespace
 
-void TestClimateViewer::typingWritesTheWholeBlock()
+void TestClimateViewer::typingWritesThatValueAlone()
 {
     QFETCH(int, page);
     QFETCH(int, n);
@@ -600,8 +627,9 @@ void TestClimateViewer::typingWritesTheWholeBlock()
     const CClimateSettlement before = *Settlement(m_db, U(kRussia), U(kLeningrad), spb);
     const CClimateSettlement vyborg = *Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг"));
 
-    // Another edit of the page is changed behind the page's back first: the
-    // typing rewrites the whole block from what the page shows.
+    // Another edit of the page is changed behind the page's back first: a
+    // text never typed is no edit, and the typing writes the value typed
+    // alone; the other keeps what the record holds.
     const int other = n == 1 ? 2 : 1;
     Edit(viewer, page, other)->blockSignals(true);
     Edit(viewer, page, other)->setText(QStringLiteral("44"));
@@ -610,8 +638,9 @@ void TestClimateViewer::typingWritesTheWholeBlock()
     Type(Edit(viewer, page, n), typed);
     const CClimateSettlement& after = *Settlement(m_db, U(kRussia), U(kLeningrad), spb);
     QCOMPARE(StoredValue(after, page, n), stored);
-    if (page >= 2 || (page == 0 && other <= 2))
-        QCOMPARE(StoredValue(after, page, other), 44.0);
+    const double otherBefore = StoredValue(before, page, other);
+    const double otherAfter = StoredValue(after, page, other);
+    QVERIFY(SameClimateValue(otherAfter, otherBefore));
     // Other blocks and other settlements are untouched; a value edit is an
     // edit to be saved or discarded.
     if (page != 0)
