@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 namespace Quorel
 {
 
@@ -35,6 +37,8 @@ class CDewPoint
 {
 public:
     static CCalcResult Calculate(const QString& temperature, const QString& humidity);
+    // The same from numbers (a field's value).
+    static CCalcResult Calculate(double temperature, double humidity);
 };
 
 // Flow coefficient Kv (m³/h) and local resistance coefficient ζ of a fitting
@@ -44,6 +48,17 @@ class CKvConversion
 public:
     static CCalcResult ZetaFromKv(const QString& diameter, const QString& kv);
     static CCalcResult KvFromZeta(const QString& diameter, const QString& zeta);
+    // The same from numbers (a field's value): no result without a
+    // diameter or for a value of 0.
+    static CCalcResult ZetaFromKv(double diameter, double kv);
+    static CCalcResult KvFromZeta(double diameter, double zeta);
 };
+
+// The number an input of a tool (a view of a field value) stands for: while
+// the user types into it (edit is typing) and its field would take the text,
+// the number typed, so that results follow the text as it is typed;
+// otherwise the value in force. False when it stands for no number (left
+// empty). changed: the number is a typed one other than the value in force.
+bool ToolInputNumber(const QLineEdit* edit, const QLineEdit* typing, double* number, bool* changed = nullptr);
 
 } // namespace Quorel
