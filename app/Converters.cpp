@@ -1,9 +1,11 @@
 #include "Converters.h"
 
 #include "FieldValue.h"
+#include "FieldWidth.h"
 #include "UserNumber.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 
 #include <cmath>
@@ -165,6 +167,31 @@ bool ToolInputNumber(const QLineEdit* edit, const QLineEdit* typing, double* num
         *changed = given != value->IsGiven() || (given && typed != value->Value());
     *number = given ? typed : 0.0;
     return given;
+}
+
+void BindToolFields(QDialog* tool, QuorelModuleSkeleton::CFieldValues& values,
+                    const QuorelModuleSkeleton::CFieldTable& fields, const std::vector<QLineEdit*>& edits,
+                    const std::function<void(const QLineEdit* typing)>& show,
+                    const std::function<void(QLineEdit* edit)>& committed)
+{
+    using QuorelModuleSkeleton::CFieldValue;
+    for (size_t i = 0; i < edits.size() && i < fields.Fields().size(); ++i)
+    {
+        QLineEdit* edit = edits[i];
+        CFieldValue* value = values.Add(fields.Fields()[i]);
+        value->SetTitle(tool->windowTitle());
+        value->Bind(edit);
+        QuorelModuleSkeleton::FitFieldToRange(edit, value->Spec().decimals);
+        QObject::connect(edit, &QLineEdit::textEdited, tool, [show, edit] { show(edit); });
+        QObject::connect(value, &CFieldValue::Committed, tool, [show, committed, edit] {
+            if (committed)
+                committed(edit);
+            show(nullptr);
+        });
+        QObject::connect(value, &CFieldValue::Refused, tool, [show] { show(nullptr); });
+        // Connected after the view's own: the edit has ended.
+        QObject::connect(edit, &QLineEdit::editingFinished, tool, [show] { show(nullptr); });
+    }
 }
 
 } // namespace Quorel

@@ -2,7 +2,17 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
+class QDialog;
 class QLineEdit;
+
+namespace QuorelModuleSkeleton
+{
+class CFieldTable;
+class CFieldValues;
+} // namespace QuorelModuleSkeleton
 
 namespace Quorel
 {
@@ -60,5 +70,16 @@ public:
 // otherwise the value in force. False when it stands for no number (left
 // empty). changed: the number is a typed one other than the value in force.
 bool ToolInputNumber(const QLineEdit* edit, const QLineEdit* typing, double* number, bool* changed = nullptr);
+
+// Makes the fields of a tool (edits, in the order of its field table) the
+// views of values of its own (added to values, titled as the tool): a
+// refused text is said naming the field when its edit ends. show runs with
+// the field being typed in as its text changes, and with none once an edit
+// has ended (committed, refused or left alone), after committed (if any)
+// has been told of the field whose value was committed.
+void BindToolFields(QDialog* tool, QuorelModuleSkeleton::CFieldValues& values,
+                    const QuorelModuleSkeleton::CFieldTable& fields, const std::vector<QLineEdit*>& edits,
+                    const std::function<void(const QLineEdit* typing)>& show,
+                    const std::function<void(QLineEdit* edit)>& committed = nullptr);
 
 } // namespace Quorel

@@ -1,7 +1,6 @@
 #include "DewPonitDialog.h"
 
 #include "Converters.h"
-#include "FieldWidth.h"
 
 #include <QLayout>
 
@@ -33,20 +32,8 @@ DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent), m_values(this
 
     // A refused text is said naming the field when its edit ends; the field
     // and the dew point show the value in force again.
-    QLineEdit* const edits[] = {lineEdit_1, lineEdit_2};
-    for (size_t i = 0; i < DewPointFields.Fields().size(); ++i)
-    {
-        QLineEdit* edit = edits[i];
-        QuorelModuleSkeleton::CFieldValue* value = m_values.Add(DewPointFields.Fields()[i]);
-        value->SetTitle(windowTitle());
-        value->Bind(edit);
-        QuorelModuleSkeleton::FitFieldToRange(edit, value->Spec().decimals);
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { ShowDewPoint(edit); });
-        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this] { ShowDewPoint(); });
-        connect(value, &QuorelModuleSkeleton::CFieldValue::Refused, this, [this] { ShowDewPoint(); });
-        // After the view has ended the edit (committed, refused or left).
-        connect(edit, &QLineEdit::editingFinished, this, [this] { ShowDewPoint(); });
-    }
+    BindToolFields(this, m_values, DewPointFields, {lineEdit_1, lineEdit_2},
+                   [this](const QLineEdit* typing) { ShowDewPoint(typing); });
 }
 
 void DewPonitDialog::ShowDewPoint(const QLineEdit* typing)

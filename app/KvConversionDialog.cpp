@@ -1,7 +1,6 @@
 #include "KvConversionDialog.h"
 
 #include "Converters.h"
-#include "FieldWidth.h"
 
 #include <QLayout>
 
@@ -11,7 +10,6 @@ namespace Quorel
 namespace
 {
 
-using QuorelModuleSkeleton::CFieldSpec;
 using QuorelModuleSkeleton::CFieldTable;
 
 // The tool's inputs, each empty ("not given") until it is typed: an inner
@@ -38,26 +36,13 @@ KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent), m_val
 
     // A refused text is said naming the field when its edit ends; the field
     // and the converted value show the value in force again.
-    QLineEdit* const edits[] = {lineEdit_1, lineEdit_2, lineEdit_3};
-    QuorelModuleSkeleton::CFieldValue** const values[] = {&m_pDiameter, &m_pKv, &m_pZeta};
-    for (size_t i = 0; i < KvFields.Fields().size(); ++i)
-    {
-        QLineEdit* edit = edits[i];
-        QuorelModuleSkeleton::CFieldValue* value = m_values.Add(KvFields.Fields()[i]);
-        *values[i] = value;
-        value->SetTitle(windowTitle());
-        value->Bind(edit);
-        QuorelModuleSkeleton::FitFieldToRange(edit, value->Spec().decimals);
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { ShowConversion(edit); });
-        // After the view has ended the edit (committed, refused or left).
-        connect(edit, &QLineEdit::editingFinished, this, [this] { ShowConversion(); });
-        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, edit] {
+    BindToolFields(
+        this, m_values, KvFields, {lineEdit_1, lineEdit_2, lineEdit_3},
+        [this](const QLineEdit* typing) { ShowConversion(typing); },
+        [this](QLineEdit* edit) {
             if (edit != lineEdit_1)
                 m_pSource = edit;
-            ShowConversion();
         });
-        connect(value, &QuorelModuleSkeleton::CFieldValue::Refused, this, [this] { ShowConversion(); });
-    }
 }
 
 void KvConversionDialog::ShowConversion(const QLineEdit* typing)
@@ -68,10 +53,10 @@ void KvConversionDialog::ShowConversion(const QLineEdit* typing)
     bool changed = false;
     if (typing)
         ToolInputNumber(typing, typing, &typed, &changed);
-    QLineEdit* source = m_pSource;
+    const QLineEdit* source = m_pSource;
     if (changed && (typing == lineEdit_2 || typing == lineEdit_3))
-        source = const_cast<QLineEdit*>(typing);
-    QLineEdit* target = source == lineEdit_2 ? lineEdit_3 : source == lineEdit_3 ? lineEdit_2 : nullptr;
+        source = typing;
+    const QLineEdit* target = source == lineEdit_2 ? lineEdit_3 : source == lineEdit_3 ? lineEdit_2 : nullptr;
 
     CCalcResult result;
     double diameter = 0.0;

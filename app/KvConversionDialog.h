@@ -27,9 +27,6 @@ private:
     void ShowConversion(const QLineEdit* typing = nullptr);
 
     QuorelModuleSkeleton::CFieldValues m_values;
-    QuorelModuleSkeleton::CFieldValue* m_pDiameter = nullptr;
-    QuorelModuleSkeleton::CFieldValue* m_pKv = nullptr;
-    QuorelModuleSkeleton::CFieldValue* m_pZeta = nullptr;
     // The field the user gave last (Kv or ζ), which the other is converted
     // from; null before either is given.
     QLineEdit* m_pSource = nullptr;
