@@ -1,8 +1,12 @@
 #include "Converters.h"
 
+#include "FieldValue.h"
+#include "FieldWidth.h"
 #include "UserNumber.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -64,9 +68,15 @@ CCalcResult CDewPoint::Calculate(const QString& temperatureText, const QString& 
         return CCalcResult::MakeError(Tr("Температура воздуха должна быть числом."));
     if (!ReadNumber(humidityText, &humidity))
         return CCalcResult::MakeError(Tr("Относительная влажность должна быть числом."));
+    return Calculate(temperature, humidity);
+}
+
+CCalcResult CDewPoint::Calculate(double temperature, double humidity)
+{
+    if (!std::isfinite(temperature) || !std::isfinite(humidity))
+        return CCalcResult::MakeError(Tr("Для этих значений точка росы не определяется."));
     if (humidity <= 0.0 || humidity > 100.0)
         return CCalcResult::MakeError(Tr("Относительная влажность должна быть больше 0 и не больше 100 %."));
-
     const double a = 17.27;
     const double b = 237.7;
     if (temperature <= -b)
@@ -111,7 +121,12 @@ CCalcResult CKvConversion::ZetaFromKv(const QString& diameterText, const QString
     const CCalcResult read = ReadConversionInputs(diameterText, kvText, "Кv", &d, &kv);
     if (read.state != CCalcResult::Value)
         return read;
-    if (kv == 0.0)
+    return ZetaFromKv(d, kv);
+}
+
+CCalcResult CKvConversion::ZetaFromKv(double d, double kv)
+{
+    if (d <= 0.0 || kv <= 0.0)
         return CCalcResult::MakeEmpty();
     return CCalcResult::MakeValue(0.001597 * d * d * d * d / (kv * kv));
 }
@@ -123,9 +138,60 @@ CCalcResult CKvConversion::KvFromZeta(const QString& diameterText, const QString
     const CCalcResult read = ReadConversionInputs(diameterText, zetaText, "КМС", &d, &zeta);
     if (read.state != CCalcResult::Value)
         return read;
-    if (zeta == 0.0)
+    return KvFromZeta(d, zeta);
+}
+
+CCalcResult CKvConversion::KvFromZeta(double d, double zeta)
+{
+    if (d <= 0.0 || zeta <= 0.0)
         return CCalcResult::MakeEmpty();
     return CCalcResult::MakeValue(0.04 * d * d / std::sqrt(zeta));
+}
+
+bool ToolInputNumber(const QLineEdit* edit, const QLineEdit* typing, double* number, bool* changed)
+{
+    using QuorelModuleSkeleton::CFieldValue;
+    if (changed)
+        *changed = false;
+    const CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(edit);
+    if (!value)
+        return false;
+    *number = value->Value();
+    if (edit != typing || !value->Message(edit->text()).isEmpty())
+        return value->IsGiven();
+    // A text the field takes: what the edit would commit if it ended now.
+    double typed = value->Value();
+    bool given = true;
+    QuorelModuleSkeleton::FieldTextMessage(value->Spec(), edit->text(), typed, &given);
+    if (changed)
+        *changed = given != value->IsGiven() || (given && typed != value->Value());
+    *number = given ? typed : 0.0;
+    return given;
+}
+
+void BindToolFields(QDialog* tool, QuorelModuleSkeleton::CFieldValues& values,
+                    const QuorelModuleSkeleton::CFieldTable& fields, const std::vector<QLineEdit*>& edits,
+                    const std::function<void(const QLineEdit* typing)>& show,
+                    const std::function<void(QLineEdit* edit)>& committed)
+{
+    using QuorelModuleSkeleton::CFieldValue;
+    for (size_t i = 0; i < edits.size() && i < fields.Fields().size(); ++i)
+    {
+        QLineEdit* edit = edits[i];
+        CFieldValue* value = values.Add(fields.Fields()[i]);
+        value->SetTitle(tool->windowTitle());
+        value->Bind(edit);
+        QuorelModuleSkeleton::FitFieldToRange(edit, value->Spec().decimals);
+        QObject::connect(edit, &QLineEdit::textEdited, tool, [show, edit] { show(edit); });
+        QObject::connect(value, &CFieldValue::Committed, tool, [show, committed, edit] {
+            if (committed)
+                committed(edit);
+            show(nullptr);
+        });
+        QObject::connect(value, &CFieldValue::Refused, tool, [show] { show(nullptr); });
+        // Connected after the view's own: the edit has ended.
+        QObject::connect(edit, &QLineEdit::editingFinished, tool, [show] { show(nullptr); });
+    }
 }
 
 } // namespace Quorel

@@ -1,14 +1,25 @@
 #include "DewPonitDialog.h"
 
 #include "Converters.h"
-#include "FieldGuard.h"
 
 #include <QLayout>
 
 namespace Quorel
 {
 
-DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent)
+namespace
+{
+
+// The tool's inputs, each empty ("not given") until it is typed: an air
+// temperature within the climate's range, a humidity in per cent.
+const QuorelModuleSkeleton::CFieldTable DewPointFields{
+    {"AirTemperature", "Температура воздуха, °С", QuorelAuxiliary::TemperatureRange, 2, true},
+    {"Humidity", "Относительная влажность воздуха, %", QuorelAuxiliary::PercentRange, 2, true},
+};
+
+} // namespace
+
+DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent), m_values(this)
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -18,26 +29,20 @@ DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent)
     m_pMessageLabel->setMinimumHeight(3 * m_pMessageLabel->fontMetrics().lineSpacing());
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     connect(m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(lineEdit_1, &QLineEdit::textChanged, this, &DewPonitDialog::slotCalc);
-    connect(lineEdit_2, &QLineEdit::textChanged, this, &DewPonitDialog::slotCalc);
-    // An air temperature within the climate's range, a humidity in per
-    // cent: a refused text is said naming the field when its edit ends, and
-    // the field and the dew point return to the value in force; an empty
-    // field is "not entered yet".
-    const struct
-    {
-        QLineEdit* field;
-        const QLabel* caption;
-        QuorelAuxiliary::CValueRange range;
-    } fields[] = {{lineEdit_1, label, QuorelAuxiliary::TemperatureRange},
-                  {lineEdit_2, label_2, QuorelAuxiliary::PercentRange}};
-    for (const auto& entry : fields)
-        QuorelModuleSkeleton::GuardOptionalField(entry.field, entry.caption, entry.range, windowTitle(), 2);
+
+    // A refused text is said naming the field when its edit ends; the field
+    // and the dew point show the value in force again.
+    BindToolFields(this, m_values, DewPointFields, {lineEdit_1, lineEdit_2},
+                   [this](const QLineEdit* typing) { ShowDewPoint(typing); });
 }
 
-void DewPonitDialog::slotCalc(const QString&)
+void DewPonitDialog::ShowDewPoint(const QLineEdit* typing)
 {
-    const CCalcResult result = CDewPoint::Calculate(lineEdit_1->text(), lineEdit_2->text());
+    double temperature = 0.0;
+    double humidity = 0.0;
+    CCalcResult result;
+    if (ToolInputNumber(lineEdit_1, typing, &temperature) && ToolInputNumber(lineEdit_2, typing, &humidity))
+        result = CDewPoint::Calculate(temperature, humidity);
     lineEdit_3->setText(result.ShownText());
     m_pMessageLabel->setText(result.message);
 }

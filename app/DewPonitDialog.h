@@ -2,12 +2,15 @@
 
 #include "ui_DewPonitDialog.h"
 
+#include "FieldValue.h"
+
 #include <QDialog>
 
 namespace Quorel
 {
 
-// Dew-point calculator: recalculated on every change of either input field.
+// Dew-point calculator: its two inputs are views of values of the tool's
+// own; the dew point follows either input as it is typed.
 class DewPonitDialog : public QDialog, public Ui_DewPonitDialog
 {
     Q_OBJECT
@@ -15,8 +18,12 @@ class DewPonitDialog : public QDialog, public Ui_DewPonitDialog
 public:
     explicit DewPonitDialog(QWidget* parent = nullptr);
 
-private slots:
-    void slotCalc(const QString& text);
+private:
+    // Shows the dew point of the values in force, or, while typing is being
+    // typed in with a text its field takes, of what the edit would commit.
+    void ShowDewPoint(const QLineEdit* typing = nullptr);
+
+    QuorelModuleSkeleton::CFieldValues m_values;
 };
 
 } // namespace Quorel

@@ -2,14 +2,28 @@
 
 #include "Converters.h"
 
-#include "FieldGuard.h"
-
 #include <QLayout>
 
 namespace Quorel
 {
 
-KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent)
+namespace
+{
+
+using QuorelModuleSkeleton::CFieldTable;
+
+// The tool's inputs, each empty ("not given") until it is typed: an inner
+// diameter up to 10 m, a Kv up to 10000 m3/h, a coefficient up to 100000 (as
+// the reference database's).
+const CFieldTable KvFields{
+    {"Diameter", "Внутренний диаметр трубопровода, мм", {0.0, 10000.0}, 2, true},
+    {"Kv", "Кv, м3/час", {0.0, 10000.0}, 2, true},
+    {"Zeta", "КМС", {0.0, 100000.0}, 2, true},
+};
+
+} // namespace
+
+KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent), m_values(this)
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -19,61 +33,61 @@ KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent)
     m_pMessageLabel->setMinimumHeight(3 * m_pMessageLabel->fontMetrics().lineSpacing());
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     connect(m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(lineEdit_1, &QLineEdit::textChanged, this, &KvConversionDialog::slotInnerD);
-    connect(lineEdit_2, &QLineEdit::textChanged, this, &KvConversionDialog::slotKV);
-    connect(lineEdit_3, &QLineEdit::textChanged, this, &KvConversionDialog::slotKMS);
-    // Each field takes a number within its range: an inner diameter up to
-    // 10 m, a Kv up to 10000 m3/h, a coefficient up to 100000 (as the
-    // reference database's). A refused text is said naming the field when
-    // its edit ends, and the field and the converted value return to the
-    // value in force; an empty field is "not entered yet".
-    const struct
+
+    // A refused text is said naming the field when its edit ends; the field
+    // and the converted value show the value in force again.
+    BindToolFields(
+        this, m_values, KvFields, {lineEdit_1, lineEdit_2, lineEdit_3},
+        [this](const QLineEdit* typing) { ShowConversion(typing); },
+        [this](QLineEdit* edit) {
+            if (edit != lineEdit_1)
+                m_pSource = edit;
+        });
+}
+
+void KvConversionDialog::ShowConversion(const QLineEdit* typing)
+{
+    // The field converted from: the one being typed in with another value,
+    // or the one given last.
+    double typed = 0.0;
+    bool changed = false;
+    if (typing)
+        ToolInputNumber(typing, typing, &typed, &changed);
+    const QLineEdit* source = m_pSource;
+    if (changed && (typing == lineEdit_2 || typing == lineEdit_3))
+        source = typing;
+    const QLineEdit* target = source == lineEdit_2 ? lineEdit_3 : source == lineEdit_3 ? lineEdit_2 : nullptr;
+
+    CCalcResult result;
+    double diameter = 0.0;
+    double given = 0.0;
+    if (source && ToolInputNumber(lineEdit_1, typing, &diameter) && ToolInputNumber(source, typing, &given))
+        result = source == lineEdit_2 ? CKvConversion::ZetaFromKv(diameter, given)
+                                      : CKvConversion::KvFromZeta(diameter, given);
+    m_pMessageLabel->setText(result.message);
+
+    // Every field not being typed in shows its value; the converted one
+    // holds the result as shown, so that leaving it untouched changes
+    // nothing.
+    for (QLineEdit* edit : {lineEdit_1, lineEdit_2, lineEdit_3})
     {
-        QLineEdit* field;
-        const QLabel* caption;
-        QuorelAuxiliary::CValueRange range;
-    } fields[] = {{lineEdit_1, label, {0.0, 10000.0}},
-                  {lineEdit_2, label_2, {0.0, 10000.0}},
-                  {lineEdit_3, label_3, {0.0, 100000.0}}};
-    for (const auto& entry : fields)
-        QuorelModuleSkeleton::GuardOptionalField(entry.field, entry.caption, entry.range, windowTitle(), 2);
-}
-
-// Writes both fields without letting one conversion trigger the other.
-void KvConversionDialog::WriteResults(const QString& kv, const QString& zeta, const QString& message)
-{
-    lineEdit_2->blockSignals(true);
-    lineEdit_3->blockSignals(true);
-    lineEdit_2->setText(kv);
-    lineEdit_3->setText(zeta);
-    lineEdit_2->blockSignals(false);
-    lineEdit_3->blockSignals(false);
-    m_pMessageLabel->setText(message);
-}
-
-void KvConversionDialog::slotInnerD(const QString&)
-{
-    // A new diameter: converted again from the value the user typed last.
-    if (m_lastTyped == lineEdit_2)
-        slotKV(lineEdit_2->text());
-    else if (m_lastTyped == lineEdit_3)
-        slotKMS(lineEdit_3->text());
-    else
-        WriteResults(lineEdit_2->text(), lineEdit_3->text(), QString());
-}
-
-void KvConversionDialog::slotKV(const QString&)
-{
-    m_lastTyped = lineEdit_2;
-    const CCalcResult zeta = CKvConversion::ZetaFromKv(lineEdit_1->text(), lineEdit_2->text());
-    WriteResults(lineEdit_2->text(), zeta.ShownText(), zeta.message);
-}
-
-void KvConversionDialog::slotKMS(const QString&)
-{
-    m_lastTyped = lineEdit_3;
-    const CCalcResult kv = CKvConversion::KvFromZeta(lineEdit_1->text(), lineEdit_3->text());
-    WriteResults(kv.ShownText(), lineEdit_3->text(), kv.message);
+        if (edit == typing)
+            continue;
+        QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(edit);
+        if (edit == target && target == m_pSource)
+        {
+            // The value given last, converted back while the other is typed:
+            // shown, not taken, until that edit ends.
+            edit->setText(result.ShownText());
+            continue;
+        }
+        if (edit == target && result.state == CCalcResult::Value)
+            value->SetValue(result.ShownText().toDouble());
+        else if (edit == target || !value->IsGiven())
+            value->SetNotGiven();
+        else
+            value->SetValue(value->Value());
+    }
 }
 
 } // namespace Quorel
