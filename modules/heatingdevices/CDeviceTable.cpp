@@ -6,6 +6,7 @@
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
 #include "HeatingDevicesDatabase.h"
+#include "TableCells.h"
 #include "WidgetWidth.h"
 
 #include <QApplication>
@@ -310,16 +311,14 @@ void CDeviceTable::InsertColumn(const CDeviceData& device, int column,
 
 void CDeviceTable::KeepColumns(int count)
 {
+    // The columns go with their cell widgets (see RemoveTableColumns).
     const QSignalBlocker blocker(m_pTable);
-    while (m_pTable->columnCount() > count)
-        m_pTable->removeColumn(m_pTable->columnCount() - 1);
+    QuorelModuleSkeleton::RemoveTableColumns(m_pTable, std::max(count, 0), m_pTable->columnCount());
 }
 
 void CDeviceTable::Clear()
 {
-    const int columns = m_pTable->columnCount();
-    for (int i = 0; i < columns; ++i)
-        m_pTable->removeColumn(0);
+    QuorelModuleSkeleton::RemoveTableColumns(m_pTable, 0, m_pTable->columnCount());
 }
 
 QLabel* CDeviceTable::CellLabel(int row, int column) const

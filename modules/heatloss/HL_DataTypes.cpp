@@ -1,5 +1,7 @@
 #include "HL_DataTypes.h"
 
+#include "TableCells.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QSet>
@@ -221,10 +223,9 @@ void ClearComboBox(QComboBox* combo)
 
 void ClearTableRows(QTableWidget* table)
 {
-    // All rows at once: removed one by one, each removal would move every
-    // row below it.
+    // The rows go with their cell widgets (see RemoveTableRows).
     if (table)
-        table->setRowCount(0);
+        QuorelModuleSkeleton::RemoveTableRows(table, 0, table->rowCount());
 }
 
 } // namespace QuorelHeatLoss

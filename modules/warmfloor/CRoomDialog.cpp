@@ -286,7 +286,7 @@ void CRoomDialog::UpdateResultDisplay()
     // A mode box out of use shows the calculation's result as the other
     // results are shown; the room keeps it whole.
     const auto showMode = [this](const char* key, QLineEdit* box, double value) {
-        m_values[key]->SetValue(box->isEnabled() ? value : RoomFieldText(value).toDouble());
+        m_values[key]->SetValue(ModeBoxValue(value, box->isEnabled()));
     };
     showMode("AverTempCoolant", m_pUi->m_pAverTempCoolant, m_room.AverTempCoolant);
     showMode("MainZone/HeatFluxUp", m_pUi->m_pHeatFluxUpM, main.HeatFluxUp);

@@ -1,6 +1,7 @@
 #include "WF_Fields.h"
 
 #include "SL_Ranges.h"
+#include "WF_DataTypes.h"
 
 namespace QuorelWarmFloor
 {
@@ -29,6 +30,16 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"LayerMaterialUnder@Lambda", "Слои под трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
     };
     return fields;
+}
+
+QString FieldText(const char* key, double value)
+{
+    return QuorelModuleSkeleton::FieldValueText(value, Fields().Field(key).decimals);
+}
+
+double ModeBoxValue(double value, bool typed)
+{
+    return typed ? value : RoomFieldText(value).toDouble();
 }
 
 } // namespace QuorelWarmFloor

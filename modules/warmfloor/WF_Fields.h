@@ -19,4 +19,14 @@ inline QuorelAuxiliary::CValueRange FieldRange(const char* key)
     return Fields().Field(key).range;
 }
 
+// The text a box of the room dialog shows for a value of that field: every
+// digit the value has, at least the field's decimals' worth, no tail of
+// zeros.
+QString FieldText(const char* key, double value);
+
+// The value a mode box of the room dialog holds: the one typed (the mode's
+// given value) whole, the one the calculation gave as the results are shown
+// (RoomFieldText).
+double ModeBoxValue(double value, bool typed);
+
 } // namespace QuorelWarmFloor

@@ -103,48 +103,48 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
     m->DrawBorders(3, RowsRange("A%1:Y%2", s, e - 1));
     const CFloorZoneData& main = room.MainZone;
     const CFloorZoneData& edge = room.RegionalZone;
-    // The typed temperatures as their fields show them.
-    const auto airInRoom = [](double value) {
-        return QuorelModuleSkeleton::FieldValueText(value, Fields().Field("TempInRoom").decimals);
-    };
-    const auto airUnderRoom = [](double value) {
-        return QuorelModuleSkeleton::FieldValueText(value, Fields().Field("TempUnderRoom").decimals);
-    };
-    // The coolant's mean temperature is typed (shown whole) unless the
-    // upward flux is, when it is the calculation's result (shown rounded).
+    // The typed numbers as their boxes in the room dialog show them; the
+    // mode's values as its two boxes show them: the one given typed (shown
+    // whole), the other the calculation's result (shown rounded). The
+    // room's heat as the page's rooms table shows it, the results as the
+    // dialog shows them.
     const bool fluxTyped = room.HeatFluxWndEnabled != 0;
-    const auto coolant = [fluxTyped](double value) {
-        return fluxTyped ? RoomFieldText(value)
-                         : QuorelModuleSkeleton::FieldValueText(value, Fields().Field("AverTempCoolant").decimals);
+    const auto typedAs = [](const char* key) {
+        return [key](double value) { return FieldText(key, value); };
+    };
+    const auto modeAs = [](const char* key, bool typed) {
+        return [key, typed](double value) { return FieldText(key, ModeBoxValue(value, typed)); };
     };
     const double heat = main.HeatFluxUp * main.FlatSquare + edge.HeatFluxUp * edge.FlatSquare;
     // With an edge zone a cell holds both zones' values, one a line: a text.
     const bool withEdge = edge.FlatSquare != 0.0;
     m->WriteCell(1, RowsRange("A%1:B%2", s, e - 1), room.RoomName, 8, true, false, false);
-    // Each value as the page's rooms table or the room dialog shows it.
+    const std::function<QString(double)> result = RoomFieldText;
     const struct
     {
         const char* columns;
         double value;
-        bool zoned;      // a value of each zone
-        double edgeValue;
         std::function<QString(double)> shown;
-    } cells[] = {{"C%1:C%2", room.TempInRoom, false, 0.0, airInRoom},
-                 {"D%1:D%2", room.TempUnderRoom, false, 0.0, airUnderRoom},
-                 {"R%1:R%2", heat, false, 0.0, RoomTableText},
-                 {"S%1:S%2", main.PipeStep, true, edge.PipeStep, RoomTableText},
-                 {"T%1:T%2", main.TempFloorMax, true, edge.TempFloorMax, RoomFieldText},
-                 {"U%1:U%2", main.TempFloorMin, true, edge.TempFloorMin, RoomFieldText},
-                 {"V%1:V%2", main.HeatFluxUp, true, edge.HeatFluxUp, RoomFieldText},
-                 {"W%1:W%2", main.HeatFluxSum, true, edge.HeatFluxSum, RoomFieldText},
-                 {"X%1:X%2", main.HeatFluxPog, true, edge.HeatFluxPog, RoomFieldText},
-                 {"Y%1:Y%2", room.AverTempCoolant, false, 0.0, coolant}};
+        bool zoned; // a value of each zone
+        double edgeValue;
+        std::function<QString(double)> edgeShown;
+    } cells[] = {{"C%1:C%2", room.TempInRoom, typedAs("TempInRoom"), false, 0.0, nullptr},
+                 {"D%1:D%2", room.TempUnderRoom, typedAs("TempUnderRoom"), false, 0.0, nullptr},
+                 {"R%1:R%2", heat, RoomTableText, false, 0.0, nullptr},
+                 {"S%1:S%2", main.PipeStep, typedAs("MainZone/PipeStep"), true, edge.PipeStep,
+                  typedAs("RegionalZone/PipeStep")},
+                 {"T%1:T%2", main.TempFloorMax, result, true, edge.TempFloorMax, result},
+                 {"U%1:U%2", main.TempFloorMin, result, true, edge.TempFloorMin, result},
+                 {"V%1:V%2", main.HeatFluxUp, modeAs("MainZone/HeatFluxUp", fluxTyped), true, edge.HeatFluxUp, result},
+                 {"W%1:W%2", main.HeatFluxSum, result, true, edge.HeatFluxSum, result},
+                 {"X%1:X%2", main.HeatFluxPog, result, true, edge.HeatFluxPog, result},
+                 {"Y%1:Y%2", room.AverTempCoolant, modeAs("AverTempCoolant", !fluxTyped), false, 0.0, nullptr}};
     for (const auto& cell : cells)
     {
         const QString range = RowsRange(cell.columns, s, e - 1);
         if (withEdge && cell.zoned)
-            m->WriteCell(1, range, cell.shown(cell.value) + QLatin1Char('\n') + cell.shown(cell.edgeValue), 8, true,
-                         false, false);
+            m->WriteCell(1, range, cell.shown(cell.value) + QLatin1Char('\n') + cell.edgeShown(cell.edgeValue), 8,
+                         true, false, false);
         else
             CReportValue::Shown(cell.value, cell.shown(cell.value)).Write(m, 1, range, 8, true, false, false);
     }

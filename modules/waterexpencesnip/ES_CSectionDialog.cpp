@@ -8,6 +8,7 @@
 #include "ES_Shown.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "TableCells.h"
 #include "WidgetWidth.h"
 #include "ui_ES_CSectionDialog.h"
 
@@ -507,14 +508,8 @@ void CSectionDialog::OnBnClickedBtnCirculationDelete()
 
 void CSectionDialog::RemoveRunRow(int row)
 {
-    // The insulation box goes with its row through the table, which then
-    // forgets it: a row removed with its box still set would leave the
-    // table taking an editor made later in the box's place for a box of
-    // its own, never closed when its edit ends, so every text typed into
-    // the runs after it would stay in that editor and reach no run.
-    QTableWidget* table = m_ui->circulationTable;
-    table->removeCellWidget(row, 4);
-    table->removeRow(row);
+    // The insulation box goes with its row (see RemoveTableRows).
+    QuorelModuleSkeleton::RemoveTableRows(m_ui->circulationTable, row, 1);
 }
 
 void CSectionDialog::TakeRunInsulation(int row)

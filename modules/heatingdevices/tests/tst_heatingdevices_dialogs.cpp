@@ -3,6 +3,7 @@
 // and pipe heat-flux dialogs, driven headless on the shipped reference data.
 
 #include "CBranchHeatingDialog.h"
+#include "CellEditing.h"
 #include "CGroupSectionsDialog.h"
 #include "CHeatFluxDialog.h"
 #include "CKLeakingDialog.h"
@@ -41,6 +42,7 @@
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -2321,6 +2323,95 @@ private slots:
         QCOMPARE(device.t_pom, 20.125);
         QCOMPARE(device.moshprib, 1234.5678);
         QCOMPARE(device.kPipe, 0.875);
+    }
+
+    // Device columns taken out of the table (the count lowered, another
+    // branch shown, the first device's type copied to all) take their cell
+    // widgets with them: an editor opened later over a device's cell, even
+    // one made where such a widget was, is closed when its edit ends, so
+    // every value typed after it reaches its cell and its device. A table
+    // that still counted a widget among its own would take such an editor
+    // for it and leave it open. The first load editor is made in the
+    // memory of a cell widget of a column taken out, on purpose.
+    // Typed into both devices left: load 750.5 W, room 18.5 °C, share of the
+    // pipes' heat 0.5; the branch's load is 2 x 750.5 = 1501 W.
+    void deviceCellsTakeTypedValuesAfterColumnsRemoved_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("count lowered") << QStringLiteral("lowered");
+        QTest::newRow("another branch shown") << QStringLiteral("shown");
+        QTest::newRow("first device copied") << QStringLiteral("copied");
+    }
+
+    void deviceCellsTakeTypedValuesAfterColumnsRemoved()
+    {
+        QFETCH(QString, removal);
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(TwoPipeBranch(QStringLiteral("Ветка 1"), 3, 500.0));
+        QTableWidget* table = dialog->Form()->tableWidget;
+        // The cell widgets of the last device: taken out in every case.
+        std::vector<void*> places;
+        std::vector<QPointer<QWidget>> gone;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (QWidget* widget = table->cellWidget(row, 2))
+            {
+                places.push_back(widget);
+                gone.emplace_back(widget);
+            }
+        QCOMPARE(gone.size(), std::size_t(8));
+        auto* inPlace = new QuorelTest::CEditorInPlace(places, table);
+        table->setItemDelegateForRow(CBranchHeatingDialog::RowLoad, inPlace);
+        const auto restore = qScopeGuard([table] { table->setItemDelegateForRow(CBranchHeatingDialog::RowLoad, nullptr); });
+        if (removal == QLatin1String("shown"))
+            dialog->SetBranch(TwoPipeBranch(QStringLiteral("Ветка 2"), 2, 500.0));
+        const CCloseAtEnd close{dialog};
+        QVERIFY(OpenActive(dialog));
+        if (removal == QLatin1String("lowered"))
+        {
+            QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::Yes);
+            TypeInField(dialog->Form()->widgetKolPrib, QStringLiteral("2"));
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{m_module->GetMessage()->GetText(9)});
+        }
+        else if (removal == QLatin1String("copied"))
+        {
+            QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(13), QMessageBox::Yes);
+            auto* copy = qobject_cast<QPushButton*>(
+                dialog->Form()->tableWidget_2->cellWidget(CBranchHeatingDialog::RowType, 0));
+            QVERIFY(copy);
+            copy->click();
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{m_module->GetMessage()->GetText(13)});
+            // Taken back before the next box's event loop hands it out.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(inPlace->Reserve());
+            QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::Yes);
+            TypeInField(dialog->Form()->widgetKolPrib, QStringLiteral("2"));
+        }
+        QCOMPARE(table->columnCount(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget>& widget : gone)
+            QVERIFY(!widget);
+        QVERIFY(inPlace->Reserve());
+        // Typed twice over: every editor made after the widgets went is
+        // closed when its edit ends.
+        for (int pass = 0; pass < 2; ++pass)
+            for (int column : {0, 1})
+                for (const auto& typed : {std::make_pair(int(CBranchHeatingDialog::RowLoad), QStringLiteral("750.5")),
+                                          std::make_pair(int(CBranchHeatingDialog::RowRoomTemp), QStringLiteral("18.5")),
+                                          std::make_pair(int(CBranchHeatingDialog::RowKPipe), QStringLiteral("0.5"))})
+                {
+                    QVERIFY(TypeInCell(table, typed.first, column, typed.second));
+                    QCOMPARE(Item(dialog, typed.first, column), typed.second);
+                }
+        QVERIFY(inPlace->Placed());
+        const CBranchData& branch = dialog->GetBranch();
+        QCOMPARE(branch.devices.size(), std::size_t(2));
+        for (const CDeviceData& device : branch.devices)
+        {
+            QCOMPARE(device.common.moshprib, 750.5);
+            QCOMPARE(device.common.t_pom, 18.5);
+            QCOMPARE(device.common.kPipe, 0.5);
+        }
+        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("1501"));
     }
 
     // Degrees are written with the degree sign (U+00B0), never with the

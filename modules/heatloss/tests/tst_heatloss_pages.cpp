@@ -6,6 +6,7 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CTab_03.h"
+#include "CellEditing.h"
 #include "ClimateDatabase.h"
 #include "HL_Xml.h"
 #include "CommonDatabaseSet.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -313,6 +315,78 @@ private slots:
         QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) == page->m_Tab1Data.Modes.end());
         add->click();
         QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) != page->m_Tab1Data.Modes.end());
+    }
+
+    // The modes' rows taken out of the table (a mode deleted, the page shown
+    // again) take their building-type selectors with them: an editor opened
+    // later over a mode's cell, even one made where a selector was, is
+    // closed when its edit ends, so every value typed after it reaches its
+    // cell and its mode. A table that still counted a selector among its
+    // own widgets would take such an editor for it and leave it open. The
+    // first temperature editor is made in a removed selector's memory, on
+    // purpose. Typed into both modes left: 18.5 °C and 45.5 %.
+    void step1ModeCellsTakeTypedValuesAfterRowsRemoved_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("a mode deleted") << QStringLiteral("deleted");
+        QTest::newRow("the page shown again") << QStringLiteral("shown");
+    }
+
+    void step1ModeCellsTakeTypedValuesAfterRowsRemoved()
+    {
+        QFETCH(QString, removal);
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        page->resize(980, 700);
+        page->show();
+        const auto hide = qScopeGuard([page] { page->hide(); });
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        for (int i = 0; i < (removal == QLatin1String("deleted") ? 3 : 2); ++i)
+            Child<QPushButton>(page, "m_pAddModeBtn")->click();
+        // The selector of the last row: taken out in both cases.
+        QPointer<QWidget> gone = table->cellWidget(table->rowCount() - 1, 1);
+        QVERIFY(qobject_cast<QComboBox*>(gone.data()));
+        auto* inPlace = new QuorelTest::CEditorInPlace(gone.data(), table);
+        table->setItemDelegateForColumn(CTab_01::ColumnTemperature, inPlace);
+        if (removal == QLatin1String("deleted"))
+        {
+            table->setCurrentCell(1, CTab_01::ColumnTemperature);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление режима?"));
+            Child<QPushButton>(page, "m_pDelModeBtn")->click();
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Подтверждаете удаление режима?")});
+        }
+        else
+        {
+            page->done(1);
+            page->show();
+            page->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(page));
+        }
+        QCOMPARE(table->rowCount(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        QVERIFY(inPlace->Reserve());
+        // Typed twice over: every editor made after the selectors went is
+        // closed when its edit ends.
+        for (int pass = 0; pass < 2; ++pass)
+            for (int row : {0, 1})
+                for (const auto& typed : {std::make_pair(int(CTab_01::ColumnTemperature), QStringLiteral("18.5")),
+                                          std::make_pair(int(CTab_01::ColumnHumidity), QStringLiteral("45.5"))})
+                {
+                    QVERIFY(QuorelTest::TypeIntoCell(table, row, typed.first, typed.second));
+                    QCOMPARE(table->item(row, typed.first)->text(), typed.second);
+                    QVERIFY(!QuorelTest::CellEditor(table, row, typed.first));
+                }
+        QVERIFY(inPlace->Placed());
+        QCOMPARE(page->m_Tab1Data.Modes.size(), std::size_t(2));
+        for (const CModeData& mode : page->m_Tab1Data.Modes)
+        {
+            QCOMPARE(mode.TempInside, 18.5);
+            QCOMPARE(mode.Humidity, 45.5);
+        }
     }
 
     // The step-1 report prints each number as the page shows it, and the

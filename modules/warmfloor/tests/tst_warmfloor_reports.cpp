@@ -10,6 +10,8 @@
 #include "SL_ReportTest.h"
 #include "WorkbookSheet.h"
 
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -172,6 +174,94 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "R56"), RoomTableText(16.0 * 82.35 + 4.0 * 92.35));
         QCOMPARE(QuorelTest::CellText(sheet, "R56"), QStringLiteral("1687"));
         QCOMPARE(QuorelTest::CellText(sheet, "S56"), QStringLiteral("15\n7.5"));
+        m_module->GetReportManager()->Reset();
+    }
+
+    // Each number of a room's block as the room dialog shows it, in the
+    // mode whose value is typed: the upward flux of the main zone typed with
+    // many digits in flux mode (the coolant's temperature is the result),
+    // the coolant's temperature in temperature mode (the flux is the
+    // result); a cell of both zones holds the main zone's text over the
+    // edge zone's. The room: 16 m2 main and 4 m2 edge zone, pipes 15.12345
+    // and 7.5 cm apart, on an intermediate slab.
+    void heatReportPrintsWhatTheRoomDialogShows_data()
+    {
+        QTest::addColumn<bool>("fluxMode");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("fields"); // main zone (or the room), edge zone
+        const QList<QPair<const char*, QStringList>> cells = {
+            {"C", {"m_pTempInside"}},
+            {"D", {"m_pTempUnder"}},
+            {"S", {"m_pPipeStepM", "m_pPipeStepR"}},
+            {"T", {"m_pFloorTempMaxM", "m_pFloorTempMaxR"}},
+            {"U", {"m_pFloorTempMinM", "m_pFloorTempMinR"}},
+            {"V", {"m_pHeatFluxUpM", "m_pHeatFluxUpR"}},
+            {"W", {"m_pHeatFluxSummM", "m_pHeatFluxSummR"}},
+            {"X", {"m_pHeatFluxSummPogM", "m_pHeatFluxSummPogR"}},
+            {"Y", {"m_pAverTempCoolant"}}};
+        for (const bool flux : {true, false})
+            for (const auto& cell : cells)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(flux ? "flux" : "temperature", cell.first)))
+                    << flux << QString::fromLatin1(cell.first) << cell.second;
+    }
+
+    void heatReportPrintsWhatTheRoomDialogShows()
+    {
+        QFETCH(bool, fluxMode);
+        QFETCH(QString, column);
+        QFETCH(QStringList, fields);
+        Fill(0);
+        CFloorRoomData stored = Room(1, 1);
+        stored.OverlapeType = QStringLiteral("Межэтажные перекрытия");
+        stored.OverlapeAlpha = 8.7;
+        stored.TempUnderRoom = 18.0;
+        stored.HeatFluxWndEnabled = fluxMode ? 1 : 0;
+        stored.Loop.clear();
+        m_module->GetRooms()[stored.RoomName] = stored;
+        m_module->GetTab1()->OnActivated(1);
+        m_module->GetTab1()->RoomsTable()->setCurrentCell(0, 0);
+
+        // Typed by keys, the edit ended by Tab; "Принять" calculates the room.
+        const char* typedBox = fluxMode ? "m_pHeatFluxUpM" : "m_pAverTempCoolant";
+        const QString typed = fluxMode ? QStringLiteral("50.123456") : QStringLiteral("35.123456");
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            const QPair<const char*, QString> entries[] = {{"m_pPipeStepM", QStringLiteral("15.12345")}, {typedBox, typed}};
+            for (const auto& entry : entries)
+            {
+                QLineEdit* edit = Child<QLineEdit>(d, entry.first);
+                QVERIFY(edit->isEnabled());
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, entry.second);
+                QTest::keyClick(edit, Qt::Key_Tab);
+            }
+            Click(d, "okButton");
+        });
+        m_module->GetTab1()->OnBnClickedBtnRoomModify();
+        const CFloorRoomData& room = m_module->GetRooms().at(stored.RoomName);
+        QCOMPARE(fluxMode ? room.MainZone.HeatFluxUp : room.AverTempCoolant, typed.toDouble());
+        QCOMPARE(room.MainZone.PipeStep, 15.12345);
+
+        // What the dialog shows for the room accepted.
+        QStringList shown;
+        QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* d) {
+            for (const QString& field : fields)
+                shown << Text(d, qPrintable(field));
+            QuorelTest::RejectDiscarding(d);
+        });
+        m_module->GetTab1()->OnBnClickedBtnRoomModify();
+        QCOMPARE(shown.size(), fields.size());
+        if (fluxMode && column == QLatin1String("V"))
+            QCOMPARE(shown.first(), typed);
+
+        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
+        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
+        QVERIFY(sheet);
+        // Page 2: the heading on rows 53 to 55, the room from row 56.
+        QCOMPARE(QuorelTest::CellText(sheet, qPrintable(column + QStringLiteral("56"))),
+                 shown.join(QLatin1Char('\n')));
         m_module->GetReportManager()->Reset();
     }
 

@@ -8,6 +8,7 @@
 #include "ClosingRows.h"
 #include "CTab_01.h"
 #include "ES_CSectionDialog.h"
+#include "CellEditing.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
@@ -22,7 +23,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include "TypedNumberBox.h"
 
 #include <QtTest>
@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <new>
 #include <vector>
 
 using namespace QuorelWaterExpenceSnip;
@@ -94,79 +93,6 @@ SectionCirculation Run(unsigned id, double length, double diameter, double temp)
     run.DiameterExternal = diameter;
     run.Temp = temp;
     return run;
-}
-
-// A cell delegate whose next editor is made in the memory a removed cell
-// widget left (taken back from the allocator, which hands out freed blocks of
-// one size again): the editor then has the widget's address, as an editor
-// made after the widget went may have at any time.
-class CEditorInPlace : public QStyledItemDelegate
-{
-public:
-    CEditorInPlace(void* place, QObject* parent) : QStyledItemDelegate(parent), m_place(place) {}
-    bool Placed() const { return m_placed; }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
-    {
-        if (!m_place || m_placed)
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        std::vector<void*> others;
-        void* memory = nullptr;
-        for (int i = 0; i < 256 && !memory; ++i)
-        {
-            void* taken = ::operator new(sizeof(QLineEdit));
-            if (taken == m_place)
-                memory = taken;
-            else
-                others.push_back(taken);
-        }
-        for (void* other : others)
-            ::operator delete(other);
-        if (!memory)
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        m_placed = true;
-        auto* editor = new (memory) QLineEdit(parent);
-        editor->setFrame(false);
-        return editor;
-    }
-
-private:
-    void* m_place;
-    mutable bool m_placed = false;
-};
-
-// The editor a table has open over a cell, or null.
-QLineEdit* CellEditor(QTableWidget* table, int row, int column)
-{
-    const QModelIndex cell = table->model()->index(row, column);
-    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
-        if (edit->isVisible() && table->indexAt(edit->geometry().center()) == cell)
-            return edit;
-    return nullptr;
-}
-
-// Types text into a cell as a user does: its editor opened, what it shows
-// typed over, Tab. Tab opens the next cell's editor, which Escape closes
-// again. False when the cell opened no editor.
-bool TypeIntoCell(QTableWidget* table, int row, int column, const QString& text)
-{
-    table->setFocus();
-    table->setCurrentCell(row, column);
-    table->editItem(table->item(row, column));
-    QLineEdit* editor = CellEditor(table, row, column);
-    if (!editor)
-        return false;
-    editor->setFocus();
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    for (QLineEdit* next : table->viewport()->findChildren<QLineEdit*>())
-        if (next->isVisible())
-            QTest::keyClick(next, Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    return true;
 }
 
 } // namespace
@@ -633,7 +559,7 @@ private slots:
         // made where it was.
         QWidget* box = table->cellWidget(removal == QLatin1String("shown") ? 0 : 1, 4);
         QVERIFY(box);
-        auto* inPlace = new CEditorInPlace(box, table);
+        auto* inPlace = new QuorelTest::CEditorInPlace(box, table);
         table->setItemDelegateForColumn(2, inPlace);
         if (removal == QLatin1String("shown"))
         {
@@ -663,10 +589,10 @@ private slots:
         // closed when its edit ends.
         for (int column : {2, 3, 1, 2, 3, 1})
         {
-            QVERIFY(TypeIntoCell(table, 0, column, QStringLiteral("12.5")));
+            QVERIFY(QuorelTest::TypeIntoCell(table, 0, column, QStringLiteral("12.5")));
             QCOMPARE(table->item(0, column)->text(), QStringLiteral("12.5"));
             // The edit ended: no editor is left over the cell.
-            QVERIFY(!CellEditor(table, 0, column));
+            QVERIFY(!QuorelTest::CellEditor(table, 0, column));
         }
         QVERIFY(inPlace->Placed());
         QCOMPARE(dialog->GetSection().Circulations.size(), std::size_t(1));

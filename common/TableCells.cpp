@@ -1,0 +1,59 @@
+#include "TableCells.h"
+
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace QuorelModuleSkeleton
+{
+
+namespace
+{
+
+// The cell widgets of rows [firstRow, lastRow) and columns [firstColumn,
+// lastColumn) taken off their cells.
+void TakeCellWidgets(QTableWidget* table, int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+    for (int row = firstRow; row < lastRow; ++row)
+        for (int column = firstColumn; column < lastColumn; ++column)
+            if (table->cellWidget(row, column))
+                table->removeCellWidget(row, column);
+}
+
+} // namespace
+
+void RemoveTableRows(QTableWidget* table, int first, int count)
+{
+    if (!table)
+        return;
+    const int last = std::min(table->rowCount(), first + std::max(count, 0));
+    first = std::max(first, 0);
+    if (first >= last)
+        return;
+    TakeCellWidgets(table, first, last, 0, table->columnCount());
+    // Rows up to the end at once: removed one by one, each removal would
+    // move every row below it.
+    if (last == table->rowCount())
+        table->setRowCount(first);
+    else
+        for (int row = last - 1; row >= first; --row)
+            table->removeRow(row);
+}
+
+void RemoveTableColumns(QTableWidget* table, int first, int count)
+{
+    if (!table)
+        return;
+    const int last = std::min(table->columnCount(), first + std::max(count, 0));
+    first = std::max(first, 0);
+    if (first >= last)
+        return;
+    TakeCellWidgets(table, 0, table->rowCount(), first, last);
+    if (last == table->columnCount())
+        table->setColumnCount(first);
+    else
+        for (int column = last - 1; column >= first; --column)
+            table->removeColumn(column);
+}
+
+} // namespace QuorelModuleSkeleton
