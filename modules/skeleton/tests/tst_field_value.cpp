@@ -534,6 +534,52 @@ private slots:
         QCOMPARE(committed.count(), 1);
     }
 
+    // A record dialog kept for the next record, closed by Escape and «Да»
+    // while a box was being typed in: in the next record's run a value
+    // typed, kept by «Нет» to the question, is taken by OK (the edit thrown
+    // away left nothing behind in the box).
+    void boxTypedAfterAnEditThrownAway()
+    {
+        CProbeDialog dialog;
+        auto* box = new QuorelAuxiliary::CTypedRealBox(&dialog);
+        // The box takes what is typed when the edit ends, not key by key.
+        box->setKeyboardTracking(false);
+        dialog.layout()->addWidget(box);
+        CFieldValue* height = dialog.values["Height"];
+        height->SetValue(3.0);
+        height->Bind(box);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("4.5"));
+        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(height->Value(), 3.0);
+
+        // The next record.
+        height->SetValue(3.0);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("7.25"));
+        // Escape and «Нет»: the dialog stays with the text typed, and OK
+        // takes it.
+        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::No);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(box->text(), QStringLiteral("7.25"));
+        QVERIFY(height->FinishEdit());
+        QCOMPARE(height->Value(), 7.25);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 (QStringList{CRecordDialog::DefaultDiscardQuestion(), CRecordDialog::DefaultDiscardQuestion()}));
+        dialog.done(QDialog::Accepted);
+    }
+
     // A box shows a stored count beyond the field's range whole and keeps
     // it untouched (never the range's bound without a word); a count typed
     // beyond the range is refused naming the field, under the title given,
