@@ -2,7 +2,6 @@
 // materials it offers under a conductivity limit, the result text it
 // returns, and the layer resistance of a layer table.
 
-#include "ClosingRows.h"
 #include "LayerDialog.h"
 #include "MaterialDatabase.h"
 #include "ModalAnswerer.h"
@@ -704,15 +703,8 @@ void TestLayerDialog::closingAsksAfterAChange()
         pickNext(Field<QComboBox>(Dialog(), "m_pGroupLayerCmb"));
     QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
 
-    const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
-    QuorelTest::CloseAsTold(Dialog(), Field<QPushButton>(Dialog(), "cancelButton"), change, close, answer, question);
-    QCOMPARE(QuorelTest::PendingAnswers(), 0);
-    QCOMPARE(QuorelTest::AnsweredTexts(), change == QLatin1String("none") ? QStringList() : QStringList{question});
-    const bool stays = change != QLatin1String("none") && answer == QMessageBox::No;
-    QCOMPARE(Dialog()->isVisible(), stays);
-    if (!stays)
+    if (!KeptOpenAfterClosing(Dialog(), change, close, answer))
     {
-        QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
         QCOMPARE(Dialog()->getLayerMaterial(), QString());
         return;
     }
@@ -743,16 +735,9 @@ void TestLayerDialog::closingAsksAfterAChange()
 void TestLayerDialog::enterAcceptsTheLayer()
 {
     QVERIFY(ShowBrickLayer());
-    for (QPushButton* button : Dialog()->findChildren<QPushButton*>())
-        QCOMPARE(button->isDefault() || button->autoDefault(), button->objectName() == QLatin1String("okButton"));
-    auto* thickness = Field<QLineEdit>(Dialog(), "m_pThickness");
-    thickness->setFocus();
-    thickness->selectAll();
-    QTest::keyClicks(thickness, QStringLiteral("12.5"));
-    QTest::keyClick(thickness, Qt::Key_Return);
-    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
-    QVERIFY(!Dialog()->isVisible());
-    QCOMPARE(Dialog()->result(), int(QDialog::Accepted));
+    TypeAndEnter(Dialog(), Field<QLineEdit>(Dialog(), "m_pThickness"), QStringLiteral("12.5"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(Dialog()->getLayerMaterial(), QStringLiteral("Кирпичная кладка: Кирпич 1800"));
     QCOMPARE(Dialog()->getLambda(), 0.7);
     QCOMPARE(Dialog()->getThickness(), 12.5);

@@ -10,7 +10,6 @@
 #include "CoolantDatabase.h"
 #include "LoopData.h"
 #include "LoopsDialog.h"
-#include "ClosingRows.h"
 #include "ModalAnswerer.h"
 #include "PickersTestSupport.h"
 
@@ -795,17 +794,8 @@ void TestLoopsDialog::closingAsksAfterAChange()
     }
     QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
 
-    const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
-    QuorelTest::CloseAsTold(Dialog(), Field<QPushButton>(Dialog(), "cancelButton"), change, close, answer, question);
-    QCOMPARE(QuorelTest::PendingAnswers(), 0);
-    QCOMPARE(QuorelTest::AnsweredTexts(), change == QLatin1String("none") ? QStringList() : QStringList{question});
-    const bool stays = change != QLatin1String("none") && answer == QMessageBox::No;
-    QCOMPARE(Dialog()->isVisible(), stays);
-    if (!stays)
-    {
-        QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
+    if (!KeptOpenAfterClosing(Dialog(), change, close, answer))
         return;
-    }
 
     // Kept open with the change as it was made; "Принять" takes it.
     const QMap<QString, QString> kept = {{QStringLiteral("length typed"), QStringLiteral("62.5")},
@@ -841,17 +831,9 @@ void TestLoopsDialog::enterAcceptsTheLoop()
     QApplication::setActiveWindow(Dialog());
     QVERIFY(QTest::qWaitForWindowActive(Dialog()));
     QuorelTest::ClearAnswers();
-    for (QPushButton* button : Dialog()->findChildren<QPushButton*>())
-        QCOMPARE(button->isDefault() || button->autoDefault(),
-                 button->objectName() == QLatin1String("okButton"));
-    auto* length = Field<QDoubleSpinBox>(Dialog(), "loopLength");
-    length->setFocus();
-    length->selectAll();
-    QTest::keyClicks(length, QStringLiteral("62.5"));
-    QTest::keyClick(length, Qt::Key_Return);
-    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
-    QVERIFY(!Dialog()->isVisible());
-    QCOMPARE(Dialog()->result(), int(QDialog::Accepted));
+    TypeAndEnter(Dialog(), Field<QDoubleSpinBox>(Dialog(), "loopLength"), QStringLiteral("62.5"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_pDatabase->GetLoopResult().LoopLength, 62.5);
     QVERIFY(Near(m_pDatabase->GetLoopResult().LoopHeatLoad, 1417.5));
 }

@@ -546,37 +546,31 @@ private slots:
         box->setKeyboardTracking(false);
         dialog.layout()->addWidget(box);
         CFieldValue* height = dialog.values["Height"];
-        height->SetValue(3.0);
         height->Bind(box);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("4.5"));
-        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(!dialog.isVisible());
+        const QString question = CRecordDialog::DefaultDiscardQuestion();
+        // A record of 3 m shown, a text typed over it (the edit not ended),
+        // Escape pressed and the question answered.
+        const auto typeAndEscape = [&](const QString& text, QMessageBox::StandardButton answer) {
+            height->SetValue(3.0);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QuorelTest::ExpectMessageBox(question, answer);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+        };
+        typeAndEscape(QStringLiteral("4.5"), QMessageBox::Yes);
         QCOMPARE(height->Value(), 3.0);
 
-        // The next record.
-        height->SetValue(3.0);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("7.25"));
-        // Escape and «Нет»: the dialog stays with the text typed, and OK
-        // takes it.
-        QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::No);
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(dialog.isVisible());
+        // The next record: «Нет» keeps the text typed, and OK takes it.
+        typeAndEscape(QStringLiteral("7.25"), QMessageBox::No);
         QCOMPARE(box->text(), QStringLiteral("7.25"));
         QVERIFY(height->FinishEdit());
         QCOMPARE(height->Value(), 7.25);
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 (QStringList{CRecordDialog::DefaultDiscardQuestion(), CRecordDialog::DefaultDiscardQuestion()}));
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{question, question}));
         dialog.done(QDialog::Accepted);
     }
 
