@@ -92,6 +92,11 @@ public:
     // value). A box accepted untouched so stores what it was given.
     void SetStoredValue(TValue stored)
     {
+        // The value a record gives ends an edit its window left unfinished
+        // (closed while a question held the edit back): the next edit
+        // begins afresh, from this value.
+        m_editing = false;
+        m_refusedText.clear();
         m_stored = stored;
         m_hasStored = std::isfinite(double(stored)) && stored >= this->minimum() && stored <= this->maximum();
         m_storedText = m_hasStored ? StoredText(stored) : QString();

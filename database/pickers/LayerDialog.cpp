@@ -96,10 +96,11 @@ void SetPaletteColours(QWidget* widget, QPalette::ColorRole role, const QColor& 
 } // namespace
 
 CLayerDialog::CLayerDialog(CMaterialDatabase* database, QWidget* parent)
-    : QDialog(parent), m_pForm(new Ui::CLayerDialog), m_pDatabase(database)
+    : CRecordDialog(parent), m_pForm(new Ui::CLayerDialog), m_pDatabase(database)
 {
     m_pForm->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetAcceptButton(m_pForm->okButton);
     SetPaletteColours(m_pForm->m_pWeight, QPalette::Base, QColor(211, 211, 211), QColor(236, 233, 216));
     SetPaletteColours(m_pForm->m_pLabelComment, QPalette::WindowText, QColor(170, 0, 0), QColor(118, 118, 117));
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QuorelExport.h"
+#include "RecordDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 class QComboBox;
@@ -28,8 +28,11 @@ class CMaterialGroup;
 // of a construction, chosen by group and material, with its conductivity and
 // thickness. The material database owns one; the modules run it through
 // CMaterialDatabase::SelectLayerMaterial and read it back through
-// CMaterialDatabase::GetSelectedLayerMaterial.
-class QUOREL_DATABASE_EXPORT CLayerDialog : public QDialog
+// CMaterialDatabase::GetSelectedLayerMaterial. A run with anything changed
+// (a value typed, another group or material picked) asks before Cancel,
+// Escape or the window's close button throw it away; "Принять" is its one
+// default button.
+class QUOREL_DATABASE_EXPORT CLayerDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

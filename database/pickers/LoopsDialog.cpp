@@ -47,10 +47,11 @@ const std::vector<std::pair<const char*, TBoxOf>>& Boxes()
 
 } // namespace
 
-CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pForm(new Ui::CLoopsDialog)
+CLoopsDialog::CLoopsDialog(QWidget* parent) : CRecordDialog(parent), m_loop(0), m_pForm(new Ui::CLoopsDialog)
 {
     m_pForm->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetAcceptButton(m_pForm->okButton);
     // Every box is a view of a loop field (LoopFields): the range the loop
     // reader of the project takes back, the decimals shown; a finished edit
     // of a box changes its own value of the loop, nothing else, and a text
@@ -385,6 +386,10 @@ int CLoopsDialog::CheckedZoneChoice() const
 
 void CLoopsDialog::slotClickedOk()
 {
+    // An edit under way ends as leaving its box would: taken into the loop,
+    // or refused naming the field with the dialog kept open.
+    if (!m_values->FinishEdits())
+        return;
     m_loop.RadioID = CheckedZoneChoice();
     m_loop.IsLeadingSecUsed = m_pForm->leadingSectionBox->isChecked();
     if (!(m_loop.DiamCollector > 0.0))

@@ -4,8 +4,7 @@
 #include "LoopCalculation.h"
 #include "LoopData.h"
 #include "QuorelExport.h"
-
-#include <QDialog>
+#include "RecordDialog.h"
 
 #include <functional>
 #include <memory>
@@ -31,8 +30,11 @@ namespace QuorelCoolantDatabase
 // 12.3456 and a loop opened and accepted unchanged keeps every length and its
 // collector diameter as stored. The
 // number fields hold what is typed or refuse it aloud (the suite's typed
-// number boxes); the results are shown with the digits they have.
-class QUOREL_DATABASE_EXPORT CLoopsDialog : public QDialog
+// number boxes); the results are shown with the digits they have. A loop
+// with anything changed (a value typed, a box ticked, a zone chosen) asks
+// before Cancel, Escape or the window's close button throw it away;
+// "Принять" is its one default button.
+class QUOREL_DATABASE_EXPORT CLoopsDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

@@ -77,10 +77,24 @@ private slots:
     void layerResistance_data();
     void layerResistance();
     void damagedTextsAreShownCut();
+    void closingAsksAfterAChange_data();
+    void closingAsksAfterAChange();
+    void enterAcceptsTheLayer();
 
 private:
     CMaterialDatabase* m_pDatabase = nullptr;
     CLayerDialog* Dialog() { return m_pDatabase->GetLayerDialog(); }
+    // The picker shown on a new brick layer of 5 cm, as a module opens it
+    // (whatever run an earlier case left open has ended).
+    bool ShowBrickLayer()
+    {
+        Dialog()->done(QDialog::Rejected);
+        Dialog()->setLayerValues(QStringLiteral("Кирпичная кладка"), QStringLiteral("Кирпич 1800"), 5.0, -1.0);
+        Dialog()->show();
+        QApplication::setActiveWindow(Dialog());
+        QuorelTest::ClearAnswers();
+        return QTest::qWaitForWindowActive(Dialog());
+    }
 };
 
 void TestLayerDialog::initTestCase()
@@ -642,6 +656,91 @@ void TestLayerDialog::damagedTextsAreShownCut()
     QCOMPARE(Field<QLineEdit>(dialog, "m_pK")->text(),
              QString(60, QLatin1Char('x')) + QStringLiteral("… (всего знаков: 1000000)"));
     QCOMPARE(Field<QLineEdit>(dialog, "m_pWeight")->text(), QStringLiteral("50"));
+}
+
+void TestLayerDialog::closingAsksAfterAChange_data()
+{
+    QuorelTest::AddClosingRows({QStringLiteral("conductivity typed"), QStringLiteral("thickness being typed"),
+                                QStringLiteral("material picked"), QStringLiteral("group picked"),
+                                QStringLiteral("none")});
+}
+
+// A layer changed in the picker - a conductivity typed and taken, a
+// thickness still being typed, another material or group picked by keys -
+// is asked about before Cancel, Escape or the window's close button throw
+// the change away. «Да» closes the picker with no layer given; «Нет» keeps
+// it open with the change as it was made, and "Принять" then takes it.
+// Untouched, it closes without a word.
+void TestLayerDialog::closingAsksAfterAChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, close);
+    QFETCH(int, answer);
+
+    QVERIFY(ShowBrickLayer());
+    QCOMPARE(Field<QComboBox>(Dialog(), "m_pLayerCmb")->currentText(), QStringLiteral("Кирпич 1800 (λ = 0.7)"));
+    auto* lambda = Field<QLineEdit>(Dialog(), "m_pK");
+    auto* thickness = Field<QLineEdit>(Dialog(), "m_pThickness");
+    const auto typeInto = [](QLineEdit* edit, const QString& text, bool finish) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        if (finish)
+            QTest::keyClick(edit, Qt::Key_Tab);
+    };
+    // Down picks the entry after the one shown.
+    const auto pickNext = [](QComboBox* combo) {
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+    };
+    if (change == QLatin1String("conductivity typed"))
+        typeInto(lambda, QStringLiteral("0.81"), true);
+    else if (change == QLatin1String("thickness being typed"))
+        typeInto(thickness, QStringLiteral("12.5"), false);
+    else if (change == QLatin1String("material picked"))
+        pickNext(Field<QComboBox>(Dialog(), "m_pLayerCmb"));
+    else if (change == QLatin1String("group picked"))
+        pickNext(Field<QComboBox>(Dialog(), "m_pGroupLayerCmb"));
+    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+    if (!KeptOpenAfterClosing(Dialog(), change, close, answer))
+    {
+        QCOMPARE(Dialog()->getLayerMaterial(), QString());
+        return;
+    }
+
+    // Kept open with the change as it was made; "Принять" takes it: the
+    // material picked with the database's conductivity (concrete 1.2, steel
+    // 58), or the number typed.
+    if (change == QLatin1String("conductivity typed"))
+        QCOMPARE(lambda->text(), QStringLiteral("0.81"));
+    if (change == QLatin1String("thickness being typed"))
+        QCOMPARE(thickness->text(), QStringLiteral("12.5"));
+    QTest::mouseClick(Field<QPushButton>(Dialog(), "okButton"), Qt::LeftButton);
+    QVERIFY(QuorelTest::AnsweredTexts().size() == 1);
+    QVERIFY(!Dialog()->isVisible());
+    QCOMPARE(Dialog()->result(), int(QDialog::Accepted));
+    const QMap<QString, QString> material = {{QStringLiteral("material picked"), QStringLiteral("Кирпичная кладка: Бетон 2400")},
+                                             {QStringLiteral("group picked"), QStringLiteral("Металлы: Сталь 7850")}};
+    const QMap<QString, double> conductivity = {{QStringLiteral("conductivity typed"), 0.81},
+                                                {QStringLiteral("material picked"), 1.2},
+                                                {QStringLiteral("group picked"), 58.0}};
+    QCOMPARE(Dialog()->getLayerMaterial(), material.value(change, QStringLiteral("Кирпичная кладка: Кирпич 1800")));
+    QCOMPARE(Dialog()->getLambda(), conductivity.value(change, 0.7));
+    QCOMPARE(Dialog()->getThickness(), change == QLatin1String("thickness being typed") ? 12.5 : 5.0);
+}
+
+// Enter on a thickness typed takes it and presses "Принять", the picker's
+// one default button.
+void TestLayerDialog::enterAcceptsTheLayer()
+{
+    QVERIFY(ShowBrickLayer());
+    TypeAndEnter(Dialog(), Field<QLineEdit>(Dialog(), "m_pThickness"), QStringLiteral("12.5"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Dialog()->getLayerMaterial(), QStringLiteral("Кирпичная кладка: Кирпич 1800"));
+    QCOMPARE(Dialog()->getLambda(), 0.7);
+    QCOMPARE(Dialog()->getThickness(), 12.5);
 }
 
 QTEST_MAIN(TestLayerDialog)

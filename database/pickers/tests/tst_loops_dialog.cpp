@@ -122,6 +122,9 @@ private slots:
     void recalculationKeepsStoredValues();
     void unchangedLoopAcceptedAsStored();
     void resultsWithTheirDigits();
+    void closingAsksAfterAChange_data();
+    void closingAsksAfterAChange();
+    void enterAcceptsTheLoop();
 
 private:
     QuorelCoolantDatabase::CCoolantDatabase* m_pDatabase = nullptr;
@@ -720,6 +723,119 @@ void TestLoopsDialog::resultsWithTheirDigits()
     for (const char* name : {"loopLenghtSumm", "loopHeatPressure", "coolantExpenditure", "coolantVelocity",
                              "pressureLoss"})
         QVERIFY(Field<QLineEdit>(Dialog(), name)->isReadOnly());
+}
+
+void TestLoopsDialog::closingAsksAfterAChange_data()
+{
+    QuorelTest::AddClosingRows({QStringLiteral("length typed"), QStringLiteral("length being typed"),
+                                QStringLiteral("count typed"), QStringLiteral("ticked"),
+                                QStringLiteral("zone chosen"), QStringLiteral("none")});
+}
+
+// A loop changed in the dialog - a length typed and taken, a length still
+// being typed, a count typed, the lead-in sections ticked off, another zone
+// choice - is asked about before Cancel, Escape or the window's close
+// button throw the change away. «Да» closes the dialog unaccepted; «Нет»
+// keeps it open with the change as it was made, and "Принять" then takes
+// it. Untouched, it closes without a word.
+//
+// The loop: 50 m in the main zone with 5 m of lead-in sections, 21 W/m:
+// Q = 55 * 21 = 1155 W. Changed and accepted:
+// - 62.5 m: (62.5 + 5) * 21 = 1417.5 W;
+// - 7 bends: the heat load stays 1155 W;
+// - lead-in sections off: 50 * 21 = 1050 W;
+// - both zones in proportion: 4 * 50 / (100 * 0.01 * 10) = 20 m in the edge
+//   zone, 30 m in the main: 35 * 21 + 20 * 14 = 1015 W.
+void TestLoopsDialog::closingAsksAfterAChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, close);
+    QFETCH(int, answer);
+
+    // Whatever run an earlier case left open has ended: the loop is shown
+    // as a module opens it.
+    Dialog()->done(QDialog::Rejected);
+    SetUp(Loop(ZoneSeparateMain));
+    QCOMPARE(Dialog()->GetLoop().LoopHeatLoad, 1155.0);
+    Dialog()->show();
+    QApplication::setActiveWindow(Dialog());
+    QVERIFY(QTest::qWaitForWindowActive(Dialog()));
+    QuorelTest::ClearAnswers();
+
+    auto* length = Field<QDoubleSpinBox>(Dialog(), "loopLength");
+    auto* bends = Field<QSpinBox>(Dialog(), "numOtvod");
+    auto* leading = Field<QCheckBox>(Dialog(), "leadingSectionBox");
+    auto* proportional = Field<QRadioButton>(Dialog(), "radioButton1");
+    const auto typeInto = [](QAbstractSpinBox* box, const char* text, bool finish) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        if (finish)
+            QTest::keyClick(box, Qt::Key_Tab);
+    };
+    if (change == QLatin1String("length typed"))
+        typeInto(length, "62.5", true);
+    else if (change == QLatin1String("length being typed"))
+        typeInto(length, "62.5", false);
+    else if (change == QLatin1String("count typed"))
+        typeInto(bends, "7", true);
+    else if (change == QLatin1String("ticked"))
+    {
+        leading->setFocus();
+        QTest::keyClick(leading, Qt::Key_Space);
+        QVERIFY(!leading->isChecked());
+    }
+    else if (change == QLatin1String("zone chosen"))
+    {
+        proportional->setFocus();
+        QTest::keyClick(proportional, Qt::Key_Space);
+        QVERIFY(proportional->isChecked());
+    }
+    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+    if (!KeptOpenAfterClosing(Dialog(), change, close, answer))
+        return;
+
+    // Kept open with the change as it was made; "Принять" takes it.
+    const QMap<QString, QString> kept = {{QStringLiteral("length typed"), QStringLiteral("62.5")},
+                                         {QStringLiteral("length being typed"), QStringLiteral("62.5")}};
+    if (kept.contains(change))
+        QCOMPARE(length->text(), kept.value(change));
+    // The dialog is the user's window again.
+    QApplication::setActiveWindow(Dialog());
+    QVERIFY(QTest::qWaitForWindowActive(Dialog()));
+    QTest::mouseClick(Field<QPushButton>(Dialog(), "okButton"), Qt::LeftButton);
+    QVERIFY(!Dialog()->isVisible());
+    QCOMPARE(Dialog()->result(), int(QDialog::Accepted));
+    const CLoopData loop = m_pDatabase->GetLoopResult();
+    const QMap<QString, double> load = {{QStringLiteral("length typed"), 1417.5},
+                                        {QStringLiteral("length being typed"), 1417.5},
+                                        {QStringLiteral("count typed"), 1155.0},
+                                        {QStringLiteral("ticked"), 1050.0},
+                                        {QStringLiteral("zone chosen"), 1015.0}};
+    QVERIFY2(Near(loop.LoopHeatLoad, load.value(change)), qPrintable(QString::number(loop.LoopHeatLoad)));
+    QCOMPARE(loop.LoopLength, kept.contains(change) ? 62.5 : 50.0);
+    QCOMPARE(loop.NumPipeBends, change == QLatin1String("count typed") ? 7 : 3);
+    QCOMPARE(loop.IsLeadingSecUsed, change != QLatin1String("ticked"));
+    QCOMPARE(loop.RadioID, int(change == QLatin1String("zone chosen") ? ZoneProportional : ZoneSeparateMain));
+}
+
+// Enter on a length typed takes it and presses "Принять", the dialog's one
+// default button: (62.5 + 5) * 21 = 1417.5 W.
+void TestLoopsDialog::enterAcceptsTheLoop()
+{
+    Dialog()->done(QDialog::Rejected);
+    SetUp(Loop(ZoneSeparateMain));
+    Dialog()->show();
+    QApplication::setActiveWindow(Dialog());
+    QVERIFY(QTest::qWaitForWindowActive(Dialog()));
+    QuorelTest::ClearAnswers();
+    TypeAndEnter(Dialog(), Field<QDoubleSpinBox>(Dialog(), "loopLength"), QStringLiteral("62.5"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_pDatabase->GetLoopResult().LoopLength, 62.5);
+    QVERIFY(Near(m_pDatabase->GetLoopResult().LoopHeatLoad, 1417.5));
 }
 
 QTEST_MAIN(TestLoopsDialog)

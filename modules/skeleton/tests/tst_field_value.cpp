@@ -534,6 +534,46 @@ private slots:
         QCOMPARE(committed.count(), 1);
     }
 
+    // A record dialog kept for the next record, closed by Escape and «Да»
+    // while a box was being typed in: in the next record's run a value
+    // typed, kept by «Нет» to the question, is taken by OK (the edit thrown
+    // away left nothing behind in the box).
+    void boxTypedAfterAnEditThrownAway()
+    {
+        CProbeDialog dialog;
+        auto* box = new QuorelAuxiliary::CTypedRealBox(&dialog);
+        // The box takes what is typed when the edit ends, not key by key.
+        box->setKeyboardTracking(false);
+        dialog.layout()->addWidget(box);
+        CFieldValue* height = dialog.values["Height"];
+        height->Bind(box);
+        const QString question = CRecordDialog::DefaultDiscardQuestion();
+        // A record of 3 m shown, a text typed over it (the edit not ended),
+        // Escape pressed and the question answered.
+        const auto typeAndEscape = [&](const QString& text, QMessageBox::StandardButton answer) {
+            height->SetValue(3.0);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QuorelTest::ExpectMessageBox(question, answer);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+        };
+        typeAndEscape(QStringLiteral("4.5"), QMessageBox::Yes);
+        QCOMPARE(height->Value(), 3.0);
+
+        // The next record: «Нет» keeps the text typed, and OK takes it.
+        typeAndEscape(QStringLiteral("7.25"), QMessageBox::No);
+        QCOMPARE(box->text(), QStringLiteral("7.25"));
+        QVERIFY(height->FinishEdit());
+        QCOMPARE(height->Value(), 7.25);
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{question, question}));
+        dialog.done(QDialog::Accepted);
+    }
+
     // A box shows a stored count beyond the field's range whole and keeps
     // it untouched (never the range's bound without a word); a count typed
     // beyond the range is refused naming the field, under the title given,
