@@ -4,6 +4,7 @@
 #include "CRoomDialog.h"
 #include "SL_LayerTable.h"
 #include "SL_TableRows.h"
+#include "WF_Fields.h"
 #include "ui_WF_CTab01.h"
 
 #include <QCoreApplication>
@@ -84,11 +85,13 @@ QStringList CTab_01::RoomRow(const CFloorRoomData& room)
 {
     const double heat =
         room.MainZone.HeatFluxUp * room.MainZone.FlatSquare + room.RegionalZone.HeatFluxUp * room.RegionalZone.FlatSquare;
+    // The typed steps and edge area as the room dialog shows them; the
+    // main zone's area and the heat are worked out.
     return {room.RoomName,
             RoomTableText(room.MainZone.FlatSquare),
-            RoomTableText(room.MainZone.PipeStep),
-            RoomTableText(room.RegionalZone.FlatSquare),
-            RoomTableText(room.RegionalZone.PipeStep),
+            FieldText("MainZone/PipeStep", room.MainZone.PipeStep),
+            FieldText("RegionalZone/FlatSquare", room.RegionalZone.FlatSquare),
+            FieldText("RegionalZone/PipeStep", room.RegionalZone.PipeStep),
             RoomTableText(heat)};
 }
 

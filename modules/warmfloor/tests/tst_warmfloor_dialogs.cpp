@@ -517,6 +517,30 @@ private slots:
         QVERIFY(module->GetRooms().empty());
     }
 
+    // The rooms table shows a room's typed steps and edge area as the room
+    // dialog shows them: every digit they have, no tail of zeros.
+    void roomsTableShowsTypedNumbersAsTheDialog()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CFloorRoomData room(QStringLiteral("Кухня"));
+        room.FlatSquareSumm = 20.0;
+        room.RegionalZone.FlatSquare = 4.12345;
+        room.IsRZHidden = false;
+        room.MainZone.PipeStep = 15.12345;
+        room.RegionalZone.PipeStep = 7.5;
+        module->GetRooms()[room.RoomName] = room;
+        module->GetTab1()->OnActivated(1);
+        const QTableWidget* table = module->GetTab1()->RoomsTable();
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("15.12345"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("4.12345"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("7.5"));
+
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        dialog->SetRoom(room);
+        QCOMPARE(Text(dialog, "m_pPipeStepM"), table->item(0, 2)->text());
+    }
+
     void changeAndDelete()
     {
         ModulePtr module = LaidOut();
