@@ -1,6 +1,5 @@
 #include "FieldValue.h"
 
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "TypedNumber.h"
 #include "TypedNumberBox.h"
@@ -441,10 +440,8 @@ void CFieldValue::Bind(QLineEdit* edit)
 {
     if (!edit)
         return;
-    // One home: the field's old guard goes, and so does its view of
-    // another value (a page that takes over a field of the page it builds
-    // on).
-    ReleaseFieldGuard(edit);
+    // One home: a field that was the view of another value (a page that
+    // takes over a field of the page it builds on) is that value's no more.
     const QObjectList children = edit->children();
     for (QObject* child : children)
         if (dynamic_cast<CLineView*>(child))

@@ -2,7 +2,6 @@
 
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
-#include "FieldGuard.h"
 #include "FieldValue.h"
 #include "FieldWidth.h"
 #include "MaterialDatabase.h"

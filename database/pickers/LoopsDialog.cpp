@@ -1,7 +1,6 @@
 #include "LoopsDialog.h"
 
 #include "DatabaseMessage.h"
-#include "FieldGuard.h"
 #include "LoopCalculation.h"
 #include "TypedNumberBox.h"
 #include "UserNumber.h"

@@ -5,7 +5,6 @@
 #include "CPatternDialog.h"
 #include "CQuorelHeatingDevices.h"
 #include "CommonDatabaseSet.h"
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "FieldWidth.h"
 #include "HD_Calculation.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FieldGuard.h"
 #include "FieldValue.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"

@@ -6,7 +6,6 @@
 #include "ES_Fields.h"
 #include "ES_Ranges.h"
 #include "ES_Shown.h"
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "TableCells.h"
 #include "WidgetWidth.h"

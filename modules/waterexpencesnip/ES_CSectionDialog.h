@@ -6,7 +6,6 @@
 #include "ES_Calculation.h"
 #include "ES_DataTypes.h"
 #include "ES_Message.h"
-#include "FieldGuard.h"
 
 #include <QDialog>
 

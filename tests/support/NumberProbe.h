@@ -1,14 +1,13 @@
 #pragma once
 
 // Typing into the number inputs of a window as a user does, by key events:
-// the suite's typed number boxes, the guarded number fields (bound to a
-// range), other fields that show a number, and the number cells of tables
-// (of guarded columns, or showing a number). What each input shows, what it
+// the suite's typed number boxes, the fields and cells that are views of a
+// value (bound to its range), other fields that show a number, and the
+// number cells of tables (of bound columns, or showing a number). What each input shows, what it
 // takes, and the texts a sweep types into it: a valid value, a number past
 // its range whose prefix is valid, a fraction where only whole numbers
 // belong and a text that is no number.
 
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "FieldValue.h"
 #include "TypedNumberBox.h"
@@ -38,7 +37,7 @@ struct CNumberInput
     enum class EKind
     {
         TypedBox, // CTypedCountBox / CTypedRealBox
-        Field,    // a guarded QLineEdit, or one showing a number
+        Field,    // a QLineEdit bound to a range, or one showing a number
         Cell      // a cell of a table
     };
     EKind kind = EKind::Field;
@@ -54,7 +53,7 @@ struct CNumberInput
     bool bound = false;       // its range is known
     QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
     bool whole = false;   // only whole numbers belong
-    bool guarded = false; // a typed box, a guarded field or a cell of a guarded column
+    bool guarded = false; // a typed box, a bound field or a cell of a bound column: refuses where typed
     QString name;         // objectName (a cell: the table's, its column and header)
     QString label;        // the caption beside it, if any
 };
@@ -156,21 +155,6 @@ inline bool Inside(QuorelAuxiliary::CValueRange range, double value)
 
 } // namespace Detail
 
-// Whether a guarded field or a guarded column takes whole numbers only: its
-// range says so, or its guard refuses a fraction beside a whole number it
-// takes.
-template <typename Message> bool RefusesFractions(QuorelAuxiliary::CValueRange range, Message message)
-{
-    if (range.whole)
-        return true;
-    double whole = 0.0;
-    if (!Detail::WholeWithin(range, whole))
-        return false;
-    const QString fraction = QString::number(whole, 'f', 0) + QStringLiteral(".5");
-    return message(QString::number(whole, 'f', 0)).isEmpty() && Detail::Inside(range, whole + 0.5)
-        && !message(fraction).isEmpty();
-}
-
 // Whether a field that is not bound to a range holds a name (which may be
 // a number: a section called "1").
 inline bool NameField(const QLineEdit* edit)
@@ -180,7 +164,7 @@ inline bool NameField(const QLineEdit* edit)
         || caption.contains(QStringLiteral("аименование")) || caption.contains(QStringLiteral("азвание"));
 }
 
-// The number inputs of top: typed boxes, guarded fields, fields showing a
+// The number inputs of top: typed boxes, bound fields, fields showing a
 // number, and the number cells of the first row of its tables. With
 // everyField every field that takes typing is one (a window that takes
 // numbers only, such as a calculation tool whose fields start empty).
@@ -240,8 +224,7 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
         input.guarded = bound;
         input.range = range;
         if (bound)
-            input.whole = RefusesFractions(
-                range, [edit](const QString& text) { return QuorelModuleSkeleton::GuardedFieldMessage(edit, text); });
+            input.whole = range.whole;
         else
             input.whole = !edit->text().contains(QLatin1Char('.')) && !edit->text().contains(QLatin1Char(','));
         input.name = edit->objectName();
@@ -258,7 +241,7 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
             for (int column = 0; column < table->columnCount(); ++column)
             {
                 bool bound = false;
-                QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetColumnRange(table, column, &bound);
+                QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
                 // A cell that is a view of a field's value: the field's range.
                 QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOfCell(table, row, column);
                 if (value)
@@ -272,10 +255,6 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
                     && table->editTriggers() != QAbstractItemView::NoEditTriggers && !table->cellWidget(row, column);
                 if (!bound && (!editable || !TextNumber(item->text(), shown)))
                     continue;
-                // A guarded column with a cell that takes no typing (a
-                // total row) is no input there.
-                if (!value && bound && !editable && row > 0)
-                    continue;
                 CNumberInput input;
                 input.kind = CNumberInput::EKind::Cell;
                 input.widget = table;
@@ -285,12 +264,8 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
                 input.bound = bound;
                 input.guarded = bound;
                 input.range = range;
-                if (value)
+                if (bound)
                     input.whole = range.whole;
-                else if (bound)
-                    input.whole = RefusesFractions(range, [table, column](const QString& text) {
-                        return QuorelModuleSkeleton::GuardedCellMessage(table, column, text);
-                    });
                 else
                     input.whole = item && !item->text().contains(QLatin1Char('.')) && !item->text().contains(QLatin1Char(','));
                 const QTableWidgetItem* header = table->horizontalHeaderItem(column);

@@ -15,7 +15,6 @@
 #include "ConnectionNodesDatabase.h"
 #include "CoolantDatabase.h"
 #include "HD_Calculation.h"
-#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "FieldValue.h"
 #include "HD_CellWidgets.h"

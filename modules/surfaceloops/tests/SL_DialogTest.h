@@ -128,7 +128,9 @@ inline QuorelAuxiliary::CValueRange FieldRangeOf(QWidget* window, const QString&
                 *bound = true;
             return value->Spec().range;
         }
-        return QuorelModuleSkeleton::GetColumnRange(table, parts.last().toInt(), bound);
+        if (bound)
+            *bound = false;
+        return QuorelAuxiliary::AnyValue;
     }
     return QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(window, qPrintable(field)), bound);
 }

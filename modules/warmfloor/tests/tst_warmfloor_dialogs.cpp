@@ -8,7 +8,6 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CoolantDatabase.h"
-#include "FieldGuard.h"
 #include "FixtureDatabase.h"
 #include "HostileTranslator.h"
 #include "MaterialDatabase.h"

@@ -11,7 +11,6 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CWallDialog.h"
-#include "FieldGuard.h"
 #include "FixtureDatabase.h"
 #include "MaterialDatabase.h"
 #include "NumberProbe.h"
