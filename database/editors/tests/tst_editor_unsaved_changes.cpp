@@ -1,0 +1,364 @@
+// Unsaved changes in every reference editor, driven by keys: the editor is
+// changed while its records differ from the table as it was loaded. A value
+// typed and then typed back as it was, a refused text, leave nothing to ask
+// about when the editor is closed; a value changed, or a row added, ask
+// «Изменения не сохранены» first.
+#include "EditorCaseSupport.h"
+
+#include "ChemicalResistanceRedactorDialog.h"
+#include "ConnectionNodesRedactorDialog.h"
+#include "ConsumerRedactorDialog.h"
+#include "ConsumerSPRedactorDialog.h"
+#include "CoolantRedactorDialog.h"
+#include "DINRedactorDialog.h"
+#include "EmbrasureRedactorDialog.h"
+#include "HeatingDevicesRedactorDialog.h"
+#include "KMSRedactorDialog.h"
+#include "MaterialRedactorDialog.h"
+#include "PipeRedactorDialog.h"
+#include "RadiatorValvesRedactorDialog.h"
+
+#include <QApplication>
+
+using QuorelChemicalResistanceDatabase::CChemicalResistanceRedactorDialog;
+using QuorelConnectionNodesDatabase::CConnectionNodesRedactorDialog;
+using QuorelConsumerDatabase::CConsumerRedactorDialog;
+using QuorelConsumerSPDatabase::CConsumerSPRedactorDialog;
+using QuorelCoolantDatabase::CCoolantRedactorDialog;
+using QuorelDeviceDINDatabase::CDINRedactorDialog;
+using QuorelEmbrasureDatabase::CEmbrasureRedactorDialog;
+using QuorelHeatingDevicesDatabase::CHeatingDevicesRedactorDialog;
+using QuorelKmsDatabase::CKMSRedactorDialog;
+using QuorelMaterialDatabase::CMaterialRedactorDialog;
+using QuorelPipeDatabase::CPipeRedactorDialog;
+using QuorelRadiatorValvesDatabase::CRadiatorValvesRedactorDialog;
+
+namespace
+{
+
+const QString DiscardQuestion = QStringLiteral("Изменения не сохранены");
+
+// Each key goes to the widget that has the keyboard at that moment (the
+// first key typed on a cell opens its editor, which takes the rest).
+void TypeKeys(const QString& text)
+{
+    for (const QChar c : text)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY2(target, "nothing has the keyboard");
+        const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
+    }
+}
+
+bool ShowActive(QDialog* editor)
+{
+    editor->show();
+    editor->activateWindow();
+    return QTest::qWaitForWindowActive(editor);
+}
+
+bool Reactivate(QDialog* editor)
+{
+    QTest::qWait(20);
+    editor->activateWindow();
+    return QTest::qWaitForWindowActive(editor);
+}
+
+CEditorFixture& Fixture()
+{
+    static CEditorFixture fixture;
+    return fixture;
+}
+
+// Types a text into a cell, key by key, and Enter, as the user does.
+void TypeIntoCellByKeys(QDialog* editor, QTableWidget* table, int row, int column, const QString& text)
+{
+    QVERIFY(Reactivate(editor));
+    table->setCurrentCell(row, column);
+    table->setFocus();
+    table->editItem(table->item(row, column));
+    QWidget* cellEditor = QApplication::focusWidget();
+    QVERIFY(cellEditor && cellEditor != table && table->isAncestorOf(cellEditor));
+    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The cell editor commits once the key is handled.
+    QTest::qWait(20);
+}
+
+// One editor: how it is made on the fixture's records, a number cell of the
+// table it shows first, a value to type there that it does not hold, and
+// how a row is added (a button, and the name asked for where the row is a
+// named entry).
+struct CEditorKind
+{
+    const char* name;
+    std::function<QDialog*()> make;
+    int row;
+    int column;
+    QString header;
+    QString typed;
+    const char* addButton;
+    QString newName; // empty: the button asks for no name
+};
+
+template <class Dialog, class Records>
+std::function<QDialog*()> Maker(Records (*records)(CCommonDatabaseSet&))
+{
+    return [records] {
+        auto* dialog = new Dialog;
+        dialog->LoadRecords(records(Fixture().Holder()));
+        return dialog;
+    };
+}
+
+const std::vector<CEditorKind>& Kinds()
+{
+    static const std::vector<CEditorKind> kinds = {
+        {"chemical resistance",
+         Maker<CChemicalResistanceRedactorDialog>(
+             +[](CCommonDatabaseSet& h) { return h.GetChemicalResistanceDatabase()->GetRecords(); }),
+         0, 1, QStringLiteral("Концентрация, %"), QStringLiteral("37.25"), "m_pAdd2", QString()},
+        {"connection nodes",
+         Maker<CConnectionNodesRedactorDialog>(
+             +[](CCommonDatabaseSet& h) { return h.GetConnectionNodesDatabase()->GetNodes(); }),
+         0, 2, QStringLiteral("Коэф. расхода"), QStringLiteral("0.3725"), "m_pAddItem", QString()},
+        {"consumers",
+         Maker<CConsumerRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetConsumerDatabase()->GetCategories(); }),
+         0, 1, QStringLiteral("Сутки общий, л/сут"), QStringLiteral("500.25"), "m_pAdd2",
+         QStringLiteral("Новый потребитель")},
+        {"consumers SP",
+         Maker<CConsumerSPRedactorDialog>(
+             +[](CCommonDatabaseSet& h) { return h.GetConsumerSPDatabase()->GetCategories(); }),
+         0, 1, QStringLiteral("Сутки общий, л/сут"), QStringLiteral("500.25"), "m_pAdd2",
+         QStringLiteral("Новый потребитель")},
+        {"coolants",
+         Maker<CCoolantRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetCoolantDatabase()->GetCoolants(); }),
+         0, 1, QStringLiteral("Теплоёмкость, Дж/кг К"), QStringLiteral("4100.5"), "m_pAdd1",
+         QStringLiteral("Рассол")},
+        {"DIN devices",
+         Maker<CDINRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetDeviceDINDatabase()->GetDevices(); }),
+         0, 0, QStringLiteral("Давление, МПа"), QStringLiteral("0.3725"), "m_pAdd1", QStringLiteral("Новый прибор")},
+        {"openings",
+         Maker<CEmbrasureRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetEmbrasureDatabase()->GetGroups(); }),
+         0, 0, QStringLiteral("D1, кг/м2 ч"), QStringLiteral("12.375"), "m_pAdd1", QStringLiteral("Новый проём")},
+        {"heating devices",
+         Maker<CHeatingDevicesRedactorDialog>(
+             +[](CCommonDatabaseSet& h) { return h.GetHeatingDevicesDatabase()->GetGroups(); }),
+         0, 8, QStringLiteral("Q ряд, Вт"), QStringLiteral("155.375"), "m_pAdd2", QString()},
+        {"KMS",
+         Maker<CKMSRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetKmsDatabase()->GetCategories(); }), 0, 1,
+         QStringLiteral("Коэффициент местных сопротивлений"), QStringLiteral("2.375"), "m_pAddToTable", QString()},
+        {"materials",
+         Maker<CMaterialRedactorDialog>(
+             +[](CCommonDatabaseSet& h) { return h.GetMaterialDatabase()->GetMaterialGroups(); }),
+         0, 1, QStringLiteral("К теплопроводности, Вт/м К"), QStringLiteral("0.7725"), "m_pAdd2",
+         QStringLiteral("Новый материал")},
+        {"pipes",
+         Maker<CPipeRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetPipeDatabase()->GetPipes(); }), 0, 0,
+         QStringLiteral("Наружный Ø, мм"), QStringLiteral("425.5"), "m_pAdd1", QStringLiteral("Новая труба")},
+        {"radiator valves",
+         Maker<CRadiatorValvesRedactorDialog>(
+             +[](CCommonDatabaseSet& h) { return h.GetRadiatorValvesDatabase()->GetGroups(); }),
+         0, 5, QStringLiteral("Пропуск. способность, м3/ч"), QStringLiteral("1.375"), "m_pAdd2", QString()},
+    };
+    return kinds;
+}
+
+QString HeaderOf(const QTableWidget* table, int column)
+{
+    const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+    return header ? header->text() : QString();
+}
+
+} // namespace
+
+class TestEditorUnsavedChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QuorelTest::ClearAnswers(); }
+    void cleanup()
+    {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
+        QuorelTest::ClearAnswers();
+    }
+
+    void changedValueAsks_data() { EditorRows(); }
+    void changedValueAsks();
+    void valueTypedBackAsksNothing_data() { EditorRows(); }
+    void valueTypedBackAsksNothing();
+    void refusedTextAsksNothing_data() { EditorRows(); }
+    void refusedTextAsksNothing();
+    void addedRowAsks_data() { EditorRows(); }
+    void addedRowAsks();
+    void acceptedEditorIsUnchanged_data() { EditorRows(); }
+    void acceptedEditorIsUnchanged();
+
+private:
+    static void EditorRows()
+    {
+        QTest::addColumn<int>("kind");
+        for (int i = 0; i < int(Kinds().size()); ++i)
+            QTest::newRow(Kinds()[size_t(i)].name) << i;
+    }
+
+    // The editor of the row, shown and active, with its first table; the
+    // number cell named as the row says.
+    static std::unique_ptr<QDialog> Open(const CEditorKind& kind, QTableWidget*& table)
+    {
+        std::unique_ptr<QDialog> editor(kind.make());
+        table = Table(editor.get());
+        if (!ShowActive(editor.get()) || !table || table->rowCount() <= kind.row)
+            return nullptr;
+        return editor;
+    }
+
+    // Cancel closes the editor without a word.
+    static void ClosesSilently(QDialog* editor)
+    {
+        QVERIFY(!QuorelRedactor::HasChanges(editor));
+        QuorelTest::ClearAnswers();
+        QVERIFY(Reactivate(editor));
+        Button(editor, "m_pCancelBtn")->click();
+        QTest::qWait(20);
+        QCOMPARE(MessageBoxTexts(), QStringList());
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(editor->result(), int(QDialog::Rejected));
+    }
+
+    // Cancel asks: «Нет» keeps the editor open, then Escape asks again and
+    // «Да» closes it.
+    static void AsksBeforeClosing(QDialog* editor)
+    {
+        QVERIFY(QuorelRedactor::HasChanges(editor));
+        QuorelTest::ClearAnswers();
+        QVERIFY(Reactivate(editor));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No, DiscardQuestion);
+        Button(editor, "m_pCancelBtn")->click();
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(editor->isVisible());
+        QVERIFY(Reactivate(editor));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, DiscardQuestion);
+        editor->close();
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(MessageBoxTexts().size(), 2);
+    }
+};
+
+// A number typed over the one in force, Enter: Cancel asks.
+void TestEditorUnsavedChanges::changedValueAsks()
+{
+    QFETCH(int, kind);
+    const CEditorKind& shown = Kinds()[size_t(kind)];
+    QTableWidget* table = nullptr;
+    const std::unique_ptr<QDialog> editor = Open(shown, table);
+    QVERIFY(editor);
+    QCOMPARE(HeaderOf(table, shown.column), shown.header);
+    QVERIFY(!QuorelRedactor::HasChanges(editor.get()));
+    QVERIFY(Cell(table, shown.row, shown.column) != shown.typed);
+
+    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, shown.typed);
+    QCOMPARE(Cell(table, shown.row, shown.column), shown.typed);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    AsksBeforeClosing(editor.get());
+}
+
+// A number typed over the one in force, then the one in force typed back
+// (as the cell showed it): the records are as loaded, Cancel asks nothing.
+void TestEditorUnsavedChanges::valueTypedBackAsksNothing()
+{
+    QFETCH(int, kind);
+    const CEditorKind& shown = Kinds()[size_t(kind)];
+    QTableWidget* table = nullptr;
+    const std::unique_ptr<QDialog> editor = Open(shown, table);
+    QVERIFY(editor);
+    const QString inForce = Cell(table, shown.row, shown.column);
+    QVERIFY(!inForce.isEmpty());
+
+    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, shown.typed);
+    QVERIFY(QuorelRedactor::HasChanges(editor.get()));
+    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, inForce);
+    QCOMPARE(Cell(table, shown.row, shown.column), inForce);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    ClosesSilently(editor.get());
+}
+
+// «abc» typed over the number in force, Enter: refused naming the cell; the
+// cell shows the number in force and Cancel asks nothing.
+void TestEditorUnsavedChanges::refusedTextAsksNothing()
+{
+    QFETCH(int, kind);
+    const CEditorKind& shown = Kinds()[size_t(kind)];
+    QTableWidget* table = nullptr;
+    const std::unique_ptr<QDialog> editor = Open(shown, table);
+    QVERIFY(editor);
+    const QString inForce = Cell(table, shown.row, shown.column);
+
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \"abc\""));
+    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, QStringLiteral("abc"));
+    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+    const QStringList said = MessageBoxTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].contains(QStringLiteral("\"%1\"").arg(shown.header)), qPrintable(said[0]));
+    // The number in force, as the cell's value shows it ("1.0" stored shows
+    // as 1).
+    bool shownIsNumber = false;
+    bool inForceIsNumber = false;
+    const double shownNumber = Cell(table, shown.row, shown.column).toDouble(&shownIsNumber);
+    const double inForceNumber = inForce.toDouble(&inForceIsNumber);
+    QVERIFY(shownIsNumber && inForceIsNumber);
+    QCOMPARE(shownNumber, inForceNumber);
+    ClosesSilently(editor.get());
+}
+
+// A row added (a named entry: its name given): Cancel asks.
+void TestEditorUnsavedChanges::addedRowAsks()
+{
+    QFETCH(int, kind);
+    const CEditorKind& shown = Kinds()[size_t(kind)];
+    QTableWidget* table = nullptr;
+    const std::unique_ptr<QDialog> editor = Open(shown, table);
+    QVERIFY(editor);
+    QPushButton* add = Button(editor.get(), shown.addButton);
+    QVERIFY(add);
+    if (!shown.newName.isEmpty())
+        QuorelTest::AnswerNextInputDialog(shown.newName, true, QStringLiteral("Введите название"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    // The new row's cell may be open for typing: Escape closes it untouched.
+    QVERIFY(Reactivate(editor.get()));
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != table && table->isAncestorOf(focus))
+        QTest::keyClick(focus, Qt::Key_Escape);
+    QTest::qWait(20);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    QVERIFY(editor->isVisible());
+    AsksBeforeClosing(editor.get());
+}
+
+// A value changed, then OK: the records are saved, and the editor holds
+// nothing unsaved any more.
+void TestEditorUnsavedChanges::acceptedEditorIsUnchanged()
+{
+    QFETCH(int, kind);
+    const CEditorKind& shown = Kinds()[size_t(kind)];
+    QTableWidget* table = nullptr;
+    const std::unique_ptr<QDialog> editor = Open(shown, table);
+    QVERIFY(editor);
+    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, shown.typed);
+    QVERIFY(QuorelRedactor::HasChanges(editor.get()));
+    QVERIFY(Reactivate(editor.get()));
+    Button(editor.get(), "m_pOKBtn")->click();
+    QTest::qWait(20);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    QCOMPARE(editor->result(), int(QDialog::Accepted));
+    QVERIFY(!QuorelRedactor::HasChanges(editor.get()));
+}
+
+QTEST_MAIN(TestEditorUnsavedChanges)
+#include "tst_editor_unsaved_changes.moc"
