@@ -101,6 +101,7 @@ struct CEditorKind
     QString typed;
     const char* addButton;
     QString newName; // empty: the button asks for no name
+    const char* deleteButton; // deletes what was added (the current entry or the selected rows)
 };
 
 template <class Dialog, class Records>
@@ -119,49 +120,49 @@ const std::vector<CEditorKind>& Kinds()
         {"chemical resistance",
          Maker<CChemicalResistanceRedactorDialog>(
              +[](CCommonDatabaseSet& h) { return h.GetChemicalResistanceDatabase()->GetRecords(); }),
-         0, 1, QStringLiteral("Концентрация, %"), QStringLiteral("37.25"), "m_pAdd2", QString()},
+         0, 1, QStringLiteral("Концентрация, %"), QStringLiteral("37.25"), "m_pAdd2", QString(), "m_pDel2"},
         {"connection nodes",
          Maker<CConnectionNodesRedactorDialog>(
              +[](CCommonDatabaseSet& h) { return h.GetConnectionNodesDatabase()->GetNodes(); }),
-         0, 2, QStringLiteral("Коэф. расхода"), QStringLiteral("0.3725"), "m_pAddItem", QString()},
+         0, 2, QStringLiteral("Коэф. расхода"), QStringLiteral("0.3725"), "m_pAddItem", QString(), "m_pDelItem"},
         {"consumers",
          Maker<CConsumerRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetConsumerDatabase()->GetCategories(); }),
          0, 1, QStringLiteral("Сутки общий, л/сут"), QStringLiteral("500.25"), "m_pAdd2",
-         QStringLiteral("Новый потребитель")},
+         QStringLiteral("Новый потребитель"), "m_pDel2"},
         {"consumers SP",
          Maker<CConsumerSPRedactorDialog>(
              +[](CCommonDatabaseSet& h) { return h.GetConsumerSPDatabase()->GetCategories(); }),
          0, 1, QStringLiteral("Сутки общий, л/сут"), QStringLiteral("500.25"), "m_pAdd2",
-         QStringLiteral("Новый потребитель")},
+         QStringLiteral("Новый потребитель"), "m_pDel2"},
         {"coolants",
          Maker<CCoolantRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetCoolantDatabase()->GetCoolants(); }),
          0, 1, QStringLiteral("Теплоёмкость, Дж/кг К"), QStringLiteral("4100.5"), "m_pAdd1",
-         QStringLiteral("Рассол")},
+         QStringLiteral("Рассол"), "m_pDel1"},
         {"DIN devices",
          Maker<CDINRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetDeviceDINDatabase()->GetDevices(); }),
-         0, 0, QStringLiteral("Давление, МПа"), QStringLiteral("0.3725"), "m_pAdd1", QStringLiteral("Новый прибор")},
+         0, 0, QStringLiteral("Давление, МПа"), QStringLiteral("0.3725"), "m_pAdd1", QStringLiteral("Новый прибор"), "m_pDel1"},
         {"openings",
          Maker<CEmbrasureRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetEmbrasureDatabase()->GetGroups(); }),
-         0, 0, QStringLiteral("D1, кг/м2 ч"), QStringLiteral("12.375"), "m_pAdd1", QStringLiteral("Новый проём")},
+         0, 0, QStringLiteral("D1, кг/м2 ч"), QStringLiteral("12.375"), "m_pAdd1", QStringLiteral("Новый проём"), "m_pDel1"},
         {"heating devices",
          Maker<CHeatingDevicesRedactorDialog>(
              +[](CCommonDatabaseSet& h) { return h.GetHeatingDevicesDatabase()->GetGroups(); }),
-         0, 8, QStringLiteral("Q ряд, Вт"), QStringLiteral("155.375"), "m_pAdd2", QString()},
+         0, 8, QStringLiteral("Q ряд, Вт"), QStringLiteral("155.375"), "m_pAdd2", QString(), "m_pDel2"},
         {"KMS",
          Maker<CKMSRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetKmsDatabase()->GetCategories(); }), 0, 1,
-         QStringLiteral("Коэффициент местных сопротивлений"), QStringLiteral("2.375"), "m_pAddToTable", QString()},
+         QStringLiteral("Коэффициент местных сопротивлений"), QStringLiteral("2.375"), "m_pAddToTable", QString(), "m_pDelToTable"},
         {"materials",
          Maker<CMaterialRedactorDialog>(
              +[](CCommonDatabaseSet& h) { return h.GetMaterialDatabase()->GetMaterialGroups(); }),
          0, 1, QStringLiteral("К теплопроводности, Вт/м К"), QStringLiteral("0.7725"), "m_pAdd2",
-         QStringLiteral("Новый материал")},
+         QStringLiteral("Новый материал"), "m_pDel2"},
         {"pipes",
          Maker<CPipeRedactorDialog>(+[](CCommonDatabaseSet& h) { return h.GetPipeDatabase()->GetPipes(); }), 0, 0,
-         QStringLiteral("Наружный Ø, мм"), QStringLiteral("425.5"), "m_pAdd1", QStringLiteral("Новая труба")},
+         QStringLiteral("Наружный Ø, мм"), QStringLiteral("425.5"), "m_pAdd1", QStringLiteral("Новая труба"), "m_pDel1"},
         {"radiator valves",
          Maker<CRadiatorValvesRedactorDialog>(
              +[](CCommonDatabaseSet& h) { return h.GetRadiatorValvesDatabase()->GetGroups(); }),
-         0, 5, QStringLiteral("Пропуск. способность, м3/ч"), QStringLiteral("1.375"), "m_pAdd2", QString()},
+         0, 5, QStringLiteral("Пропуск. способность, м3/ч"), QStringLiteral("1.375"), "m_pAdd2", QString(), "m_pDel2"},
     };
     return kinds;
 }
@@ -194,6 +195,8 @@ private slots:
     void refusedTextAsksNothing();
     void addedRowAsks_data() { EditorRows(); }
     void addedRowAsks();
+    void rowAddedAndDeletedAsksNothing_data() { EditorRows(); }
+    void rowAddedAndDeletedAsksNothing();
     void acceptedEditorIsUnchanged_data() { EditorRows(); }
     void acceptedEditorIsUnchanged();
 
@@ -214,6 +217,26 @@ private:
         if (!ShowActive(editor.get()) || !table || table->rowCount() <= kind.row)
             return nullptr;
         return editor;
+    }
+
+    // Adds a row with the editor's button (a named entry: its name given);
+    // the new row's cell, open for typing, is closed untouched by Escape.
+    static void AddRow(QDialog* editor, const CEditorKind& kind, QTableWidget* table)
+    {
+        QPushButton* add = Button(editor, kind.addButton);
+        QVERIFY(add);
+        if (!kind.newName.isEmpty())
+            QuorelTest::AnswerNextInputDialog(kind.newName, true, QStringLiteral("Введите название"));
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(MessageBoxTexts(), QStringList());
+        QVERIFY(Reactivate(editor));
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != table && table->isAncestorOf(focus))
+            QTest::keyClick(focus, Qt::Key_Escape);
+        QTest::qWait(20);
+        QCOMPARE(MessageBoxTexts(), QStringList());
+        QVERIFY(editor->isVisible());
     }
 
     // Cancel closes the editor without a word.
@@ -323,22 +346,29 @@ void TestEditorUnsavedChanges::addedRowAsks()
     QTableWidget* table = nullptr;
     const std::unique_ptr<QDialog> editor = Open(shown, table);
     QVERIFY(editor);
-    QPushButton* add = Button(editor.get(), shown.addButton);
-    QVERIFY(add);
-    if (!shown.newName.isEmpty())
-        QuorelTest::AnswerNextInputDialog(shown.newName, true, QStringLiteral("Введите название"));
-    QTest::mouseClick(add, Qt::LeftButton);
-    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
-    QCOMPARE(MessageBoxTexts(), QStringList());
-    // The new row's cell may be open for typing: Escape closes it untouched.
-    QVERIFY(Reactivate(editor.get()));
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus != table && table->isAncestorOf(focus))
-        QTest::keyClick(focus, Qt::Key_Escape);
-    QTest::qWait(20);
-    QCOMPARE(MessageBoxTexts(), QStringList());
-    QVERIFY(editor->isVisible());
+    AddRow(editor.get(), shown, table);
     AsksBeforeClosing(editor.get());
+}
+
+// A row added and deleted again: the records are as loaded, Cancel asks
+// nothing.
+void TestEditorUnsavedChanges::rowAddedAndDeletedAsksNothing()
+{
+    QFETCH(int, kind);
+    const CEditorKind& shown = Kinds()[size_t(kind)];
+    QTableWidget* table = nullptr;
+    const std::unique_ptr<QDialog> editor = Open(shown, table);
+    QVERIFY(editor);
+    AddRow(editor.get(), shown, table);
+    QVERIFY(QuorelRedactor::HasChanges(editor.get()));
+    QPushButton* remove = Button(editor.get(), shown.deleteButton);
+    QVERIFY(remove);
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление"));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+    QCOMPARE(MessageBoxTexts().size(), 1);
+    ClosesSilently(editor.get());
 }
 
 // A value changed, then OK: the records are saved, and the editor holds
