@@ -206,6 +206,7 @@ namespace
 // The mark of a cell whose typed text was refused.
 const int RefusedRole = Qt::UserRole + 81;
 const char* const ChangedProperty = "quorelEditorChanged";
+const char* const AsksBeforeDiscardProperty = "quorelAsksBeforeDiscard";
 // The id field's refused number (its reason) and the combo item shown when
 // a text was refused.
 const char* const RefusedGroupIdProperty = "quorelRefusedGroupId";
@@ -543,6 +544,9 @@ void CompareRecords(QWidget* editor, std::function<bool()> changed, std::functio
     auto* compare = new CRecordsCompare(window, std::move(changed), std::move(keep));
     window->setProperty(RecordsCompareProperty, QVariant::fromValue<QObject*>(compare));
     window->setProperty(ChangedProperty, false);
+    // Said to whatever drives every window (as a record dialog says it by
+    // its class): this one asks before its changes go.
+    window->setProperty(AsksBeforeDiscardProperty, true);
     // OK saves the records: they are then the ones compared with.
     if (auto* dialog = qobject_cast<QDialog*>(window))
         QObject::connect(dialog, &QDialog::accepted, compare, [compare] { compare->keep(); });

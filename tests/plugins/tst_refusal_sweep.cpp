@@ -227,7 +227,9 @@ public:
         if (!m_changed.contains(dialog) || !dialog->isVisible()
             || QuorelModuleSkeleton::InputState(dialog) == m_openedState.value(dialog))
             return;
-        if (!dialog->inherits("QuorelModuleSkeleton::CRecordDialog"))
+        // A reference editor asks as a record dialog does.
+        if (!dialog->inherits("QuorelModuleSkeleton::CRecordDialog")
+            && !dialog->property("quorelAsksBeforeDiscard").toBool())
         {
             qInfo("not asked: %s (no record dialog)", qPrintable(place));
             return;
