@@ -4,6 +4,7 @@
 // about when the editor is closed; a value changed, or a row added, ask
 // «Изменения не сохранены» first.
 #include "EditorCaseSupport.h"
+#include "EditorKeys.h"
 
 #include "ChemicalResistanceRedactorDialog.h"
 #include "ConnectionNodesRedactorDialog.h"
@@ -37,55 +38,6 @@ namespace
 {
 
 const QString DiscardQuestion = QStringLiteral("Изменения не сохранены");
-
-// Each key goes to the widget that has the keyboard at that moment (the
-// first key typed on a cell opens its editor, which takes the rest).
-void TypeKeys(const QString& text)
-{
-    for (const QChar c : text)
-    {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY2(target, "nothing has the keyboard");
-        const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
-    }
-}
-
-bool ShowActive(QDialog* editor)
-{
-    editor->show();
-    editor->activateWindow();
-    return QTest::qWaitForWindowActive(editor);
-}
-
-bool Reactivate(QDialog* editor)
-{
-    QTest::qWait(20);
-    editor->activateWindow();
-    return QTest::qWaitForWindowActive(editor);
-}
-
-CEditorFixture& Fixture()
-{
-    static CEditorFixture fixture;
-    return fixture;
-}
-
-// Types a text into a cell, key by key, and Enter, as the user does.
-void TypeIntoCellByKeys(QDialog* editor, QTableWidget* table, int row, int column, const QString& text)
-{
-    QVERIFY(Reactivate(editor));
-    table->setCurrentCell(row, column);
-    table->setFocus();
-    table->editItem(table->item(row, column));
-    QWidget* cellEditor = QApplication::focusWidget();
-    QVERIFY(cellEditor && cellEditor != table && table->isAncestorOf(cellEditor));
-    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
-    TypeKeys(text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    // The cell editor commits once the key is handled.
-    QTest::qWait(20);
-}
 
 // One editor: how it is made on the fixture's records, a number cell of the
 // table it shows first, a value to type there that it does not hold, and
@@ -167,11 +119,6 @@ const std::vector<CEditorKind>& Kinds()
     return kinds;
 }
 
-QString HeaderOf(const QTableWidget* table, int column)
-{
-    const QTableWidgetItem* header = table->horizontalHeaderItem(column);
-    return header ? header->text() : QString();
-}
 
 } // namespace
 
