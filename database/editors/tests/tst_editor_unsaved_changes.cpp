@@ -155,15 +155,27 @@ private:
             QTest::newRow(Kinds()[size_t(i)].name) << i;
     }
 
-    // The editor of the row, shown and active, with its first table; the
-    // number cell named as the row says.
-    static std::unique_ptr<QDialog> Open(const CEditorKind& kind, QTableWidget*& table)
+    // The editor of the data row, shown and active, with its table.
+    struct COpened
     {
-        std::unique_ptr<QDialog> editor(kind.make());
-        table = Table(editor.get());
-        if (!ShowActive(editor.get()) || !table || table->rowCount() <= kind.row)
+        const CEditorKind& kind;
+        QTableWidget* table;
+        std::unique_ptr<QDialog> dialog;
+
+        QDialog* Editor() const { return dialog.get(); }
+        // The row's number cell: what it shows, and a text typed into it.
+        QString CellText() const { return Cell(table, kind.row, kind.column); }
+        void Type(const QString& text) const { TypeIntoCellByKeys(dialog.get(), table, kind.row, kind.column, text); }
+    };
+    static std::unique_ptr<COpened> OpenRow()
+    {
+        QFETCH(int, kind);
+        const CEditorKind& shown = Kinds()[size_t(kind)];
+        std::unique_ptr<QDialog> dialog(shown.make());
+        QTableWidget* table = Table(dialog.get());
+        if (!ShowActive(dialog.get()) || !table || table->rowCount() <= shown.row)
             return nullptr;
-        return editor;
+        return std::unique_ptr<COpened>(new COpened{shown, table, std::move(dialog)});
     }
 
     // Adds a row with the editor's button (a named entry: its name given);
@@ -222,119 +234,101 @@ private:
 // A number typed over the one in force, Enter: Cancel asks.
 void TestEditorUnsavedChanges::changedValueAsks()
 {
-    QFETCH(int, kind);
-    const CEditorKind& shown = Kinds()[size_t(kind)];
-    QTableWidget* table = nullptr;
-    const std::unique_ptr<QDialog> editor = Open(shown, table);
-    QVERIFY(editor);
-    QCOMPARE(HeaderOf(table, shown.column), shown.header);
-    QVERIFY(!QuorelRedactor::HasChanges(editor.get()));
-    QVERIFY(Cell(table, shown.row, shown.column) != shown.typed);
+    const std::unique_ptr<COpened> opened = OpenRow();
+    QVERIFY(opened);
+    QCOMPARE(HeaderOf(opened->table, opened->kind.column), opened->kind.header);
+    QVERIFY(!QuorelRedactor::HasChanges(opened->Editor()));
+    QVERIFY(opened->CellText() != opened->kind.typed);
 
-    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, shown.typed);
-    QCOMPARE(Cell(table, shown.row, shown.column), shown.typed);
+    opened->Type(opened->kind.typed);
+    QCOMPARE(opened->CellText(), opened->kind.typed);
     QCOMPARE(MessageBoxTexts(), QStringList());
-    AsksBeforeClosing(editor.get());
+    AsksBeforeClosing(opened->Editor());
 }
 
 // A number typed over the one in force, then the one in force typed back
 // (as the cell showed it): the records are as loaded, Cancel asks nothing.
 void TestEditorUnsavedChanges::valueTypedBackAsksNothing()
 {
-    QFETCH(int, kind);
-    const CEditorKind& shown = Kinds()[size_t(kind)];
-    QTableWidget* table = nullptr;
-    const std::unique_ptr<QDialog> editor = Open(shown, table);
-    QVERIFY(editor);
-    const QString inForce = Cell(table, shown.row, shown.column);
+    const std::unique_ptr<COpened> opened = OpenRow();
+    QVERIFY(opened);
+    const QString inForce = opened->CellText();
     QVERIFY(!inForce.isEmpty());
 
-    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, shown.typed);
-    QVERIFY(QuorelRedactor::HasChanges(editor.get()));
-    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, inForce);
-    QCOMPARE(Cell(table, shown.row, shown.column), inForce);
+    opened->Type(opened->kind.typed);
+    QVERIFY(QuorelRedactor::HasChanges(opened->Editor()));
+    opened->Type(inForce);
+    QCOMPARE(opened->CellText(), inForce);
     QCOMPARE(MessageBoxTexts(), QStringList());
-    ClosesSilently(editor.get());
+    ClosesSilently(opened->Editor());
 }
 
 // «abc» typed over the number in force, Enter: refused naming the cell; the
 // cell shows the number in force and Cancel asks nothing.
 void TestEditorUnsavedChanges::refusedTextAsksNothing()
 {
-    QFETCH(int, kind);
-    const CEditorKind& shown = Kinds()[size_t(kind)];
-    QTableWidget* table = nullptr;
-    const std::unique_ptr<QDialog> editor = Open(shown, table);
-    QVERIFY(editor);
-    const QString inForce = Cell(table, shown.row, shown.column);
+    const std::unique_ptr<COpened> opened = OpenRow();
+    QVERIFY(opened);
+    const QString inForce = opened->CellText();
 
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение \"abc\""));
-    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, QStringLiteral("abc"));
+    opened->Type(QStringLiteral("abc"));
     QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
     const QStringList said = MessageBoxTexts();
     QCOMPARE(said.size(), 1);
-    QVERIFY2(said[0].contains(QStringLiteral("\"%1\"").arg(shown.header)), qPrintable(said[0]));
+    QVERIFY2(said[0].contains(QStringLiteral("\"%1\"").arg(opened->kind.header)), qPrintable(said[0]));
     // The number in force, as the cell's value shows it ("1.0" stored shows
     // as 1).
     bool shownIsNumber = false;
     bool inForceIsNumber = false;
-    const double shownNumber = Cell(table, shown.row, shown.column).toDouble(&shownIsNumber);
+    const double shownNumber = opened->CellText().toDouble(&shownIsNumber);
     const double inForceNumber = inForce.toDouble(&inForceIsNumber);
     QVERIFY(shownIsNumber && inForceIsNumber);
     QCOMPARE(shownNumber, inForceNumber);
-    ClosesSilently(editor.get());
+    ClosesSilently(opened->Editor());
 }
 
 // A row added (a named entry: its name given): Cancel asks.
 void TestEditorUnsavedChanges::addedRowAsks()
 {
-    QFETCH(int, kind);
-    const CEditorKind& shown = Kinds()[size_t(kind)];
-    QTableWidget* table = nullptr;
-    const std::unique_ptr<QDialog> editor = Open(shown, table);
-    QVERIFY(editor);
-    AddRow(editor.get(), shown, table);
-    AsksBeforeClosing(editor.get());
+    const std::unique_ptr<COpened> opened = OpenRow();
+    QVERIFY(opened);
+    AddRow(opened->Editor(), opened->kind, opened->table);
+    AsksBeforeClosing(opened->Editor());
 }
 
 // A row added and deleted again: the records are as loaded, Cancel asks
 // nothing.
 void TestEditorUnsavedChanges::rowAddedAndDeletedAsksNothing()
 {
-    QFETCH(int, kind);
-    const CEditorKind& shown = Kinds()[size_t(kind)];
-    QTableWidget* table = nullptr;
-    const std::unique_ptr<QDialog> editor = Open(shown, table);
-    QVERIFY(editor);
-    AddRow(editor.get(), shown, table);
-    QVERIFY(QuorelRedactor::HasChanges(editor.get()));
-    QPushButton* remove = Button(editor.get(), shown.deleteButton);
+    const std::unique_ptr<COpened> opened = OpenRow();
+    QVERIFY(opened);
+    AddRow(opened->Editor(), opened->kind, opened->table);
+    QVERIFY(QuorelRedactor::HasChanges(opened->Editor()));
+    QPushButton* remove = Button(opened->Editor(), opened->kind.deleteButton);
     QVERIFY(remove);
     QuorelTest::ClearAnswers();
     QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление"));
     QTest::mouseClick(remove, Qt::LeftButton);
     QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(MessageBoxTexts().size(), 1);
-    ClosesSilently(editor.get());
+    ClosesSilently(opened->Editor());
 }
 
 // A value changed, then OK: the records are saved, and the editor holds
 // nothing unsaved any more.
 void TestEditorUnsavedChanges::acceptedEditorIsUnchanged()
 {
-    QFETCH(int, kind);
-    const CEditorKind& shown = Kinds()[size_t(kind)];
-    QTableWidget* table = nullptr;
-    const std::unique_ptr<QDialog> editor = Open(shown, table);
-    QVERIFY(editor);
-    TypeIntoCellByKeys(editor.get(), table, shown.row, shown.column, shown.typed);
-    QVERIFY(QuorelRedactor::HasChanges(editor.get()));
-    QVERIFY(Reactivate(editor.get()));
-    Button(editor.get(), "m_pOKBtn")->click();
+    const std::unique_ptr<COpened> opened = OpenRow();
+    QVERIFY(opened);
+    opened->Type(opened->kind.typed);
+    QVERIFY(QuorelRedactor::HasChanges(opened->Editor()));
+    QVERIFY(Reactivate(opened->Editor()));
+    Button(opened->Editor(), "m_pOKBtn")->click();
     QTest::qWait(20);
     QCOMPARE(MessageBoxTexts(), QStringList());
-    QCOMPARE(editor->result(), int(QDialog::Accepted));
-    QVERIFY(!QuorelRedactor::HasChanges(editor.get()));
+    QCOMPARE(opened->Editor()->result(), int(QDialog::Accepted));
+    QVERIFY(!QuorelRedactor::HasChanges(opened->Editor()));
 }
 
 QTEST_MAIN(TestEditorUnsavedChanges)
