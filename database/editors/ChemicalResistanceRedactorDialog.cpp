@@ -7,6 +7,16 @@
 namespace QuorelChemicalResistanceDatabase
 {
 
+// The values of a substance compared for unsaved changes: its
+// concentration a number, the rest texts.
+static auto RecordFields(const CChemicalResistanceEntry& r)
+{
+    std::vector<QuorelRedactor::CTextValue> fields;
+    for (int i = 0; i < CChemicalResistanceEntry::FieldCount; ++i)
+        fields.push_back({&r.Field(i), &r.Field(i) == &r.concentration});
+    return fields;
+}
+
 CChemicalResistanceRedactorDialog::CChemicalResistanceRedactorDialog(QWidget* parent) : QDialog(parent)
 {
     m_firstMaterialColumn = 3;
@@ -65,6 +75,9 @@ void CChemicalResistanceRedactorDialog::LoadRecords(const std::vector<CChemicalR
     clearTable();
     if (&records != &m_records)
         m_records = records;
+    // The records stand in the table until OK takes them.
+    QuorelRedactor::TrackRecords<std::vector<CChemicalResistanceEntry>>(this, m_records,
+                                                                        [this] { return tableRecords(); });
     for (const CChemicalResistanceEntry& record : m_records)
         appendRecordRow(record);
     m_pDataTableWidget->resizeRowsToContents();
@@ -143,11 +156,9 @@ void CChemicalResistanceRedactorDialog::slotDelToTable()
 
 void CChemicalResistanceRedactorDialog::slotClickedOk()
 {
-    // The records are rebuilt aside and replace the old ones only when
-    // every row has passed, so a refused OK keeps what was loaded.
+    // The records are taken from the table only when every row has
+    // passed, so a refused OK keeps what was loaded.
     QTableWidget* table = m_pDataTableWidget;
-    std::vector<CChemicalResistanceEntry> rebuilt;
-    rebuilt.reserve(table->rowCount());
     for (int row = 0; row < table->rowCount(); ++row)
     {
         const QString rowNumber = QString::number(row + 1);
@@ -167,16 +178,27 @@ void CChemicalResistanceRedactorDialog::slotClickedOk()
             QuorelRedactor::ShowCritical(this, m_strBadMark.arg(header ? header->text() : QString(), rowNumber));
             return;
         }
-        CChemicalResistanceEntry record;
-        for (int column = 0; column < CChemicalResistanceEntry::FieldCount && column < table->columnCount(); ++column)
-            record.SetField(column, QuorelRedactor::CellText(table, row, column));
-        rebuilt.push_back(record);
     }
     // A concentration refused where it was typed refuses OK too.
     if (QuorelRedactor::RefuseWhileCellsRefused(this, table))
         return;
-    m_records = std::move(rebuilt);
+    m_records = tableRecords();
     accept();
+}
+
+std::vector<CChemicalResistanceEntry> CChemicalResistanceRedactorDialog::tableRecords() const
+{
+    const QTableWidget* table = m_pDataTableWidget;
+    std::vector<CChemicalResistanceEntry> records;
+    records.reserve(size_t(table->rowCount()));
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        CChemicalResistanceEntry record;
+        for (int column = 0; column < CChemicalResistanceEntry::FieldCount && column < table->columnCount(); ++column)
+            record.SetField(column, QuorelRedactor::CellText(table, row, column));
+        records.push_back(record);
+    }
+    return records;
 }
 
 } // namespace QuorelChemicalResistanceDatabase

@@ -41,6 +41,8 @@ private slots:
 private:
     void clearTable();
     void appendRecordRow(const CChemicalResistanceEntry& record);
+    // The records as the table shows them, row by row.
+    std::vector<CChemicalResistanceEntry> tableRecords() const;
 
     static constexpr int ConcentrationColumn = 1;
     int m_firstMaterialColumn = 3;

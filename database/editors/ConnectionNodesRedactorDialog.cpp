@@ -25,6 +25,12 @@ const int RowHeight = 120;
 
 } // namespace
 
+// The values of a node compared for unsaved changes.
+static auto RecordFields(const CConnectionNodeEntry& r)
+{
+    return std::tie(r.id, r.sysNum, r.rate, r.leaking, r.description, r.image);
+}
+
 CConnectionNodesRedactorDialog::CConnectionNodesRedactorDialog(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -54,6 +60,7 @@ void CConnectionNodesRedactorDialog::reject()
 void CConnectionNodesRedactorDialog::LoadRecords(const std::vector<CConnectionNodeEntry>& records)
 {
     m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     clearTable();
     fillTable();
 }

@@ -32,6 +32,21 @@ auto SubCategoryName()
 
 } // namespace
 
+// The values of a consumer compared for unsaved changes: the norms
+// (the fields with a range) numbers, the name and the unit texts.
+static auto RecordFields(const CConsumerSubCategory& r)
+{
+    std::vector<QuorelRedactor::CTextValue> fields;
+    for (int i = 0; i < CConsumerSubCategory::FieldCount; ++i)
+        fields.push_back({&r.Field(i), CConsumerSubCategory::FieldRange(i) != nullptr});
+    return fields;
+}
+
+static auto RecordFields(const CConsumerCategory& r)
+{
+    return std::tie(r.Category, r.subCategories, r.heldBack);
+}
+
 CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -61,6 +76,7 @@ void CConsumerRedactorDialog::LoadRecords(const std::vector<CConsumerCategory>& 
 {
     if (&records != &m_records)
         m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

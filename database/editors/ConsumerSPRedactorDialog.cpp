@@ -56,6 +56,27 @@ auto DeviceName()
 
 } // namespace
 
+// The values of a category compared for unsaved changes.
+static auto RecordFields(const CConsumerSPSubDevice& r)
+{
+    using QuorelRedactor::NumberField;
+    return std::make_tuple(r.SubDevice, NumberField(r.ExpenseXVS), NumberField(r.ExpenseGVS),
+                           NumberField(r.ExpenseSeparateDevices));
+}
+
+static auto RecordFields(const CConsumerSPSubCategory& r)
+{
+    using QuorelRedactor::NumberField;
+    return std::make_tuple(std::cref(r.SubCategory), std::cref(r.Unit), NumberField(r.ExpenseGeneral),
+                           NumberField(r.ExpenseHour), NumberField(r.DrawDuration), std::cref(r.subDevices),
+                           std::cref(r.heldDevices));
+}
+
+static auto RecordFields(const CConsumerSPCategory& r)
+{
+    return std::tie(r.Category, r.subCategories, r.heldBack);
+}
+
 CConsumerSPRedactorDialog::CConsumerSPRedactorDialog(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -90,6 +111,7 @@ void CConsumerSPRedactorDialog::LoadRecords(const std::vector<CConsumerSPCategor
 {
     if (&records != &m_records)
         m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

@@ -50,36 +50,23 @@ double CCoolantRow::*ValueOf(int column)
     }
 }
 
-bool SameNumber(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-// Whether two sets hold the same coolants, value for value.
-bool SameCoolants(const std::set<CCoolantEntry>& a, const std::set<CCoolantEntry>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
-    {
-        if (x->coolantName != y->coolantName || x->groupId != y->groupId || x->rows.size() != y->rows.size()
-            || x->heldRows.size() != y->heldRows.size())
-            return false;
-        for (auto r = x->rows.begin(), t = y->rows.begin(); r != x->rows.end(); ++r, ++t)
-            if (r->T != t->T || !SameNumber(r->C, t->C) || !SameNumber(r->RO, t->RO) || !SameNumber(r->VZK, t->VZK))
-                return false;
-        for (size_t i = 0; i < x->heldRows.size(); ++i)
-        {
-            const CCoolantHeldRow& r = x->heldRows[i];
-            const CCoolantHeldRow& t = y->heldRows[i];
-            if (r.index != t.index || r.T != t.T || r.C != t.C || r.RO != t.RO || r.VZK != t.VZK)
-                return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
+
+// The values of a coolant compared for unsaved changes.
+auto RecordFields(const CCoolantRow& r)
+{
+    return std::tie(r.T, r.C, r.RO, r.VZK);
+}
+
+auto RecordFields(const CCoolantHeldRow& r)
+{
+    return std::tie(r.index, r.T, r.C, r.RO, r.VZK);
+}
+
+auto RecordFields(const CCoolantEntry& c)
+{
+    return std::tie(c.coolantName, c.groupId, c.rows, c.heldRows);
+}
 
 CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* parent) : QDialog(parent)
 {
@@ -110,9 +97,7 @@ void CCoolantRedactorDialog::LoadRecords(const std::set<CCoolantEntry>& records)
 {
     if (&records != &m_records)
         m_records = records;
-    // What changed is what differs from the coolants as loaded.
-    m_loaded = m_records;
-    QuorelRedactor::CompareRecords(this, [this] { return !SameCoolants(m_records, m_loaded); });
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

@@ -52,8 +52,6 @@ private:
     bool refuseUnusableRow();
 
     std::set<CCoolantEntry> m_records;
-    // The coolants as they were loaded.
-    std::set<CCoolantEntry> m_loaded;
     QuorelRedactor::CLevelTexts m_level1;
     QString m_strDuplicateTemperature;
     QString m_strDeleteRows;

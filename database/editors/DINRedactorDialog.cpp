@@ -27,6 +27,14 @@ QString CheckFlows(const CDeviceDINEntry& device, int column)
 
 } // namespace
 
+// The values of a device compared for unsaved changes.
+static auto RecordFields(const CDeviceDINEntry& r)
+{
+    using QuorelRedactor::NumberField;
+    return std::make_tuple(r.Type, NumberField(r.ExpenditureCold), NumberField(r.ExpenditureHot),
+                           NumberField(r.Pressure));
+}
+
 CDINRedactorDialog::CDINRedactorDialog(QWidget* parent)
     : QDialog(parent),
       m_level1(&CDeviceDINEntry::Type,
@@ -52,6 +60,7 @@ void CDINRedactorDialog::reject()
 void CDINRedactorDialog::LoadRecords(const std::vector<CDeviceDINEntry>& records)
 {
     m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

@@ -140,6 +140,20 @@ void CEmbrasureInputDialog::slotClickedOk()
 
 // ---------------------------------------------------------------------------
 
+// The values of an opening kind compared for unsaved changes.
+static auto RecordFields(const CEmbrasureEntry& r)
+{
+    using QuorelRedactor::NumberField;
+    return std::make_tuple(r.GetName(), r.NameParts(), NumberField(r.GetD_vozduh1()), NumberField(r.GetD_vozduh2()),
+                           NumberField(r.GetD_vozduh3()), NumberField(r.GetK_visoty()),
+                           NumberField(r.GetK_teploperedachi()));
+}
+
+static auto RecordFields(const CEmbrasureGroup& r)
+{
+    return std::tie(r.Typ_perekr, r.GetOpenings());
+}
+
 CEmbrasureRedactorDialog::CEmbrasureRedactorDialog(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -174,6 +188,7 @@ void CEmbrasureRedactorDialog::reject()
 void CEmbrasureRedactorDialog::LoadRecords(const std::vector<CEmbrasureGroup>& records)
 {
     m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

@@ -59,6 +59,18 @@ const QuorelDatabase::CNumberRange& RangeOf(int column)
 
 } // namespace
 
+// The values of a group of devices compared for unsaved changes.
+static auto RecordFields(const CHeatingDeviceEntry& r)
+{
+    return std::tie(r.id, r.height, r.depth, r.width, r.wheelbase, r.exponentUsual, r.exponentLast,
+                    r.heatFlowUsual, r.heatFlowLast, r.vendor, r.model, r.brand, r.image);
+}
+
+static auto RecordFields(const CHeatingDeviceGroup& r)
+{
+    return std::tie(r.groupId, r.groupName, r.devices, r.heldBack);
+}
+
 CHeatingDevicesRedactorDialog::CHeatingDevicesRedactorDialog(QWidget* parent)
     : QDialog(parent), m_level1(&CHeatingDeviceGroup::devices)
 {
@@ -130,6 +142,7 @@ void CHeatingDevicesRedactorDialog::reject()
 void CHeatingDevicesRedactorDialog::LoadRecords(const std::vector<CHeatingDeviceGroup>& records)
 {
     m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

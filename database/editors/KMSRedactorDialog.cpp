@@ -37,6 +37,28 @@ auto MarkName()
 
 } // namespace
 
+// The values of a category compared for unsaved changes.
+static auto RecordFields(const CKmsEntry& r)
+{
+    return std::make_tuple(QuorelRedactor::NumberField(r.DUP), std::cref(r.KMS), std::cref(r.Image),
+                           std::cref(r.Comment));
+}
+
+static auto RecordFields(const CKmsMark& r)
+{
+    return std::tie(r.Number_Mark, r.DevicesHeatingImage, r.entries, r.heldBack);
+}
+
+static auto RecordFields(const CKmsDevice& r)
+{
+    return std::tie(r.DevicesHeating, r.marks);
+}
+
+static auto RecordFields(const CKmsCategory& r)
+{
+    return std::tie(r.CategoryName, r.devices);
+}
+
 CKMSRedactorDialog::CKMSRedactorDialog(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -78,6 +100,7 @@ void CKMSRedactorDialog::LoadRecords(const std::vector<CKmsCategory>& records)
 {
     if (&records != &m_records)
         m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

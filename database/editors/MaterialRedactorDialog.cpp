@@ -14,6 +14,18 @@ auto MaterialName = [](auto& material) -> auto& { return material.GetName(); };
 
 } // namespace
 
+// The values of a group of materials compared for unsaved changes.
+static auto RecordFields(const CMaterialEntry& r)
+{
+    using QuorelRedactor::NumberField;
+    return std::make_tuple(std::cref(r.GetName()), NumberField(r.GetK1()), NumberField(r.GetK2()));
+}
+
+static auto RecordFields(const CMaterialGroup& r)
+{
+    return std::tie(r.MaterialGroup, r.GetMaterials());
+}
+
 CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -59,6 +71,7 @@ QString CMaterialRedactorDialog::NameWithDensity(const QString& name, const QStr
 void CMaterialRedactorDialog::LoadRecords(const std::vector<CMaterialGroup>& records)
 {
     m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

@@ -27,6 +27,14 @@ QString CheckDiameters(const CPipeEntry& pipe, int column)
 
 } // namespace
 
+// The values of a pipe compared for unsaved changes.
+static auto RecordFields(const CPipeEntry& r)
+{
+    using QuorelRedactor::NumberField;
+    return std::make_tuple(std::cref(r.pipeType), NumberField(r.d_outside), NumberField(r.d_inside),
+                           NumberField(r.roughness), NumberField(r.lamda));
+}
+
 CPipeRedactorDialog::CPipeRedactorDialog(QWidget* parent)
     : QDialog(parent),
       m_level1(&CPipeEntry::pipeType,
@@ -47,6 +55,7 @@ CPipeRedactorDialog::~CPipeRedactorDialog() = default;
 void CPipeRedactorDialog::LoadRecords(const std::vector<CPipeEntry>& records)
 {
     m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

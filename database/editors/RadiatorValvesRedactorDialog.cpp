@@ -22,6 +22,17 @@ enum Column
 
 } // namespace
 
+// The values of a group of valves compared for unsaved changes.
+static auto RecordFields(const CRadiatorValveEntry& r)
+{
+    return std::tie(r.id, r.koef, r.vendor, r.model, r.setupType, r.description);
+}
+
+static auto RecordFields(const CRadiatorValveGroup& r)
+{
+    return std::tie(r.groupId, r.groupName, r.valves, r.heldBack);
+}
+
 CRadiatorValvesRedactorDialog::CRadiatorValvesRedactorDialog(QWidget* parent)
     : QDialog(parent), m_level1(&CRadiatorValveGroup::valves)
 {
@@ -73,6 +84,7 @@ void CRadiatorValvesRedactorDialog::reject()
 void CRadiatorValvesRedactorDialog::LoadRecords(const std::vector<CRadiatorValveGroup>& records)
 {
     m_records = records;
+    QuorelRedactor::TrackRecords(this, m_records);
     fillFirstCombo();
 }
 

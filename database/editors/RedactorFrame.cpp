@@ -206,6 +206,7 @@ namespace
 // The mark of a cell whose typed text was refused.
 const int RefusedRole = Qt::UserRole + 81;
 const char* const ChangedProperty = "quorelEditorChanged";
+const char* const AsksBeforeDiscardProperty = "quorelAsksBeforeDiscard";
 // The id field's refused number (its reason) and the combo item shown when
 // a text was refused.
 const char* const RefusedGroupIdProperty = "quorelRefusedGroupId";
@@ -455,12 +456,17 @@ namespace
 
 const char* const RecordsCompareProperty = "quorelRecordsCompare";
 
-// How an editor tells its records from those it was loaded with.
+// How an editor tells its records from those it was loaded with (or last
+// accepted).
 class CRecordsCompare : public QObject
 {
 public:
-    CRecordsCompare(QObject* parent, std::function<bool()> changed) : QObject(parent), changed(std::move(changed)) {}
+    CRecordsCompare(QObject* parent, std::function<bool()> changed, std::function<void()> keep)
+        : QObject(parent), changed(std::move(changed)), keep(std::move(keep))
+    {
+    }
     std::function<bool()> changed;
+    std::function<void()> keep;
 };
 
 const CRecordsCompare* RecordsCompareOf(const QWidget* window)
@@ -492,24 +498,67 @@ bool HoldsTypedText(const QWidget* window)
 
 } // namespace
 
-void CompareRecords(QWidget* editor, std::function<bool()> changed)
+bool SameValue(double a, double b)
+{
+    // Every digit counts; a value not given (NaN) is the same as another.
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool SameValue(const QString& a, const QString& b)
+{
+    // A text left as it was shares its characters with the one kept: no
+    // need to read a long text through.
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool SameValue(const QStringList& a, const QStringList& b)
+{
+    return SameItems(a, b);
+}
+
+bool SameValue(const QByteArray& a, const QByteArray& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() == b.isNull() && a.userType() == b.userType() && a == b;
+}
+
+bool SameValue(const CTextValue& a, const CTextValue& b)
+{
+    if (SameValue(*a.text, *b.text))
+        return true;
+    double x = 0.0;
+    double y = 0.0;
+    return a.number && b.number && ReadDouble(a.text->trimmed(), x) && ReadDouble(b.text->trimmed(), y) && x == y;
+}
+
+void CompareRecords(QWidget* editor, std::function<bool()> changed, std::function<void()> keep)
 {
     QWidget* window = editor ? editor->window() : nullptr;
     if (!window)
         return;
     delete RecordsCompareOf(window);
-    auto* compare = new CRecordsCompare(window, std::move(changed));
+    auto* compare = new CRecordsCompare(window, std::move(changed), std::move(keep));
     window->setProperty(RecordsCompareProperty, QVariant::fromValue<QObject*>(compare));
     window->setProperty(ChangedProperty, false);
+    // Said to whatever drives every window (as a record dialog says it by
+    // its class): this one asks before its changes go.
+    window->setProperty(AsksBeforeDiscardProperty, true);
+    // OK saves the records: they are then the ones compared with.
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        QObject::connect(dialog, &QDialog::accepted, compare, [compare] { compare->keep(); });
 }
 
 void MarkChanged(QWidget* editor)
 {
     QWidget* window = editor ? editor->window() : nullptr;
-    if (!window)
+    // An editor that compares its records finds its changes when asked.
+    if (!window || RecordsCompareOf(window))
         return;
-    const CRecordsCompare* compare = RecordsCompareOf(window);
-    window->setProperty(ChangedProperty, compare ? compare->changed() || HoldsTypedText(window) : true);
+    window->setProperty(ChangedProperty, true);
 }
 
 bool HasChanges(const QWidget* editor)
@@ -534,14 +583,6 @@ bool MayDiscardChanges(QDialog* editor)
 
 namespace
 {
-
-// Whether the cell's typed text is being committed and gives the number the
-// cell's value holds in force.
-bool SameAsInForce(const QTableWidget* table, int row, int column, double number)
-{
-    const QuorelModuleSkeleton::CFieldValue* inForce = EditedCellValue(table->model(), row, column);
-    return inForce && inForce->IsGiven() && inForce->Value() == number;
-}
 
 // Reads a cell with read (ReadDouble or ReadInt); notNumber: the message for
 // a text that read refuses.
@@ -570,9 +611,7 @@ bool ReadCellInRange(QWidget* parent, QTableWidget* table, int row, int column,
     }
     ClearCellRefusal(table, row, column);
     value = number;
-    // The value in force typed again changes nothing.
-    if (!SameAsInForce(table, row, column, double(number)))
-        MarkChanged(parent);
+    MarkChanged(parent);
     return true;
 }
 
@@ -604,9 +643,7 @@ bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int colum
         }
         ClearCellRefusal(table, row, column);
         value.clear();
-        const QuorelModuleSkeleton::CFieldValue* inForce = EditedCellValue(table->model(), row, column);
-        if (!inForce || inForce->IsGiven())
-            MarkChanged(parent);
+        MarkChanged(parent);
         return true;
     }
     double number = 0.0;

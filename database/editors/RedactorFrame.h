@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseSql.h"
+#include "HeldBackRecords.h"
 #include "MessageTable.h"
 
 #include <QByteArray>
@@ -8,9 +9,15 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace QuorelModuleSkeleton
 {
@@ -170,17 +177,126 @@ bool RefuseStoredText(QWidget* parent, QTableWidget* table, int row, int column,
 // OK's refusal of a cell for a check of the editor's own, as above.
 bool RefuseStoredCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason);
 
-// Unsaved changes. The editor is marked changed whenever its records
-// change; Cancel, Escape or closing the window then asks before the changes
-// are thrown away. True when the editor may close.
+// Unsaved changes: what the records as they stand hold that the table as
+// it was loaded (or last accepted) does not, or typed text the editor
+// shows and would throw away (a refused text kept marked, a type number
+// being typed). Cancel, Escape or closing the window then asks before the
+// changes go. Every editor tracks its records (TrackRecords, below) when it
+// loads them, so an edit refused, a value typed as it was, or a row added
+// and removed again leaves nothing to ask about. MarkChanged is said
+// wherever the records change: for a tracked editor the comparison decides.
 void MarkChanged(QWidget* editor);
 QUOREL_DATABASE_EXPORT bool HasChanges(const QWidget* editor);
-// An editor that can tell its records from those it was loaded with gives
-// changed (true when they differ): its changes are then what differs, so
-// an edit refused, or a value typed as it was, leaves nothing to ask about.
-// Called when the editor loads its records.
-void CompareRecords(QWidget* editor, std::function<bool()> changed);
+// The comparison of an editor: changed tells whether the records differ
+// from those kept as loaded; keep makes the records as they stand the ones
+// kept (done when the editor is accepted, i.e. its records saved).
+void CompareRecords(QWidget* editor, std::function<bool()> changed, std::function<void()> keep);
 bool MayDiscardChanges(QDialog* editor);
+
+// Records compared value by value (SameValue): numbers with every digit
+// they have (a value not given is the same as a value not given), texts as
+// texts, pictures byte for byte, lists item by item in their order. A
+// record type names its values with a function RecordFields(const Record&)
+// in its own namespace, returning what SameValue compares (a tuple of its
+// members, std::tie, or of the values its getters give); a number kept as
+// text is named NumberField(text), compared as a number when both texts
+// are numbers ("1.50" is "1.5"), a text as TextField(text).
+struct CTextValue
+{
+    const QString* text;
+    bool number;
+};
+inline CTextValue NumberField(const QString& text) { return {&text, true}; }
+inline CTextValue TextField(const QString& text) { return {&text, false}; }
+
+bool SameValue(double a, double b);
+inline bool SameValue(int a, int b) { return a == b; }
+bool SameValue(const QString& a, const QString& b);
+bool SameValue(const QStringList& a, const QStringList& b);
+bool SameValue(const QByteArray& a, const QByteArray& b);
+bool SameValue(const QVariant& a, const QVariant& b);
+bool SameValue(const CTextValue& a, const CTextValue& b);
+template <class T>
+bool SameValue(const std::vector<T>& a, const std::vector<T>& b);
+template <class T, class Less>
+bool SameValue(const std::set<T, Less>& a, const std::set<T, Less>& b);
+template <class T>
+bool SameValue(const QuorelDatabase::CHeldBack<T>& a, const QuorelDatabase::CHeldBack<T>& b);
+template <class... T>
+bool SameValue(const std::tuple<T...>& a, const std::tuple<T...>& b);
+template <class Record>
+auto SameValue(const Record& a, const Record& b) -> decltype(RecordFields(a), bool());
+
+template <class Items>
+bool SameItems(const Items& a, const Items& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+        if (!SameValue(*x, *y))
+            return false;
+    return true;
+}
+
+template <class T>
+bool SameValue(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return SameItems(a, b);
+}
+
+template <class T, class Less>
+bool SameValue(const std::set<T, Less>& a, const std::set<T, Less>& b)
+{
+    return SameItems(a, b);
+}
+
+template <class T>
+bool SameValue(const QuorelDatabase::CHeldBack<T>& a, const QuorelDatabase::CHeldBack<T>& b)
+{
+    return a.index == b.index && SameValue(a.item, b.item);
+}
+
+template <class Tuple, size_t... I>
+bool SameTuple(const Tuple& a, const Tuple& b, std::index_sequence<I...>)
+{
+    bool same = true;
+    // Left to right, stopping at the first difference.
+    (void)std::initializer_list<int>{(same = same && SameValue(std::get<I>(a), std::get<I>(b)), 0)...};
+    return same;
+}
+
+template <class... T>
+bool SameValue(const std::tuple<T...>& a, const std::tuple<T...>& b)
+{
+    return SameTuple(a, b, std::index_sequence_for<T...>());
+}
+
+template <class Record>
+auto SameValue(const Record& a, const Record& b) -> decltype(RecordFields(a), bool())
+{
+    return SameValue(RecordFields(a), RecordFields(b));
+}
+
+// The editor's records are tracked from now on: the editor is changed
+// while the records as they stand (standing) differ from those loaded, and
+// after OK (the records saved) what they hold then is what is compared
+// with. Called when the editor loads its records.
+template <class Records>
+void TrackRecords(QWidget* editor, const Records& loaded, std::function<Records()> standing)
+{
+    auto kept = std::make_shared<Records>(loaded);
+    CompareRecords(
+        editor, [kept, standing] { return !SameValue(standing(), *kept); }, [kept, standing] { *kept = standing(); });
+}
+
+// The same for an editor whose records stand in a member of its own (that
+// stays where it is).
+template <class Records>
+void TrackRecords(QWidget* editor, const Records& records)
+{
+    const Records* current = &records;
+    TrackRecords<Records>(editor, records, [current] { return *current; });
+}
 
 // The record table acts on what the user selected: a click on a row header
 // selects that row (Ctrl and Shift add rows), and Enter commits the cell

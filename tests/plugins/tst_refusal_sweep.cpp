@@ -227,9 +227,11 @@ public:
         if (!m_changed.contains(dialog) || !dialog->isVisible()
             || QuorelModuleSkeleton::InputState(dialog) == m_openedState.value(dialog))
             return;
-        // The climate viewer asks on its own whether its records changed.
+        // The climate viewer and the reference editors ask on their own
+        // whether their records changed.
         if (!dialog->inherits("QuorelModuleSkeleton::CRecordDialog")
-            && !dialog->inherits("QuorelClimateDatabase::CClimateDatabaseViewer"))
+            && !dialog->inherits("QuorelClimateDatabase::CClimateDatabaseViewer")
+            && !dialog->property("quorelAsksBeforeDiscard").toBool())
         {
             qInfo("not asked: %s (no record dialog)", qPrintable(place));
             return;

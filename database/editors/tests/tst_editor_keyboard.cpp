@@ -5,6 +5,7 @@
 // another type has is refused; choosing another entry while a refused text
 // is shown asks first.
 #include "EditorCaseSupport.h"
+#include "EditorKeys.h"
 
 #include "ChemicalResistanceRedactorDialog.h"
 #include "ConnectionNodesRedactorDialog.h"
@@ -36,53 +37,6 @@ using QuorelRadiatorValvesDatabase::CRadiatorValvesRedactorDialog;
 
 namespace
 {
-
-// Types a text key by key into whatever has the keyboard, as the user does:
-// each key goes to the focus widget of the moment (a key that opens a
-// cell's editor leaves the next ones to it).
-void TypeKeys(const QString& text)
-{
-    for (const QChar c : text)
-    {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY2(target, "nothing has the keyboard");
-        // The key of an ASCII character is its upper-case code (Key_Space,
-        // Key_2, Key_A); other letters are told by their text alone.
-        const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
-    }
-}
-
-void PressEnter()
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY2(target, "nothing has the keyboard");
-    QTest::keyClick(target, Qt::Key_Return);
-}
-
-bool ShowActive(QDialog* editor)
-{
-    editor->show();
-    editor->activateWindow();
-    return QTest::qWaitForWindowActive(editor);
-}
-
-// A modal dialog closed, the window system makes the editor active again
-// (the offscreen platform leaves that to the test); the keyboard goes back
-// to the widget of the editor that had it last.
-bool Reactivate(QDialog* editor)
-{
-    QTest::qWait(20);
-    editor->activateWindow();
-    return QTest::qWaitForWindowActive(editor);
-}
-
-// The fixture's records of a database, for an editor shown on its own.
-CEditorFixture& Fixture()
-{
-    static CEditorFixture fixture;
-    return fixture;
-}
 
 struct CRowCase
 {

@@ -5,6 +5,7 @@
 // force, the record keeps it, and OK takes the editor's records as they are
 // (the refused text is not said again, nor stored).
 #include "EditorCaseSupport.h"
+#include "EditorKeys.h"
 
 #include "CoolantRedactorDialog.h"
 #include "HeatingDevicesRedactorDialog.h"
@@ -23,65 +24,6 @@ using QuorelPipeDatabase::CPipeRedactorDialog;
 
 namespace
 {
-
-// Each key goes to the widget that has the keyboard at that moment (the
-// first key typed on a cell opens its editor, which takes the rest).
-void TypeKeys(const QString& text)
-{
-    for (const QChar c : text)
-    {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY2(target, "nothing has the keyboard");
-        const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
-    }
-}
-
-void PressEnter()
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY2(target, "nothing has the keyboard");
-    QTest::keyClick(target, Qt::Key_Return);
-}
-
-bool ShowActive(QDialog* editor)
-{
-    editor->show();
-    editor->activateWindow();
-    return QTest::qWaitForWindowActive(editor);
-}
-
-bool Reactivate(QDialog* editor)
-{
-    QTest::qWait(20);
-    editor->activateWindow();
-    return QTest::qWaitForWindowActive(editor);
-}
-
-CEditorFixture& Fixture()
-{
-    static CEditorFixture fixture;
-    return fixture;
-}
-
-// Types a text into a cell, key by key, and Enter.
-void TypeIntoCellByKeys(QDialog* editor, QTableWidget* table, int row, int column, const QString& text)
-{
-    QVERIFY(Reactivate(editor));
-    // The cell's editor opened on its text, which the keys then replace.
-    table->setCurrentCell(row, column);
-    table->setFocus();
-    table->editItem(table->item(row, column));
-    QWidget* cellEditor = QApplication::focusWidget();
-    QVERIFY(cellEditor && cellEditor != table && table->isAncestorOf(cellEditor));
-    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(cellEditor, Qt::Key_Delete);
-    TypeKeys(text);
-    PressEnter();
-    // The cell editor commits once the key is handled.
-    QTest::qWait(20);
-}
 
 // One number column of an editor: how the editor is made and shown, the
 // cell typed into and the record's value of that cell.
@@ -149,11 +91,6 @@ std::map<QString, CColumnCase>& ColumnCases()
     return cases;
 }
 
-QString HeaderOf(const QTableWidget* table, int column)
-{
-    const QTableWidgetItem* header = table->horizontalHeaderItem(column);
-    return header ? header->text() : QString();
-}
 
 } // namespace
 
