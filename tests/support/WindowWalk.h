@@ -140,7 +140,9 @@ public:
         m_timer.setInterval(5);
         connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
         m_timer.start();
+        Walks().append(this);
     }
+    ~CWindowWalk() override { Walks().removeOne(this); }
 
     // Where the next dialogs come from, for the failure lines.
     void SetPlace(const QString& place)
@@ -271,8 +273,20 @@ protected:
     QString m_place;
 
 private:
+    // The walks alive, the newest last. Only the newest takes up dialogs: a
+    // walk kept for its findings while the next one runs would otherwise
+    // answer the next one's dialogs as well, in whatever order their timers
+    // happen to fire.
+    static QList<CWindowWalk*>& Walks()
+    {
+        static QList<CWindowWalk*> walks;
+        return walks;
+    }
+
     void Poll()
     {
+        if (Walks().isEmpty() || Walks().last() != this)
+            return;
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible() || m_handling.contains(dialog))
             return;
