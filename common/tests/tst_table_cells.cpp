@@ -68,7 +68,7 @@ private slots:
             QCOMPARE(widgets[i].isNull(), i >= first && i < first + count);
         for (int i = 0; i < 4 && i < left; ++i)
             QCOMPARE(table.cellWidget(i, i), widgets[i].data());
-        QVERIFY(inPlace->Reserve());
+        QUOREL_RESERVE_PLACE(inPlace);
 
         // Typed twice over: every editor is closed when its edit ends.
         for (int pass = 0; pass < 2; ++pass)

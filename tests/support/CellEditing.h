@@ -50,6 +50,25 @@ inline bool TypeIntoCell(QTableWidget* table, int row, int column, const QString
     return true;
 }
 
+// Whether the allocator hands a freed block of a line edit's size out
+// again. A sanitizer build keeps freed memory in quarantine, so no editor can
+// be made where a removed widget was.
+inline bool AllocatorReusesFreedBlocks()
+{
+    void* freed = ::operator new(sizeof(QLineEdit));
+    ::operator delete(freed);
+    std::vector<void*> taken;
+    bool reused = false;
+    for (int i = 0; i < 64 && !reused; ++i)
+    {
+        taken.push_back(::operator new(sizeof(QLineEdit)));
+        reused = taken.back() == freed;
+    }
+    for (void* block : taken)
+        ::operator delete(block);
+    return reused;
+}
+
 // A cell delegate whose first editor is made in the memory a removed cell
 // widget left (taken back from the allocator, which hands out freed blocks
 // of one size again): the editor then has the widget's address, as an
@@ -124,3 +143,18 @@ private:
 };
 
 } // namespace QuorelTest
+
+// Takes the place of the removed widgets back for the first editor (see
+// CEditorInPlace::Reserve); skips the test where the allocator never hands
+// a freed block out again, which is the only reason it may find no place.
+#define QUOREL_RESERVE_PLACE(inPlace)                                                                   \
+    do                                                                                                  \
+    {                                                                                                   \
+        if (!(inPlace)->Reserve())                                                                      \
+        {                                                                                               \
+            if (!QuorelTest::AllocatorReusesFreedBlocks())                                              \
+                QSKIP("the allocator keeps freed blocks (a sanitizer build): no editor can be made "     \
+                      "where a removed widget was");                                                    \
+            QFAIL("no place of a removed widget was free for the first editor");                        \
+        }                                                                                               \
+    } while (false)

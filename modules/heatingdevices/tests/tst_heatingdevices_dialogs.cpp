@@ -2381,7 +2381,7 @@ private slots:
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{m_module->GetMessage()->GetText(13)});
             // Taken back before the next box's event loop hands it out.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY(inPlace->Reserve());
+            QUOREL_RESERVE_PLACE(inPlace);
             QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::Yes);
             TypeInField(dialog->Form()->widgetKolPrib, QStringLiteral("2"));
         }
@@ -2389,7 +2389,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QWidget>& widget : gone)
             QVERIFY(!widget);
-        QVERIFY(inPlace->Reserve());
+        QUOREL_RESERVE_PLACE(inPlace);
         // Typed twice over: every editor made after the widgets went is
         // closed when its edit ends.
         for (int pass = 0; pass < 2; ++pass)

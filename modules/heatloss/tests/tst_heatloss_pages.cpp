@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!gone);
-        QVERIFY(inPlace->Reserve());
+        QUOREL_RESERVE_PLACE(inPlace);
         // Typed twice over: every editor made after the selectors went is
         // closed when its edit ends.
         for (int pass = 0; pass < 2; ++pass)

@@ -585,6 +585,7 @@ private slots:
         QPointer<QWidget> gone(box);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!gone);
+        QUOREL_RESERVE_PLACE(inPlace);
         // Typed twice over: every editor made after the boxes went is
         // closed when its edit ends.
         for (int column : {2, 3, 1, 2, 3, 1})
