@@ -306,6 +306,18 @@ public:
     {
         connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { Changed(item); });
         table->installEventFilter(this);
+        // A bound cell stays with its row and column as rows and columns
+        // come and go; one whose row or column goes is bound no more, so a
+        // text set where it stood never reaches its value.
+        const QAbstractItemModel* model = table->model();
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex&, int first, int last) { Shift(true, first, last, false); });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { Shift(true, first, last, true); });
+        connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+                [this](const QModelIndex&, int first, int last) { Shift(false, first, last, false); });
+        connect(model, &QAbstractItemModel::columnsInserted, this,
+                [this](const QModelIndex&, int first, int last) { Shift(false, first, last, true); });
     }
 
     void BindCell(CFieldValue* value, int row, int column)
@@ -370,6 +382,26 @@ private:
         }
         if (item->text() != value->Text())
             item->setText(value->Text());
+    }
+
+    // Rows (or columns) first to last inserted or about to be removed.
+    void Shift(bool rows, int first, int last, bool inserted)
+    {
+        const int count = last - first + 1;
+        std::map<std::pair<int, int>, QPointer<CFieldValue>> shifted;
+        for (const auto& cell : m_cells)
+        {
+            std::pair<int, int> at = cell.first;
+            int& place = rows ? at.first : at.second;
+            if (place >= first)
+            {
+                if (!inserted && place <= last)
+                    continue;
+                place += inserted ? count : -count;
+            }
+            shifted[at] = cell.second;
+        }
+        m_cells.swap(shifted);
     }
 
     void Changed(QTableWidgetItem* item)

@@ -503,6 +503,54 @@ private slots:
         QCOMPARE(committed.count(), 1);
     }
 
+    // A bound cell goes with its row and column as rows and columns come
+    // and go; a cell whose row went is bound no more, so a text set where it
+    // stood (a table refilled with other records) never reaches its value.
+    void cellFollowsItsRow_data()
+    {
+        QTest::addColumn<bool>("rows");
+        QTest::newRow("rows") << true;
+        QTest::newRow("columns") << false;
+    }
+
+    void cellFollowsItsRow()
+    {
+        QFETCH(bool, rows);
+        QTableWidget table(4, 4);
+        CFieldValue first(kFields.Field("Count"));
+        CFieldValue second(kFields.Field("Count"));
+        first.SetValue(4);
+        second.SetValue(6);
+        const auto at = [rows](int place) { return rows ? std::make_pair(place, 1) : std::make_pair(1, place); };
+        first.BindCell(&table, at(1).first, at(1).second);
+        second.BindCell(&table, at(2).first, at(2).second);
+        QSignalSpy committed(&second, &CFieldValue::Committed);
+
+        // One inserted before both: they move down (right) by one.
+        rows ? table.insertRow(0) : table.insertColumn(0);
+        QCOMPARE(QuorelModuleSkeleton::FieldValueOfCell(&table, at(2).first, at(2).second), &first);
+        QCOMPARE(QuorelModuleSkeleton::FieldValueOfCell(&table, at(3).first, at(3).second), &second);
+        QVERIFY(!QuorelModuleSkeleton::FieldValueOfCell(&table, at(1).first, at(1).second));
+        table.item(at(3).first, at(3).second)->setText(QStringLiteral("7"));
+        QCOMPARE(second.Value(), 7.0);
+        QCOMPARE(committed.count(), 1);
+
+        // The first one's row (column) removed: the second moves up to its
+        // place; the first is bound nowhere.
+        rows ? table.removeRow(2) : table.removeColumn(2);
+        QCOMPARE(QuorelModuleSkeleton::FieldValueOfCell(&table, at(2).first, at(2).second), &second);
+        QVERIFY(!QuorelModuleSkeleton::FieldValueOfCell(&table, at(3).first, at(3).second));
+        // Refilled: a text set where the removed ones stood reaches no value.
+        while (rows ? table.rowCount() > 0 : table.columnCount() > 0)
+            rows ? table.removeRow(0) : table.removeColumn(0);
+        rows ? table.setRowCount(4) : table.setColumnCount(4);
+        for (int place = 0; place < 4; ++place)
+            table.setItem(at(place).first, at(place).second, new QTableWidgetItem(QStringLiteral("9")));
+        QCOMPARE(first.Value(), 4.0);
+        QCOMPARE(second.Value(), 7.0);
+        QCOMPARE(committed.count(), 1);
+    }
+
     // A typed box is a view too: a stored value with more digits than the
     // box keeps is kept untouched, and a typed one committed.
     void boxViews()

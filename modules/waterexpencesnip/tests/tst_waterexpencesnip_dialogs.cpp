@@ -536,6 +536,34 @@ private slots:
     // the test does not hang on when the allocator hands it out again.
     // Loss = Ø x 0.036738 x L x (1 - insulation) x (55 - t), all typed 12.5:
     // 12.5 x 0.036738 x 12.5 x 42.5 = 243.9633 W.
+    // Another section shown in the same dialog keeps its runs as given: the
+    // cells of the runs shown before are bound no more once their rows go,
+    // so the new rows' texts never reach the old runs' values (which would
+    // write run 5's length into run 2 here).
+    void anotherSectionKeepsItsRuns()
+    {
+        SnipSection first(QStringLiteral("1"));
+        first.ViewCirculation = CirculationNotInRisers();
+        first.Circulations.insert(Run(1, 10, 25, 20));
+        first.Circulations.insert(Run(2, 20, 32, 25));
+        auto dialog = Dialog(first);
+        SnipSection other(QStringLiteral("2"));
+        other.ViewCirculation = CirculationNotInRisers();
+        other.Circulations.insert(Run(2, 30, 40, 30));
+        other.Circulations.insert(Run(5, 50, 50, 35));
+        dialog->LoadSection(other);
+        const SnipSection shown = dialog->GetSection();
+        QCOMPARE(shown.Circulations.size(), std::size_t(2));
+        for (const SectionCirculation& given : other.Circulations)
+        {
+            const auto found = shown.Circulations.find(given);
+            QVERIFY(found != shown.Circulations.end());
+            QCOMPARE(found->Length, given.Length);
+            QCOMPARE(found->DiameterExternal, given.DiameterExternal);
+            QCOMPARE(found->Temp, given.Temp);
+        }
+    }
+
     void runCellsTakeTypedValuesAfterRowsRemoved_data()
     {
         QTest::addColumn<QString>("removal");
