@@ -194,4 +194,10 @@ void BindToolFields(QDialog* tool, QuorelModuleSkeleton::CFieldValues& values,
     }
 }
 
+void ReleaseToolFields(const std::vector<QLineEdit*>& edits)
+{
+    for (QLineEdit* edit : edits)
+        edit->blockSignals(true);
+}
+
 } // namespace Quorel

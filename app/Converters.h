@@ -82,4 +82,9 @@ void BindToolFields(QDialog* tool, QuorelModuleSkeleton::CFieldValues& values,
                     const std::function<void(const QLineEdit* typing)>& show,
                     const std::function<void(QLineEdit* edit)>& committed = nullptr);
 
+// Called first in a tool's destructor: the window hiding as it goes takes
+// the focus from its field, and the edit that ends then must reach neither
+// the value nor the tool, whose own part is already gone.
+void ReleaseToolFields(const std::vector<QLineEdit*>& edits);
+
 } // namespace Quorel

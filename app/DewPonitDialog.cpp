@@ -36,6 +36,11 @@ DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent), m_values(this
                    [this](const QLineEdit* typing) { ShowDewPoint(typing); });
 }
 
+DewPonitDialog::~DewPonitDialog()
+{
+    ReleaseToolFields({lineEdit_1, lineEdit_2});
+}
+
 void DewPonitDialog::ShowDewPoint(const QLineEdit* typing)
 {
     double temperature = 0.0;

@@ -17,6 +17,7 @@ class DewPonitDialog : public QDialog, public Ui_DewPonitDialog
 
 public:
     explicit DewPonitDialog(QWidget* parent = nullptr);
+    ~DewPonitDialog() override;
 
 private:
     // Shows the dew point of the values in force, or, while typing is being

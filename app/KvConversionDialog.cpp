@@ -45,6 +45,11 @@ KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent), m_val
         });
 }
 
+KvConversionDialog::~KvConversionDialog()
+{
+    ReleaseToolFields({lineEdit_1, lineEdit_2, lineEdit_3});
+}
+
 void KvConversionDialog::ShowConversion(const QLineEdit* typing)
 {
     // The field converted from: the one being typed in with another value,

@@ -19,6 +19,7 @@ class KvConversionDialog : public QDialog, public Ui_KvConversionDialog
 
 public:
     explicit KvConversionDialog(QWidget* parent = nullptr);
+    ~KvConversionDialog() override;
 
 private:
     // Shows the conversion of the values in force, or, while typing is

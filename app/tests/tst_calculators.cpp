@@ -316,6 +316,35 @@ private slots:
         VerifyValuesAsShown(dialog.get());
     }
 
+    // A tool closed while a field holds a text it would refuse goes without
+    // a word: the edit that ends as the window goes reaches neither the
+    // value nor the tool (whose own part is gone by then: the sanitizer
+    // build reports the call if it does).
+    void toolClosedWhileTyping_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<int>("field");
+        QTest::newRow("kv: diameter") << QStringLiteral("kv") << 1;
+        QTest::newRow("kv: Kv") << QStringLiteral("kv") << 2;
+        QTest::newRow("kv: zeta") << QStringLiteral("kv") << 3;
+        QTest::newRow("dew point: air temperature") << QStringLiteral("dew") << 1;
+        QTest::newRow("dew point: humidity") << QStringLiteral("dew") << 2;
+    }
+
+    void toolClosedWhileTyping()
+    {
+        QFETCH(QString, tool);
+        QFETCH(int, field);
+        std::unique_ptr<QDialog> dialog = OpenTool(tool);
+        QVERIFY(dialog);
+        QLineEdit* edit = Field(dialog.get(), field);
+        TypeOver(edit, QStringLiteral("abc"));
+        QVERIFY(edit->hasFocus());
+        dialog.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
     // Results follow the text as it is typed while the field takes it; a
     // text it would refuse shows the results of the values in force; the
     // values change when the edit ends.
