@@ -77,9 +77,36 @@ QString FieldValueText(double value, int decimals)
             return trimmed;
         }
     }
-    // The shortest text that reads back as the value (1.961938395134393,
-    // not 1.9619383951343929).
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return GivenText(value);
+}
+
+QString GivenText(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // At most 15 significant digits: every decimal a user can type reads
+    // back through them, and the noise a double carries beyond them
+    // (0.09882100000000002) is not shown. Fixed notation, no tail of zeros.
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(14 - magnitude, 0, 340);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.')))
+    {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+QString ResultText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
 }
 
 QString FieldTextMessage(const CFieldSpec& spec, const QString& text, double& value, bool* given)
@@ -140,6 +167,7 @@ protected:
             return;
         value->m_value = number;
         value->m_given = true;
+        value->m_calculated = false;
         value->ShowInViews();
         emit value->Committed(number);
     }
@@ -442,6 +470,20 @@ void CFieldValue::SetValue(double value)
     }
     m_value = value;
     m_given = true;
+    m_calculated = false;
+    ShowInViews();
+}
+
+void CFieldValue::SetCalculated(double value)
+{
+    if (!std::isfinite(value))
+    {
+        SetNotGiven();
+        return;
+    }
+    m_value = value;
+    m_given = true;
+    m_calculated = true;
     ShowInViews();
 }
 
@@ -465,7 +507,11 @@ bool CFieldValue::Changed() const
 
 QString CFieldValue::Text() const
 {
-    return m_given ? FieldValueText(m_value, m_spec.range.whole ? 0 : m_spec.decimals) : QString();
+    if (!m_given)
+        return QString();
+    if (m_calculated)
+        return m_spec.range.whole ? FieldValueText(m_value, 0) : ResultText(m_value);
+    return FieldValueText(m_value, m_spec.range.whole ? 0 : m_spec.decimals);
 }
 
 void CFieldValue::Bind(QLineEdit* edit)
@@ -590,6 +636,8 @@ bool CFieldValue::EndEdit(QWidget* view, const QString& text, bool showRefusal)
         const bool changed = given != m_given || (given && number != m_value);
         m_given = given;
         m_value = given ? number : 0.0;
+        if (changed)
+            m_calculated = false;
         ShowInViews();
         if (changed)
             emit Committed(m_value);

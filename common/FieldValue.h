@@ -52,9 +52,21 @@ private:
 };
 
 // How a number is shown in a view of a field: with the digits it has up to
-// the field's decimals, and every further digit a stored value has (123.456
-// in a field of two decimals), never a tail of zeros; empty for no value.
+// the field's decimals, and every further digit a value the user gave has
+// (123.456 in a field of two decimals), never a tail of zeros, never the
+// binary noise of its double (at most 15 significant digits: 0.098821 for
+// 0.09882100000000002); empty for no value.
 QUOREL_COMMON_EXPORT QString FieldValueText(double value, int decimals);
+// The two ways a designer reads a value, wherever it is shown (dialogs,
+// pages, tables, reports):
+// - given (typed, or stored as typed): the digits it was given, at most 15
+//   significant, no exponent, no tail of zeros (12.3456, 0.098821);
+// - calculated by the program: as results are shown, at most three
+//   decimals, a value below 1 with up to four significant digits, no tail
+//   of zeros (0.06052, 1.962, 24.3).
+// Both give an empty text for a value that is no finite number.
+QUOREL_COMMON_EXPORT QString GivenText(double value);
+QUOREL_COMMON_EXPORT QString ResultText(double value);
 
 // The message a text typed into a field gets (empty: taken), and the number
 // (left alone when refused); an empty text of an optional field is taken as
@@ -95,7 +107,13 @@ public:
 
     // The program's value (read from the record): every view shows it; not
     // a commit, so nothing recalculates and nothing counts as changed.
+    // SetValue shows a value given by the user (stored as typed) with the
+    // digits it was given; SetCalculated one the program calculated (a flow
+    // that follows a typed heat flux) as results are shown. The value keeps
+    // every digit either way; a commit makes it given.
     void SetValue(double value);
+    void SetCalculated(double value);
+    bool IsCalculated() const { return m_given && m_calculated; }
     void SetNotGiven();
     // The value the record was shown with: Changed() compares to it.
     void MarkUnchanged();
@@ -145,6 +163,7 @@ private:
     std::function<QString(double)> m_check;
     double m_value = 0.0;
     bool m_given = false;
+    bool m_calculated = false;
     double m_unchangedValue = 0.0;
     bool m_unchangedGiven = false;
     std::vector<QObject*> m_views;

@@ -97,8 +97,14 @@ private slots:
         QTest::newRow("start temperature") << 87.456 << 2 << QStringLiteral("87.456");
         QTest::newRow("negative") << -3.5 << 2 << QStringLiteral("-3.5");
         QTest::newRow("small") << 0.01136 << 5 << QStringLiteral("0.01136");
-        // More digits than twelve decimals hold: the shortest that reads back.
-        QTest::newRow("worked out") << 1.961938395134393 << 2 << QStringLiteral("1.961938395134393");
+        // The binary noise of a double is no digit the user gave: 0.098821
+        // typed, stored as 0.09882100000000002 by a sum, shows as typed.
+        QTest::newRow("binary noise") << 0.09882100000000002 << 4 << QStringLiteral("0.098821");
+        QTest::newRow("noise above one") << 24.300000000000004 << 2 << QStringLiteral("24.3");
+        // Fifteen significant digits at most, no exponent.
+        QTest::newRow("sixteen digits") << 1.961938395134393 << 2 << QStringLiteral("1.96193839513439");
+        QTest::newRow("large") << 123456789.125 << 2 << QStringLiteral("123456789.125");
+        QTest::newRow("tiny") << 0.000012345 << 2 << QStringLiteral("0.000012345");
     }
     void shownText()
     {
@@ -106,7 +112,65 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         QCOMPARE(QuorelModuleSkeleton::FieldValueText(value, decimals), text);
-        QCOMPARE(QuorelModuleSkeleton::FieldValueText(value, decimals).toDouble(), value);
+        QCOMPARE(QuorelModuleSkeleton::GivenText(value), text);
+    }
+
+    // A calculated value shows as results do: three decimals at most, four
+    // significant digits below 1, no tail of zeros.
+    void resultText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("volume flow") << 0.06051637776953191 << QStringLiteral("0.06052");
+        QTest::newRow("mass flow") << 0.05980288967562913 << QStringLiteral("0.0598");
+        QTest::newRow("snowfall wind 3.2 / 3") << 3.2 / 3.0 << QStringLiteral("1.067");
+        QTest::newRow("door k") << 0.8207547169811319 << QStringLiteral("0.8208");
+        QTest::newRow("opening k") << 1.961938395134393 << QStringLiteral("1.962");
+        QTest::newRow("pipe length") << 24.300155520995336 << QStringLiteral("24.3");
+        QTest::newRow("start temperature") << 89.5815795801538 << QStringLiteral("89.582");
+        QTest::newRow("whole") << 160.0 << QStringLiteral("160");
+        QTest::newRow("negative") << -28242.4 << QStringLiteral("-28242.4");
+    }
+    void resultText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QuorelModuleSkeleton::ResultText(value), text);
+    }
+
+    // A value the program calculated shows as a result in its views and
+    // keeps every digit; a commit makes it a given value again.
+    void calculatedValueShowsAsResult()
+    {
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        auto* other = new QLineEdit(&window);
+        QuorelModuleSkeleton::CFieldSpec spec{"Flow", "Объемный", {0.0, 1e6}, 4, false};
+        QuorelModuleSkeleton::CFieldValue value(spec);
+        value.Bind(edit);
+        value.SetCalculated(0.06051637776953191);
+        QCOMPARE(edit->text(), QStringLiteral("0.06052"));
+        QCOMPARE(value.Value(), 0.06051637776953191);
+        QVERIFY(value.IsCalculated());
+        int commits = 0;
+        QObject::connect(&value, &QuorelModuleSkeleton::CFieldValue::Committed, [&] { ++commits; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Passing through the field untouched keeps every digit.
+        edit->setFocus();
+        QApplication::processEvents();
+        other->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(commits, 0);
+        QCOMPARE(value.Value(), 0.06051637776953191);
+        // Typed, it is the user's value and shows as typed.
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("0.0612345"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(commits, 1);
+        QVERIFY(!value.IsCalculated());
+        QCOMPARE(edit->text(), QStringLiteral("0.0612345"));
     }
 
     // What an ended edit does to the value, the view and the record.
