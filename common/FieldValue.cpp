@@ -255,11 +255,13 @@ public:
         }
         else if (auto* count = qobject_cast<QSpinBox*>(box))
             count->setRange(BoxCount(spec.range.minimum), BoxCount(spec.range.maximum));
+        // A typed box ends its edits through its value object itself.
         if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(box))
             typed->SayRefusals(TitleOf(value), spec.Caption());
         else if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(box))
             typed->SayRefusals(TitleOf(value), spec.Caption());
-        connect(box, &QAbstractSpinBox::editingFinished, this, [this] { Finish(); });
+        else
+            connect(box, &QAbstractSpinBox::editingFinished, this, [this] { Finish(); });
     }
 
     void Show() override
@@ -280,9 +282,9 @@ public:
         else if (auto* count = qobject_cast<QSpinBox*>(m_box))
             count->setRange(BoxCount(lowest), BoxCount(highest));
         if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(m_box))
-            typed->SetStoredValue(value);
+            typed->ShowValueInForce();
         else if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(m_box))
-            typed->SetStoredValue(BoxCount(value));
+            typed->ShowValueInForce();
         else if (auto* real = qobject_cast<QDoubleSpinBox*>(m_box))
             real->setValue(value);
         else if (auto* count = qobject_cast<QSpinBox*>(m_box))
@@ -293,29 +295,19 @@ public:
     {
         if (!m_value)
             return true;
-        // The box refuses what it cannot hold itself; what it holds now is
-        // taken unless it still shows the value given untouched.
-        double number = m_value->Value();
+        // A typed box gives the value object the text typed.
         if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(m_box))
-        {
-            if (typed->ShowsStoredValue())
-                return true;
-            number = typed->value();
-        }
-        else if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(m_box))
-        {
-            if (typed->ShowsStoredValue())
-                return true;
-            number = typed->value();
-        }
-        else if (auto* real = qobject_cast<QDoubleSpinBox*>(m_box))
+            return typed->EndTypedEdit(true);
+        if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(m_box))
+            return typed->EndTypedEdit(true);
+        double number = m_value->Value();
+        if (auto* real = qobject_cast<QDoubleSpinBox*>(m_box))
             number = real->value();
         else if (auto* count = qobject_cast<QSpinBox*>(m_box))
             number = count->value();
-        double checked = number;
         if (!m_value->Message(FieldValueText(number, 12)).isEmpty())
             return End(FieldValueText(number, 12), true);
-        Commit(m_value, checked);
+        Commit(m_value, number);
         return true;
     }
 
@@ -539,6 +531,12 @@ void CFieldValue::Bind(QAbstractSpinBox* box)
     if (!box)
         return;
     box->setProperty(ValueProperty, QVariant::fromValue<QObject*>(this));
+    // A box outliving its value (a dialog's values go before its widgets)
+    // is its own value again.
+    connect(this, &QObject::destroyed, box, [box, self = static_cast<QObject*>(this)] {
+        if (box->property(ValueProperty).value<QObject*>() == self)
+            box->setProperty(ValueProperty, QVariant());
+    });
     auto* view = new CBoxView(this, box);
     m_views.push_back(view);
     connect(view, &QObject::destroyed, this, [this, view] {
@@ -607,30 +605,69 @@ bool CFieldValue::SayBeyondRange()
     return true;
 }
 
+void CFieldValue::SetRange(const QuorelAuxiliary::CValueRange& range, int decimals)
+{
+    m_spec.range = range;
+    m_spec.decimals = decimals;
+}
+
 QString CFieldValue::Message(const QString& text) const
+{
+    return TextMessage(nullptr, text);
+}
+
+QString CFieldValue::MessageFor(const QWidget* view, const QString& text) const
+{
+    return TextMessage(view, text);
+}
+
+QString CFieldValue::TextMessage(const QWidget* view, const QString& text) const
 {
     double number = 0.0;
     bool given = true;
     const QString message = FieldTextMessage(m_spec, text, number, &given);
-    if (!message.isEmpty() || !given || !m_check)
+    if (!message.isEmpty() || !given)
         return message;
-    return m_check(number);
+    // A number box holds no more decimals than it keeps: the digits typed
+    // beyond them are refused, never rounded away.
+    if (const auto* box = qobject_cast<const QDoubleSpinBox*>(view))
+    {
+        const QString typed = text.trimmed();
+        if (box->decimals() == 0 && !m_spec.range.whole && number != std::trunc(number))
+            return QuorelAuxiliary::FieldNumberMessage(QuorelAuxiliary::FieldNumber::NotWhole, typed, m_spec.range);
+        if (box->decimals() > 0 && QuorelAuxiliary::TypedDecimals(typed) > box->decimals())
+            return QuorelAuxiliary::TooPreciseMessage(typed, box->decimals());
+    }
+    return m_check ? m_check(number) : QString();
 }
 
 QString CFieldValue::RefusalText(const QString& text) const
 {
-    const QString field = m_rowName.isEmpty() ? QStringLiteral("«%1»").arg(m_spec.Caption())
-                                              : QStringLiteral("«%1» (%2)").arg(m_spec.Caption(), m_rowName);
-    return QStringLiteral("%1:\n%2").arg(field, Message(text));
+    return Said(Message(text));
+}
+
+QString CFieldValue::Said(const QString& message) const
+{
+    const QString caption = Caption();
+    if (caption.isEmpty() && m_rowName.isEmpty())
+        return message;
+    const QString field = m_rowName.isEmpty() ? QStringLiteral("«%1»").arg(caption)
+                                              : QStringLiteral("«%1» (%2)").arg(caption, m_rowName);
+    return QStringLiteral("%1:\n%2").arg(field, message);
+}
+
+bool CFieldValue::TakeText(QWidget* view, const QString& text, bool showRefusal)
+{
+    return EndEdit(view, text, showRefusal);
 }
 
 bool CFieldValue::EndEdit(QWidget* view, const QString& text, bool showRefusal)
 {
     double number = m_value;
     bool given = true;
-    QString message = FieldTextMessage(m_spec, text, number, &given);
-    if (message.isEmpty() && given && m_check)
-        message = m_check(number);
+    const QString message = TextMessage(view, text);
+    if (message.isEmpty())
+        FieldTextMessage(m_spec, text, number, &given);
     if (message.isEmpty())
     {
         const bool changed = given != m_given || (given && number != m_value);
@@ -651,7 +688,7 @@ bool CFieldValue::EndEdit(QWidget* view, const QString& text, bool showRefusal)
     {
         m_warning = true;
         const QString title = !m_title.isEmpty() ? m_title : view->window()->windowTitle();
-        QMessageBox::warning(view->window(), title, RefusalText(text), QMessageBox::Ok);
+        QMessageBox::warning(view->window(), title, Said(message), QMessageBox::Ok);
         m_warning = false;
     }
     return false;

@@ -95,7 +95,14 @@ public:
     // window's title. A row name (a table's row, a device) is said after
     // the field's name.
     void SetTitle(const QString& title) { m_title = title; }
+    QString Title() const { return m_title; }
     void SetRowName(const QString& row) { m_rowName = row; }
+    // The name the user reads in place of the spec's caption (a number box
+    // that is its own value names its field so).
+    void SetCaption(const QString& caption) { m_caption = caption; }
+    // The range and the decimals of a value that is no field of a table (a
+    // number box's own, which follows the box's range).
+    void SetRange(const QuorelAuxiliary::CValueRange& range, int decimals);
     // The module's own refusal of a number the range takes: its message,
     // empty when the number is taken.
     void SetCheck(std::function<QString(double value)> check) { m_check = std::move(check); }
@@ -140,6 +147,15 @@ public:
 
     // What a text would be: the message (empty when taken).
     QString Message(const QString& text) const;
+    // What a text typed into a view would be: a number box also refuses
+    // more decimals than it keeps (a fraction where it keeps none).
+    QString MessageFor(const QWidget* view, const QString& text) const;
+    // An edit of a view ended with this text: it is committed, or refused
+    // (said over the view when showRefusal) and every view shows the value
+    // in force again. False when refused. A view that is no line edit,
+    // number box or cell of this value's (a number box that is its own
+    // value) ends its edits so.
+    bool TakeText(QWidget* view, const QString& text, bool showRefusal);
     // The refusal as said: «caption» (row): message.
     QString RefusalText(const QString& text) const;
 
@@ -156,10 +172,17 @@ private:
     // Returns false when refused.
     bool EndEdit(QWidget* view, const QString& text, bool showRefusal);
     void ShowInViews(QWidget* except = nullptr);
+    // The message of a typed text, with the digits a view keeps when one is
+    // named.
+    QString TextMessage(const QWidget* view, const QString& text) const;
+    // A message as said: «caption» (row): message.
+    QString Said(const QString& message) const;
+    QString Caption() const { return m_caption.isEmpty() ? m_spec.Caption() : m_caption; }
 
     CFieldSpec m_spec;
     QString m_title;
     QString m_rowName;
+    QString m_caption;
     std::function<QString(double)> m_check;
     double m_value = 0.0;
     bool m_given = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "TypedNumber.h"
 #include "UserNumber.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <type_traits>
 
 namespace QuorelAuxiliary
@@ -39,42 +41,50 @@ inline bool WindowClosedDuringEdit(const QWidget* widget, bool shownAtEditStart)
 // refuses it aloud, reading as every number field of the suite reads (a
 // decimal comma or a decimal point, nothing that is no finite number).
 //
+// The box is a view of a value object (CFieldValue): the record field's
+// value it is bound to (CFieldValue::Bind), or else a value of its own that
+// follows the box's range and decimals and takes what the program sets.
+// The value object holds the value in force with every digit it has and is
+// the one that takes or refuses what is typed; the box shows its text (a
+// bound box its value's Text(), so a given value shows the digits it was
+// given and a calculated one as results show).
+//
 // While the user types, any text may stand in the box; only a number the box
 // holds as typed becomes its value. When the edit is finished (Enter, or the
-// box is left) a text the box cannot hold as typed - no number, a fraction in
-// a box of whole numbers (a QSpinBox, or a QDoubleSpinBox without decimals),
-// a number outside the range, more decimals than the box keeps - is refused
-// with a warning naming it (and the range), and the box shows again the value
-// it held when the edit began. An empty box shows that value again without a
-// word. Enter that brings a refusal does not reach the dialog's default
-// button.
+// box is left) the text typed goes to the value object: a text it cannot
+// hold as typed - no number, a fraction in a box of whole numbers (a
+// QSpinBox, or a QDoubleSpinBox without decimals), a number outside the
+// range, more decimals than the box keeps - is refused with a warning naming
+// it (and the range), and the box shows again the value in force. An empty
+// box shows that value again without a word. Enter that brings a refusal
+// does not reach the dialog's default button.
 template <class TBase>
 class CTypedNumberBox : public TBase
 {
 public:
     using TValue = std::conditional_t<std::is_same<TBase, QSpinBox>::value, int, double>;
 
-    explicit CTypedNumberBox(QWidget* parent = nullptr) : TBase(parent)
+    explicit CTypedNumberBox(QWidget* parent = nullptr)
+        : TBase(parent), m_own(std::make_unique<QuorelModuleSkeleton::CFieldValue>(QuorelModuleSkeleton::CFieldSpec{}))
     {
         this->setProperty(TypedNumberBoxProperty(), true);
-        // The edit begins with the first text the user changes; the value
-        // the box holds then is the one a refusal shows again.
-        QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_own->SetValue(double(this->value()));
+        // The edit begins with the first text the user changes; what the
+        // value object holds then is the value in force.
+        QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+            m_typed = text;
             if (m_editing)
                 return;
             m_editing = true;
             m_shownAtEdit = this->window()->isVisible();
-            m_inForce = this->value();
-            m_storedBeforeEdit = m_hasStored;
-            m_hasStored = false;
         });
-        // Another value, set by the program or taken by the box, is no
-        // longer the stored one.
+        // A value the program sets in a box that is its own value (or a
+        // step) is the value in force.
         QObject::connect(this, QOverload<TValue>::of(&TBase::valueChanged), this, [this](TValue value) {
-            if (m_hasStored && value != RoundedStored())
-                m_hasStored = false;
+            if (!m_editing && !Bound() && !(m_own->IsGiven() && value == Rounded(m_own->Value())))
+                m_own->SetValue(double(value));
         });
-        QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] { FinishEdit(); });
+        QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] { EndTypedEdit(true); });
     }
 
     // The title of the refusals' warnings; without one, the window's title.
@@ -83,77 +93,135 @@ public:
     {
         m_title = title;
         m_field = field;
+        // A bound value without a title of its own takes the box's.
+        if (QuorelModuleSkeleton::CFieldValue* bound = Bound())
+            if (bound->Title().isEmpty() && !title.isEmpty())
+                bound->SetTitle(title);
     }
 
     // Shows a value a record holds without becoming it: a value with more
     // decimals than the box keeps (123.456 m² in a box of two) is shown with
     // every digit it has, and StoredValue gives it back unrounded until the
     // user edits the box (typing, a step, or the program setting another
-    // value). A box accepted untouched so stores what it was given.
+    // value). A box accepted untouched so stores what it was given. A bound
+    // box shows it through its value object.
     void SetStoredValue(TValue stored)
     {
         // The value a record gives ends an edit its window left unfinished
         // (closed while a question held the edit back): the next edit
         // begins afresh, from this value.
         m_editing = false;
-        m_refusedText.clear();
-        m_stored = stored;
-        m_hasStored = std::isfinite(double(stored)) && stored >= this->minimum() && stored <= this->maximum();
-        m_storedText = m_hasStored ? StoredText(stored) : QString();
+        if (QuorelModuleSkeleton::CFieldValue* bound = Bound())
+        {
+            if (bound->IsGiven() && bound->Value() == double(stored))
+                ShowValueInForce();
+            else
+                bound->SetValue(double(stored));
+            return;
+        }
+        m_own->SetValue(double(stored));
         // setValue shows the text again even when the value is unchanged.
         this->setValue(stored);
         // Every digit of the stored value is seen: the box asks for the
         // room its text needs.
         this->updateGeometry();
     }
-    // The value for the record: the stored value while the user has not
-    // edited the box, else the box's value.
-    TValue StoredValue() const { return m_hasStored ? m_stored : this->value(); }
-    // Whether the box still shows the stored value untouched.
-    bool ShowsStoredValue() const { return m_hasStored; }
+    // The value for the record: the value in force, unrounded, while the
+    // user has not edited the box, else the box's value.
+    TValue StoredValue() const
+    {
+        if (!ShowsStoredValue())
+            return this->value();
+        if constexpr (std::is_same<TValue, int>::value)
+            return static_cast<int>(std::lround(InForce()->Value()));
+        else
+            return InForce()->Value();
+    }
+    // Whether the box still shows the value in force untouched.
+    bool ShowsStoredValue() const
+    {
+        const QuorelModuleSkeleton::CFieldValue* value = InForce();
+        return !m_editing && value->IsGiven() && this->value() == Rounded(value->Value());
+    }
 
     // The message for a refused text: no number, a fraction in a box of whole
-    // numbers, a number outside the range, more decimals than the box keeps.
-    QString RefusalMessage(const QString& text) const
-    {
-        const QString typed = Stripped(text);
-        double number = 0.0;
-        const bool isNumber = QuorelAuxiliary::ReadUserDouble(typed, number);
-        if (isNumber && !Whole() && number >= this->minimum() && number <= this->maximum()
-            && TypedDecimals(typed) > Decimals())
-            return TooPreciseMessage(typed, Decimals());
-        const FieldNumber status = !isNumber                                   ? FieldNumber::NotNumber
-                                   : Whole() && number != std::trunc(number) ? FieldNumber::NotWhole
-                                                                               : FieldNumber::OutOfRange;
-        return FieldNumberMessage(status, typed, Range());
-    }
+    // numbers, a number outside the range, more decimals than the box keeps
+    // (and a bound value's own refusal).
+    QString RefusalMessage(const QString& text) const { return InForce()->MessageFor(this, Stripped(text)); }
 
     // Whether the box holds the text as typed.
     bool Takes(const QString& text) const
     {
         const QString typed = Stripped(text);
-        if (Whole())
+        return !typed.isEmpty() && InForce()->MessageFor(this, typed).isEmpty();
+    }
+
+    // Shows the value in force (the value object's text) and ends an edit
+    // left unfinished: what a value object's view does when it shows.
+    void ShowValueInForce()
+    {
+        m_editing = false;
+        const QuorelModuleSkeleton::CFieldValue* value = InForce();
+        if (value->IsGiven())
         {
-            int whole = 0;
-            return ReadIntInRange(typed, Range(), whole) == FieldNumber::Ok;
+            if constexpr (std::is_same<TValue, int>::value)
+                this->setValue(static_cast<int>(std::lround(std::min(std::max(value->Value(), -2.0e9), 2.0e9))));
+            else
+                this->setValue(value->Value());
         }
-        double number = 0.0;
-        return ReadNumberInRange(typed, Range(), number) == FieldNumber::Ok && TypedDecimals(typed) <= Decimals();
+        const QString shown = this->value() == this->minimum() && !this->specialValueText().isEmpty()
+            ? this->specialValueText()
+            : this->prefix() + this->textFromValue(this->value()) + this->suffix();
+        if (this->lineEdit()->text() != shown)
+            this->lineEdit()->setText(shown);
+        this->updateGeometry();
+    }
+
+    // Ends the edit under way (the box left, Enter, or OK pressed while the
+    // box has the focus): the text typed goes to the value object, which
+    // takes or refuses it; a value a step gave a bound box is committed.
+    // False when refused.
+    bool EndTypedEdit(bool say)
+    {
+        QuorelModuleSkeleton::CFieldValue* value = InForce();
+        if (!m_editing)
+        {
+            // Stepped (or set by the program) since the bound value was shown.
+            if (Bound() && this->value() != Rounded(value->Value()))
+                return Ended(value->TakeText(this, QuorelModuleSkeleton::FieldValueText(double(this->value()), 12), say));
+            return true;
+        }
+        const bool closing = WindowClosedDuringEdit(this, m_shownAtEdit);
+        m_editing = false;
+        QString typed = Stripped(m_typed);
+        if (IsSpecialText(m_typed))
+            typed = QuorelModuleSkeleton::FieldValueText(double(this->minimum()), 12);
+        // An emptied box shows the value in force again without a word.
+        if (typed.isEmpty())
+        {
+            ShowValueInForce();
+            return true;
+        }
+        const bool taken = value->TakeText(this, typed, say && !closing);
+        if (!Bound())
+            ShowValueInForce();
+        return Ended(taken);
     }
 
     // The box is as wide as the widest value its range lets it hold with
-    // all its decimals (24.00 h where the box shows 24) and as the stored
-    // value it shows with every digit (20.125 in a box of one decimal).
+    // all its decimals (24.00 h where the box shows 24) and as the value in
+    // force it shows with every digit (20.125 in a box of one decimal).
     // Bounds beyond a million stand for "no bound" and are not measured.
     QSize sizeHint() const override { return Widened(TBase::sizeHint(), true); }
     QSize minimumSizeHint() const override { return Widened(TBase::minimumSizeHint(), false); }
 
 protected:
-    // Whether the box shows this value as the stored value's own text
-    // (every digit it has, more than the box keeps).
+    // Whether the box shows this value as the value object's own text
+    // (every digit it has, more than the box keeps, or a bound value's).
     bool ShowsStoredText(TValue value) const
     {
-        return m_hasStored && !m_storedText.isEmpty() && value == RoundedStored();
+        const QuorelModuleSkeleton::CFieldValue* inForce = InForce();
+        return inForce->IsGiven() && value == Rounded(inForce->Value()) && !InForceText().isEmpty();
     }
 
     QValidator::State validate(QString& text, int& pos) const override
@@ -161,33 +229,32 @@ protected:
         Q_UNUSED(pos);
         if (IsSpecialText(text))
             return QValidator::Acceptable;
-        if (m_hasStored && !m_storedText.isEmpty() && Stripped(text) == m_storedText)
+        const QString shown = InForceText();
+        if (!shown.isEmpty() && Stripped(text) == shown)
             return QValidator::Acceptable;
         // Anything may be typed; what the box does not hold is refused when
         // the edit is finished, never dropped a keystroke at a time.
         return Takes(text) ? QValidator::Acceptable : QValidator::Intermediate;
     }
 
-    // A text the box does not hold is kept to be said, and the value in force
-    // is shown again.
+    // A text the box does not hold gives way to the value in force; the
+    // value object says the refusal when the edit is finished.
     void fixup(QString& text) const override
     {
-        const QString typed = Stripped(text);
-        if (!typed.isEmpty() && !IsSpecialText(text) && !Takes(typed))
-            m_refusedText = typed;
-        const TValue shown = m_editing ? m_inForce : this->value();
+        const QuorelModuleSkeleton::CFieldValue* value = InForce();
+        const TValue shown = value->IsGiven() ? Rounded(value->Value()) : this->value();
         if (shown == this->minimum() && !this->specialValueText().isEmpty())
             text = this->specialValueText();
         else
             text = this->prefix() + this->textFromValue(shown) + this->suffix();
     }
 
-    // A stored value the box's decimals cannot hold is shown with all its
-    // digits; every other value in the box's (or a derived box's) notation.
+    // The value in force is shown as its value object shows it; every other
+    // value in the box's (or a derived box's) notation.
     QString textFromValue(TValue value) const override
     {
         if (ShowsStoredText(value))
-            return m_storedText;
+            return InForceText();
         return ValueText(value);
     }
 
@@ -197,8 +264,9 @@ protected:
 
     TValue valueFromText(const QString& text) const override
     {
-        if (m_hasStored && !m_storedText.isEmpty() && Stripped(text) == m_storedText)
-            return RoundedStored();
+        const QString shown = InForceText();
+        if (!shown.isEmpty() && Stripped(text) == shown)
+            return Rounded(InForce()->Value());
         if (IsSpecialText(text))
             return this->minimum();
         double typed = this->value();
@@ -222,14 +290,59 @@ protected:
 
     void stepBy(int steps) override
     {
-        m_hasStored = false;
+        // A text typed before the step is taken or refused first; a refused
+        // one is not stepped from.
+        if (m_editing && !EndTypedEdit(true))
+            return;
         TBase::stepBy(steps);
-        // A step ends the typed edit: the value stepped to is the one in force.
         m_editing = false;
     }
 
 private:
     bool Whole() const { return Decimals() == 0; }
+
+    // The record field's value the box is bound to; null for a box that is
+    // its own value.
+    QuorelModuleSkeleton::CFieldValue* Bound() const { return QuorelModuleSkeleton::FieldValueOf(this); }
+
+    // The value object in force: the bound one, or the box's own, which
+    // follows the box's range, decimals and names.
+    QuorelModuleSkeleton::CFieldValue* InForce() const
+    {
+        if (QuorelModuleSkeleton::CFieldValue* bound = Bound())
+            return bound;
+        m_own->SetRange(CValueRange{double(this->minimum()), double(this->maximum()), Whole()}, Decimals());
+        m_own->SetTitle(m_title);
+        m_own->SetCaption(m_field);
+        return m_own.get();
+    }
+
+    // The text of the value in force where the box shows it otherwise than
+    // in its notation: a bound value's Text(), the digits of a value of the
+    // box's own beyond the box's decimals; empty otherwise.
+    QString InForceText() const
+    {
+        const QuorelModuleSkeleton::CFieldValue* value = InForce();
+        if (!value->IsGiven())
+            return QString();
+        if (Bound())
+            return value->Text();
+        if constexpr (std::is_same<TValue, int>::value)
+            return QString();
+        else
+        {
+            if (Rounded(value->Value()) == value->Value())
+                return QString();
+            return QuorelModuleSkeleton::FieldValueText(value->Value(), Decimals());
+        }
+    }
+
+    bool Ended(bool taken)
+    {
+        if (!taken)
+            ++m_refusals;
+        return taken;
+    }
 
     // The hint Qt gives, widened by what the widest text the box must show
     // needs beyond the texts of the bounds Qt measured (as the box shows
@@ -250,43 +363,21 @@ private:
         for (TValue bound : {this->minimum(), this->maximum()})
             if (std::abs(double(bound)) <= 1e6)
                 needed = std::max(needed, width(QString::number(double(bound), 'f', Decimals())));
-        if (m_hasStored && !m_storedText.isEmpty())
-            needed = std::max(needed, width(m_storedText));
+        const QString shown = InForceText();
+        if (!shown.isEmpty())
+            needed = std::max(needed, width(shown));
         if (needed > measured)
             hint.rwidth() += needed - measured;
         return hint;
     }
 
-    // The stored value as the box holds it (rounded to its decimals).
-    TValue RoundedStored() const
+    // A value as the box holds it (rounded to its decimals).
+    TValue Rounded(double value) const
     {
         if constexpr (std::is_same<TValue, int>::value)
-            return m_stored;
+            return static_cast<int>(std::lround(std::min(std::max(value, -2.0e9), 2.0e9)));
         else
-            return this->valueFromTextRounded(m_stored);
-    }
-
-    TValue valueFromTextRounded(double value) const
-    {
-        // As the box rounds a value it is given.
-        return QString::number(value, 'f', Decimals()).toDouble();
-    }
-
-    // The stored value with every digit it has (up to twelve decimals);
-    // empty where the box's decimals hold it (the box shows it as any value).
-    QString StoredText(TValue stored) const
-    {
-        if constexpr (std::is_same<TValue, int>::value)
-            return QString();
-        else
-        {
-            if (RoundedStored() == stored)
-                return QString();
-            int decimals = Decimals();
-            while (decimals < 12 && QString::number(stored, 'f', decimals).toDouble() != stored)
-                ++decimals;
-            return QString::number(stored, 'f', decimals);
-        }
+            return QString::number(value, 'f', Decimals()).toDouble();
     }
 
     int Decimals() const
@@ -295,11 +386,6 @@ private:
             return 0;
         else
             return this->decimals();
-    }
-
-    CValueRange Range() const
-    {
-        return CValueRange{double(this->minimum()), double(this->maximum()), Whole()};
     }
 
     bool IsSpecialText(const QString& text) const
@@ -320,51 +406,15 @@ private:
         return typed.trimmed();
     }
 
-    void FinishEdit()
-    {
-        const bool edited = m_editing;
-        m_editing = false;
-        QString refused;
-        refused.swap(m_refusedText);
-        if (refused.isEmpty())
-            return;
-        ++m_refusals;
-        // The value in force when the edit began is the box's value again,
-        // whatever valid prefix of the refused text it took on the way (and
-        // a stored value shown untouched before the edit is again).
-        if (edited)
-        {
-            if (this->value() != m_inForce)
-                this->setValue(m_inForce);
-            if (m_storedBeforeEdit && m_inForce == RoundedStored())
-            {
-                m_hasStored = true;
-                // Shown as the box (or a box derived from it) shows the value.
-                this->lineEdit()->setText(this->prefix() + this->textFromValue(this->value()) + this->suffix());
-            }
-        }
-        // A window that is closing (Escape, Cancel) throws the edit away
-        // without a word: a warning would stand over nothing.
-        if (edited && WindowClosedDuringEdit(this, m_shownAtEdit))
-            return;
-        const QString title = !m_title.isEmpty() ? m_title : this->window()->windowTitle();
-        const QString message = m_field.isEmpty()
-            ? RefusalMessage(refused)
-            : QStringLiteral("«%1»:\n%2").arg(m_field, RefusalMessage(refused));
-        QMessageBox::warning(this->window(), title, message, QMessageBox::Ok);
-    }
-
     QString m_title;
     QString m_field;
-    TValue m_stored = TValue();
-    QString m_storedText;
-    bool m_hasStored = false;
-    bool m_storedBeforeEdit = false;
+    // The box's own value, for a box bound to none (no child of the box:
+    // a record dialog's values are the record's).
+    std::unique_ptr<QuorelModuleSkeleton::CFieldValue> m_own;
+    QString m_typed;
     bool m_shownAtEdit = false;
     bool m_editing = false;
-    TValue m_inForce = TValue();
     int m_refusals = 0;
-    mutable QString m_refusedText;
 };
 
 // The two kinds of number box.

@@ -67,6 +67,21 @@ public:
     QPushButton* ok = nullptr;
 };
 
+// A window with a typed real box (reading a decimal point) and a field to
+// leave it for.
+struct CBoxWindow : QDialog
+{
+    CBoxWindow()
+    {
+        auto* layout = new QVBoxLayout(this);
+        box = new QuorelAuxiliary::CTypedRealBox(this);
+        box->setLocale(QLocale::c());
+        layout->addWidget(box);
+        layout->addWidget(new QLineEdit(this));
+    }
+    QuorelAuxiliary::CTypedRealBox* box = nullptr;
+};
+
 void EndWithTab(QLineEdit* edit)
 {
     QTest::keyClick(edit, Qt::Key_Tab);
@@ -644,6 +659,105 @@ private slots:
             emit box->editingFinished();
         QCOMPARE(length.Value(), 8.25);
         QCOMPARE(committed.count(), 1);
+    }
+
+    // A bound box shows its value's text, by the display rule: a given
+    // value with the digits given (12.3456 in a box of two decimals, 20
+    // without a tail of zeros), a calculated one as results show; passing
+    // through the box keeps every digit.
+    void boxShowsItsValuesText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("given, more digits") << 12.3456 << false << "12.3456";
+        QTest::newRow("given, whole") << 20.0 << false << "20";
+        QTest::newRow("given, binary noise") << 0.09882100000000002 << false << "0.098821";
+        QTest::newRow("calculated") << 0.06051637776953191 << true << "0.06052";
+        QTest::newRow("calculated, long") << 24.300155520995336 << true << "24.3";
+    }
+
+    void boxShowsItsValuesText()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, calculated);
+        QFETCH(QString, shown);
+        CBoxWindow window;
+        QuorelAuxiliary::CTypedRealBox* box = window.box;
+        CFieldValue length(kFields.Field("Length"), &window);
+        length.Bind(box);
+        if (calculated)
+            length.SetCalculated(value);
+        else
+            length.SetValue(value);
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(box->StoredValue(), value);
+        QSignalSpy committed(&length, &CFieldValue::Committed);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        if (box->hasFocus())
+            emit box->editingFinished();
+        QVERIFY(length.FinishEdit());
+        QCOMPARE(committed.count(), 0);
+        QCOMPARE(length.Value(), value);
+        QCOMPARE(length.IsCalculated(), calculated);
+        QCOMPARE(box->text(), shown);
+    }
+
+    // A bound box has one refusal, its value's: the value object says it,
+    // naming the field and the row, and sends Refused with the text typed;
+    // a box's own limits (the decimals it keeps) and the module's check are
+    // said so too. The value and the box keep the value in force.
+    void boxRefusesThroughItsValue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no number") << "12abc" << "«Длина участка» (Стояк 2):\nЗначение \"12abc\" не является числом!";
+        QTest::newRow("too precise") << "8.255"
+                                     << "«Длина участка» (Стояк 2):\nЗначение \"8.255\" задано слишком точно: после "
+                                        "запятой допускается не более 2 знаков.";
+        QTest::newRow("past the range") << "-3" << "«Длина участка» (Стояк 2):\nЗначение -3 вне допустимых пределов";
+        QTest::newRow("module's check") << "7" << "«Длина участка» (Стояк 2):\nНе больше длины ветки.";
+    }
+
+    void boxRefusesThroughItsValue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        CBoxWindow window;
+        window.setWindowTitle(QStringLiteral("Участок"));
+        QuorelAuxiliary::CTypedRealBox* box = window.box;
+        CFieldValue length(kFields.Field("Length"), &window);
+        length.SetTitle(QStringLiteral("Проверка"));
+        length.SetRowName(QStringLiteral("Стояк 2"));
+        length.SetCheck([](double value) {
+            return value > 6.0 && value < 8.0 ? QStringLiteral("Не больше длины ветки.") : QString();
+        });
+        length.SetValue(12.3456);
+        length.Bind(box);
+        QSignalSpy committed(&length, &CFieldValue::Committed);
+        QSignalSpy refused(&length, &CFieldValue::Refused);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, said);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(QuorelTest::AnsweredTexts().first().startsWith(said), qPrintable(QuorelTest::AnsweredTexts().first()));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), typed);
+        QCOMPARE(committed.count(), 0);
+        QCOMPARE(length.Value(), 12.3456);
+        QCOMPARE(box->text(), QStringLiteral("12.3456"));
+        QCOMPARE(box->StoredValue(), 12.3456);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
     }
 
     // A record dialog kept for the next record, closed by Escape and «Да»
