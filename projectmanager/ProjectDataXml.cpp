@@ -132,8 +132,12 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
     bool wellFormed = true;
     for (const TextField& field : TextFields)
     {
+        // A text the element does not hold leaves the project's own; a text
+        // it holds, empty or not, is the project's as stored.
         const QDomElement value = element.firstChildElement(QLatin1String(field.name));
-        if (!value.isNull() && !value.hasAttribute(QStringLiteral("value")))
+        if (value.isNull())
+            continue;
+        if (!value.hasAttribute(QStringLiteral("value")))
         {
             wellFormed = false;
             QuorelAuxiliary::NoteReadRefusal(value, QStringLiteral("value"), QString(), nullptr);
@@ -141,12 +145,12 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
         data->*field.member = value.attribute(QStringLiteral("value"));
     }
 
-    // Building types are matched to the catalogue by Id: a type the catalogue
-    // knows takes the catalogue's rates (its stored name is kept); a type the
-    // catalogue lacks (a positive Id) is kept as stored. Rates outside their
-    // range, or an Id that is no positive number, mark the element malformed;
-    // a type the catalogue lacks is then left out, as there is no sound value
-    // to put in its place.
+    // Building types are matched to the catalogue by Id: a type keeps its
+    // stored name and rates, whether the catalogue knows it or not. Rates
+    // outside their range, or an Id that is no positive number, are refused
+    // and said and mark the element malformed; a refused rate of a type the
+    // catalogue knows is the catalogue's, one of a type the catalogue lacks
+    // leaves the type out, as there is no sound value to put in its place.
     const std::set<BuildingType> catalogue = BuildingTypeCatalogue();
     for (QDomElement child = element.firstChildElement(QLatin1String(BuildingTypeName)); !child.isNull();
          child = child.nextSiblingElement(QLatin1String(BuildingTypeName)))
@@ -177,8 +181,8 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
         const auto known = catalogue.find(type);
         if (known != catalogue.end())
         {
-            type.Vent = known->Vent;
-            type.Air = known->Air;
+            type.Vent = ventOk ? vent : known->Vent;
+            type.Air = airOk ? air : known->Air;
         }
         else if (ventOk && airOk)
         {

@@ -159,10 +159,11 @@ void CProjectSettingsDlg::ShowStoredPlace()
 
 void CProjectSettingsDlg::AddStoredItem(QComboBox* box, const QString& name)
 {
-    if (name.isEmpty())
-        return;
+    // An empty name stored is shown as stored too: the box names no place
+    // of the list in its stead. (Its item data is never null: the stored
+    // item is told from the list's by it.)
     const bool blocked = box->blockSignals(true);
-    box->addItem(m_pMessage->GetText(14, name), name);
+    box->addItem(m_pMessage->GetText(14, name).trimmed(), name.isNull() ? QString(QLatin1String("")) : name);
     const int index = box->count() - 1;
     box->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);
     box->setCurrentIndex(index);
@@ -220,7 +221,14 @@ void CProjectSettingsDlg::FillLocation(bool say)
     m_storedCountry = m_pProjectData->CountryName;
     m_storedRegion = m_pProjectData->RegionName;
     m_storedSettlement = m_pProjectData->settlementName;
-    const QString location = QStringList{m_storedCountry, m_storedRegion, m_storedSettlement}.join(QStringLiteral(", "));
+    // An empty name is said as the file holds it.
+    const std::pair<const char*, QString> stored[] = {{"CountryName", m_storedCountry},
+                                                      {"RegionName", m_storedRegion},
+                                                      {"settlementName", m_storedSettlement}};
+    QStringList names;
+    for (const auto& name : stored)
+        names << (name.second.isEmpty() ? QStringLiteral("%1 value=\"\"").arg(QLatin1String(name.first)) : name.second);
+    const QString location = names.join(QStringLiteral(", "));
     if (say && location != m_reportedLocation)
     {
         m_reportedLocation = location;
@@ -286,7 +294,9 @@ void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names,
     const bool blocked = box->blockSignals(true);
     box->addItems(names);
     const int index = names.indexOf(*member);
-    if (index < 0 && keepStored && !member->isEmpty())
+    // A stored name the list lacks, or an empty one, is kept and marked;
+    // never the list's first in its place.
+    if (index < 0 && keepStored)
     {
         AddStoredItem(box, *member);
         if (missing)

@@ -90,8 +90,9 @@ private:
     void ClearComboBox(QComboBox* box);
     // Fills a box with names and selects the record's text (or item 0);
     // the box's current text is then written back into the record.
-    // With keepStored, a record text missing from the names is kept: it is
-    // added as a marked item (see AddStoredItem), chosen, and *missing set.
+    // With keepStored, a record text missing from the names (an empty one
+    // too) is kept: it is added as a marked item (see AddStoredItem), chosen,
+    // and *missing set.
     void FillComboBox(QComboBox* box, const QStringList& names, QString* member, bool keepStored = false,
                       bool* missing = nullptr);
     // A name the climate database lacks, as an item marked so; its data is

@@ -83,6 +83,35 @@ QByteArray SaveAsProject(CQuorelProjectManager* module, const QString& path)
     file.close();
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+// The child of the module's element the project file saved holds; null
+// when the save failed.
+QDomElement SavedChild(CQuorelProjectManager* module, const QString& path, const QString& child)
+{
+    if (SaveAsProject(module, path).isEmpty())
+        return QDomElement();
+    return ParseProjectFile(path)
+        .documentElement()
+        .firstChildElement(QStringLiteral("QuorelProjectManager"))
+        .firstChildElement(child);
+}
+
+// Loads the project text into the module, which says one box beginning
+// with start and naming what: whether it did so.
+bool LoadSaying(CQuorelProjectManager* module, const QString& text, const QString& start, const QString& what)
+{
+    QDomDocument document;
+    if (!document.setContent(text))
+        return false;
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, start);
+    if (!module->LoadData(&document) || QuorelTest::AnsweredDialogs().size() != 1)
+        return false;
+    if (!QuorelTest::AnsweredTexts().first().contains(what))
+    {
+        qWarning("%s", qPrintable(QuorelTest::AnsweredTexts().first()));
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 class TestProjectManager : public QObject
@@ -597,16 +626,17 @@ private slots:
                                            "</QuorelProjectManager></root>"));
         QCOMPARE(QuorelProject::ReadProjectData(document, &data), QuorelProject::ElementRead);
         QCOMPARE(data.buildingTypes.begin()->Name, QStringLiteral("Первый"));
-        // A type the catalogue knows has the catalogue's rates.
-        QCOMPARE(data.buildingTypes.begin()->Air, 0.5);
+        // A type the catalogue knows keeps its stored rates.
+        QCOMPARE(data.buildingTypes.begin()->Air, 0.7);
     }
 
     void buildingTypesMatchTheCatalogue()
     {
-        // A type the catalogue knows takes the catalogue's rates (an absurd
-        // rate also marks the element malformed); a type the catalogue lacks
-        // is kept as stored; one the catalogue lacks with an absurd rate, or
-        // an Id that is no positive number, is left out.
+        // A type keeps its stored rates, known to the catalogue or not; an
+        // absurd rate is refused (the element malformed) and a type the
+        // catalogue knows has the catalogue's in its place; one the
+        // catalogue lacks with an absurd rate, or an Id that is no positive
+        // number, is left out.
         ProjectData data;
         QDomDocument document;
         document.setContent(QStringLiteral("<root><QuorelProjectManager>"
@@ -625,8 +655,8 @@ private slots:
         ++type;
         QCOMPARE(type->Id, 4);
         QCOMPARE(type->Name, QStringLiteral("Детский сад"));
-        QCOMPARE(type->Air, 0.5);
-        QCOMPARE(type->Vent, 6.0);
+        QCOMPARE(type->Air, 0.8);
+        QCOMPARE(type->Vent, 7.0);
         ++type;
         QCOMPARE(type->Id, 11);
         QCOMPARE(type->Name, QStringLiteral("Чужой"));
@@ -644,13 +674,8 @@ private slots:
                                             "</QuorelProjectManager></root>");
         CModulePtr module = NewModule();
         CProjectSettingsDlg* page = module->GetPage();
-        QDomDocument document;
-        QVERIFY(document.setContent(text));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
-                                         QStringLiteral("Типы зданий проекта не найдены в каталоге типов зданий:"));
-        QVERIFY(module->LoadData(&document));
-        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Ангар")));
+        QVERIFY(LoadSaying(module.get(), text, QStringLiteral("Типы зданий проекта не найдены в каталоге типов зданий:"),
+                           QStringLiteral("Ангар")));
 
         const ProjectData* data = module->GetProjectData();
         QCOMPARE(int(data->buildingTypes.size()), 2);
@@ -802,6 +827,94 @@ private slots:
         QCOMPARE(data->RegionName, QStringLiteral("Ленинградская область"));
         QCOMPARE(data->settlementName, QStringLiteral("Санкт-Петербург"));
         QVERIFY(!data->settlementName.contains(QStringLiteral("нет в базе")));
+    }
+
+    // An empty place stored is kept as stored and said once, naming the
+    // element and its empty value; no box names a place of the list in its
+    // stead (never the list's first country, region or settlement), and a
+    // save writes it back empty.
+    void emptyPlaceKeptAndSaid_data()
+    {
+        QTest::addColumn<int>("level"); // 0 country, 1 region, 2 settlement
+        QTest::addColumn<QString>("element");
+        QTest::newRow("country") << 0 << "CountryName";
+        QTest::newRow("region") << 1 << "RegionName";
+        QTest::newRow("settlement") << 2 << "settlementName";
+    }
+
+    void emptyPlaceKeptAndSaid()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, element);
+        QString names[3] = {QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ"), QStringLiteral("Ленинградская область"),
+                            QStringLiteral("Санкт-Петербург")};
+        names[level].clear();
+        const QString text = QStringLiteral("<root><QuorelProjectManager><CountryName value=\"%1\"/>"
+                                            "<RegionName value=\"%2\"/><settlementName value=\"%3\"/>"
+                                            "</QuorelProjectManager></root>")
+                                 .arg(names[0], names[1], names[2]);
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        QVERIFY(LoadSaying(module.get(), text, QStringLiteral("Район строительства проекта не найден в выбранной редакции"),
+                           element + QStringLiteral(" value=\"\"")));
+
+        const ProjectData* data = module->GetProjectData();
+        const QString held[3] = {data->CountryName, data->RegionName, data->settlementName};
+        for (int each = 0; each < 3; ++each)
+            QCOMPARE(held[each], names[each]);
+        QComboBox* boxes[3] = {page->m_cbCountry, page->m_cbRegion, page->m_cbSettlement};
+        QCOMPARE(boxes[level]->currentText(), QStringLiteral("(нет в базе климатологии)"));
+        // The box lists the base's names, and the stored empty one is marked.
+        QVERIFY(boxes[level]->currentData().isValid());
+        QCOMPARE(boxes[level]->currentData().toString(), QString());
+        QVERIFY(!module->IsModified());
+
+        // Shown again: said no more. Saved as stored.
+        page->done(QDialog::Accepted);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        const QDomElement saved = SavedChild(module.get(), m_dir.filePath(QStringLiteral("empty-place.xml")), element);
+        QVERIFY(!saved.isNull());
+        QVERIFY(saved.hasAttribute(QStringLiteral("value")));
+        QCOMPARE(saved.attribute(QStringLiteral("value")), QString());
+    }
+
+    // A building type's rates as stored, within their range, are the
+    // project's, though the catalogue holds others for the type (Air 0.5,
+    // Vent 3 for type 1): read without a word and saved as stored.
+    void storedRatesOfACatalogueTypeKept_data()
+    {
+        QTest::addColumn<QString>("air");
+        QTest::addColumn<QString>("vent");
+        QTest::newRow("Air") << "2.5" << "3";
+        QTest::newRow("Vent") << "0.5" << "2.5";
+    }
+
+    void storedRatesOfACatalogueTypeKept()
+    {
+        QFETCH(QString, air);
+        QFETCH(QString, vent);
+        const QString text = QStringLiteral("<root><QuorelProjectManager>"
+                                            "<BuildingType Id=\"1\" Name=\"Жилое многоквартирное\" Air=\"%1\" Vent=\"%2\"/>"
+                                            "</QuorelProjectManager></root>")
+                                 .arg(air, vent);
+        CModulePtr module = NewModule();
+        QDomDocument document;
+        QVERIFY(document.setContent(text));
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(&refusal));
+        const ProjectData* data = module->GetProjectData();
+        QCOMPARE(int(data->buildingTypes.size()), 1);
+        QCOMPARE(data->buildingTypes.begin()->Air, air.toDouble());
+        QCOMPARE(data->buildingTypes.begin()->Vent, vent.toDouble());
+        QVERIFY(!module->IsModified());
+
+        const QDomElement saved =
+            SavedChild(module.get(), m_dir.filePath(QStringLiteral("stored-rates.xml")), QStringLiteral("BuildingType"));
+        QCOMPARE(saved.attribute(QStringLiteral("Air")), air);
+        QCOMPARE(saved.attribute(QStringLiteral("Vent")), vent);
     }
 
     void checkColumnFitsItsHeader()
