@@ -346,13 +346,14 @@ void CQuorelReportManager::GeneratePdf()
     // The dialog adds the suffix to a bare name itself, so its question about
     // replacing an existing file is asked about the file really written. It
     // starts beside the project (in the documents folder for a project never
-    // saved) with the name a workbook of the report gets.
+    // saved) with the project's, the module's and the section's names: each
+    // step of a module offers a file of its own.
     QFileDialog dialog(QuorelAuxiliary::MessageParent(), Tr("Сохранить отчет в pdf-файл"),
                        WorkbookFile::DefaultFolder(ProjectPath()), Tr("Файлы pdf (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(WorkbookFile::ReportFileName(ProjectPath(), m_pReportData ? m_pReportData->GetName() : QString(),
-                                                   QStringLiteral(".pdf")));
+                                                   m_Texts[TextTitle], QStringLiteral(".pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString name = dialog.selectedFiles().first();

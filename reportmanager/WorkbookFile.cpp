@@ -156,6 +156,18 @@ QString ReportFileName(const QString& projectPath, const QString& moduleName, co
     return CleanFileName(base) + suffix;
 }
 
+QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& sectionTitle,
+                       const QString& suffix)
+{
+    const QString section = CleanFileName(sectionTitle);
+    if (section.isEmpty())
+        return ReportFileName(projectPath, moduleName, suffix);
+    QString module = CleanFileName(moduleName);
+    if (module.isEmpty())
+        module = Tr("Отчет");
+    return ReportFileName(projectPath, module + QStringLiteral(" \u2014 ") + section, suffix);
+}
+
 QString DefaultFolder(const QString& projectPath)
 {
     if (!projectPath.isEmpty())

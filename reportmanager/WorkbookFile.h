@@ -21,6 +21,12 @@ QString CleanFileName(const QString& text);
 // (".pdf").
 QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& suffix);
 
+// "<project> — <module> — <section><suffix>": the name of one section's
+// report (a step of a module), so the reports of a module's steps are files
+// of their own; the name above for a section without a title.
+QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& sectionTitle,
+                       const QString& suffix);
+
 // "<project> — <module>.xlsx", the report file name of a workbook.
 QString WorkbookName(const QString& projectPath, const QString& moduleName);
 

@@ -716,13 +716,13 @@ private slots:
     {
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("name");
-        QTest::newRow("saved project") << true << "Дом — Теплопотери.pdf";
-        QTest::newRow("project never saved") << false << "Проект — Теплопотери.pdf";
+        QTest::newRow("saved project") << true << "Дом — Теплопотери — Расчет теплопотерь здания.pdf";
+        QTest::newRow("project never saved") << false << "Проект — Теплопотери — Расчет теплопотерь здания.pdf";
     }
 
     // The PDF file dialog starts beside the project file (in the documents
-    // folder for a project never saved) with the name the report's workbook
-    // gets.
+    // folder for a project never saved) with the names of the project, the
+    // module and the section.
     void pdfDialogStartsBesideProject()
     {
         QFETCH(bool, saved);
@@ -747,6 +747,58 @@ private slots:
         QCOMPARE(shownFolder, QDir(folder).absolutePath());
         QCOMPARE(shownFile, QDir(folder).absoluteFilePath(name));
         QCOMPARE(m_data.writes, 0);
+    }
+
+    // Each step (section) of a module offers a PDF file of its own: the
+    // name carries the section's title, so saving one step's report never
+    // offers to replace another step's; a section without a title offers
+    // the module's name.
+    void pdfNameCarriesTheSection_data()
+    {
+        QTest::addColumn<QStringList>("titles"); // sections 1, 2, 3
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("three steps")
+            << QStringList{"Определение требуемых сопр. теплопередаче ограждающих конструкций",
+                           "Определение коэффициентов теплопередачи ограждающих конструкций",
+                           "Определение теплопотерь через ограждающие конструкции"}
+            << QStringList{"Дом — Теплопотери — Определение требуемых сопр. теплопередаче ограждающих конструкций.pdf",
+                           "Дом — Теплопотери — Определение коэффициентов теплопередачи ограждающих конструкций.pdf",
+                           "Дом — Теплопотери — Определение теплопотерь через ограждающие конструкции.pdf"};
+        QTest::newRow("a title a name cannot hold, and none")
+            << QStringList{"Расчёт 1/2", "Гидравлический расчёт", ""}
+            << QStringList{"Дом — Теплопотери — Расчёт 1_2.pdf", "Дом — Теплопотери — Гидравлический расчёт.pdf",
+                           "Дом — Теплопотери.pdf"};
+    }
+
+    void pdfNameCarriesTheSection()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, names);
+        struct CSteps : QuorelTest::CReportDataStub
+        {
+            QStringList titles;
+            const QString& GetSectionTitle(int section) override
+            {
+                title = titles.value(section - 1);
+                return title;
+            }
+        } steps;
+        steps.titles = titles;
+        QTemporaryDir dir;
+        SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
+        QStringList offered;
+        for (int section = 1; section <= titles.size(); ++section)
+        {
+            QuorelTest::AnswerNextDialogOf<QFileDialog>([&](QFileDialog* dialog) {
+                offered << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                dialog->reject();
+            });
+            m_manager->Reset();
+            m_manager->GenerateReport(&steps, ReportPdf, &m_project, section, 1, true);
+        }
+        QCOMPARE(offered, names);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), titles.size());
+        SetProjectPath(QString());
     }
 
     void pdfReplaceQuestionCoversRealName()
