@@ -1,5 +1,7 @@
 #include "MaterialRedactorDialog.h"
 
+#include "FieldValue.h"
+
 #include "LevelBarConnections.h"
 #include "ReferenceRanges.h"
 
@@ -26,6 +28,24 @@ static auto RecordFields(const CMaterialGroup& r)
     return std::tie(r.MaterialGroup, r.GetMaterials());
 }
 
+namespace
+{
+
+// The number fields of the material table's columns: the density and the
+// thermal conductivity (the columns' headers name them).
+const QuorelModuleSkeleton::CFieldTable& MaterialFields()
+{
+    using QuorelDatabase::Ranges::MaterialConductivity;
+    using QuorelDatabase::Ranges::MaterialDensity;
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        {"K1", "", {MaterialDensity.min, MaterialDensity.max}, 1, false},
+        {"K2", "", {MaterialConductivity.min, MaterialConductivity.max}, 4, false},
+    };
+    return fields;
+}
+
+} // namespace
+
 CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -43,7 +63,10 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* parent) : QDialog(pare
 
     QuorelRedactor::ConnectLevelButtons<2>(this);
     QuorelRedactor::ConnectLevelViews<2>(this);
-    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget, [](int column) -> const QuorelModuleSkeleton::CFieldSpec* {
+        const std::vector<QuorelModuleSkeleton::CFieldSpec>& fields = MaterialFields().Fields();
+        return column >= 0 && column < int(fields.size()) ? &fields[size_t(column)] : nullptr;
+    });
 
     QuorelRedactor::CentreOnScreen(this);
 }

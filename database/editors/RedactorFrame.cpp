@@ -10,6 +10,8 @@
 #include "ReferenceRanges.h"
 #include "ShortValue.h"
 
+#include <type_traits>
+
 #include <QAction>
 #include <QBrush>
 #include <QColor>
@@ -278,7 +280,7 @@ QString CellRefusalText(const QTableWidget* table, int row, int column, const QS
 
 void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason)
 {
-    if (const QuorelModuleSkeleton::CFieldValue* value = EditedCellValue(table->model(), row, column))
+    if (const QuorelModuleSkeleton::CFieldValue* value = EditedCellValue(table, row, column))
     {
         // A text typed into the cell's editor: the cell, a view of the
         // cell's value, shows the value in force again, as the record keeps
@@ -592,6 +594,13 @@ bool ReadCellInRange(QWidget* parent, QTableWidget* table, int row, int column,
 {
     const QString text = CellText(table, row, column);
     const CMessage& messages = CMessage::Instance();
+    // The value object of a cell committed from its editor has the range
+    // its column is read with, where the editor's field table declares no
+    // field for the column.
+    if (QuorelModuleSkeleton::CFieldValue* edited = EditedCellValue(table, row, column))
+        if (qstrcmp(edited->Spec().key, UndeclaredColumnKey()) == 0)
+            edited->SetRange(QuorelAuxiliary::CValueRange{range.min, range.max, std::is_integral<T>::value},
+                             edited->Spec().decimals);
     T number = T();
     // An emptied cell names no text: the value must be given.
     if (text.trimmed().isEmpty())
@@ -705,7 +714,7 @@ const int NamedRowsInQuestion = 10;
 
 } // namespace
 
-void SetupRecordTable(QTableWidget* table)
+void SetupRecordTable(QTableWidget* table, CColumnField fields)
 {
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->verticalHeader()->setSectionsClickable(true);
@@ -719,7 +728,9 @@ void SetupRecordTable(QTableWidget* table)
         if (row >= 0 && row + 1 < table->rowCount() && column >= 0)
             table->setCurrentCell(row + 1, column);
     });
-    table->setItemDelegate(new CShortTextDelegate(table));
+    auto* delegate = new CShortTextDelegate(table);
+    delegate->SetColumnFields(std::move(fields));
+    table->setItemDelegate(delegate);
     // No button of the editor is pressed by Enter: wherever the keyboard is
     // left (a message box closed, a button clicked), Enter goes nowhere but
     // into the table.

@@ -3,6 +3,7 @@
 #include "DatabaseSql.h"
 #include "HeldBackRecords.h"
 #include "MessageTable.h"
+#include "ShortTextDelegate.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -303,7 +304,9 @@ void TrackRecords(QWidget* editor, const Records& records)
 // being edited or, outside an edit, moves to the cell below; Enter never
 // reaches the dialog's buttons (no button of the editor is a default
 // button). Long texts are measured and shown cut short (CShortTextDelegate).
-void SetupRecordTable(QTableWidget* table);
+// fields: the number fields of the table's columns, from the editor's field
+// table (the value object of a committed cell is made of its column's).
+void SetupRecordTable(QTableWidget* table, CColumnField fields = CColumnField());
 
 // Opens a cell for typing: it becomes current and is scrolled into view,
 // the table takes the keyboard and the cell's editor opens (where the cell

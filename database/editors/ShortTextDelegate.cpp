@@ -4,6 +4,7 @@
 #include "ShortValue.h"
 #include "UserNumber.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -48,24 +49,25 @@ QSize CShortTextDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     return style->sizeFromContents(QStyle::CT_ItemViewItem, &measured, QSize(), widget);
 }
 
-namespace
-{
-
 // The cell whose typed text is being committed, and its value object.
-struct CCommit
+struct CShortTextDelegate::CCommit
 {
     QPersistentModelIndex index;
     QuorelModuleSkeleton::CFieldValue* value = nullptr;
 };
-CCommit* g_commit = nullptr;
 
-bool IsCommitOf(const QAbstractItemModel* model, int row, int column)
+CShortTextDelegate::~CShortTextDelegate() = default;
+
+bool CShortTextDelegate::IsCommitting(int row, int column) const
 {
-    return g_commit && g_commit->index.isValid() && g_commit->index.model() == model && g_commit->index.row() == row
-           && g_commit->index.column() == column;
+    return m_commit && m_commit->index.isValid() && m_commit->index.row() == row
+           && m_commit->index.column() == column;
 }
 
-} // namespace
+QuorelModuleSkeleton::CFieldValue* CShortTextDelegate::EditedValue(int row, int column) const
+{
+    return IsCommitting(row, column) ? m_commit->value : nullptr;
+}
 
 namespace
 {
@@ -101,15 +103,23 @@ void CShortTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     const QString whole = CutText(index);
     if (edit && !whole.isNull() && edit->text() == ShownText(whole))
         return;
-    // The cell's value object for this commit: the column's caption, the
+    // The cell's value object for this commit: the column's field, the
     // number in force (the cell has not taken the typed text yet).
-    const QByteArray caption = model->headerData(index.column(), Qt::Horizontal).toString().toUtf8();
+    const QuorelModuleSkeleton::CFieldSpec* declared = m_fields ? m_fields(index.column()) : nullptr;
     QuorelModuleSkeleton::CFieldSpec spec;
-    spec.key = "cell";
-    spec.caption = caption.constData();
-    spec.decimals = 12;
-    spec.optional = true;
+    if (declared)
+    {
+        spec = *declared;
+    }
+    else
+    {
+        spec.key = UndeclaredColumnKey();
+        spec.decimals = 12;
+        spec.optional = true;
+    }
     QuorelModuleSkeleton::CFieldValue value(spec);
+    if (spec.Caption().isEmpty())
+        value.SetCaption(model->headerData(index.column(), Qt::Horizontal).toString());
     const QString inForce = model->data(index, Qt::EditRole).toString();
     double number = 0.0;
     const bool numberInForce = inForce.trimmed().isEmpty() || QuorelAuxiliary::ReadUserDouble(inForce, number);
@@ -118,18 +128,32 @@ void CShortTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     else
         value.SetValue(number);
     CCommit commit{QPersistentModelIndex(index), numberInForce ? &value : nullptr};
-    QScopedValueRollback<CCommit*> current(g_commit, &commit);
+    QScopedValueRollback<CCommit*> current(m_commit, &commit);
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-QuorelModuleSkeleton::CFieldValue* EditedCellValue(const QAbstractItemModel* model, int row, int column)
+namespace
 {
-    return IsCommitOf(model, row, column) ? g_commit->value : nullptr;
+
+const CShortTextDelegate* DelegateOf(const QAbstractItemView* view, int row, int column)
+{
+    if (!view || !view->model())
+        return nullptr;
+    return dynamic_cast<const CShortTextDelegate*>(view->itemDelegate(view->model()->index(row, column)));
 }
 
-bool IsCellEditCommitting(const QAbstractItemModel* model, int row, int column)
+} // namespace
+
+QuorelModuleSkeleton::CFieldValue* EditedCellValue(const QAbstractItemView* view, int row, int column)
 {
-    return IsCommitOf(model, row, column);
+    const CShortTextDelegate* delegate = DelegateOf(view, row, column);
+    return delegate ? delegate->EditedValue(row, column) : nullptr;
+}
+
+bool IsCellEditCommitting(const QAbstractItemView* view, int row, int column)
+{
+    const CShortTextDelegate* delegate = DelegateOf(view, row, column);
+    return delegate && delegate->IsCommitting(row, column);
 }
 
 } // namespace QuorelRedactor
