@@ -21,6 +21,7 @@
 // folder, so the main window and its reference database are the program's.
 
 #include "CommonDatabaseSet.h"
+#include "ExampleProgram.h"
 #include "ExampleValues.h"
 #include "MainWindow.h"
 #include "PluginFixture.h"
@@ -216,14 +217,12 @@ private:
     // The walks made so far, by example: each example is walked once for
     // every test that looks at its walk.
     QMap<QString, CExampleWalk> m_walks;
-    std::unique_ptr<Quorel::CMainWindow> m_window;
-    std::unique_ptr<QTabWidget> m_tabs;
-    ManagerPtr m_manager;
+    CExampleProgram m_program;
 
     // The module whose element bears the name.
     IQuorelAddonModule* ModuleOf(const QString& element)
     {
-        for (const auto& key : *m_manager->GetModules())
+        for (const auto& key : *m_program.manager->GetModules())
             if (QuorelPluginTest::ElementName(key.module, m_dir.filePath(QStringLiteral("element.xml"))) == element)
                 return key.module;
         return nullptr;
@@ -239,23 +238,23 @@ private:
         const QByteArray example = ReadAll(path);
         CUntouchedWalk walk;
         walk.SetPlace(row + QStringLiteral(" (opening)"));
-        if (!m_manager->OpenProject(path))
+        if (!m_program.manager->OpenProject(path))
             return walked;
         const QDomElement root = QuorelTest::ProjectDocument(example).documentElement();
         for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
         {
             IQuorelAddonModule* module = ModuleOf(element.tagName());
-            if (!module || !m_manager->GetModuleLayouts(module->GetName()))
+            if (!module || !m_program.manager->GetModuleLayouts(module->GetName()))
                 continue;
             QList<QWidget*> pages;
             walk.SetPlace(module->GetName());
             ShowModule(walk, module, pages);
-            for (int i = 0; i < m_tabs->count(); ++i)
+            for (int i = 0; i < m_program.tabs->count(); ++i)
             {
-                const QString place = module->GetName() + QStringLiteral(" / ") + m_tabs->tabText(i);
+                const QString place = module->GetName() + QStringLiteral(" / ") + m_program.tabs->tabText(i);
                 walk.SetPlace(place);
-                walk.During(CUntouchedWalk::EPhase::Opening, [this, i] { OpenPage(m_tabs.get(), i); });
-                QWidget* page = m_tabs->widget(i);
+                walk.During(CUntouchedWalk::EPhase::Opening, [this, i] { OpenPage(m_program.tabs.get(), i); });
+                QWidget* page = m_program.tabs->widget(i);
                 ++walked.pages;
                 walk.LookForMissingRecords(page, place);
                 const int before = walk.Checked();
@@ -277,13 +276,13 @@ private:
                 walked.dialogs += walk.Checked() - before;
                 walk.SetPlace(place);
             }
-            LeavePages(m_tabs.get());
+            LeavePages(m_program.tabs.get());
         }
-        m_tabs->hide();
+        m_program.tabs->hide();
         const QString saved = m_dir.filePath(row + QStringLiteral(".xml"));
         QFile::remove(saved);
         walk.SetPlace(row + QStringLiteral(" (saving)"));
-        walked.saved = m_manager->SaveProject(saved);
+        walked.saved = m_program.manager->SaveProject(saved);
         walked.differences = QuorelTest::ProjectDifferences(example, ReadAll(saved));
         walked.boxes = walk.Boxes();
         walked.notAccepted = walk.NotAccepted();
@@ -294,10 +293,10 @@ private:
 
     void ShowModule(CUntouchedWalk& walk, IQuorelAddonModule* module, QList<QWidget*>& pages)
     {
-        walk.During(CUntouchedWalk::EPhase::Opening, [&] { pages = ShowPages(m_manager.get(), m_tabs.get(), module); });
-        m_tabs->show();
-        m_tabs->activateWindow();
-        QApplication::setActiveWindow(m_tabs.get());
+        walk.During(CUntouchedWalk::EPhase::Opening, [&] { pages = ShowPages(m_program.manager.get(), m_program.tabs.get(), module); });
+        m_program.tabs->show();
+        m_program.tabs->activateWindow();
+        QApplication::setActiveWindow(m_program.tabs.get());
         QCoreApplication::processEvents();
     }
 
@@ -306,36 +305,13 @@ private slots:
     {
         QuorelTest::QuietWindowSystem();
         QVERIFY(m_dir.isValid());
-        const QString database = QCoreApplication::applicationDirPath() + QStringLiteral("/QuorelCommonDatabase.sqlite");
-        const QString original = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite");
-        if (QFile::exists(original))
-        {
-            QFile::remove(database);
-            QVERIFY(QFile::copy(original, database));
-            QFile::setPermissions(database, QFile::permissions(database) | QFile::WriteOwner);
-        }
         CUntouchedWalk walk;
-        m_window.reset(new Quorel::CMainWindow);
-        QVERIFY(m_window->IsReady());
-        m_window->resize(WindowSize);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_tabs.reset(new QTabWidget);
-        m_tabs->resize(m_window->m_pTabWidget->size());
-        m_manager.reset(QuorelModuleManager::CreateModuleManager(
-            m_tabs.get(), m_window->GetDatabaseHolder(),
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")));
-        QVERIFY(m_manager);
-        QVERIFY(m_manager->GetModules()->size() >= 2);
+        m_program.Start(WindowSize);
     }
 
     void cleanupTestCase()
     {
-        if (m_tabs)
-            m_tabs->clear();
-        m_manager.reset();
-        m_tabs.reset();
-        m_window.reset();
+        m_program.Stop();
     }
 
     void everyExample_data()
@@ -556,19 +532,19 @@ private slots:
         QFETCH(QString, shown);
         const QString path = ExampleWithValue(example, change, m_dir.path(), QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(!path.isEmpty());
-        QVERIFY(m_manager->OpenProject(path));
+        QVERIFY(m_program.manager->OpenProject(path));
         IQuorelAddonModule* addon = ModuleOf(module);
         QVERIFY(addon);
         CShownWalk walk(steps);
         QList<QWidget*> pages;
-        walk.During(CShownWalk::EPhase::Opening, [&] { pages = ShowPages(m_manager.get(), m_tabs.get(), addon); });
-        m_tabs->show();
+        walk.During(CShownWalk::EPhase::Opening, [&] { pages = ShowPages(m_program.manager.get(), m_program.tabs.get(), addon); });
+        m_program.tabs->show();
         QCoreApplication::processEvents();
-        QVERIFY(page < m_tabs->count());
-        OpenPage(m_tabs.get(), page);
-        const QString text = walk.Follow(m_tabs->widget(page));
-        LeavePages(m_tabs.get());
-        m_tabs->hide();
+        QVERIFY(page < m_program.tabs->count());
+        OpenPage(m_program.tabs.get(), page);
+        const QString text = walk.Follow(m_program.tabs->widget(page));
+        LeavePages(m_program.tabs.get());
+        m_program.tabs->hide();
         QVERIFY2(walk.Boxes().isEmpty(), qPrintable(walk.Boxes().join(QLatin1Char('\n'))));
         QCOMPARE(text, shown);
     }
@@ -624,15 +600,15 @@ private slots:
     void refusedHeightIsNotSaved()
     {
         CUntouchedWalk walk;
-        m_manager->NewProject();
+        m_program.manager->NewProject();
         IQuorelAddonModule* module = ModuleOf(QStringLiteral("QuorelChimneyAerodynamics"));
         QVERIFY(module);
         QList<QWidget*> pages;
         ShowModule(walk, module, pages);
         QVERIFY(!pages.isEmpty());
-        OpenPage(m_tabs.get(), 0);
-        QVERIFY(QTest::qWaitForWindowActive(m_tabs.get()));
-        auto* height = m_tabs->widget(0)->findChild<QLineEdit*>(QStringLiteral("m_ebChimneyHeight"));
+        OpenPage(m_program.tabs.get(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(m_program.tabs.get()));
+        auto* height = m_program.tabs->widget(0)->findChild<QLineEdit*>(QStringLiteral("m_ebChimneyHeight"));
         QVERIFY(height);
         QVERIFY(!height->isReadOnly());
         height->setFocus();
@@ -651,12 +627,12 @@ private slots:
         double shown = 0.0;
         QVERIFY(QuorelAuxiliary::ReadUserDouble(height->text(), shown));
         QCOMPARE(shown, 12.0);
-        LeavePages(m_tabs.get());
-        m_tabs->hide();
+        LeavePages(m_program.tabs.get());
+        m_program.tabs->hide();
 
         const QString saved = m_dir.filePath(QStringLiteral("chimney-refused.xml"));
         QFile::remove(saved);
-        QVERIFY(m_manager->SaveProject(saved));
+        QVERIFY(m_program.manager->SaveProject(saved));
         const QDomElement chimney
             = QuorelTest::ProjectDocument(ReadAll(saved)).documentElement().firstChildElement(QStringLiteral("QuorelChimneyAerodynamics"));
         QVERIFY(!chimney.isNull());
