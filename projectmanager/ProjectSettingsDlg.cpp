@@ -225,10 +225,10 @@ void CProjectSettingsDlg::FillLocation(bool say)
     const std::pair<const char*, QString> stored[] = {{"CountryName", m_storedCountry},
                                                       {"RegionName", m_storedRegion},
                                                       {"settlementName", m_storedSettlement}};
-    QStringList names;
+    QStringList said;
     for (const auto& name : stored)
-        names << (name.second.isEmpty() ? QStringLiteral("%1 value=\"\"").arg(QLatin1String(name.first)) : name.second);
-    const QString location = names.join(QStringLiteral(", "));
+        said << (name.second.isEmpty() ? QStringLiteral("%1 value=\"\"").arg(QLatin1String(name.first)) : name.second);
+    const QString location = said.join(QStringLiteral(", "));
     if (say && location != m_reportedLocation)
     {
         m_reportedLocation = location;
