@@ -65,7 +65,7 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
 void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionData& s, bool fit)
 {
     FillTableRow(table, row,
-                 {s.SectionName, DiameterText(s.DiameterInner), FlowText(s.ExpenseVolume), FlowText(s.ExpenseMass),
+                 {s.SectionName, DiameterText(s.DiameterInner), VolumeFlowText(s), MassFlowText(s),
                   LengthText(s.Length), SpeedText(s.Speed), PressureText(s.LinearLossesPressure),
                   PressureText(s.LossesLocalResistance), PressureText(s.GravitationalLosses),
                   PressureText(s.TotalLossesPressure)},

@@ -23,6 +23,10 @@ namespace QuorelInterfaces
 {
 class IReportManager;
 }
+namespace QuorelCoolantDatabase
+{
+class CCoolantDatabase;
+}
 
 namespace QuorelHydraulic
 {
@@ -86,6 +90,10 @@ private:
     // The flows of the section shown again (one derived from the other or
     // from the heat flow).
     void ShowFlows();
+    const QuorelCoolantDatabase::CCoolantDatabase* CoolantDatabase() const;
+    // Why a temperature typed is refused (the coolant's table lacks it, or
+    // the coolant is not in the database); empty when it is taken.
+    QString TemperatureMessage(double temperature) const;
     // A number field's edit ended with another value: the section takes it
     // and what follows from it is derived and calculated anew.
     void OnValueCommitted(const char* key, double value);

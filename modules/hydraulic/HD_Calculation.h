@@ -58,6 +58,20 @@ void MassFromVolume(CSectionData& section);
 void VolumeFromMass(CSectionData& section);
 void FlowsFromHeat(CSectionData& section);
 
+// Which flow of a section the user gave. The record holds both flows: the
+// one that follows from the other by the density (or both from the heat
+// flow, when the section takes its flows from it) is calculated; when each
+// follows from the other, the one of fewer digits was given. Both: neither
+// follows from the other (each given); None: both follow from the heat flow.
+enum class GivenFlow
+{
+    Volume,
+    Mass,
+    Both,
+    None
+};
+GivenFlow SectionGivenFlow(const CSectionData& section);
+
 // Coolant properties at the section's temperature: the temperature is first
 // bounded to the coolant's stored rows (and stored bounded). False, with
 // nothing changed, when the database or the coolant is missing.
@@ -80,6 +94,10 @@ constexpr int NoMass = 26;
 constexpr int NoCoolantProperties = 27;
 // Cancel with changes: the question before they are thrown away.
 constexpr int DiscardChanges = 34;
+// A temperature typed beyond the coolant's table, a coolant the database
+// lacks.
+constexpr int TemperatureOutsideTable = 37;
+constexpr int CoolantNotInDatabase = 38;
 } // namespace SectionMessages
 
 // The checks of OK in their order, on the section's values (each taken

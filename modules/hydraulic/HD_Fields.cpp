@@ -27,4 +27,21 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
     return fields;
 }
 
+namespace Choices
+{
+
+const QStringList& SystemTypes()
+{
+    static const QStringList types{Heating(), WaterSupply(), QStringLiteral("Прочее")};
+    return types;
+}
+
+const QStringList& ConnectionTypes()
+{
+    static const QStringList types{Dependent(), QStringLiteral("Независимое")};
+    return types;
+}
+
+} // namespace Choices
+
 } // namespace QuorelHydraulic

@@ -125,19 +125,22 @@ private slots:
         const CSectionData& s = dialog->GetSectionData();
         // 50 degC water from the table; mass = 0.1 * 988.21 * 0.001 = 0.098821 kg/s
         QCOMPARE(s.Compactness, 988.21);
-        // The derived mass flow shows every digit it has.
+        // The derived mass flow keeps every digit and shows as results do:
+        // four significant digits below 1.
         QCOMPARE(s.ExpenseMass, 0.1 * 988.21 * 0.001);
-        QCOMPARE(form->lineEdit_8->text(), QuorelModuleSkeleton::FieldValueText(s.ExpenseMass, 4));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.09882"));
         // w = 0.1 * 1274 / 400 = 0.3185; Re = 0.00637 / 0.5531e-6 = 11516.9; K = 5.76: Blasius
         // lambda = 0.3164 / 11516.9^0.25 = 0.030542; Pd = 0.3185^2 * 988.21 / 2 = 50.12 Pa
         // R L = 50.1232 * 0.030542 * 1000 * 10 / 20 = 765.44 Pa; dPg = 988.21 * 9.81 * -3 = -29083.02 Pa
         QCOMPARE(form->lineEdit_6->text(), QStringLiteral("0.3185"));
         QVERIFY(qAbs(s.Re - 11516.9) < 0.1);
-        QCOMPARE(form->lineEdit_9->text(), QStringLiteral("50.12"));
-        QCOMPARE(form->lineEdit_12->text(), QStringLiteral("765.44"));
+        // Results show at most three decimals: 50.1231, 765.4391, -29083.0203
+        // and their sum -28317.5812.
+        QCOMPARE(form->lineEdit_9->text(), QStringLiteral("50.123"));
+        QCOMPARE(form->lineEdit_12->text(), QStringLiteral("765.439"));
         QCOMPARE(form->lineEdit_10->text(), QStringLiteral("-29083.02"));
         QCOMPARE(form->lineEdit_13->text(), QStringLiteral("0"));
-        QCOMPARE(form->lineEdit_11->text(), QStringLiteral("-28317.58"));
+        QCOMPARE(form->lineEdit_11->text(), QStringLiteral("-28317.581"));
 
         // Text that is no number is not read as 0: the diameter stays 20,
         // and OK ends the edit with its refusal, naming the field.
@@ -206,11 +209,10 @@ private slots:
         // m = 5000 / (20 * 4180.4) = 0.059803 kg/s; V = 0.059803 / 0.98821 = 0.060516 l/s
         QVERIFY(qAbs(dialog->GetSectionData().ExpenseMass - 0.0598029) < 1e-7);
         QVERIFY(qAbs(dialog->GetSectionData().ExpenseVolume - 0.0605164) < 1e-7);
-        // The boxes show the flows held, every digit.
-        QCOMPARE(form->lineEdit_8->text(),
-                 QuorelModuleSkeleton::FieldValueText(dialog->GetSectionData().ExpenseMass, 4));
-        QCOMPARE(form->lineEdit_7->text(),
-                 QuorelModuleSkeleton::FieldValueText(dialog->GetSectionData().ExpenseVolume, 4));
+        // The boxes show the flows calculated as results: four significant
+        // digits below 1.
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0598"));
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.06052"));
     }
 
     // A section in mode "Другой" opens with the roughness the user typed.
@@ -876,7 +878,10 @@ private slots:
         QVERIFY(kept.Elements.empty());
     }
 
-    // A section whose coolant has no properties is refused at OK; no box shows inf or NaN.
+    // A section whose coolant has no properties is refused at OK; a
+    // temperature typed for a coolant the database lacks is refused where it
+    // is typed (its properties there are unknown) and the stored one stays;
+    // no box shows inf or NaN.
     void coolantWithoutPropertiesRefused()
     {
         CSectionDialog* dialog = SectionDialog();
@@ -886,7 +891,16 @@ private slots:
         section.HeatCapacity = 0.0;
         dialog->SetSectionData(section, 0.5, QStringLiteral("Рассол")); // no such coolant
         dialog->setResult(QDialog::Rejected);
-        dialog->Form()->lineEdit_5->setText(QStringLiteral("60"));
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Температура, °С»:\nТеплоносителя \"Рассол\" нет в базе: его "
+                                                    "свойства при другой температуре неизвестны."));
+        QuorelTest::TypeOverAndTab(dialog->Form()->lineEdit_5, QStringLiteral("60"));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(dialog->Form()->lineEdit_5->text(), QStringLiteral("50"));
+        QCOMPARE(dialog->GetSectionData().Temperature, 50.0);
+        QuorelTest::ClearAnswers();
         QCOMPARE(dialog->GetSectionData().Viscosity, 0.0);
         QCOMPARE(dialog->GetSectionData().Re, 0.0);
         QuorelTest::ExpectMessageBox(QStringLiteral("Нет свойств теплоносителя при заданной температуре!\n"
@@ -1154,7 +1168,7 @@ private slots:
         // 3 * 1.2 = 3.6; Z = 3.6 * Pd
         const double pd = dialog->GetSectionData().DynamicPressure;
         QVERIFY(qAbs(dialog->GetSectionData().SumKMS - 3.6) < 1e-12);
-        QCOMPARE(dialog->Form()->lineEdit_13->text(), QString::number(3.6 * pd, 'f', 2));
+        QCOMPARE(dialog->Form()->lineEdit_13->text(), QuorelModuleSkeleton::ResultText(3.6 * pd));
 
         // Delete element 2: asked once; the next element gets id 2 at the bottom.
         table->setCurrentCell(1, 1);
@@ -1224,8 +1238,8 @@ private slots:
         QTableWidget* table = branchDialog->Form()->m_pSectionsTable;
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.1335"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("0.01194"));
-        // A length of 10 m keeps the column's two decimals.
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("10.00"));
+        // A length of 10 m shows no tail of zeros.
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("10"));
     }
 
     void branchDialogSections()
@@ -1242,9 +1256,9 @@ private slots:
         Ui::HD_CBranchDialog* form = branchDialog->Form();
         QTableWidget* table = form->m_pSectionsTable;
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Участок 10"));
-        // The inner diameter as the section dialog shows it: two decimals.
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20.00"));
-        QCOMPARE(form->lineEdit_4->text(), QString::number(2 * two.TotalLossesPressure, 'f', 2));
+        // The inner diameter as the section dialog shows it: no tail of zeros.
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20"));
+        QCOMPARE(form->lineEdit_4->text(), QuorelModuleSkeleton::ResultText(2 * two.TotalLossesPressure));
 
         // The next default name is "Участок 11"; accepted as it comes.
         QString offered;
@@ -1336,9 +1350,9 @@ private slots:
         Choose(page->Form()->m_pCoolantTypeCmb, QStringLiteral("Этиленгликоль 30%"));
         Choose(page->Form()->m_pConnectionTypeCmb, connection);
         Choose(page->Form()->m_pSystemTypeCmb, system);
-        QCOMPARE(page->IndSteelNew, steel);
+        QCOMPARE(m_module->m_Choices.newSteelRoughness, steel);
         const bool water = system == QStringLiteral("Водопровод");
-        QCOMPARE(page->CoolantType, water ? kWater : QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(m_module->m_Choices.coolantType, water ? kWater : QStringLiteral("Этиленгликоль 30%"));
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->isEnabled(), !water);
         Choose(page->Form()->m_pSystemTypeCmb, QStringLiteral("Отопление"));
         QVERIFY(page->Form()->m_pCoolantTypeCmb->isEnabled());

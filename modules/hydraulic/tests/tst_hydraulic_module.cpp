@@ -90,10 +90,10 @@ private slots:
         // A new project shows the coolants of the database and the first items.
         CTab_01* page = module->GetTab1();
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->count(), 2);
-        QCOMPARE(page->SystemType, QStringLiteral("Отопление"));
-        QCOMPARE(page->ConnectionType, QStringLiteral("Зависимое"));
-        QCOMPARE(page->IndSteelNew, 0.5);
-        QVERIFY(!page->CoolantType.isEmpty());
+        QCOMPARE(module->m_Choices.systemType, QStringLiteral("Отопление"));
+        QCOMPARE(module->m_Choices.connectionType, QStringLiteral("Зависимое"));
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.5);
+        QVERIFY(!module->m_Choices.coolantType.isEmpty());
 
         VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(!module->HasChanges());
         const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
         page->Form()->m_pSystemTypeCmb->setCurrentText(QStringLiteral("Водопровод"));
-        QCOMPARE(page->SystemType, QStringLiteral("Водопровод"));
+        QCOMPARE(module->m_Choices.systemType, QStringLiteral("Водопровод"));
         QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
 
@@ -149,10 +149,10 @@ private slots:
         QVERIFY(first);
         QVERIFY(!first->IsModified());
         first->m_Branches = Network();
-        first->GetTab1()->SystemType = QStringLiteral("Отопление");
-        first->GetTab1()->ConnectionType = QStringLiteral("Независимое");
-        first->GetTab1()->CoolantType = QStringLiteral("Этиленгликоль 30%");
-        first->GetTab1()->IndSteelNew = 0.2;
+        first->m_Choices.systemType = QStringLiteral("Отопление");
+        first->m_Choices.connectionType = QStringLiteral("Независимое");
+        first->m_Choices.coolantType = QStringLiteral("Этиленгликоль 30%");
+        first->m_Choices.newSteelRoughness = 0.2;
         QVERIFY(first->IsModified());
 
         QTemporaryDir dir;
@@ -170,9 +170,9 @@ private slots:
         QVERIFY(second->LoadData(&document));
         VerifySame(second->m_Branches, Network());
         CTab_01* page = second->GetTab1();
-        QCOMPARE(page->ConnectionType, QStringLiteral("Независимое"));
-        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
-        QCOMPARE(page->IndSteelNew, 0.2);
+        QCOMPARE(second->m_Choices.connectionType, QStringLiteral("Независимое"));
+        QCOMPARE(second->m_Choices.coolantType, QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(second->m_Choices.newSteelRoughness, 0.2);
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QStringLiteral("Этиленгликоль 30%"));
         QCOMPARE(page->Form()->m_pBranchsTable->rowCount(), 2);
         QCOMPARE(page->Form()->m_pBranchsTable->item(0, 0)->text(), QStringLiteral("Ветка 10"));
@@ -191,9 +191,9 @@ private slots:
         QVERIFY(!second->IsModified());
         QCOMPARE(page->Form()->m_pBranchsTable->rowCount(), 0);
         QVERIFY(page->Form()->m_pSystemTypeCmb->isEnabled());
-        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(second->m_Choices.coolantType, QStringLiteral("Этиленгликоль 30%"));
         second->Notify(10);
-        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(second->m_Choices.coolantType, QStringLiteral("Этиленгликоль 30%"));
     }
 
     // A project whose coolant the coolant database lacks: opening it and
@@ -206,8 +206,8 @@ private slots:
         ModulePtr first = LaidOut();
         QVERIFY(first);
         first->m_Branches = Network();
-        first->GetTab1()->SystemType = QStringLiteral("Отопление");
-        first->GetTab1()->CoolantType = brine;
+        first->m_Choices.systemType = QStringLiteral("Отопление");
+        first->m_Choices.coolantType = brine;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("project.xml"));
         QVERIFY(SaveProject(*first, path));
@@ -218,17 +218,17 @@ private slots:
         QVERIFY(ReadProject(path, document));
         QVERIFY(second->LoadData(&document));
         CTab_01* page = second->GetTab1();
-        QCOMPARE(page->CoolantType, brine);
+        QCOMPARE(second->m_Choices.coolantType, brine);
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), brine + QStringLiteral(" (нет в базе)"));
         page->OnActivated(1);
-        QCOMPARE(page->CoolantType, brine);
+        QCOMPARE(second->m_Choices.coolantType, brine);
         QVERIFY(!second->IsModified());
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(SaveProject(*second, again));
         QCOMPARE(ReadAll(again), ReadAll(path));
 
         page->Form()->m_pCoolantTypeCmb->setCurrentIndex(0);
-        QCOMPARE(page->CoolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
+        QCOMPARE(second->m_Choices.coolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
         QVERIFY(second->IsModified());
     }
 
@@ -340,9 +340,9 @@ private slots:
         QVERIFY(module->LoadData(&document));
         QVERIFY(!module->IsModified());
         CTab_01* page = module->GetTab1();
-        QCOMPARE(page->SystemType, QStringLiteral("Отопление"));
-        QCOMPARE(page->IndSteelNew, 0.5);
-        QCOMPARE(page->CoolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
+        QCOMPARE(module->m_Choices.systemType, QStringLiteral("Отопление"));
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.5);
+        QCOMPARE(module->m_Choices.coolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
 
         // A malformed element: a branch of one name read once, no numbers from text.
         QVERIFY(document.setContent(QStringLiteral(
@@ -355,9 +355,9 @@ private slots:
         QCOMPARE(module->m_Branches.size(), std::size_t(1));
         QCOMPARE(module->m_Branches.begin()->TotalLength, 0.0);
         // Water supply forces water; the connection rule gives 0.2.
-        QCOMPARE(page->SystemType, QStringLiteral("Водопровод"));
-        QCOMPARE(page->CoolantType, QStringLiteral("Вода"));
-        QCOMPARE(page->IndSteelNew, 0.2);
+        QCOMPARE(module->m_Choices.systemType, QStringLiteral("Водопровод"));
+        QCOMPARE(module->m_Choices.coolantType, QStringLiteral("Вода"));
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.2);
     }
 
     // A module never laid out has no page: a reset, the question whether it
