@@ -9,6 +9,7 @@
 #include "ClosingRows.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "CoolantDatabase.h"
 #include "ExampleValues.h"
 #include "FieldRange.h"
 #include "FieldTextFit.h"
@@ -1436,6 +1437,187 @@ private slots:
         QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
                  QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
                                           "QuorelHydraulic"));
+    }
+
+    // The example's section 1: «Массовый» 0.2 + Enter takes the section,
+    // Escape and «Да» on its branch throw it away. Opened again, the section
+    // shows the stored mass flow 0.09882100000000002 (0.1 l/s · 988.21 kg/m3,
+    // calculated) as a result, 0.09882; accepted untouched with its branch, it
+    // leaves the project as the example holds it: no mark, the same element.
+    void droppedSectionReopensAsStored()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        CTab_01* page = m_module->GetTab1();
+        page->OnActivated(1);
+        page->Form()->m_pBranchsTable->setCurrentCell(0, 0);
+        QuorelTest::ClearAnswers();
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        double taken = 0.0;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branch) {
+            branch->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* section) {
+                QLineEdit* mass = section->Form()->lineEdit_8;
+                section->activateWindow();
+                QTest::qWaitForWindowActive(section, 2000);
+                mass->setFocus();
+                mass->selectAll();
+                QTest::keyClicks(mass, QStringLiteral("0.2"));
+                QTest::keyClick(mass, Qt::Key_Return);
+            });
+            branch->Form()->m_pModSectionBtn->click();
+            taken = branch->GetBranchData().Sections.begin()->ExpenseMass;
+            QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
+            QTest::keyClick(branch, Qt::Key_Escape);
+        });
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(taken, 0.2);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(!m_module->HasChanges());
+
+        QString mass;
+        QString volume;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branch) {
+            branch->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* section) {
+                mass = section->Form()->lineEdit_8->text();
+                volume = section->Form()->lineEdit_7->text();
+                QTest::mouseClick(section->Form()->m_pOkBtn, Qt::LeftButton);
+            });
+            branch->Form()->m_pModSectionBtn->click();
+            QTest::mouseClick(branch->Form()->m_pOkBtn, Qt::LeftButton);
+        });
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(mass, QStringLiteral("0.09882"));
+        QCOMPARE(volume, QStringLiteral("0.1"));
+        QCOMPARE(m_module->m_Branches.begin()->Sections.begin()->ExpenseMass, 0.1 * 988.21 * 0.001);
+        QVERIFY(!m_module->HasChanges());
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(m_module->SaveData(saved));
+        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
+                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
+                                          "QuorelHydraulic"));
+    }
+
+    // The example's section 1 untouched: the volume flow 0.1 l/s the user gave
+    // shows as given, the mass flow calculated from it as a result (0.1 ·
+    // 988.21 · 0.001 = 0.098821 kg/s, four significant digits: 0.09882).
+    // The heat-flow group ticked, «Тепловой поток» 5000 and «Расчетный
+    // перепад» 20 typed: m = 5000 / (20 · 4180.4) = 0.0598029 kg/s → 0.0598,
+    // V = 0.0598029 / 0.98821 = 0.0605164 l/s → 0.06052; the boxes typed in
+    // show what was typed.
+    void flowsShowAsGivenOrCalculated()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        const CBranchData& stored = *m_module->m_Branches.begin();
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(*stored.Sections.begin(), 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.1"));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.09882"));
+        form->groupBox_6->setChecked(true);
+        QuorelTest::TypeOverAndTab(form->lineEdit_14, QStringLiteral("5000"));
+        QuorelTest::TypeOverAndTab(form->lineEdit_15, QStringLiteral("20"));
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.06052"));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0598"));
+        QCOMPARE(form->lineEdit_14->text(), QStringLiteral("5000"));
+        QCOMPARE(form->lineEdit_15->text(), QStringLiteral("20"));
+        // The record keeps every digit.
+        QVERIFY(qAbs(dialog->GetSectionData().ExpenseMass - 5000.0 / (20.0 * 4180.4)) < 1e-15);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // The example's branch: its section table shows each value with the
+    // digits the section dialog shows, no tail of zeros: Ø 20, flows 0.1 and
+    // 0.09882, lengths 10 and 6, the total loss of section 1
+    // 765.4391 + 75.1847 - 29083.0203 = -28242.3965 Pa as -28242.396.
+    void branchTableShowsWhatTheSectionShows()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        const CBranchData& stored = *m_module->m_Branches.begin();
+        CBranchDialog* branchDialog = m_module->GetTab1()->GetBranchDialog();
+        branchDialog->SetBranchData(stored, 0.5, kWater);
+        QTableWidget* table = branchDialog->Form()->m_pSectionsTable;
+        const QStringList first{QStringLiteral("Участок 1"), QStringLiteral("20"),     QStringLiteral("0.1"),
+                                QStringLiteral("0.09882"),   QStringLiteral("10"),     QStringLiteral("0.3185"),
+                                QStringLiteral("765.439"),   QStringLiteral("75.185"), QStringLiteral("-29083.02"),
+                                QStringLiteral("-28242.396")};
+        for (int column = 0; column < first.size(); ++column)
+            QCOMPARE(table->item(0, column)->text(), first.at(column));
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("6"));
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(*stored.Sections.begin(), 0.5, kWater);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        const std::pair<QLineEdit*, int> same[] = {{form->lineEdit_2, 1}, {form->lineEdit_7, 2}, {form->lineEdit_8, 3},
+                                                   {form->lineEdit_3, 4}, {form->lineEdit_6, 5}, {form->lineEdit_12, 6},
+                                                   {form->lineEdit_13, 7}, {form->lineEdit_10, 8}, {form->lineEdit_11, 9}};
+        for (const auto& box : same)
+            QCOMPARE(box.first->text(), table->item(0, box.second)->text());
+    }
+
+    // A coolant whose table spans 30 to 60 °C (density 1030, 1020, 1010
+    // kg/m3): a section at 45 °C with «Массовый» 0.05 kg/s typed holds
+    // V = 0.05 / 1.020 = 0.04902 l/s. 75 + Tab in «Температура» is refused
+    // aloud with the table's range; the temperature, the density and both
+    // flows stay. 60 + Tab is taken: the density 1010 and the mass flow the
+    // user gave hold, the volume follows, V = 0.05 / 1.010 = 0.0495 l/s, and
+    // the velocity w = V · 1274 / d² with it.
+    void temperatureBeyondTheCoolantRefused()
+    {
+        using namespace QuorelCoolantDatabase;
+        const QString brine = QStringLiteral("Рассол 30-60");
+        CCoolantEntry coolant(brine);
+        coolant.AddRow(CCoolantRow(30, 3500.0, 1030.0, 3.0));
+        coolant.AddRow(CCoolantRow(45, 3550.0, 1020.0, 2.0));
+        coolant.AddRow(CCoolantRow(60, 3600.0, 1010.0, 1.5));
+        std::set<CCoolantEntry>& coolants = m_holder->GetCoolantDatabase()->GetCoolants();
+        coolants.insert(coolant);
+        const auto removed = qScopeGuard([&coolants, &coolant] { coolants.erase(coolant); });
+
+        CSectionDialog* dialog = SectionDialog();
+        CSectionData section = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        section.Temperature = 45.0;
+        section.HeatCapacity = 3550.0;
+        section.Compactness = 1020.0;
+        section.Viscosity = 2.0;
+        dialog->SetSectionData(section, 0.5, brine);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QuorelTest::TypeOverAndTab(form->lineEdit_8, QStringLiteral("0.05"));
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.04902"));
+        const CSectionData before = dialog->GetSectionData();
+
+        const QString refusal = QStringLiteral("«Температура, °С»:\nСвойства теплоносителя \"Рассол 30-60\" "
+                                               "известны от 30 до 60 °С.");
+        QuorelTest::ExpectMessageBox(refusal);
+        QuorelTest::TypeOverAndTab(form->lineEdit_5, QStringLiteral("75"));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
+        QCOMPARE(form->lineEdit_5->text(), QStringLiteral("45"));
+        const CSectionData& now = dialog->GetSectionData();
+        QCOMPARE(now.Temperature, 45.0);
+        QCOMPARE(now.Compactness, 1020.0);
+        QCOMPARE(now.ExpenseMass, before.ExpenseMass);
+        QCOMPARE(now.ExpenseVolume, before.ExpenseVolume);
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.04902"));
+
+        QuorelTest::TypeOverAndTab(form->lineEdit_5, QStringLiteral("60"));
+        QCOMPARE(now.Temperature, 60.0);
+        QCOMPARE(now.Compactness, 1010.0);
+        QCOMPARE(now.ExpenseMass, 0.05);
+        QVERIFY(qAbs(now.ExpenseVolume - 0.05 / 1.010) < 1e-12);
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.0495"));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.05"));
+        // w = 0.049505 · 1274 / 400 = 0.15767 m/s
+        QCOMPARE(form->lineEdit_6->text(), QStringLiteral("0.1577"));
     }
 
     void pageBranches()
