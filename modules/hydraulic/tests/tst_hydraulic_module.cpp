@@ -7,11 +7,14 @@
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
 #include "HydraulicTestData.h"
+#include "ExampleValues.h"
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
 #include "ui_HD_CTab01.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QDomDocument>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -230,6 +233,109 @@ private slots:
         page->Form()->m_pCoolantTypeCmb->setCurrentIndex(0);
         QCOMPARE(second->m_Choices.coolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
         QVERIFY(second->IsModified());
+    }
+
+    // The example with one choice set to a text the program's lists lack,
+    // or to nothing: it opens without refusal and unmarked, the module keeps
+    // the text as stored (no default in its place: the roughness of new
+    // steel stays the stored 0.5), the combo box shows it marked "(нет в
+    // базе)", the page names element, attribute and text; the save holds the
+    // stored text and opens again the same.
+    void unknownChoiceKeptAndSaid_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        for (const char* key : {"SystemType", "ConnectionType"})
+            for (const char* text : {"2.5", "nan", ""})
+                QTest::addRow("%s %s", key, text) << QString::fromLatin1(key) << QString::fromLatin1(text);
+        QTest::newRow("CoolantType empty") << QStringLiteral("CoolantType") << QString();
+    }
+
+    void unknownChoiceKeptAndSaid()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString path = XmlNames::Module() + QLatin1Char('/') + key;
+        const QString project = ProjectWithValue(ExampleProjectBytes(QStringLiteral("hydraulic.xml")), path,
+                                                 QStringLiteral("value"), text);
+        QVERIFY(!project.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadText(*module, project));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QVERIFY(!module->IsModified());
+
+        CNetworkChoices expected;
+        expected.systemType = QStringLiteral("Отопление");
+        expected.connectionType = QStringLiteral("Зависимое");
+        expected.coolantType = QStringLiteral("Вода");
+        expected.newSteelRoughness = 0.5;
+        QComboBox* combo = nullptr;
+        CTab_01* page = module->GetTab1();
+        if (key == QLatin1String("SystemType"))
+        {
+            expected.systemType = text;
+            combo = page->Form()->m_pSystemTypeCmb;
+        }
+        else if (key == QLatin1String("ConnectionType"))
+        {
+            expected.connectionType = text;
+            combo = page->Form()->m_pConnectionTypeCmb;
+        }
+        else
+        {
+            expected.coolantType = text;
+            combo = page->Form()->m_pCoolantTypeCmb;
+        }
+        QCOMPARE(module->m_Choices.systemType, expected.systemType);
+        QCOMPARE(module->m_Choices.connectionType, expected.connectionType);
+        QCOMPARE(module->m_Choices.coolantType, expected.coolantType);
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.5);
+        QCOMPARE(combo->currentText(), (text.isEmpty() ? QStringLiteral("«»") : text) + QStringLiteral(" (нет в базе)"));
+        const QLabel* notice = page->Form()->m_pChoiceNotice;
+        QVERIFY(!notice->isHidden());
+        const QString named =
+            QStringLiteral("элемент <QuorelHydraulic/%1>, атрибут \"value\": \"%2\"").arg(key, text);
+        QVERIFY2(notice->text().contains(named), qPrintable(notice->text()));
+        QCOMPARE(notice->text().count(QStringLiteral("элемент <")), 1);
+
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        QDomDocument document;
+        QVERIFY(ReadProject(saved, document));
+        const QDomElement element =
+            document.documentElement().firstChildElement(XmlNames::Module()).firstChildElement(key);
+        QVERIFY(element.hasAttribute(QStringLiteral("value")));
+        QCOMPARE(element.attribute(QStringLiteral("value")), text);
+        // Everything else as the example holds it.
+        const QString original = key == QLatin1String("SystemType")       ? QStringLiteral("Отопление")
+                                 : key == QLatin1String("ConnectionType") ? QStringLiteral("Зависимое")
+                                                                          : QStringLiteral("Вода");
+        const QString line = QStringLiteral("<%1 value=\"%2\"/>");
+        QByteArray example = ElementBytes(ExampleProjectBytes(QStringLiteral("hydraulic.xml")), "QuorelHydraulic");
+        QVERIFY(example.contains(QuorelAuxiliary::ToProjectFileBytes(line.arg(key, original))));
+        example.replace(QuorelAuxiliary::ToProjectFileBytes(line.arg(key, original)),
+                        QuorelAuxiliary::ToProjectFileBytes(line.arg(key, text)));
+        QCOMPARE(ElementBytes(ReadAll(saved), "QuorelHydraulic"), example);
+        QuorelTest::VerifyReopensIdentically(*module, dir.path());
+
+        // A choice the user picks is taken and said no more.
+        combo->setCurrentIndex(0);
+        QVERIFY(module->HasChanges());
+        QVERIFY(notice->isHidden());
+    }
+
+    // The example opens with nothing said on the page.
+    void exampleOpensWithoutNotice()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        QVERIFY(module->GetTab1()->Form()->m_pChoiceNotice->isHidden());
+        QCOMPARE(module->GetTab1()->Form()->m_pSystemTypeCmb->currentText(), QStringLiteral("Отопление"));
+        QVERIFY(!module->IsModified());
     }
 
     // A physically impossible number in the file (a negative length, an

@@ -7,6 +7,7 @@
 #include "CBranchDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "ExampleValues.h"
 #include "HD_Report.h"
 #include "HD_Xml.h"
 #include "HydraulicDialogSupport.h"
@@ -522,6 +523,54 @@ private slots:
             QCOMPARE(QuorelTest::CellText(sheet, totalCells[i]), totals[i]->text());
         module->GetTab1()->OnActivated(1); // the page shown
         QCOMPARE(QuorelTest::CellText(sheet, "X11"), module->GetTab1()->Form()->m_pBranchsTable->item(0, 2)->text());
+    }
+
+    // The example in both reports: each number as the branch and section
+    // dialogs show it, no tail of zeros (Ø 20, flows 0.1 and 0.09882, lengths
+    // 10 and 6 and their sum 16, section 1's total loss -28242.3965 Pa as
+    // -28242.396), written as a number whose cell format gives those digits.
+    // Rows: sections 9-10 and 11-12, the total 13-14; the section report's
+    // loss at row 12.
+    void exampleReportsShowTheDialogsDigits()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(QuorelTest::LoadProject(*module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        const CBranchData& stored = *module->m_Branches.begin();
+        CBranchDialog* branch = module->GetTab1()->GetBranchDialog();
+        branch->SetBranchData(stored, 0.5, QStringLiteral("Вода"));
+        QTableWidget* table = branch->Form()->m_pSectionsTable;
+        const auto* sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        const struct
+        {
+            const char* cell;
+            int row;
+            int column;
+            const char* shown;
+            const char* format;
+        } cells[] = {{"H9", 0, 1, "20", "0"},          {"N9", 0, 2, "0.1", "0.0"},
+                     {"O9", 0, 3, "0.09882", "0.00000"}, {"P9", 0, 4, "10", "0"},
+                     {"Q9", 0, 5, "0.3185", "0.0000"},  {"X9", 0, 9, "-28242.396", "0.000"},
+                     {"P11", 1, 4, "6", "0"}};
+        for (const auto& cell : cells)
+        {
+            QCOMPARE(table->item(cell.row, cell.column)->text(), QString::fromUtf8(cell.shown));
+            QCOMPARE(QuorelTest::CellText(sheet, cell.cell), QString::fromUtf8(cell.shown));
+            QVERIFY2(QuorelTest::CellAt(sheet, cell.cell)->isNumber, cell.cell);
+            QCOMPARE(QuorelTest::CellAt(sheet, cell.cell)->NumberFormat(), QString::fromUtf8(cell.format));
+        }
+        QCOMPARE(QuorelTest::CellText(sheet, "P13"), QStringLiteral("16"));
+        QCOMPARE(QuorelTest::CellText(sheet, "X13"), branch->Form()->lineEdit_4->text());
+
+        CSectionDialog* section = branch->GetSectionDialog();
+        section->SetSectionData(*stored.Sections.begin(), 0.5, QStringLiteral("Вода"));
+        QCOMPARE(section->Form()->lineEdit_11->text(), QStringLiteral("-28242.396"));
+        sheet = Workbook(section->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        // 1.5 · 50.12312 = 75.1847 Pa
+        QCOMPARE(QuorelTest::CellText(sheet, "W12"), QStringLiteral("75.185"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W12"), section->Form()->lineEdit_13->text());
     }
 
     // Both reports name an element as the section's element table does: by
