@@ -12,6 +12,7 @@
 #include "HD_Widgets.h"
 #include "HD_Xml.h"
 #include "RecordDialog.h"
+#include "ReferenceCombo.h"
 #include "ui_HD_CSectionDialog.h"
 
 #include <QIcon>
@@ -137,8 +138,8 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
         m_values[number.key]->SetValue(m_Section.*number.member);
     ShowFlows();
     ShowResults();
-    SelectComboText(m_pUi->m_pPipeMaterialCmb, m_Section.PipeMaterial);
-    SelectComboText(m_pUi->m_pPipeUndulationCmb, m_Section.AsperityMode);
+    ShowStoredChoice(m_pUi->m_pPipeMaterialCmb, Choices::PipeMaterials(), m_Section.PipeMaterial);
+    ShowStoredChoice(m_pUi->m_pPipeUndulationCmb, Choices::RoughnessModes(), m_Section.AsperityMode);
     SetBoxesBlocked(false);
 
     ClearTableRows(m_pUi->m_pKMSTable);
@@ -148,7 +149,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
         FillKmsRow(row++, element, false);
     FitTableToContents(m_pUi->m_pKMSTable);
     FitColumnsToHeader(m_pUi->m_pKMSTable);
-    DeriveRoughness(true);
+    ShowRoughness();
     m_values.MarkUnchanged();
     MarkUnchanged();
 }
@@ -187,18 +188,21 @@ void CSectionDialog::calcSectionHydraulics()
     ShowResults();
 }
 
-void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
+void CSectionDialog::ShowRoughness()
 {
-    m_Section.PipeMaterial = m_pUi->m_pPipeMaterialCmb->currentText();
-    m_Section.AsperityMode = m_pUi->m_pPipeUndulationCmb->currentText();
-    const bool typed = RoughnessTyped(m_Section.AsperityMode);
-    SetBoxEditable(m_pUi->lineEdit_0, typed);
-    if (!typed)
-        m_Section.Asperity = TableRoughness(m_Section.PipeMaterial, m_Section.AsperityMode, m_IndSteelNew);
-    else if (!keepTypedRoughness)
-        m_Section.Asperity = 0.0;
+    SetBoxEditable(m_pUi->lineEdit_0, RoughnessTyped(m_Section.AsperityMode));
     m_values["Asperity"]->SetValue(m_Section.Asperity);
     calcSectionHydraulics();
+}
+
+void CSectionDialog::DeriveRoughness()
+{
+    // The table's roughness of the material and mode picked; in mode
+    // "Другой" the user types it.
+    m_Section.Asperity = RoughnessTyped(m_Section.AsperityMode)
+        ? 0.0
+        : TableRoughness(m_Section.PipeMaterial, m_Section.AsperityMode, m_IndSteelNew);
+    ShowRoughness();
 }
 
 void CSectionDialog::ShowFlows()
@@ -263,7 +267,7 @@ void CSectionDialog::OnValueCommitted(const char* key, double value)
         const GivenFlow given = SectionGivenFlow(before);
         if (!ApplyCoolantProperties(m_Section, CoolantDatabase(), m_CoolantName))
             return;
-        if (given == GivenFlow::None && m_pUi->groupBox_6->isChecked())
+        if (given == GivenFlow::None && m_Section.CalculateThermalStream != 0)
             FlowsFromHeat(m_Section);
         else if (given == GivenFlow::Mass)
             VolumeFromMass(m_Section);
@@ -285,7 +289,7 @@ void CSectionDialog::OnValueCommitted(const char* key, double value)
     {
         // The heat flow and the temperature difference are kept as typed;
         // the flows follow them only while the heat-flow group is checked.
-        if (!m_pUi->groupBox_6->isChecked())
+        if (m_Section.CalculateThermalStream == 0)
             return;
         FlowsFromHeat(m_Section);
         ShowFlows();
@@ -295,14 +299,14 @@ void CSectionDialog::OnValueCommitted(const char* key, double value)
 
 void CSectionDialog::OnPipeMaterialComboChanged(int nPos)
 {
-    Q_UNUSED(nPos);
-    DeriveRoughness(false);
+    m_Section.PipeMaterial = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb, nPos);
+    DeriveRoughness();
 }
 
 void CSectionDialog::OnPipeUndulationComboChanged(int nPos)
 {
-    Q_UNUSED(nPos);
-    DeriveRoughness(false);
+    m_Section.AsperityMode = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeUndulationCmb, nPos);
+    DeriveRoughness();
 }
 
 void CSectionDialog::OnTextChanged_1(QString sText)

@@ -84,9 +84,12 @@ private:
     void calcSectionHydraulics();
     // The results of the section in their read-only boxes.
     void ShowResults();
-    // Sets the roughness from the material and mode; a typed roughness is
-    // cleared only when the user changed the material or the mode.
-    void DeriveRoughness(bool keepTypedRoughness);
+    // The roughness box shows the section's roughness, typed in mode
+    // "Другой" only.
+    void ShowRoughness();
+    // The user picked a material or a mode: the roughness is the table's
+    // (cleared for typing in mode "Другой").
+    void DeriveRoughness();
     // The flows of the section shown again (one derived from the other or
     // from the heat flow).
     void ShowFlows();

@@ -15,7 +15,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QMessageBox>
 
 namespace QuorelHydraulic
@@ -100,16 +99,7 @@ void CTab_01::ShowChoices()
                  {m_pUi->m_pConnectionTypeCmb, Choices::ConnectionTypes(), choices.connectionType},
                  {m_pUi->m_pCoolantTypeCmb, CoolantNames(), choices.coolantType}};
     for (const auto& view : views)
-    {
-        QuorelDatabase::FillReferenceCombo(view.combo, view.names, view.stored, true);
-        // An empty choice stays empty: shown marked, never the first item.
-        if (view.stored.isEmpty())
-        {
-            const QSignalBlocker blocker(view.combo);
-            view.combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(view.combo, QString(),
-                                                                                 QStringLiteral("«»")));
-        }
-    }
+        ShowStoredChoice(view.combo, view.names, view.stored);
     EnableCombos();
     ShowChoiceNotice();
 }

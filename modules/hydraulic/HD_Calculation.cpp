@@ -2,6 +2,7 @@
 
 #include "CoolantDatabase.h"
 #include "FieldRange.h"
+#include "HD_Fields.h"
 #include "HD_Ranges.h"
 #include "LoopCalculation.h"
 #include "UserNumber.h"
@@ -46,6 +47,15 @@ double TableRoughness(const QString& material, const QString& mode, double newSt
 bool RoughnessTyped(const QString& mode)
 {
     return mode == SectionTexts::ModeOther();
+}
+
+CSectionData NewSection(const QString& name, double newSteelByCode)
+{
+    CSectionData section(name);
+    section.PipeMaterial = Choices::PipeMaterials().first();
+    section.AsperityMode = Choices::RoughnessModes().first();
+    section.Asperity = TableRoughness(section.PipeMaterial, section.AsperityMode, newSteelByCode);
+    return section;
 }
 
 double SectionFrictionFactor(double reynolds, double diameter, double roughness)

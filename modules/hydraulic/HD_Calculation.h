@@ -40,6 +40,9 @@ constexpr double RoughCriterion = 500.0;
 double TableRoughness(const QString& material, const QString& mode, double newSteelByCode);
 // The user types the roughness in this mode.
 bool RoughnessTyped(const QString& mode);
+// A new section: the first pipe material and roughness mode the section
+// dialog offers, with the table's roughness.
+CSectionData NewSection(const QString& name, double newSteelByCode);
 
 // Friction factor of a section: 64/Re (laminar, Re < 2300); Blasius
 // 0.3164/Re^0.25 (K < 10); Altshul 0.11 (k/d + 68/Re)^0.25 (10 <= K <= 500);

@@ -42,6 +42,22 @@ const QStringList& ConnectionTypes()
     return types;
 }
 
+const QStringList& PipeMaterials()
+{
+    static const QStringList materials{QStringLiteral("Металлопластик"), QStringLiteral("Сталь новая"),
+                                       QStringLiteral("Сталь неновая"),  QStringLiteral("РЕХ"),
+                                       QStringLiteral("Полипропилен"),   QStringLiteral("Пластик прочий"),
+                                       QStringLiteral("Медь")};
+    return materials;
+}
+
+const QStringList& RoughnessModes()
+{
+    static const QStringList modes{QStringLiteral("По СНиП"), QStringLiteral("По паспорту труб"),
+                                   QStringLiteral("Другой")};
+    return modes;
+}
+
 } // namespace Choices
 
 } // namespace QuorelHydraulic

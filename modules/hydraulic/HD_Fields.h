@@ -35,6 +35,10 @@ inline QString Dependent() { return QStringLiteral("Зависимое"); }
 inline QString Water() { return QStringLiteral("Вода"); }
 const QStringList& SystemTypes();
 const QStringList& ConnectionTypes();
+// A section's pipe material and roughness mode (the first ones a new
+// section's).
+const QStringList& PipeMaterials();
+const QStringList& RoughnessModes();
 } // namespace Choices
 
 } // namespace QuorelHydraulic

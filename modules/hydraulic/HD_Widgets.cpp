@@ -2,6 +2,7 @@
 
 #include "HD_Calculation.h"
 #include "HD_Fields.h"
+#include "ReferenceCombo.h"
 #include "UserNumber.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
@@ -124,6 +126,16 @@ void SelectComboText(QComboBox* combo, const QString& text)
 {
     const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void ShowStoredChoice(QComboBox* combo, const QStringList& texts, const QString& stored)
+{
+    QuorelDatabase::FillReferenceCombo(combo, texts, stored, true);
+    if (stored.isEmpty())
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(combo, QString(), QStringLiteral("«»")));
+    }
 }
 
 void CentreOnScreen(QWidget* dialog, QWidget* reference)

@@ -114,7 +114,7 @@ private slots:
     void sectionRecalculatesWhileTyping()
     {
         CSectionDialog* dialog = SectionDialog();
-        dialog->SetSectionData(CSectionData(QStringLiteral("Участок 1")), 0.5, kWater);
+        dialog->SetSectionData(NewSection(QStringLiteral("Участок 1"), 0.5), 0.5, kWater);
         Ui::HD_CSectionDialog* form = dialog->Form();
         // A new section: metal-plastic by the code, 0.01 (no tail of zeros) in a grey box.
         QCOMPARE(form->m_pPipeMaterialCmb->currentText(), QStringLiteral("Металлопластик"));
@@ -1437,6 +1437,40 @@ private slots:
         QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
                  QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
                                           "QuorelHydraulic"));
+    }
+
+    // A section whose stored pipe material or roughness mode the dialog's
+    // lists lack, or an empty one: shown marked "(нет в базе)", never the
+    // first item in its place; the stored roughness 0.3 mm stays (no
+    // table's value instead); accepted untouched, the section is as stored.
+    void storedSectionChoiceKept_data()
+    {
+        QTest::addColumn<bool>("material");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("material unknown") << true << QStringLiteral("Чугун");
+        QTest::newRow("material empty") << true << QString();
+        QTest::newRow("mode unknown") << false << QStringLiteral("По ГОСТ");
+        QTest::newRow("mode empty") << false << QString();
+    }
+
+    void storedSectionChoiceKept()
+    {
+        QFETCH(bool, material);
+        QFETCH(QString, text);
+        CSectionData stored = StoredSection(QStringLiteral("По СНиП"), 0.3, 0);
+        (material ? stored.PipeMaterial : stored.AsperityMode) = text;
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(stored, 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QComboBox* combo = material ? form->m_pPipeMaterialCmb : form->m_pPipeUndulationCmb;
+        QCOMPARE(combo->currentText(), (text.isEmpty() ? QStringLiteral("«»") : text) + QStringLiteral(" (нет в базе)"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.3"));
+        QuorelTest::ClearAnswers();
+        form->m_pOkBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(SectionElement(dialog->GetSectionData()), SectionElement(stored));
     }
 
     // The example's section 1: «Массовый» 0.2 + Enter takes the section,
