@@ -100,6 +100,17 @@ private:
         });
     }
     CKmsDialog* Picker() { return SectionDialog()->GetKmsDialog(); }
+    // The module is not marked, and a save writes the example's element.
+    void VerifyExampleUnchanged()
+    {
+        QVERIFY(!m_module->HasChanges());
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(m_module->SaveData(saved));
+        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
+                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
+                                          "QuorelHydraulic"));
+    }
 
 private slots:
     void initTestCase()
@@ -1430,13 +1441,7 @@ private slots:
         page->Form()->m_pModBranchBtn->click();
         QVERIFY(accepted);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1); // the branch dialog alone
-        QVERIFY(!m_module->HasChanges());
-        QTemporaryDir dir;
-        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
-        QVERIFY(m_module->SaveData(saved));
-        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
-                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
-                                          "QuorelHydraulic"));
+        VerifyExampleUnchanged();
     }
 
     // A section whose stored pipe material or roughness mode the dialog's
@@ -1525,13 +1530,7 @@ private slots:
         QCOMPARE(mass, QStringLiteral("0.09882"));
         QCOMPARE(volume, QStringLiteral("0.1"));
         QCOMPARE(m_module->m_Branches.begin()->Sections.begin()->ExpenseMass, 0.1 * 988.21 * 0.001);
-        QVERIFY(!m_module->HasChanges());
-        QTemporaryDir dir;
-        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
-        QVERIFY(m_module->SaveData(saved));
-        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
-                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
-                                          "QuorelHydraulic"));
+        VerifyExampleUnchanged();
     }
 
     // The example's section 1 untouched: the volume flow 0.1 l/s the user gave
