@@ -2,6 +2,7 @@
 
 #include "CQuorelHydraulic.h"
 #include "CSectionDialog.h"
+#include "HD_Calculation.h"
 #include "HD_Widgets.h"
 #include "UserNumber.h"
 #include "ui_HD_CBranchDialog.h"
@@ -65,7 +66,7 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
 void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionData& s, bool fit)
 {
     FillTableRow(table, row,
-                 {s.SectionName, DiameterText(s.DiameterInner), FlowText(s.ExpenseVolume), FlowText(s.ExpenseMass),
+                 {s.SectionName, DiameterText(s.DiameterInner), VolumeFlowText(s), MassFlowText(s),
                   LengthText(s.Length), SpeedText(s.Speed), PressureText(s.LinearLossesPressure),
                   PressureText(s.LossesLocalResistance), PressureText(s.GravitationalLosses),
                   PressureText(s.TotalLossesPressure)},
@@ -107,7 +108,7 @@ void CBranchDialog::OnBnClickedBtnSectionAdd()
     const QString name = DefaultItemName(tr("Участок %1"), m_Branch.Sections,
                                          [](const CSectionData& s) { return s.SectionName; });
     m_pSectionDialog->SetTakenNames(SectionNames(QString()));
-    m_pSectionDialog->SetSectionData(CSectionData(name), m_IndSteelNew, m_CoolantName);
+    m_pSectionDialog->SetSectionData(NewSection(name, m_IndSteelNew), m_IndSteelNew, m_CoolantName);
     if (m_pSectionDialog->exec() != QDialog::Accepted)
         return;
     const CSectionData& section = m_pSectionDialog->GetSectionData();

@@ -4,6 +4,7 @@
 #include "CommonDatabaseSet.h"
 #include "HD_Ranges.h"
 #include "HD_Xml.h"
+#include "CoolantDatabase.h"
 #include "KmsDatabase.h"
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
@@ -67,11 +68,25 @@ void CQuorelHydraulic::CreatePages()
 
 void CQuorelHydraulic::ResetModuleData()
 {
+    // A new project keeps the network's choices of the last one.
     m_Branches.clear();
     if (m_pTab1)
         m_pTab1->ClearPage();
 }
 
+QString CQuorelHydraulic::DefaultCoolant() const
+{
+    CCommonDatabaseSet* databases = GetDatabases();
+    if (databases && databases->GetCoolantDatabase())
+        for (const QuorelCoolantDatabase::CCoolantEntry& coolant : databases->GetCoolantDatabase()->GetCoolants())
+            return coolant.coolantName;
+    return Choices::Water();
+}
+
+double CQuorelHydraulic::NewSteelRoughness(const QString& systemType, const QString& connectionType)
+{
+    return systemType == Choices::Heating() && connectionType == Choices::Dependent() ? 0.5 : 0.2;
+}
 
 void CQuorelHydraulic::Notify(int code)
 {
@@ -80,17 +95,9 @@ void CQuorelHydraulic::Notify(int code)
 
 CNetworkData CQuorelHydraulic::Network() const
 {
-    // Before the page exists (a module reset or compared without a layout)
-    // the choices are a new page's: no system, connection or coolant yet and
-    // the roughness of new steel pipes.
     CNetworkData network;
     network.branches = &m_Branches;
-    if (!m_pTab1)
-        return network;
-    network.systemType = m_pTab1->SystemType;
-    network.connectionType = m_pTab1->ConnectionType;
-    network.coolantType = m_pTab1->CoolantType;
-    network.newSteelRoughness = m_pTab1->IndSteelNew;
+    network.choices = m_Choices;
     return network;
 }
 
@@ -118,12 +125,20 @@ void CQuorelHydraulic::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput
 
 void CQuorelHydraulic::ReadModuleData(const QDomElement& element)
 {
-    m_pTab1->SystemType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("SystemType"));
-    m_pTab1->ConnectionType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("ConnectionType"));
-    m_pTab1->CoolantType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("CoolantType"));
+    // A choice the element lacks (an older file) is a new network's; one
+    // it holds is kept as stored, known or not.
     bool ok = true;
-    m_pTab1->IndSteelNew = QuorelAuxiliary::ReadValueDoubleInRange(element, QStringLiteral("IndSteelNew"),
-                                                                   Ranges::Roughness, &ok);
+    m_Choices = CNetworkChoices();
+    m_Choices.coolantType = DefaultCoolant();
+    const bool hasCoolant = !element.firstChildElement(QString::fromLatin1(Choices::CoolantKey())).isNull();
+    const bool hasRoughness = !element.firstChildElement(QStringLiteral("IndSteelNew")).isNull();
+    m_Choices.newSteelRoughness = -1.0;
+    ok = ReadNetworkChoices(element, m_Choices) && ok;
+    if (!hasCoolant && m_Choices.systemType == Choices::WaterSupply())
+        m_Choices.coolantType = Choices::Water();
+    // A roughness missing or refused: the one of the system's rule.
+    if (!hasRoughness || m_Choices.newSteelRoughness < 0.0)
+        m_Choices.newSteelRoughness = NewSteelRoughness(m_Choices.systemType, m_Choices.connectionType);
     for (QDomElement child = element.firstChildElement(XmlNames::Branch()); !child.isNull();
          child = child.nextSiblingElement(XmlNames::Branch()))
     {
@@ -138,6 +153,8 @@ void CQuorelHydraulic::ReadModuleData(const QDomElement& element)
 // A new project: the page shows the coolants and the first items.
 void CQuorelHydraulic::BuildLookupData()
 {
+    if (m_Choices.coolantType.isEmpty())
+        m_Choices.coolantType = DefaultCoolant();
     RefreshPages();
 }
 

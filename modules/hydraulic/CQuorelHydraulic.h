@@ -44,6 +44,13 @@ public:
 
     // The network: branches ordered by name.
     TBranchSet m_Branches;
+    // The network's system, connection, coolant and new-steel roughness.
+    CNetworkChoices m_Choices;
+    // A new network's coolant: the coolant database's first, water without one.
+    QString DefaultCoolant() const;
+    // The code roughness of new steel pipes in a system of that type and
+    // connection.
+    static double NewSteelRoughness(const QString& systemType, const QString& connectionType);
 
 protected:
     void CreatePages() override;

@@ -3,6 +3,7 @@
 #include "CKmsDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CommonDatabaseSet.h"
+#include "CoolantDatabase.h"
 #include "HD_Calculation.h"
 #include "HD_Fields.h"
 #include "HD_KmsLookup.h"
@@ -11,6 +12,7 @@
 #include "HD_Widgets.h"
 #include "HD_Xml.h"
 #include "RecordDialog.h"
+#include "ReferenceCombo.h"
 #include "ui_HD_CSectionDialog.h"
 
 #include <QIcon>
@@ -73,6 +75,7 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
         connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this,
                 [this, key = number.key](double committed) { OnValueCommitted(key, committed); });
     }
+    m_values["Temperature"]->SetCheck([this](double temperature) { return TemperatureMessage(temperature); });
 
     m_pKmsDialog = new CKmsDialog(module, messages, this);
     CentreOnScreen(m_pKmsDialog, parent);
@@ -133,9 +136,10 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     m_pUi->lineEdit_1->setText(m_Section.SectionName);
     for (const CNumberBox& number : NumberBoxes())
         m_values[number.key]->SetValue(m_Section.*number.member);
+    ShowFlows();
     ShowResults();
-    SelectComboText(m_pUi->m_pPipeMaterialCmb, m_Section.PipeMaterial);
-    SelectComboText(m_pUi->m_pPipeUndulationCmb, m_Section.AsperityMode);
+    ShowStoredChoice(m_pUi->m_pPipeMaterialCmb, Choices::PipeMaterials(), m_Section.PipeMaterial);
+    ShowStoredChoice(m_pUi->m_pPipeUndulationCmb, Choices::RoughnessModes(), m_Section.AsperityMode);
     SetBoxesBlocked(false);
 
     ClearTableRows(m_pUi->m_pKMSTable);
@@ -145,7 +149,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
         FillKmsRow(row++, element, false);
     FitTableToContents(m_pUi->m_pKMSTable);
     FitColumnsToHeader(m_pUi->m_pKMSTable);
-    DeriveRoughness(true);
+    ShowRoughness();
     m_values.MarkUnchanged();
     MarkUnchanged();
 }
@@ -184,43 +188,92 @@ void CSectionDialog::calcSectionHydraulics()
     ShowResults();
 }
 
-void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
+void CSectionDialog::ShowRoughness()
 {
-    m_Section.PipeMaterial = m_pUi->m_pPipeMaterialCmb->currentText();
-    m_Section.AsperityMode = m_pUi->m_pPipeUndulationCmb->currentText();
-    const bool typed = RoughnessTyped(m_Section.AsperityMode);
-    SetBoxEditable(m_pUi->lineEdit_0, typed);
-    if (!typed)
-        m_Section.Asperity = TableRoughness(m_Section.PipeMaterial, m_Section.AsperityMode, m_IndSteelNew);
-    else if (!keepTypedRoughness)
-        m_Section.Asperity = 0.0;
+    SetBoxEditable(m_pUi->lineEdit_0, RoughnessTyped(m_Section.AsperityMode));
     m_values["Asperity"]->SetValue(m_Section.Asperity);
     calcSectionHydraulics();
 }
 
+void CSectionDialog::DeriveRoughness()
+{
+    // The table's roughness of the material and mode picked; in mode
+    // "Другой" the user types it.
+    m_Section.Asperity = RoughnessTyped(m_Section.AsperityMode)
+        ? 0.0
+        : TableRoughness(m_Section.PipeMaterial, m_Section.AsperityMode, m_IndSteelNew);
+    ShowRoughness();
+}
+
 void CSectionDialog::ShowFlows()
 {
-    m_values["ExpenseVolume"]->SetValue(m_Section.ExpenseVolume);
-    m_values["ExpenseMass"]->SetValue(m_Section.ExpenseMass);
+    // The flow the user gave shows the digits given; one that follows from
+    // it (or both, from the heat flow) shows as results do.
+    const GivenFlow given = SectionGivenFlow(m_Section);
+    const struct
+    {
+        const char* key;
+        double value;
+        bool given;
+    } flows[] = {{"ExpenseVolume", m_Section.ExpenseVolume, given == GivenFlow::Volume || given == GivenFlow::Both},
+                 {"ExpenseMass", m_Section.ExpenseMass, given == GivenFlow::Mass || given == GivenFlow::Both}};
+    for (const auto& flow : flows)
+    {
+        if (flow.given)
+            m_values[flow.key]->SetValue(flow.value);
+        else
+            m_values[flow.key]->SetCalculated(flow.value);
+    }
+}
+
+const QuorelCoolantDatabase::CCoolantDatabase* CSectionDialog::CoolantDatabase() const
+{
+    return m_pModule && m_pModule->GetDatabases() ? m_pModule->GetDatabases()->GetCoolantDatabase().data() : nullptr;
+}
+
+QString CSectionDialog::TemperatureMessage(double temperature) const
+{
+    // The coolant's properties are known within its table's rows only: a
+    // temperature beyond them is refused, never bounded without a word.
+    // The value in force (a stored one, accepted untouched) is not refused
+    // again.
+    const QuorelCoolantDatabase::CCoolantDatabase* database = CoolantDatabase();
+    if (!database || temperature == m_Section.Temperature)
+        return QString();
+    const QuorelCoolantDatabase::CCoolantEntry* coolant = database->FindCoolant(m_CoolantName);
+    if (!coolant || coolant->rows.empty())
+        return m_pMessage->GetText(SectionMessages::CoolantNotInDatabase).arg(m_CoolantName);
+    const double lowest = coolant->rows.begin()->T;
+    const double highest = coolant->GetMaxTemperature();
+    if (temperature >= lowest && temperature <= highest)
+        return QString();
+    return m_pMessage->GetText(SectionMessages::TemperatureOutsideTable)
+        .arg(m_CoolantName, QuorelAuxiliary::RangeBoundText(lowest), QuorelAuxiliary::RangeBoundText(highest));
 }
 
 void CSectionDialog::OnValueCommitted(const char* key, double value)
 {
     // An emptied box is no value: the section holds 0 (no rise; OK names a
     // missing diameter, length, temperature or flow).
+    const CSectionData before = m_Section;
     for (const CNumberBox& number : NumberBoxes())
         if (qstrcmp(number.key, key) == 0)
             m_Section.*number.member = m_values[key]->IsGiven() ? value : 0.0;
     const QByteArray field(key);
     if (field == "Temperature")
     {
-        const QuorelCoolantDatabase::CCoolantDatabase* database = m_pModule && m_pModule->GetDatabases()
-            ? m_pModule->GetDatabases()->GetCoolantDatabase().data()
-            : nullptr;
-        if (!ApplyCoolantProperties(m_Section, database, m_CoolantName))
+        // The flow the user gave stays; what follows from it follows the
+        // density at the new temperature.
+        const GivenFlow given = SectionGivenFlow(before);
+        if (!ApplyCoolantProperties(m_Section, CoolantDatabase(), m_CoolantName))
             return;
-        // The temperature the coolant's rows bound it to is the one shown.
-        m_values["Temperature"]->SetValue(m_Section.Temperature);
+        if (given == GivenFlow::None && m_Section.CalculateThermalStream != 0)
+            FlowsFromHeat(m_Section);
+        else if (given == GivenFlow::Mass)
+            VolumeFromMass(m_Section);
+        else
+            MassFromVolume(m_Section);
+        ShowFlows();
     }
     else if (field == "ExpenseVolume")
     {
@@ -236,7 +289,7 @@ void CSectionDialog::OnValueCommitted(const char* key, double value)
     {
         // The heat flow and the temperature difference are kept as typed;
         // the flows follow them only while the heat-flow group is checked.
-        if (!m_pUi->groupBox_6->isChecked())
+        if (m_Section.CalculateThermalStream == 0)
             return;
         FlowsFromHeat(m_Section);
         ShowFlows();
@@ -246,14 +299,14 @@ void CSectionDialog::OnValueCommitted(const char* key, double value)
 
 void CSectionDialog::OnPipeMaterialComboChanged(int nPos)
 {
-    Q_UNUSED(nPos);
-    DeriveRoughness(false);
+    m_Section.PipeMaterial = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb, nPos);
+    DeriveRoughness();
 }
 
 void CSectionDialog::OnPipeUndulationComboChanged(int nPos)
 {
-    Q_UNUSED(nPos);
-    DeriveRoughness(false);
+    m_Section.AsperityMode = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeUndulationCmb, nPos);
+    DeriveRoughness();
 }
 
 void CSectionDialog::OnTextChanged_1(QString sText)

@@ -23,6 +23,10 @@ namespace QuorelInterfaces
 {
 class IReportManager;
 }
+namespace QuorelCoolantDatabase
+{
+class CCoolantDatabase;
+}
 
 namespace QuorelHydraulic
 {
@@ -80,12 +84,19 @@ private:
     void calcSectionHydraulics();
     // The results of the section in their read-only boxes.
     void ShowResults();
-    // Sets the roughness from the material and mode; a typed roughness is
-    // cleared only when the user changed the material or the mode.
-    void DeriveRoughness(bool keepTypedRoughness);
+    // The roughness box shows the section's roughness, typed in mode
+    // "Другой" only.
+    void ShowRoughness();
+    // The user picked a material or a mode: the roughness is the table's
+    // (cleared for typing in mode "Другой").
+    void DeriveRoughness();
     // The flows of the section shown again (one derived from the other or
     // from the heat flow).
     void ShowFlows();
+    const QuorelCoolantDatabase::CCoolantDatabase* CoolantDatabase() const;
+    // Why a temperature typed is refused (the coolant's table lacks it, or
+    // the coolant is not in the database); empty when it is taken.
+    QString TemperatureMessage(double temperature) const;
     // A number field's edit ended with another value: the section takes it
     // and what follows from it is derived and calculated anew.
     void OnValueCommitted(const char* key, double value);

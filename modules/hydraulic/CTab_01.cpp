@@ -3,6 +3,9 @@
 #include "CBranchDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CommonDatabaseSet.h"
+#include "CoolantDatabase.h"
+#include "HD_Fields.h"
+#include "HD_Message.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
 #include "HD_Xml.h"
@@ -11,30 +14,11 @@
 #include "ui_HD_CTab01.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace QuorelHydraulic
 {
-
-namespace
-{
-QString Heating()
-{
-    return QStringLiteral("Отопление");
-}
-QString WaterSupply()
-{
-    return QStringLiteral("Водопровод");
-}
-QString Dependent()
-{
-    return QStringLiteral("Зависимое");
-}
-QString Water()
-{
-    return QStringLiteral("Вода");
-}
-} // namespace
 
 CTab_01::CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::HD_CTab01), m_pModule(module), m_pMessage(messages)
@@ -52,13 +36,14 @@ CTab_01::CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
     connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
-    // A choice that changes what the project holds is a change of the data.
+    // The combo boxes are views of the module's choices: filling them
+    // (signals blocked) changes nothing; a pick of the user is taken.
     connect(m_pUi->m_pCoolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { SayWhetherChanged([&] { OnCoolantTypeComboChanged(index); }); });
+            &CTab_01::OnCoolantTypeComboChanged);
     connect(m_pUi->m_pConnectionTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { SayWhetherChanged([&] { OnConnectionTypeComboChanged(index); }); });
+            &CTab_01::OnConnectionTypeComboChanged);
     connect(m_pUi->m_pSystemTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { SayWhetherChanged([&] { OnSystemTypeComboChanged(index); }); });
+            &CTab_01::OnSystemTypeComboChanged);
     connect(m_pUi->m_pBranchsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedB);
 
     QTableWidget* table = m_pUi->m_pBranchsTable;
@@ -68,9 +53,8 @@ CTab_01::CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
 
     m_pBranchDialog = new CBranchDialog(module, messages, this);
     CentreOnScreen(m_pBranchDialog, nullptr);
-
-    SystemType = m_pUi->m_pSystemTypeCmb->currentText();
-    ConnectionType = m_pUi->m_pConnectionTypeCmb->currentText();
+    m_pUi->m_pChoiceNotice->setVisible(false);
+    ShowChoices();
 }
 
 CTab_01::~CTab_01() = default;
@@ -78,7 +62,7 @@ CTab_01::~CTab_01() = default;
 void CTab_01::ClearPage()
 {
     ClearTableRows(m_pUi->m_pBranchsTable);
-    EnableCombos();
+    ShowChoices();
 }
 
 void CTab_01::EnableCombos()
@@ -86,7 +70,49 @@ void CTab_01::EnableCombos()
     const bool enabled = !m_pModule || m_pModule->m_Branches.empty();
     m_pUi->m_pSystemTypeCmb->setEnabled(enabled);
     m_pUi->m_pConnectionTypeCmb->setEnabled(enabled);
-    m_pUi->m_pCoolantTypeCmb->setEnabled(enabled);
+    // A water supply carries water.
+    m_pUi->m_pCoolantTypeCmb->setEnabled(
+        enabled && !(m_pModule && m_pModule->m_Choices.systemType == Choices::WaterSupply()));
+}
+
+QStringList CTab_01::CoolantNames() const
+{
+    QStringList names;
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    if (databases && databases->GetCoolantDatabase())
+        for (const QuorelCoolantDatabase::CCoolantEntry& coolant : databases->GetCoolantDatabase()->GetCoolants())
+            names << coolant.coolantName;
+    return names;
+}
+
+void CTab_01::ShowChoices()
+{
+    if (!m_pModule)
+        return;
+    const CNetworkChoices& choices = m_pModule->m_Choices;
+    const struct
+    {
+        QComboBox* combo;
+        QStringList names;
+        const QString& stored;
+    } views[] = {{m_pUi->m_pSystemTypeCmb, Choices::SystemTypes(), choices.systemType},
+                 {m_pUi->m_pConnectionTypeCmb, Choices::ConnectionTypes(), choices.connectionType},
+                 {m_pUi->m_pCoolantTypeCmb, CoolantNames(), choices.coolantType}};
+    for (const auto& view : views)
+        ShowStoredChoice(view.combo, view.names, view.stored);
+    EnableCombos();
+    ShowChoiceNotice();
+}
+
+void CTab_01::ShowChoiceNotice()
+{
+    QStringList said;
+    for (const CUnknownChoice& choice : UnknownChoices(m_pModule->m_Choices, CoolantNames()))
+        said << m_pMessage->GetText(ChoiceMessages::UnknownChoiceItem).arg(choice.element, choice.text);
+    QLabel* notice = m_pUi->m_pChoiceNotice;
+    notice->setText(said.isEmpty() ? QString()
+                                   : m_pMessage->GetText(ChoiceMessages::UnknownChoices).arg(said.join(QStringLiteral("; "))));
+    notice->setVisible(!said.isEmpty());
 }
 
 void CTab_01::FillBranchRow(int row, const CBranchData& branch, bool fit)
@@ -101,21 +127,6 @@ void CTab_01::OnActivated(int code)
 {
     if (code != 1)
         return;
-    m_bRefresh = true;
-    QStringList coolantNames;
-    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    if (databases)
-    {
-        const auto& coolants = databases->GetCoolantDatabase();
-        if (coolants)
-            for (const QuorelCoolantDatabase::CCoolantEntry& coolant : coolants->GetCoolants())
-                coolantNames << coolant.coolantName;
-    }
-    // The project's coolant the coolant database lacks stays the project's,
-    // marked; a project without one takes the first.
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, coolantNames, CoolantType, true);
-    m_bRefresh = false;
-
     QTableWidget* table = m_pUi->m_pBranchsTable;
     ClearTableRows(table);
     if (m_pModule)
@@ -126,47 +137,50 @@ void CTab_01::OnActivated(int code)
             FillBranchRow(row++, branch, false);
         FitTableToContents(table);
     }
+    ShowChoices();
+}
 
-    SelectComboText(m_pUi->m_pConnectionTypeCmb, ConnectionType);
-    SelectComboText(m_pUi->m_pSystemTypeCmb, SystemType);
-    OnCoolantTypeComboChanged(m_pUi->m_pCoolantTypeCmb->currentIndex());
-    OnSystemTypeComboChanged(m_pUi->m_pSystemTypeCmb->currentIndex());
-    EnableCombos();
+void CTab_01::TakeChoice(const std::function<void(CNetworkChoices&)>& change)
+{
+    if (!m_pModule)
+        return;
+    const CNetworkChoices before = m_pModule->m_Choices;
+    change(m_pModule->m_Choices);
+    if (m_pModule->m_Choices == before)
+        return;
+    ShowChoices();
+    m_pModule->DataChanged();
 }
 
 void CTab_01::OnCoolantTypeComboChanged(int nPos)
 {
-    Q_UNUSED(nPos);
-    if (m_bRefresh)
-        return;
-    CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb);
+    const QString coolant = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb, nPos);
+    TakeChoice([&coolant](CNetworkChoices& choices) { choices.coolantType = coolant; });
 }
 
 void CTab_01::OnSystemTypeComboChanged(int nPos)
 {
-    Q_UNUSED(nPos);
-    if (m_bRefresh)
-        return;
-    SystemType = m_pUi->m_pSystemTypeCmb->currentText();
-    if (SystemType == WaterSupply())
-    {
-        m_pUi->m_pCoolantTypeCmb->setEnabled(false);
-        CoolantType = Water();
-        SelectComboText(m_pUi->m_pCoolantTypeCmb, CoolantType);
-        CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb);
-    }
-    else
-        m_pUi->m_pCoolantTypeCmb->setEnabled(true);
-    OnConnectionTypeComboChanged(m_pUi->m_pConnectionTypeCmb->currentIndex());
+    const QString system = QuorelDatabase::ReferenceComboName(m_pUi->m_pSystemTypeCmb, nPos);
+    TakeChoice([&system](CNetworkChoices& choices) {
+        if (choices.systemType == system)
+            return;
+        choices.systemType = system;
+        // A water supply carries water.
+        if (system == Choices::WaterSupply())
+            choices.coolantType = Choices::Water();
+        choices.newSteelRoughness = CQuorelHydraulic::NewSteelRoughness(choices.systemType, choices.connectionType);
+    });
 }
 
 void CTab_01::OnConnectionTypeComboChanged(int nPos)
 {
-    Q_UNUSED(nPos);
-    if (m_bRefresh)
-        return;
-    ConnectionType = m_pUi->m_pConnectionTypeCmb->currentText();
-    IndSteelNew = SystemType == Heating() && ConnectionType == Dependent() ? 0.5 : 0.2;
+    const QString connection = QuorelDatabase::ReferenceComboName(m_pUi->m_pConnectionTypeCmb, nPos);
+    TakeChoice([&connection](CNetworkChoices& choices) {
+        if (choices.connectionType == connection)
+            return;
+        choices.connectionType = connection;
+        choices.newSteelRoughness = CQuorelHydraulic::NewSteelRoughness(choices.systemType, choices.connectionType);
+    });
 }
 
 void CTab_01::OnBnClickedBtnBranchAdd()
@@ -174,7 +188,8 @@ void CTab_01::OnBnClickedBtnBranchAdd()
     const QString name = DefaultItemName(tr("Ветка %1"), m_pModule->m_Branches,
                                          [](const CBranchData& b) { return b.BranchName; });
     m_pBranchDialog->SetTakenNames(BranchNames(QString()));
-    m_pBranchDialog->SetBranchData(CBranchData(name), IndSteelNew, CoolantType);
+    m_pBranchDialog->SetBranchData(CBranchData(name), m_pModule->m_Choices.newSteelRoughness,
+                                   m_pModule->m_Choices.coolantType);
     if (m_pBranchDialog->exec() != QDialog::Accepted)
         return;
     const CBranchData& branch = m_pBranchDialog->GetBranchData();
@@ -207,7 +222,7 @@ void CTab_01::OnBnClickedBtnBranchModify()
         return;
     }
     m_pBranchDialog->SetTakenNames(BranchNames(found->BranchName));
-    m_pBranchDialog->SetBranchData(*found, IndSteelNew, CoolantType);
+    m_pBranchDialog->SetBranchData(*found, m_pModule->m_Choices.newSteelRoughness, m_pModule->m_Choices.coolantType);
     if (m_pBranchDialog->exec() != QDialog::Accepted)
         return;
     const CBranchData& branch = m_pBranchDialog->GetBranchData();
@@ -224,18 +239,6 @@ void CTab_01::OnBnClickedBtnBranchModify()
     FillBranchRow(row, branch);
     EnableCombos();
     m_pModule->DataChanged();
-}
-
-void CTab_01::SayWhetherChanged(const std::function<void()>& change)
-{
-    const QString system = SystemType;
-    const QString connection = ConnectionType;
-    const QString coolant = CoolantType;
-    const double steel = IndSteelNew;
-    change();
-    if (m_pModule && (system != SystemType || connection != ConnectionType || coolant != CoolantType
-                      || steel != IndSteelNew))
-        m_pModule->DataChanged();
 }
 
 QStringList CTab_01::BranchNames(const QString& except) const
@@ -300,8 +303,10 @@ void CTab_01::OnBnClickedBtnReportExcel()
 
 void CTab_01::WriteBranchReport(QuorelInterfaces::IReportManager* reportManager)
 {
+    const CNetworkChoices& choices = m_pModule->m_Choices;
     QuorelHydraulic::WriteBranchReport(reportManager, m_pModule->m_Branches,
-                                       {SystemType, ConnectionType, CoolantType}, m_pModule->GetKmsDatabase());
+                                       {choices.systemType, choices.connectionType, choices.coolantType},
+                                       m_pModule->GetKmsDatabase());
 }
 
 void CTab_01::WriteSectionReport(QuorelInterfaces::IReportManager* reportManager)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HD_DataTypes.h"
+#include "HD_Xml.h"
 #include "IReportManager.h"
 
 #include <QDialog>
@@ -44,11 +45,6 @@ public:
     CBranchDialog* GetBranchDialog() const { return m_pBranchDialog; }
     Ui::HD_CTab01* Form() const { return m_pUi.data(); }
 
-    QString CoolantType;
-    QString ConnectionType;
-    QString SystemType;
-    double IndSteelNew = 0.5;
-
 public slots:
     void OnActivated(int code);
     void OnBnClickedBtnReportPDF();
@@ -65,16 +61,21 @@ public slots:
 private:
     void FillBranchRow(int row, const CBranchData& branch, bool fit = true);
     void EnableCombos();
-    // Runs a change of the page's choices; when what the project holds
-    // changed, the module says so.
-    void SayWhetherChanged(const std::function<void()>& change);
+    // The combo boxes show the network's choices as the module holds them
+    // (a stored text the lists lack marked "(нет в базе)"), and the notice
+    // names every such text; showing them changes nothing.
+    void ShowChoices();
+    void ShowChoiceNotice();
+    QStringList CoolantNames() const;
+    // A choice the user picked goes to the module's choices with what
+    // follows from it; when they changed, the module says so.
+    void TakeChoice(const std::function<void(CNetworkChoices&)>& change);
     void Report(QuorelInterfaces::ReportOutput kind);
 
     QScopedPointer<Ui::HD_CTab01> m_pUi;
     CQuorelHydraulic* m_pModule = nullptr;
     CMessage* m_pMessage = nullptr;
     CBranchDialog* m_pBranchDialog = nullptr;
-    bool m_bRefresh = false;
     QStringList BranchNames(const QString& except) const;
 };
 

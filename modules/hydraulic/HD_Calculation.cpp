@@ -2,9 +2,12 @@
 
 #include "CoolantDatabase.h"
 #include "FieldRange.h"
+#include "HD_Fields.h"
 #include "HD_Ranges.h"
 #include "LoopCalculation.h"
 #include "UserNumber.h"
+
+#include <QLocale>
 
 #include <cmath>
 
@@ -44,6 +47,15 @@ double TableRoughness(const QString& material, const QString& mode, double newSt
 bool RoughnessTyped(const QString& mode)
 {
     return mode == SectionTexts::ModeOther();
+}
+
+CSectionData NewSection(const QString& name, double newSteelByCode)
+{
+    CSectionData section(name);
+    section.PipeMaterial = Choices::PipeMaterials().first();
+    section.AsperityMode = Choices::RoughnessModes().first();
+    section.Asperity = TableRoughness(section.PipeMaterial, section.AsperityMode, newSteelByCode);
+    return section;
 }
 
 double SectionFrictionFactor(double reynolds, double diameter, double roughness)
@@ -100,6 +112,47 @@ void FlowsFromHeat(CSectionData& s)
     const double divisor = s.DeltaC * s.HeatCapacity;
     s.ExpenseMass = divisor != 0.0 ? Finite(s.TermalStream / divisor) : 0.0;
     VolumeFromMass(s);
+}
+
+namespace
+{
+// The significant digits of the shortest text that reads the value back.
+int ShortestDigits(double value)
+{
+    QString text = QString::number(value, 'e', QLocale::FloatingPointShortest);
+    text = text.left(text.indexOf(QLatin1Char('e')));
+    text.remove(QLatin1Char('-'));
+    text.remove(QLatin1Char('.'));
+    return text.size();
+}
+} // namespace
+
+GivenFlow SectionGivenFlow(const CSectionData& s)
+{
+    if (s.CalculateThermalStream != 0)
+    {
+        CSectionData heat = s;
+        FlowsFromHeat(heat);
+        if (heat.ExpenseMass == s.ExpenseMass && heat.ExpenseVolume == s.ExpenseVolume)
+            return GivenFlow::None;
+    }
+    CSectionData fromVolume = s;
+    MassFromVolume(fromVolume);
+    CSectionData fromMass = s;
+    VolumeFromMass(fromMass);
+    const bool massFollows = fromVolume.ExpenseMass == s.ExpenseMass;
+    const bool volumeFollows = fromMass.ExpenseVolume == s.ExpenseVolume;
+    if (massFollows && volumeFollows)
+    {
+        const int volume = ShortestDigits(s.ExpenseVolume);
+        const int mass = ShortestDigits(s.ExpenseMass);
+        return volume < mass ? GivenFlow::Volume : mass < volume ? GivenFlow::Mass : GivenFlow::Both;
+    }
+    if (massFollows)
+        return GivenFlow::Volume;
+    if (volumeFollows)
+        return GivenFlow::Mass;
+    return GivenFlow::Both;
 }
 
 bool ApplyCoolantProperties(CSectionData& s, const QuorelCoolantDatabase::CCoolantDatabase* database,

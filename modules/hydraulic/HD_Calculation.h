@@ -40,6 +40,9 @@ constexpr double RoughCriterion = 500.0;
 double TableRoughness(const QString& material, const QString& mode, double newSteelByCode);
 // The user types the roughness in this mode.
 bool RoughnessTyped(const QString& mode);
+// A new section: the first pipe material and roughness mode the section
+// dialog offers, with the table's roughness.
+CSectionData NewSection(const QString& name, double newSteelByCode);
 
 // Friction factor of a section: 64/Re (laminar, Re < 2300); Blasius
 // 0.3164/Re^0.25 (K < 10); Altshul 0.11 (k/d + 68/Re)^0.25 (10 <= K <= 500);
@@ -57,6 +60,20 @@ bool CalcSectionHydraulics(CSectionData& section);
 void MassFromVolume(CSectionData& section);
 void VolumeFromMass(CSectionData& section);
 void FlowsFromHeat(CSectionData& section);
+
+// Which flow of a section the user gave. The record holds both flows: the
+// one that follows from the other by the density (or both from the heat
+// flow, when the section takes its flows from it) is calculated; when each
+// follows from the other, the one of fewer digits was given. Both: neither
+// follows from the other (each given); None: both follow from the heat flow.
+enum class GivenFlow
+{
+    Volume,
+    Mass,
+    Both,
+    None
+};
+GivenFlow SectionGivenFlow(const CSectionData& section);
 
 // Coolant properties at the section's temperature: the temperature is first
 // bounded to the coolant's stored rows (and stored bounded). False, with
@@ -80,6 +97,10 @@ constexpr int NoMass = 26;
 constexpr int NoCoolantProperties = 27;
 // Cancel with changes: the question before they are thrown away.
 constexpr int DiscardChanges = 34;
+// A temperature typed beyond the coolant's table, a coolant the database
+// lacks.
+constexpr int TemperatureOutsideTable = 37;
+constexpr int CoolantNotInDatabase = 38;
 } // namespace SectionMessages
 
 // The checks of OK in their order, on the section's values (each taken

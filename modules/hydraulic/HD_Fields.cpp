@@ -27,4 +27,37 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
     return fields;
 }
 
+namespace Choices
+{
+
+const QStringList& SystemTypes()
+{
+    static const QStringList types{Heating(), WaterSupply(), QStringLiteral("Прочее")};
+    return types;
+}
+
+const QStringList& ConnectionTypes()
+{
+    static const QStringList types{Dependent(), QStringLiteral("Независимое")};
+    return types;
+}
+
+const QStringList& PipeMaterials()
+{
+    static const QStringList materials{QStringLiteral("Металлопластик"), QStringLiteral("Сталь новая"),
+                                       QStringLiteral("Сталь неновая"),  QStringLiteral("РЕХ"),
+                                       QStringLiteral("Полипропилен"),   QStringLiteral("Пластик прочий"),
+                                       QStringLiteral("Медь")};
+    return materials;
+}
+
+const QStringList& RoughnessModes()
+{
+    static const QStringList modes{QStringLiteral("По СНиП"), QStringLiteral("По паспорту труб"),
+                                   QStringLiteral("Другой")};
+    return modes;
+}
+
+} // namespace Choices
+
 } // namespace QuorelHydraulic

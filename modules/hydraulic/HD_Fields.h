@@ -2,6 +2,8 @@
 
 #include "FieldValue.h"
 
+#include <QStringList>
+
 namespace QuorelHydraulic
 {
 
@@ -17,5 +19,26 @@ inline QuorelAuxiliary::CValueRange FieldRange(const char* key)
 {
     return Fields().Field(key).range;
 }
+
+// The network's choices, once: the element of the module that holds each,
+// and the texts the program knows for the system and its connection (the
+// coolants are the coolant database's). A stored text the list lacks, or an
+// empty one, is kept as stored: the page shows it marked and says it.
+namespace Choices
+{
+inline const char* SystemKey() { return "SystemType"; }
+inline const char* ConnectionKey() { return "ConnectionType"; }
+inline const char* CoolantKey() { return "CoolantType"; }
+inline QString Heating() { return QStringLiteral("Отопление"); }
+inline QString WaterSupply() { return QStringLiteral("Водопровод"); }
+inline QString Dependent() { return QStringLiteral("Зависимое"); }
+inline QString Water() { return QStringLiteral("Вода"); }
+const QStringList& SystemTypes();
+const QStringList& ConnectionTypes();
+// A section's pipe material and roughness mode (the first ones a new
+// section's).
+const QStringList& PipeMaterials();
+const QStringList& RoughnessModes();
+} // namespace Choices
 
 } // namespace QuorelHydraulic

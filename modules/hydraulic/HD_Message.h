@@ -12,4 +12,12 @@ public:
     CMessage();
 };
 
+// The page's notice of stored choices the program does not know: the
+// notice, and one item per choice (its element and its text).
+namespace ChoiceMessages
+{
+constexpr int UnknownChoices = 35;
+constexpr int UnknownChoiceItem = 36;
+} // namespace ChoiceMessages
+
 } // namespace QuorelHydraulic

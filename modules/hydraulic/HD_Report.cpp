@@ -111,19 +111,19 @@ void WriteSectionPair(IReportManager* m, int row, const CSectionData& s)
         const char* first;
         const char* last;
         double value;
-        QString (*shown)(double);
-    } cells[] = {{"H", "H", s.DiameterInner, DiameterText},
-                 {"I", "I", s.Temperature, TemperatureText},
-                 {"N", "N", s.ExpenseVolume, FlowText},
-                 {"O", "O", s.ExpenseMass, FlowText},
-                 {"P", "P", s.Length, LengthText},
-                 {"Q", "Q", s.Speed, SpeedText},
-                 {"R", "S", s.LinearLossesPressure, PressureText},
-                 {"T", "U", s.LossesLocalResistance, PressureText},
-                 {"V", "W", s.GravitationalLosses, PressureText},
-                 {"X", "Y", s.TotalLossesPressure, PressureText}};
+        QString shown;
+    } cells[] = {{"H", "H", s.DiameterInner, DiameterText(s.DiameterInner)},
+                 {"I", "I", s.Temperature, TemperatureText(s.Temperature)},
+                 {"N", "N", s.ExpenseVolume, VolumeFlowText(s)},
+                 {"O", "O", s.ExpenseMass, MassFlowText(s)},
+                 {"P", "P", s.Length, LengthText(s.Length)},
+                 {"Q", "Q", s.Speed, SpeedText(s.Speed)},
+                 {"R", "S", s.LinearLossesPressure, PressureText(s.LinearLossesPressure)},
+                 {"T", "U", s.LossesLocalResistance, PressureText(s.LossesLocalResistance)},
+                 {"V", "W", s.GravitationalLosses, PressureText(s.GravitationalLosses)},
+                 {"X", "Y", s.TotalLossesPressure, PressureText(s.TotalLossesPressure)}};
     for (const auto& cell : cells)
-        WriteShown(m, 1, Pair(cell.first, cell.last, row), cell.value, cell.shown, 8, true, false);
+        CReportValue::Shown(cell.value, cell.shown).Write(m, 1, Pair(cell.first, cell.last, row), 8, true, false, false);
 }
 
 void WriteBranchTotal(IReportManager* m, int row, const CBranchData& b)

@@ -1,6 +1,8 @@
 #include "HD_Widgets.h"
 
+#include "HD_Calculation.h"
 #include "HD_Fields.h"
+#include "ReferenceCombo.h"
 #include "UserNumber.h"
 
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
@@ -25,12 +28,12 @@ int DecimalsOf(double value, int fewest, int most)
 
 QString DiameterText(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return QuorelModuleSkeleton::FieldValueText(value, Fields().Field("DiameterInner").decimals);
 }
 
 QString LengthText(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return QuorelModuleSkeleton::FieldValueText(value, Fields().Field("Length").decimals);
 }
 
 QString TemperatureText(double value)
@@ -38,29 +41,29 @@ QString TemperatureText(double value)
     return QuorelModuleSkeleton::FieldValueText(value, Fields().Field("Temperature").decimals);
 }
 
-QString SpeedText(double value)
+namespace
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+QString FlowText(double value, bool given, const char* key)
+{
+    return given ? QuorelModuleSkeleton::FieldValueText(value, Fields().Field(key).decimals) : ResultText(value);
+}
+} // namespace
+
+QString VolumeFlowText(const CSectionData& section)
+{
+    const GivenFlow given = SectionGivenFlow(section);
+    return FlowText(section.ExpenseVolume, given == GivenFlow::Volume || given == GivenFlow::Both, "ExpenseVolume");
 }
 
-QString FlowText(double value)
+QString MassFlowText(const CSectionData& section)
 {
-    return QuorelAuxiliary::ShownNumber(value, 4);
-}
-
-QString PressureText(double value)
-{
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    const GivenFlow given = SectionGivenFlow(section);
+    return FlowText(section.ExpenseMass, given == GivenFlow::Mass || given == GivenFlow::Both, "ExpenseMass");
 }
 
 QString KmsText(double value)
 {
     return QuorelAuxiliary::ShownValue(value, 4);
-}
-
-QString ResultText(double value)
-{
-    return QuorelAuxiliary::ShownValue(value, 2);
 }
 
 void SetBoxEditable(QLineEdit* box, bool editable)
@@ -123,6 +126,16 @@ void SelectComboText(QComboBox* combo, const QString& text)
 {
     const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void ShowStoredChoice(QComboBox* combo, const QStringList& texts, const QString& stored)
+{
+    QuorelDatabase::FillReferenceCombo(combo, texts, stored, true);
+    if (stored.isEmpty())
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(combo, QString(), QStringLiteral("«»")));
+    }
 }
 
 void CentreOnScreen(QWidget* dialog, QWidget* reference)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FieldValue.h"
+#include "HD_DataTypes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,27 +20,28 @@ int DecimalsOf(double value, int fewest, int most);
 
 // How the module shows the numbers of a section and a branch, on its page,
 // in its dialogs and in its reports alike (a report prints the text these
-// give for a value); a value below 1 keeps its significant digits, a value
-// that is no finite number is an empty field.
-// Inner diameter (mm), length (m), velocity (m/s): two decimals.
+// give for a value): what the user gave with the digits given (up to its
+// field's decimals, and beyond where it has them), what the program
+// calculated as results are shown; never a tail of zeros, never binary
+// noise; a value that is no finite number is an empty field.
+// Inner diameter (mm), length (m): given.
 QString DiameterText(double value);
 QString LengthText(double value);
-QString SpeedText(double value);
-// The coolant temperature (°C) as the section dialog's field shows it (no
-// table shows it): its digits, no tail of zeros.
+// The coolant temperature (°C) as the section dialog's field shows it.
 QString TemperatureText(double value);
-// Volume (l/s) and mass (kg/s) flow: four decimals.
-QString FlowText(double value);
-// Pressures and pressure losses, Pa: two decimals.
-QString PressureText(double value);
+// The flows of a section: the one the user gave as given, the one that
+// follows from it (or both, from the heat flow) as calculated.
+QString VolumeFlowText(const CSectionData& section);
+QString MassFlowText(const CSectionData& section);
 // A coefficient of local resistance (of an element, of a node, a section's
 // sum): the digits it has, up to four decimals, no tail of zeros (3.5, 13).
 QString KmsText(double value);
 
-// A result in a dialog's read-only box (a velocity, a pressure, a branch's
-// sum): the digits it has, two decimals at most (a value below 1 its
-// significant digits), no tail of zeros (0, not 0.00; 50.1, not 50.10).
-QString ResultText(double value);
+// Results: velocity (m/s), pressures and pressure losses (Pa), a branch's
+// sums, in read-only boxes, tables and reports alike.
+using QuorelModuleSkeleton::ResultText;
+inline QString SpeedText(double value) { return ResultText(value); }
+inline QString PressureText(double value) { return ResultText(value); }
 
 // A value box that the user cannot type in (grey) or can (white).
 void SetBoxEditable(QLineEdit* box, bool editable);
@@ -55,6 +59,12 @@ void FitColumnsToHeader(QTableWidget* table);
 void ClearTableRows(QTableWidget* table);
 // Selects the item of that exact text, or item 0.
 void SelectComboText(QComboBox* combo, const QString& text);
+// A combo box as the view of a stored choice: the list's texts, each item's
+// data its text, and the stored text selected; a stored text the list
+// lacks, or an empty one («»), listed last marked "(нет в базе)", never the
+// first item in its place. Signals are blocked while it is filled. The
+// choice of an item: QuorelDatabase::ReferenceComboName.
+void ShowStoredChoice(QComboBox* combo, const QStringList& texts, const QString& stored);
 // Centres a dialog on the available area of the screen that shows the widget.
 void CentreOnScreen(QWidget* dialog, QWidget* reference);
 

@@ -91,8 +91,9 @@ public:
 
     void Module(const CNetworkData& network)
     {
-        (*this)("SystemType", network.systemType)("ConnectionType", network.connectionType)(
-            "CoolantType", network.coolantType)("IndSteelNew", network.newSteelRoughness);
+        const CNetworkChoices& c = network.choices;
+        (*this)(Choices::SystemKey(), c.systemType)(Choices::ConnectionKey(), c.connectionType)(
+            Choices::CoolantKey(), c.coolantType)("IndSteelNew", c.newSteelRoughness);
         const QString branch = XmlNames::Branch();
         for (const CBranchData& b : *network.branches)
         {
@@ -192,6 +193,41 @@ bool ReadHydraulicSection(const QDomElement& element, CSectionData& s)
         s.Elements.insert(kms);
     }
     return ok;
+}
+
+bool ReadNetworkChoices(const QDomElement& element, CNetworkChoices& choices)
+{
+    const QString value = QStringLiteral("value");
+    for (const auto& choice : {std::make_pair(Choices::SystemKey(), &CNetworkChoices::systemType),
+                               std::make_pair(Choices::ConnectionKey(), &CNetworkChoices::connectionType),
+                               std::make_pair(Choices::CoolantKey(), &CNetworkChoices::coolantType)})
+    {
+        const QDomElement stored = element.firstChildElement(QString::fromLatin1(choice.first));
+        if (!stored.isNull() && stored.hasAttribute(value))
+            choices.*choice.second = stored.attribute(value);
+    }
+    bool ok = true;
+    choices.newSteelRoughness = QuorelAuxiliary::ReadValueDoubleInRange(element, QStringLiteral("IndSteelNew"),
+                                                                        Ranges::Roughness, &ok,
+                                                                        choices.newSteelRoughness);
+    return ok;
+}
+
+std::vector<CUnknownChoice> UnknownChoices(const CNetworkChoices& choices, const QStringList& coolants)
+{
+    const struct
+    {
+        const char* key;
+        const QString& text;
+        const QStringList& known;
+    } fields[] = {{Choices::SystemKey(), choices.systemType, Choices::SystemTypes()},
+                  {Choices::ConnectionKey(), choices.connectionType, Choices::ConnectionTypes()},
+                  {Choices::CoolantKey(), choices.coolantType, coolants}};
+    std::vector<CUnknownChoice> unknown;
+    for (const auto& field : fields)
+        if (field.text.isEmpty() || !field.known.contains(field.text))
+            unknown.push_back({XmlNames::Module() + QLatin1Char('/') + QLatin1String(field.key), field.text});
+    return unknown;
 }
 
 bool ReadHydraulicBranch(const QDomElement& element, CBranchData& b)

@@ -9,6 +9,7 @@
 #include "ClosingRows.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "CoolantDatabase.h"
 #include "ExampleValues.h"
 #include "FieldRange.h"
 #include "FieldTextFit.h"
@@ -99,6 +100,17 @@ private:
         });
     }
     CKmsDialog* Picker() { return SectionDialog()->GetKmsDialog(); }
+    // The module is not marked, and a save writes the example's element.
+    void VerifyExampleUnchanged()
+    {
+        QVERIFY(!m_module->HasChanges());
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(m_module->SaveData(saved));
+        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
+                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
+                                          "QuorelHydraulic"));
+    }
 
 private slots:
     void initTestCase()
@@ -113,7 +125,7 @@ private slots:
     void sectionRecalculatesWhileTyping()
     {
         CSectionDialog* dialog = SectionDialog();
-        dialog->SetSectionData(CSectionData(QStringLiteral("Участок 1")), 0.5, kWater);
+        dialog->SetSectionData(NewSection(QStringLiteral("Участок 1"), 0.5), 0.5, kWater);
         Ui::HD_CSectionDialog* form = dialog->Form();
         // A new section: metal-plastic by the code, 0.01 (no tail of zeros) in a grey box.
         QCOMPARE(form->m_pPipeMaterialCmb->currentText(), QStringLiteral("Металлопластик"));
@@ -125,19 +137,22 @@ private slots:
         const CSectionData& s = dialog->GetSectionData();
         // 50 degC water from the table; mass = 0.1 * 988.21 * 0.001 = 0.098821 kg/s
         QCOMPARE(s.Compactness, 988.21);
-        // The derived mass flow shows every digit it has.
+        // The derived mass flow keeps every digit and shows as results do:
+        // four significant digits below 1.
         QCOMPARE(s.ExpenseMass, 0.1 * 988.21 * 0.001);
-        QCOMPARE(form->lineEdit_8->text(), QuorelModuleSkeleton::FieldValueText(s.ExpenseMass, 4));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.09882"));
         // w = 0.1 * 1274 / 400 = 0.3185; Re = 0.00637 / 0.5531e-6 = 11516.9; K = 5.76: Blasius
         // lambda = 0.3164 / 11516.9^0.25 = 0.030542; Pd = 0.3185^2 * 988.21 / 2 = 50.12 Pa
         // R L = 50.1232 * 0.030542 * 1000 * 10 / 20 = 765.44 Pa; dPg = 988.21 * 9.81 * -3 = -29083.02 Pa
         QCOMPARE(form->lineEdit_6->text(), QStringLiteral("0.3185"));
         QVERIFY(qAbs(s.Re - 11516.9) < 0.1);
-        QCOMPARE(form->lineEdit_9->text(), QStringLiteral("50.12"));
-        QCOMPARE(form->lineEdit_12->text(), QStringLiteral("765.44"));
+        // Results show at most three decimals: 50.1231, 765.4391, -29083.0203
+        // and their sum -28317.5812.
+        QCOMPARE(form->lineEdit_9->text(), QStringLiteral("50.123"));
+        QCOMPARE(form->lineEdit_12->text(), QStringLiteral("765.439"));
         QCOMPARE(form->lineEdit_10->text(), QStringLiteral("-29083.02"));
         QCOMPARE(form->lineEdit_13->text(), QStringLiteral("0"));
-        QCOMPARE(form->lineEdit_11->text(), QStringLiteral("-28317.58"));
+        QCOMPARE(form->lineEdit_11->text(), QStringLiteral("-28317.581"));
 
         // Text that is no number is not read as 0: the diameter stays 20,
         // and OK ends the edit with its refusal, naming the field.
@@ -206,11 +221,10 @@ private slots:
         // m = 5000 / (20 * 4180.4) = 0.059803 kg/s; V = 0.059803 / 0.98821 = 0.060516 l/s
         QVERIFY(qAbs(dialog->GetSectionData().ExpenseMass - 0.0598029) < 1e-7);
         QVERIFY(qAbs(dialog->GetSectionData().ExpenseVolume - 0.0605164) < 1e-7);
-        // The boxes show the flows held, every digit.
-        QCOMPARE(form->lineEdit_8->text(),
-                 QuorelModuleSkeleton::FieldValueText(dialog->GetSectionData().ExpenseMass, 4));
-        QCOMPARE(form->lineEdit_7->text(),
-                 QuorelModuleSkeleton::FieldValueText(dialog->GetSectionData().ExpenseVolume, 4));
+        // The boxes show the flows calculated as results: four significant
+        // digits below 1.
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0598"));
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.06052"));
     }
 
     // A section in mode "Другой" opens with the roughness the user typed.
@@ -876,7 +890,10 @@ private slots:
         QVERIFY(kept.Elements.empty());
     }
 
-    // A section whose coolant has no properties is refused at OK; no box shows inf or NaN.
+    // A section whose coolant has no properties is refused at OK; a
+    // temperature typed for a coolant the database lacks is refused where it
+    // is typed (its properties there are unknown) and the stored one stays;
+    // no box shows inf or NaN.
     void coolantWithoutPropertiesRefused()
     {
         CSectionDialog* dialog = SectionDialog();
@@ -886,7 +903,16 @@ private slots:
         section.HeatCapacity = 0.0;
         dialog->SetSectionData(section, 0.5, QStringLiteral("Рассол")); // no such coolant
         dialog->setResult(QDialog::Rejected);
-        dialog->Form()->lineEdit_5->setText(QStringLiteral("60"));
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        QuorelTest::ExpectMessageBox(QStringLiteral("«Температура, °С»:\nТеплоносителя \"Рассол\" нет в базе: его "
+                                                    "свойства при другой температуре неизвестны."));
+        QuorelTest::TypeOverAndTab(dialog->Form()->lineEdit_5, QStringLiteral("60"));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(dialog->Form()->lineEdit_5->text(), QStringLiteral("50"));
+        QCOMPARE(dialog->GetSectionData().Temperature, 50.0);
+        QuorelTest::ClearAnswers();
         QCOMPARE(dialog->GetSectionData().Viscosity, 0.0);
         QCOMPARE(dialog->GetSectionData().Re, 0.0);
         QuorelTest::ExpectMessageBox(QStringLiteral("Нет свойств теплоносителя при заданной температуре!\n"
@@ -1154,7 +1180,7 @@ private slots:
         // 3 * 1.2 = 3.6; Z = 3.6 * Pd
         const double pd = dialog->GetSectionData().DynamicPressure;
         QVERIFY(qAbs(dialog->GetSectionData().SumKMS - 3.6) < 1e-12);
-        QCOMPARE(dialog->Form()->lineEdit_13->text(), QString::number(3.6 * pd, 'f', 2));
+        QCOMPARE(dialog->Form()->lineEdit_13->text(), QuorelModuleSkeleton::ResultText(3.6 * pd));
 
         // Delete element 2: asked once; the next element gets id 2 at the bottom.
         table->setCurrentCell(1, 1);
@@ -1224,8 +1250,8 @@ private slots:
         QTableWidget* table = branchDialog->Form()->m_pSectionsTable;
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.1335"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("0.01194"));
-        // A length of 10 m keeps the column's two decimals.
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("10.00"));
+        // A length of 10 m shows no tail of zeros.
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("10"));
     }
 
     void branchDialogSections()
@@ -1242,9 +1268,9 @@ private slots:
         Ui::HD_CBranchDialog* form = branchDialog->Form();
         QTableWidget* table = form->m_pSectionsTable;
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Участок 10"));
-        // The inner diameter as the section dialog shows it: two decimals.
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20.00"));
-        QCOMPARE(form->lineEdit_4->text(), QString::number(2 * two.TotalLossesPressure, 'f', 2));
+        // The inner diameter as the section dialog shows it: no tail of zeros.
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20"));
+        QCOMPARE(form->lineEdit_4->text(), QuorelModuleSkeleton::ResultText(2 * two.TotalLossesPressure));
 
         // The next default name is "Участок 11"; accepted as it comes.
         QString offered;
@@ -1336,9 +1362,9 @@ private slots:
         Choose(page->Form()->m_pCoolantTypeCmb, QStringLiteral("Этиленгликоль 30%"));
         Choose(page->Form()->m_pConnectionTypeCmb, connection);
         Choose(page->Form()->m_pSystemTypeCmb, system);
-        QCOMPARE(page->IndSteelNew, steel);
+        QCOMPARE(m_module->m_Choices.newSteelRoughness, steel);
         const bool water = system == QStringLiteral("Водопровод");
-        QCOMPARE(page->CoolantType, water ? kWater : QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(m_module->m_Choices.coolantType, water ? kWater : QStringLiteral("Этиленгликоль 30%"));
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->isEnabled(), !water);
         Choose(page->Form()->m_pSystemTypeCmb, QStringLiteral("Отопление"));
         QVERIFY(page->Form()->m_pCoolantTypeCmb->isEnabled());
@@ -1415,13 +1441,216 @@ private slots:
         page->Form()->m_pModBranchBtn->click();
         QVERIFY(accepted);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1); // the branch dialog alone
+        VerifyExampleUnchanged();
+    }
+
+    // A section whose stored pipe material or roughness mode the dialog's
+    // lists lack, or an empty one: shown marked "(нет в базе)", never the
+    // first item in its place; the stored roughness 0.3 mm stays (no
+    // table's value instead); accepted untouched, the section is as stored.
+    void storedSectionChoiceKept_data()
+    {
+        QTest::addColumn<bool>("material");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("material unknown") << true << QStringLiteral("Чугун");
+        QTest::newRow("material empty") << true << QString();
+        QTest::newRow("mode unknown") << false << QStringLiteral("По ГОСТ");
+        QTest::newRow("mode empty") << false << QString();
+    }
+
+    void storedSectionChoiceKept()
+    {
+        QFETCH(bool, material);
+        QFETCH(QString, text);
+        CSectionData stored = StoredSection(QStringLiteral("По СНиП"), 0.3, 0);
+        (material ? stored.PipeMaterial : stored.AsperityMode) = text;
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(stored, 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QComboBox* combo = material ? form->m_pPipeMaterialCmb : form->m_pPipeUndulationCmb;
+        QCOMPARE(combo->currentText(), (text.isEmpty() ? QStringLiteral("«»") : text) + QStringLiteral(" (нет в базе)"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.3"));
+        QuorelTest::ClearAnswers();
+        form->m_pOkBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(SectionElement(dialog->GetSectionData()), SectionElement(stored));
+    }
+
+    // The example's section 1: «Массовый» 0.2 + Enter takes the section,
+    // Escape and «Да» on its branch throw it away. Opened again, the section
+    // shows the stored mass flow 0.09882100000000002 (0.1 l/s · 988.21 kg/m3,
+    // calculated) as a result, 0.09882; accepted untouched with its branch, it
+    // leaves the project as the example holds it: no mark, the same element.
+    void droppedSectionReopensAsStored()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        CTab_01* page = m_module->GetTab1();
+        page->OnActivated(1);
+        page->Form()->m_pBranchsTable->setCurrentCell(0, 0);
+        QuorelTest::ClearAnswers();
+        const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+        double taken = 0.0;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branch) {
+            branch->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* section) {
+                QLineEdit* mass = section->Form()->lineEdit_8;
+                section->activateWindow();
+                QTest::qWaitForWindowActive(section, 2000);
+                mass->setFocus();
+                mass->selectAll();
+                QTest::keyClicks(mass, QStringLiteral("0.2"));
+                QTest::keyClick(mass, Qt::Key_Return);
+            });
+            branch->Form()->m_pModSectionBtn->click();
+            taken = branch->GetBranchData().Sections.begin()->ExpenseMass;
+            QuorelTest::ExpectMessageBox(question, QMessageBox::Yes);
+            QTest::keyClick(branch, Qt::Key_Escape);
+        });
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(taken, 0.2);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QVERIFY(!m_module->HasChanges());
-        QTemporaryDir dir;
-        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
-        QVERIFY(m_module->SaveData(saved));
-        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelHydraulic"),
-                 QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
-                                          "QuorelHydraulic"));
+
+        QString mass;
+        QString volume;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branch) {
+            branch->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* section) {
+                mass = section->Form()->lineEdit_8->text();
+                volume = section->Form()->lineEdit_7->text();
+                QTest::mouseClick(section->Form()->m_pOkBtn, Qt::LeftButton);
+            });
+            branch->Form()->m_pModSectionBtn->click();
+            QTest::mouseClick(branch->Form()->m_pOkBtn, Qt::LeftButton);
+        });
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(mass, QStringLiteral("0.09882"));
+        QCOMPARE(volume, QStringLiteral("0.1"));
+        QCOMPARE(m_module->m_Branches.begin()->Sections.begin()->ExpenseMass, 0.1 * 988.21 * 0.001);
+        VerifyExampleUnchanged();
+    }
+
+    // The example's section 1 untouched: the volume flow 0.1 l/s the user gave
+    // shows as given, the mass flow calculated from it as a result (0.1 ·
+    // 988.21 · 0.001 = 0.098821 kg/s, four significant digits: 0.09882).
+    // The heat-flow group ticked, «Тепловой поток» 5000 and «Расчетный
+    // перепад» 20 typed: m = 5000 / (20 · 4180.4) = 0.0598029 kg/s → 0.0598,
+    // V = 0.0598029 / 0.98821 = 0.0605164 l/s → 0.06052; the boxes typed in
+    // show what was typed.
+    void flowsShowAsGivenOrCalculated()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        const CBranchData& stored = *m_module->m_Branches.begin();
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(*stored.Sections.begin(), 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.1"));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.09882"));
+        form->groupBox_6->setChecked(true);
+        QuorelTest::TypeOverAndTab(form->lineEdit_14, QStringLiteral("5000"));
+        QuorelTest::TypeOverAndTab(form->lineEdit_15, QStringLiteral("20"));
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.06052"));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0598"));
+        QCOMPARE(form->lineEdit_14->text(), QStringLiteral("5000"));
+        QCOMPARE(form->lineEdit_15->text(), QStringLiteral("20"));
+        // The record keeps every digit.
+        QVERIFY(qAbs(dialog->GetSectionData().ExpenseMass - 5000.0 / (20.0 * 4180.4)) < 1e-15);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // The example's branch: its section table shows each value with the
+    // digits the section dialog shows, no tail of zeros: Ø 20, flows 0.1 and
+    // 0.09882, lengths 10 and 6, the total loss of section 1
+    // 765.4391 + 75.1847 - 29083.0203 = -28242.3965 Pa as -28242.396.
+    void branchTableShowsWhatTheSectionShows()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        const CBranchData& stored = *m_module->m_Branches.begin();
+        CBranchDialog* branchDialog = m_module->GetTab1()->GetBranchDialog();
+        branchDialog->SetBranchData(stored, 0.5, kWater);
+        QTableWidget* table = branchDialog->Form()->m_pSectionsTable;
+        const QStringList first{QStringLiteral("Участок 1"), QStringLiteral("20"),     QStringLiteral("0.1"),
+                                QStringLiteral("0.09882"),   QStringLiteral("10"),     QStringLiteral("0.3185"),
+                                QStringLiteral("765.439"),   QStringLiteral("75.185"), QStringLiteral("-29083.02"),
+                                QStringLiteral("-28242.396")};
+        for (int column = 0; column < first.size(); ++column)
+            QCOMPARE(table->item(0, column)->text(), first.at(column));
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("6"));
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(*stored.Sections.begin(), 0.5, kWater);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        const std::pair<QLineEdit*, int> same[] = {{form->lineEdit_2, 1}, {form->lineEdit_7, 2}, {form->lineEdit_8, 3},
+                                                   {form->lineEdit_3, 4}, {form->lineEdit_6, 5}, {form->lineEdit_12, 6},
+                                                   {form->lineEdit_13, 7}, {form->lineEdit_10, 8}, {form->lineEdit_11, 9}};
+        for (const auto& box : same)
+            QCOMPARE(box.first->text(), table->item(0, box.second)->text());
+    }
+
+    // A coolant whose table spans 30 to 60 °C (density 1030, 1020, 1010
+    // kg/m3): a section at 45 °C with «Массовый» 0.05 kg/s typed holds
+    // V = 0.05 / 1.020 = 0.04902 l/s. 75 + Tab in «Температура» is refused
+    // aloud with the table's range; the temperature, the density and both
+    // flows stay. 60 + Tab is taken: the density 1010 and the mass flow the
+    // user gave hold, the volume follows, V = 0.05 / 1.010 = 0.0495 l/s, and
+    // the velocity w = V · 1274 / d² with it.
+    void temperatureBeyondTheCoolantRefused()
+    {
+        using namespace QuorelCoolantDatabase;
+        const QString brine = QStringLiteral("Рассол 30-60");
+        CCoolantEntry coolant(brine);
+        coolant.AddRow(CCoolantRow(30, 3500.0, 1030.0, 3.0));
+        coolant.AddRow(CCoolantRow(45, 3550.0, 1020.0, 2.0));
+        coolant.AddRow(CCoolantRow(60, 3600.0, 1010.0, 1.5));
+        std::set<CCoolantEntry>& coolants = m_holder->GetCoolantDatabase()->GetCoolants();
+        coolants.insert(coolant);
+        const auto removed = qScopeGuard([&coolants, &coolant] { coolants.erase(coolant); });
+
+        CSectionDialog* dialog = SectionDialog();
+        CSectionData section = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        section.Temperature = 45.0;
+        section.HeatCapacity = 3550.0;
+        section.Compactness = 1020.0;
+        section.Viscosity = 2.0;
+        dialog->SetSectionData(section, 0.5, brine);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QuorelTest::TypeOverAndTab(form->lineEdit_8, QStringLiteral("0.05"));
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.04902"));
+        const CSectionData before = dialog->GetSectionData();
+
+        const QString refusal = QStringLiteral("«Температура, °С»:\nСвойства теплоносителя \"Рассол 30-60\" "
+                                               "известны от 30 до 60 °С.");
+        QuorelTest::ExpectMessageBox(refusal);
+        QuorelTest::TypeOverAndTab(form->lineEdit_5, QStringLiteral("75"));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
+        QCOMPARE(form->lineEdit_5->text(), QStringLiteral("45"));
+        const CSectionData& now = dialog->GetSectionData();
+        QCOMPARE(now.Temperature, 45.0);
+        QCOMPARE(now.Compactness, 1020.0);
+        QCOMPARE(now.ExpenseMass, before.ExpenseMass);
+        QCOMPARE(now.ExpenseVolume, before.ExpenseVolume);
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.04902"));
+
+        QuorelTest::TypeOverAndTab(form->lineEdit_5, QStringLiteral("60"));
+        QCOMPARE(now.Temperature, 60.0);
+        QCOMPARE(now.Compactness, 1010.0);
+        QCOMPARE(now.ExpenseMass, 0.05);
+        QVERIFY(qAbs(now.ExpenseVolume - 0.05 / 1.010) < 1e-12);
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.0495"));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.05"));
+        // w = 0.049505 · 1274 / 400 = 0.15767 m/s
+        QCOMPARE(form->lineEdit_6->text(), QStringLiteral("0.1577"));
     }
 
     void pageBranches()

@@ -7,11 +7,14 @@
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
 #include "HydraulicTestData.h"
+#include "ExampleValues.h"
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
 #include "ui_HD_CTab01.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QDomDocument>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -90,10 +93,10 @@ private slots:
         // A new project shows the coolants of the database and the first items.
         CTab_01* page = module->GetTab1();
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->count(), 2);
-        QCOMPARE(page->SystemType, QStringLiteral("Отопление"));
-        QCOMPARE(page->ConnectionType, QStringLiteral("Зависимое"));
-        QCOMPARE(page->IndSteelNew, 0.5);
-        QVERIFY(!page->CoolantType.isEmpty());
+        QCOMPARE(module->m_Choices.systemType, QStringLiteral("Отопление"));
+        QCOMPARE(module->m_Choices.connectionType, QStringLiteral("Зависимое"));
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.5);
+        QVERIFY(!module->m_Choices.coolantType.isEmpty());
 
         VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
@@ -111,7 +114,7 @@ private slots:
         QVERIFY(!module->HasChanges());
         const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
         page->Form()->m_pSystemTypeCmb->setCurrentText(QStringLiteral("Водопровод"));
-        QCOMPARE(page->SystemType, QStringLiteral("Водопровод"));
+        QCOMPARE(module->m_Choices.systemType, QStringLiteral("Водопровод"));
         QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
 
@@ -149,10 +152,10 @@ private slots:
         QVERIFY(first);
         QVERIFY(!first->IsModified());
         first->m_Branches = Network();
-        first->GetTab1()->SystemType = QStringLiteral("Отопление");
-        first->GetTab1()->ConnectionType = QStringLiteral("Независимое");
-        first->GetTab1()->CoolantType = QStringLiteral("Этиленгликоль 30%");
-        first->GetTab1()->IndSteelNew = 0.2;
+        first->m_Choices.systemType = QStringLiteral("Отопление");
+        first->m_Choices.connectionType = QStringLiteral("Независимое");
+        first->m_Choices.coolantType = QStringLiteral("Этиленгликоль 30%");
+        first->m_Choices.newSteelRoughness = 0.2;
         QVERIFY(first->IsModified());
 
         QTemporaryDir dir;
@@ -170,9 +173,9 @@ private slots:
         QVERIFY(second->LoadData(&document));
         VerifySame(second->m_Branches, Network());
         CTab_01* page = second->GetTab1();
-        QCOMPARE(page->ConnectionType, QStringLiteral("Независимое"));
-        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
-        QCOMPARE(page->IndSteelNew, 0.2);
+        QCOMPARE(second->m_Choices.connectionType, QStringLiteral("Независимое"));
+        QCOMPARE(second->m_Choices.coolantType, QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(second->m_Choices.newSteelRoughness, 0.2);
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QStringLiteral("Этиленгликоль 30%"));
         QCOMPARE(page->Form()->m_pBranchsTable->rowCount(), 2);
         QCOMPARE(page->Form()->m_pBranchsTable->item(0, 0)->text(), QStringLiteral("Ветка 10"));
@@ -191,9 +194,9 @@ private slots:
         QVERIFY(!second->IsModified());
         QCOMPARE(page->Form()->m_pBranchsTable->rowCount(), 0);
         QVERIFY(page->Form()->m_pSystemTypeCmb->isEnabled());
-        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(second->m_Choices.coolantType, QStringLiteral("Этиленгликоль 30%"));
         second->Notify(10);
-        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(second->m_Choices.coolantType, QStringLiteral("Этиленгликоль 30%"));
     }
 
     // A project whose coolant the coolant database lacks: opening it and
@@ -206,8 +209,8 @@ private slots:
         ModulePtr first = LaidOut();
         QVERIFY(first);
         first->m_Branches = Network();
-        first->GetTab1()->SystemType = QStringLiteral("Отопление");
-        first->GetTab1()->CoolantType = brine;
+        first->m_Choices.systemType = QStringLiteral("Отопление");
+        first->m_Choices.coolantType = brine;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("project.xml"));
         QVERIFY(SaveProject(*first, path));
@@ -218,18 +221,121 @@ private slots:
         QVERIFY(ReadProject(path, document));
         QVERIFY(second->LoadData(&document));
         CTab_01* page = second->GetTab1();
-        QCOMPARE(page->CoolantType, brine);
+        QCOMPARE(second->m_Choices.coolantType, brine);
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), brine + QStringLiteral(" (нет в базе)"));
         page->OnActivated(1);
-        QCOMPARE(page->CoolantType, brine);
+        QCOMPARE(second->m_Choices.coolantType, brine);
         QVERIFY(!second->IsModified());
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(SaveProject(*second, again));
         QCOMPARE(ReadAll(again), ReadAll(path));
 
         page->Form()->m_pCoolantTypeCmb->setCurrentIndex(0);
-        QCOMPARE(page->CoolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
+        QCOMPARE(second->m_Choices.coolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
         QVERIFY(second->IsModified());
+    }
+
+    // The example with one choice set to a text the program's lists lack,
+    // or to nothing: it opens without refusal and unmarked, the module keeps
+    // the text as stored (no default in its place: the roughness of new
+    // steel stays the stored 0.5), the combo box shows it marked "(нет в
+    // базе)", the page names element, attribute and text; the save holds the
+    // stored text and opens again the same.
+    void unknownChoiceKeptAndSaid_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        for (const char* key : {"SystemType", "ConnectionType"})
+            for (const char* text : {"2.5", "nan", ""})
+                QTest::addRow("%s %s", key, text) << QString::fromLatin1(key) << QString::fromLatin1(text);
+        QTest::newRow("CoolantType empty") << QStringLiteral("CoolantType") << QString();
+    }
+
+    void unknownChoiceKeptAndSaid()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString path = XmlNames::Module() + QLatin1Char('/') + key;
+        const QString project = ProjectWithValue(ExampleProjectBytes(QStringLiteral("hydraulic.xml")), path,
+                                                 QStringLiteral("value"), text);
+        QVERIFY(!project.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadText(*module, project));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QVERIFY(!module->IsModified());
+
+        CNetworkChoices expected;
+        expected.systemType = QStringLiteral("Отопление");
+        expected.connectionType = QStringLiteral("Зависимое");
+        expected.coolantType = QStringLiteral("Вода");
+        expected.newSteelRoughness = 0.5;
+        QComboBox* combo = nullptr;
+        CTab_01* page = module->GetTab1();
+        if (key == QLatin1String("SystemType"))
+        {
+            expected.systemType = text;
+            combo = page->Form()->m_pSystemTypeCmb;
+        }
+        else if (key == QLatin1String("ConnectionType"))
+        {
+            expected.connectionType = text;
+            combo = page->Form()->m_pConnectionTypeCmb;
+        }
+        else
+        {
+            expected.coolantType = text;
+            combo = page->Form()->m_pCoolantTypeCmb;
+        }
+        QCOMPARE(module->m_Choices.systemType, expected.systemType);
+        QCOMPARE(module->m_Choices.connectionType, expected.connectionType);
+        QCOMPARE(module->m_Choices.coolantType, expected.coolantType);
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.5);
+        QCOMPARE(combo->currentText(), (text.isEmpty() ? QStringLiteral("«»") : text) + QStringLiteral(" (нет в базе)"));
+        const QLabel* notice = page->Form()->m_pChoiceNotice;
+        QVERIFY(!notice->isHidden());
+        const QString named =
+            QStringLiteral("элемент <QuorelHydraulic/%1>, атрибут \"value\": \"%2\"").arg(key, text);
+        QVERIFY2(notice->text().contains(named), qPrintable(notice->text()));
+        QCOMPARE(notice->text().count(QStringLiteral("элемент <")), 1);
+
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        QDomDocument document;
+        QVERIFY(ReadProject(saved, document));
+        const QDomElement element =
+            document.documentElement().firstChildElement(XmlNames::Module()).firstChildElement(key);
+        QVERIFY(element.hasAttribute(QStringLiteral("value")));
+        QCOMPARE(element.attribute(QStringLiteral("value")), text);
+        // Everything else as the example holds it.
+        const QString original = key == QLatin1String("SystemType")       ? QStringLiteral("Отопление")
+                                 : key == QLatin1String("ConnectionType") ? QStringLiteral("Зависимое")
+                                                                          : QStringLiteral("Вода");
+        const QString line = QStringLiteral("<%1 value=\"%2\"/>");
+        QByteArray example = ElementBytes(ExampleProjectBytes(QStringLiteral("hydraulic.xml")), "QuorelHydraulic");
+        QVERIFY(example.contains(QuorelAuxiliary::ToProjectFileBytes(line.arg(key, original))));
+        example.replace(QuorelAuxiliary::ToProjectFileBytes(line.arg(key, original)),
+                        QuorelAuxiliary::ToProjectFileBytes(line.arg(key, text)));
+        QCOMPARE(ElementBytes(ReadAll(saved), "QuorelHydraulic"), example);
+        QuorelTest::VerifyReopensIdentically(*module, dir.path());
+
+        // A choice the user picks is taken and said no more.
+        combo->setCurrentIndex(0);
+        QVERIFY(module->HasChanges());
+        QVERIFY(notice->isHidden());
+    }
+
+    // The example opens with nothing said on the page.
+    void exampleOpensWithoutNotice()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        QVERIFY(module->GetTab1()->Form()->m_pChoiceNotice->isHidden());
+        QCOMPARE(module->GetTab1()->Form()->m_pSystemTypeCmb->currentText(), QStringLiteral("Отопление"));
+        QVERIFY(!module->IsModified());
     }
 
     // A physically impossible number in the file (a negative length, an
@@ -340,9 +446,9 @@ private slots:
         QVERIFY(module->LoadData(&document));
         QVERIFY(!module->IsModified());
         CTab_01* page = module->GetTab1();
-        QCOMPARE(page->SystemType, QStringLiteral("Отопление"));
-        QCOMPARE(page->IndSteelNew, 0.5);
-        QCOMPARE(page->CoolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
+        QCOMPARE(module->m_Choices.systemType, QStringLiteral("Отопление"));
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.5);
+        QCOMPARE(module->m_Choices.coolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
 
         // A malformed element: a branch of one name read once, no numbers from text.
         QVERIFY(document.setContent(QStringLiteral(
@@ -355,9 +461,9 @@ private slots:
         QCOMPARE(module->m_Branches.size(), std::size_t(1));
         QCOMPARE(module->m_Branches.begin()->TotalLength, 0.0);
         // Water supply forces water; the connection rule gives 0.2.
-        QCOMPARE(page->SystemType, QStringLiteral("Водопровод"));
-        QCOMPARE(page->CoolantType, QStringLiteral("Вода"));
-        QCOMPARE(page->IndSteelNew, 0.2);
+        QCOMPARE(module->m_Choices.systemType, QStringLiteral("Водопровод"));
+        QCOMPARE(module->m_Choices.coolantType, QStringLiteral("Вода"));
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.2);
     }
 
     // A module never laid out has no page: a reset, the question whether it

@@ -7,6 +7,7 @@
 #include "CBranchDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "ExampleValues.h"
 #include "HD_Report.h"
 #include "HD_Xml.h"
 #include "HydraulicDialogSupport.h"
@@ -255,7 +256,7 @@ private slots:
         ring.Sections = {first, HydraulicTestData::Section("Участок 2", 1)};
         UpdateBranchTotals(ring);
         module->m_Branches = {ring};
-        module->GetTab1()->SystemType = QStringLiteral("Отопление");
+        module->m_Choices.systemType = QStringLiteral("Отопление");
         QCOMPARE(BranchReportPageCount(module->m_Branches), 1);
 
         const auto* sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
@@ -269,20 +270,22 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "C9"), QStringLiteral("Участок 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("Сталь новая"));
         QCOMPARE(QuorelTest::CellText(sheet, "Q9"), QStringLiteral("0.456"));  // 0.456 m/s, three significant digits
-        QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("234.60")); // 234.6 Pa as the branch dialog shows it
+        QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("234.6")); // 234.6 Pa as the branch dialog shows it
         QVERIFY(QuorelTest::CellAt(sheet, "X9")->isNumber);
         // The workbook keeps the numbers themselves and formats their cells:
-        // 0.456 m/s shown with its three decimals, 234.6 Pa with the two of
-        // the branch dialog and the page.
+        // 0.456 m/s shown with its three decimals, 234.6 Pa with its one, as
+        // the branch dialog and the page show them (no tail of zeros).
         QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->number, 0.456);
         QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->NumberFormat(), QStringLiteral("0.000"));
         QCOMPARE(QuorelTest::CellAt(sheet, "X9")->number, 234.6);
-        QCOMPARE(QuorelTest::CellAt(sheet, "X9")->NumberFormat(), QStringLiteral("0.00"));
+        QCOMPARE(QuorelTest::CellAt(sheet, "X9")->NumberFormat(), QStringLiteral("0.0"));
         QCOMPARE(QuorelTest::CellAt(sheet, "N9")->number, first.ExpenseVolume); // 0.1234567 l/s
-        QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("0.1235")); // four significant digits
+        // Neither flow follows from the other: each was given, and shows
+        // the digits given.
+        QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("0.1234567"));
         QCOMPARE(QuorelTest::CellText(sheet, "C11"), QStringLiteral("Участок 2"));
         QCOMPARE(QuorelTest::CellText(sheet, "C13"), QStringLiteral("ИТОГО"));
-        QCOMPARE(QuorelTest::CellText(sheet, "X13"), QString::number(ring.TotalLossesPressureBranch, 'f', 2));
+        QCOMPARE(QuorelTest::CellText(sheet, "X13"), QuorelModuleSkeleton::ResultText(ring.TotalLossesPressureBranch));
         QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Ветка 1"));
         const auto& merges = sheet->Merges();
         // The titles keep their merged cells (four and seven columns), so
@@ -325,9 +328,9 @@ private slots:
         UpdateBranchTotals(ring);
         module->m_Branches = {ring};
         CTab_01* page = module->GetTab1();
-        page->SystemType = QStringLiteral("Отопление");
-        page->ConnectionType = QStringLiteral("Независимое");
-        page->CoolantType = QStringLiteral("Этиленгликоль 40%");
+        module->m_Choices.systemType = QStringLiteral("Отопление");
+        module->m_Choices.connectionType = QStringLiteral("Независимое");
+        module->m_Choices.coolantType = QStringLiteral("Этиленгликоль 40%");
         QCOMPARE(BranchReportPageCount(module->m_Branches), 1);
 
         const auto* sheet = Workbook(page->Form()->m_pReportExcelBtn);
@@ -464,8 +467,8 @@ private slots:
 
     // The reports show the losses and the dynamic pressure as the dialogs
     // do. Water at 50 degC (rho 988.21) through 20 mm at 0.1 l/s:
-    //   w = 0.1 * 1274 / 20^2 = 0.3185 m/s; Pd = 0.3185^2 * 988.21 / 2 = 50.1232 Pa ("50.12", not "50.1");
-    //   four convectors of 3.5: Z = 14 * 50.1232 = 701.72 Pa;
+    //   w = 0.1 * 1274 / 20^2 = 0.3185 m/s; Pd = 0.3185^2 * 988.21 / 2 = 50.1231 Pa ("50.123", not "50.1");
+    //   four convectors of 3.5: Z = 14 * 50.12312 = 701.724 Pa;
     //   a fall of 3 m: dPg = 988.21 * 9.81 * -3 = -29083.02 Pa (not "-29083").
     void reportCellsShowWhatTheDialogsShow()
     {
@@ -494,11 +497,11 @@ private slots:
         // The section dialog and its report.
         CSectionDialog* section = module->GetTab1()->GetBranchDialog()->GetSectionDialog();
         section->SetSectionData(s, 0.5, QStringLiteral("Вода"));
-        QCOMPARE(section->Form()->lineEdit_9->text(), QStringLiteral("50.12"));
-        QCOMPARE(section->Form()->lineEdit_13->text(), QStringLiteral("701.72"));
+        QCOMPARE(section->Form()->lineEdit_9->text(), QStringLiteral("50.123"));
+        QCOMPARE(section->Form()->lineEdit_13->text(), QStringLiteral("701.724"));
         const auto* sheet = Workbook(section->Form()->m_pReportExcelBtn);
         QVERIFY(sheet);
-        QCOMPARE(QuorelTest::CellText(sheet, "L4"), QStringLiteral("Динамическое давление, Па: 50.12"));
+        QCOMPARE(QuorelTest::CellText(sheet, "L4"), QStringLiteral("Динамическое давление, Па: 50.123"));
         // The element at row 8, the sum at 10, the loss at 12.
         QCOMPARE(QuorelTest::CellText(sheet, "W12"), section->Form()->lineEdit_13->text());
 
@@ -506,7 +509,7 @@ private slots:
         CBranchDialog* branch = module->GetTab1()->GetBranchDialog();
         branch->SetBranchData(ring, 0.5, QStringLiteral("Вода"));
         QTableWidget* table = branch->Form()->m_pSectionsTable;
-        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("701.72"));
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("701.724"));
         QCOMPARE(table->item(0, 8)->text(), QStringLiteral("-29083.02"));
         sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
         QVERIFY(sheet);
@@ -520,6 +523,54 @@ private slots:
             QCOMPARE(QuorelTest::CellText(sheet, totalCells[i]), totals[i]->text());
         module->GetTab1()->OnActivated(1); // the page shown
         QCOMPARE(QuorelTest::CellText(sheet, "X11"), module->GetTab1()->Form()->m_pBranchsTable->item(0, 2)->text());
+    }
+
+    // The example in both reports: each number as the branch and section
+    // dialogs show it, no tail of zeros (Ø 20, flows 0.1 and 0.09882, lengths
+    // 10 and 6 and their sum 16, section 1's total loss -28242.3965 Pa as
+    // -28242.396), written as a number whose cell format gives those digits.
+    // Rows: sections 9-10 and 11-12, the total 13-14; the section report's
+    // loss at row 12.
+    void exampleReportsShowTheDialogsDigits()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(QuorelTest::LoadProject(*module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        const CBranchData& stored = *module->m_Branches.begin();
+        CBranchDialog* branch = module->GetTab1()->GetBranchDialog();
+        branch->SetBranchData(stored, 0.5, QStringLiteral("Вода"));
+        QTableWidget* table = branch->Form()->m_pSectionsTable;
+        const auto* sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        const struct
+        {
+            const char* cell;
+            int row;
+            int column;
+            const char* shown;
+            const char* format;
+        } cells[] = {{"H9", 0, 1, "20", "0"},          {"N9", 0, 2, "0.1", "0.0"},
+                     {"O9", 0, 3, "0.09882", "0.00000"}, {"P9", 0, 4, "10", "0"},
+                     {"Q9", 0, 5, "0.3185", "0.0000"},  {"X9", 0, 9, "-28242.396", "0.000"},
+                     {"P11", 1, 4, "6", "0"}};
+        for (const auto& cell : cells)
+        {
+            QCOMPARE(table->item(cell.row, cell.column)->text(), QString::fromUtf8(cell.shown));
+            QCOMPARE(QuorelTest::CellText(sheet, cell.cell), QString::fromUtf8(cell.shown));
+            QVERIFY2(QuorelTest::CellAt(sheet, cell.cell)->isNumber, cell.cell);
+            QCOMPARE(QuorelTest::CellAt(sheet, cell.cell)->NumberFormat(), QString::fromUtf8(cell.format));
+        }
+        QCOMPARE(QuorelTest::CellText(sheet, "P13"), QStringLiteral("16"));
+        QCOMPARE(QuorelTest::CellText(sheet, "X13"), branch->Form()->lineEdit_4->text());
+
+        CSectionDialog* section = branch->GetSectionDialog();
+        section->SetSectionData(*stored.Sections.begin(), 0.5, QStringLiteral("Вода"));
+        QCOMPARE(section->Form()->lineEdit_11->text(), QStringLiteral("-28242.396"));
+        sheet = Workbook(section->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        // 1.5 · 50.12312 = 75.1847 Pa
+        QCOMPARE(QuorelTest::CellText(sheet, "W12"), QStringLiteral("75.185"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W12"), section->Form()->lineEdit_13->text());
     }
 
     // Both reports name an element as the section's element table does: by
@@ -597,7 +648,7 @@ private slots:
         // Sum 3.5 * (1 + ... + 40) = 3.5 * 820 = 2870 at row 109, the loss at 111.
         QCOMPARE(QuorelTest::CellText(sheet, "A109"), QStringLiteral("Сумма КМС: "));
         QCOMPARE(QuorelTest::CellText(sheet, "W109"), QStringLiteral("2870"));
-        QCOMPARE(QuorelTest::CellText(sheet, "W111"), QString::number(section.LossesLocalResistance, 'f', 2));
+        QCOMPARE(QuorelTest::CellText(sheet, "W111"), QuorelModuleSkeleton::ResultText(section.LossesLocalResistance));
         VerifyPlacement();
 
         if (!HavePdfTools())
@@ -650,8 +701,8 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CTab_01* page = module->GetTab1();
-        QCOMPARE(page->CoolantType, QStringLiteral("Вода"));
-        QCOMPARE(page->IndSteelNew, 0.5);
+        QCOMPARE(module->m_Choices.coolantType, QStringLiteral("Вода"));
+        QCOMPARE(module->m_Choices.newSteelRoughness, 0.5);
         const QString tee = QStringLiteral("Фитинги Quorel для металлопластика");
 
         QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
@@ -729,7 +780,8 @@ private slots:
         QVERIFY(qAbs(branch.TotalGravitationalLossesPressure - 4847.17) < 0.01);
         QVERIFY(qAbs(branch.TotalLossesPressureBranch - 18591.29) < 0.01);
         QCOMPARE(branch.TotalLength, 23.0);
-        QCOMPARE(page->Form()->m_pBranchsTable->item(0, 2)->text(), QStringLiteral("18591.29"));
+        QCOMPARE(page->Form()->m_pBranchsTable->item(0, 2)->text(),
+                 QuorelModuleSkeleton::ResultText(branch.TotalLossesPressureBranch));
         QVERIFY(!page->Form()->m_pCoolantTypeCmb->isEnabled());
 
         // Save, reopen unchanged, save again byte for byte.
