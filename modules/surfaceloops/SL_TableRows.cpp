@@ -1,5 +1,6 @@
 #include "SL_TableRows.h"
 
+#include "FieldValue.h"
 #include "FieldWidth.h"
 #include "UserNumber.h"
 
@@ -17,17 +18,17 @@ namespace QuorelSurfaceLoops
 
 QString Number(double value, int decimals)
 {
-    return QuorelAuxiliary::ShownNumber(value, decimals);
+    return QuorelAuxiliary::ShownValue(value, decimals);
 }
 
 int NumberDecimals(double value, int decimals)
 {
-    return QuorelAuxiliary::ShownNumberDecimals(value, decimals);
+    return QuorelAuxiliary::ShownValueDecimals(value, decimals);
 }
 
 QString LoopTableText(double value)
 {
-    return QuorelAuxiliary::ShownValue(value, 3);
+    return QuorelModuleSkeleton::ResultText(value);
 }
 
 int DecimalsFor(double value, int least, int most)

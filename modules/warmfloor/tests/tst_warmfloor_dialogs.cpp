@@ -234,7 +234,7 @@ private slots:
             Click(d, "okButton");
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
-        QCOMPARE(shownTemperature, QStringLiteral("29.22"));
+        QCOMPARE(shownTemperature, QStringLiteral("29.215"));
         QCOMPARE(module->GetRooms().begin()->second.HeatFluxWndEnabled, 1);
     }
 
@@ -597,7 +597,7 @@ private slots:
     }
 
     // The room's pipe as the dialog shows it: a roughness of 0.007 mm whole
-    // (not "0.01"), the diameters and the conductivity with two decimals.
+    // (not "0.01"), the diameters and the conductivity with up to two decimals (16, not 16.00).
     void pipeNumbersKeepTheirDigits()
     {
         ModulePtr module = LaidOut();
@@ -607,7 +607,7 @@ private slots:
         PutOnIntermediateSlab(room);
         dialog->SetRoom(room);
         QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.007"));
-        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16.00"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16"));
         QCOMPARE(Text(dialog, "m_pLambda"), QStringLiteral("0.35"));
     }
 
@@ -668,7 +668,7 @@ private slots:
         // Another pipe, then the room's own again.
         dialog->SetRoom(room);
         pipes->setCurrentIndex(pipes->findText(QStringLiteral("Медь 15x1")));
-        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15.00"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15"));
         QCOMPARE(pipeOf(dialog->GetRoom()), (Values{15.0, 13.0, 0.0015, 390.0}));
         pipes->setCurrentIndex(pipes->findText(shown));
         QCOMPARE(dialog->GetRoom().PipeType, keptType);

@@ -85,7 +85,7 @@ private slots:
         module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
         CTab_02* page = module->GetTab2();
         page->OnActivated(1);
-        QCOMPARE(Child<QLineEdit>(page, "m_pCommonPipeLength")->text(), QStringLiteral("160.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_pCommonPipeLength")->text(), QStringLiteral("160"));
         // Separate edge-zone loops: this one lies in the main zone.
         AnswerLoopDialog(60.0, 20, 0, true);
         page->OnBnClickedBtnLoopAdd();
@@ -354,11 +354,11 @@ private slots:
         module->GetLoopSettings().TempDiff = 0.5;
         CTab_02* page = module->GetTab2();
         page->OnActivated(1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.5\" меньше 1 °C!"));
         page->OnBnClickedBtnLoopAdd();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.5\" меньше 1 °C!"));
         QVERIFY(!page->RecalculateLoops());
-        const QString tooSmall = QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!\n"
+        const QString tooSmall = QStringLiteral("Расчётный перепад температур \"0.5\" меньше 1 °C!\n"
                                                 "Петли рассчитываются с перепадом не меньше 1 °C.");
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{tooSmall, tooSmall}));
         QCOMPARE(module->GetRooms().begin()->second.Loop.size(), std::size_t(1));

@@ -145,7 +145,7 @@ private slots:
         QVERIFY(Near(inner.HeatFluxAfter2, 116.03));
         QCOMPARE(inner.LayersOver.size(), std::size_t(1)); // copied from the first wall
         QVERIFY(Near(room.HeatFluxBefore2, 631.48));
-        QCOMPARE(module->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("631.48"));
+        QCOMPARE(module->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("631.483"));
         QCOMPARE(module->GetTab1()->RoomsTable()->item(0, 2)->text(), QStringLiteral("2"));
     }
 
@@ -643,7 +643,7 @@ private slots:
 
         dialog->SetWallData(wall, 20.0, false, 20.0);
         pipes->setCurrentIndex(pipes->findText(QStringLiteral("Медь 15x1")));
-        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15.00"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15"));
         // A roughness of 0.0015 mm with its digits, not as 0.00.
         QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.0015"));
         QCOMPARE(pipeOf(dialog->GetCalculatedWall()), (QVector<double>{15.0, 13.0, 0.0015, 390.0}));
@@ -653,7 +653,7 @@ private slots:
     }
 
     // The wall's pipe as the dialog shows it: a roughness of 0.007 mm whole,
-    // the diameters and the conductivity with two decimals.
+    // the diameters and the conductivity with up to two decimals (16, not 16.00).
     void pipeNumbersKeepTheirDigits()
     {
         ModulePtr module = LaidOut();
@@ -661,7 +661,7 @@ private slots:
         CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
         dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
         QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.007"));
-        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16.00"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16"));
         QCOMPARE(Text(dialog, "m_pLambda"), QStringLiteral("0.35"));
     }
 
