@@ -46,8 +46,9 @@ void WriteTableRow(QTableWidget* table, int row, const QStringList& texts);
 
 // Fills the table with these rows at once (the rows it held are dropped):
 // read-only coloured cells, an empty list giving an empty row. The columns
-// are fitted to their contents once and every row gets the height of one
-// line of the table's text, so the cost grows with the rows alone.
+// are widened to their contents once (never narrowed: a table filled again
+// keeps its columns in place) and every row gets the height of one line of
+// the table's text, so the cost grows with the rows alone.
 void FillTable(QTableWidget* table, const QList<QStringList>& rows);
 
 // Puts each column header of the table that holds a space on two lines,
