@@ -629,7 +629,7 @@ void TestLoopsDialog::lengthToTheMillimetre()
     QCOMPARE(Field<QDoubleSpinBox>(Dialog(), "pipeLengthMZ")->text(), QStringLiteral("12.345"));
     QVERIFY(Near(loop.LoopLengthSumm, 13.579));
     QVERIFY(Near(loop.LoopHeatLoad, 285.159));
-    QCOMPARE(Field<QLineEdit>(Dialog(), "loopLenghtSumm")->text(), QStringLiteral("13.58"));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "loopLenghtSumm")->text(), QStringLiteral("13.579"));
     Dialog()->hide();
 }
 

@@ -12,8 +12,10 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -423,6 +425,60 @@ private slots:
         module->GetTab2()->OnActivated(1);
         QCOMPARE(Child<QComboBox>(module->GetTab2(), "m_pRoomNameCmb")->count(), 0);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // The loop dialog, the page's tables and the hydraulic report show a
+    // calculated value by one rule: 61.234 m at 8.8 W/m is 538.8592 W,
+    // "538.859" in the dialog as in the loop and collector tables (not
+    // "538.86"); a length of 160 m shows "160" (no tail of zeros). A
+    // recalculation that fills the tables again keeps their columns where
+    // they stand: a column the user widened stays as wide.
+    void loopDialogAndPageShowOneNumber()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QCOMPARE(Child<QLineEdit>(page, "m_pCommonPipeLength")->text(), QStringLiteral("160"));
+        AnswerLoopDialog(61.234, 20, 0, true);
+        page->OnBnClickedBtnLoopAdd();
+        QTableWidget* loops = Child<QTableWidget>(page, "m_pLoopsTable");
+        QTableWidget* collectors = Child<QTableWidget>(page, "m_pCollectorsTable");
+        QCOMPARE(loops->item(0, 3)->text(), QStringLiteral("538.859"));
+        QCOMPARE(collectors->item(0, 4)->text(), QStringLiteral("538.859"));
+
+        QString dialogLoad;
+        QString dialogLength;
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллектор"), [&](QDialog* d) {
+            dialogLoad = Child<QLineEdit>(d, "loopHeatPressure")->text();
+            dialogLength = Child<QLineEdit>(d, "loopLenghtSumm")->text();
+            Click(d, "okButton");
+        });
+        loops->setCurrentCell(0, 0);
+        page->OnBnClickedBtnLoopModify();
+        QCOMPARE(dialogLoad, QStringLiteral("538.859"));
+        QCOMPARE(dialogLength, collectors->item(0, 3)->text());
+        // Accepted untouched: the module is not changed by it.
+        QTemporaryDir dir;
+        QVERIFY(SaveProject(*module, dir.filePath(QStringLiteral("saved.xml"))));
+        QVERIFY(!module->HasChanges());
+        loops->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллектор"), [](QDialog* d) { Click(d, "okButton"); });
+        page->OnBnClickedBtnLoopModify();
+        QVERIFY(!module->HasChanges());
+
+        // Widened by the user, then the loops recalculated with another
+        // temperature difference.
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const int wide = loops->horizontalHeader()->sectionSize(3) + 80;
+        loops->horizontalHeader()->resizeSection(3, wide);
+        collectors->horizontalHeader()->resizeSection(4, wide);
+        QVERIFY(SurfaceTest::TypeKeys(Child<QLineEdit>(page, "m_pTempDiff"), QStringLiteral("20")));
+        QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
+        QCOMPARE(loops->horizontalHeader()->sectionSize(3), wide);
+        QCOMPARE(collectors->horizontalHeader()->sectionSize(4), wide);
     }
 };
 
