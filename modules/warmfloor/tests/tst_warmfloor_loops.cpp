@@ -430,7 +430,8 @@ private slots:
     // The loop dialog, the page's tables and the hydraulic report show a
     // calculated value by one rule: 61.234 m at 8.8 W/m is 538.8592 W,
     // "538.859" in the dialog as in the loop and collector tables (not
-    // "538.86"); a length of 160 m shows "160" (no tail of zeros). A
+    // "538.86", and no tail of zeros: the room's 160 m of pipe is "160",
+    // addLoop). A
     // recalculation that fills the tables again keeps their columns where
     // they stand: a column the user widened stays as wide.
     void loopDialogAndPageShowOneNumber()
@@ -440,7 +441,6 @@ private slots:
         module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
         CTab_02* page = module->GetTab2();
         page->OnActivated(1);
-        QCOMPARE(Child<QLineEdit>(page, "m_pCommonPipeLength")->text(), QStringLiteral("160"));
         AnswerLoopDialog(61.234, 20, 0, true);
         page->OnBnClickedBtnLoopAdd();
         QTableWidget* loops = Child<QTableWidget>(page, "m_pLoopsTable");
