@@ -19,11 +19,13 @@ namespace QuorelCoolantDatabase
 namespace
 {
 
-// A result as the dialog shows it: two decimals, a value below 1 with the
-// significant digits it has (a flow of 0.06863 kg/s is not 0.07).
+// A result as the dialog shows it: as every calculated value is shown, so
+// the loop and collector tables of the pages and the hydraulic reports show
+// the same digits (at most three decimals, a value below 1 with up to four
+// significant digits, no tail of zeros).
 QString ResultText(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return QuorelModuleSkeleton::ResultText(value);
 }
 
 // The boxes of the dialog by the loop field each is a view of.

@@ -5,6 +5,7 @@
 #include "XmlValue.h"
 
 #include <QCoreApplication>
+#include <QDomElement>
 
 namespace QuorelSurfaceLoops
 {
@@ -45,9 +46,21 @@ bool ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings)
     const double tempDiff = QuorelAuxiliary::ReadValueDoubleInRange(
         moduleElement, QStringLiteral("TempDiff"), TempDiffField().range, &ok, defaults.TempDiff);
     settings.TempDiff = tempDiff > 0.0 ? tempDiff : defaults.TempDiff;
-    const QString coolant =
-        QuorelAuxiliary::ReadValueText(moduleElement, QStringLiteral("CoolantType"), defaults.CoolantType);
-    settings.CoolantType = coolant.isEmpty() ? defaults.CoolantType : coolant;
+    // A coolant named by nothing is refused and said, never taken as the
+    // new project's: the loops stored were calculated with another.
+    const QDomElement coolant = moduleElement.firstChildElement(QStringLiteral("CoolantType"));
+    const QString value = QStringLiteral("value");
+    if (coolant.isNull() || !coolant.hasAttribute(value))
+        settings.CoolantType = defaults.CoolantType;
+    else if (coolant.attribute(value).trimmed().isEmpty())
+    {
+        QuorelAuxiliary::NoteReadRefusal(coolant, value, coolant.attribute(value), nullptr,
+                                         QCoreApplication::translate("QApplication", "теплоноситель не задан"));
+        settings.CoolantType = defaults.CoolantType;
+        ok = false;
+    }
+    else
+        settings.CoolantType = coolant.attribute(value);
     return ok;
 }
 

@@ -301,7 +301,7 @@ void CLoopsPage::ShowSurface()
     if (!surface)
         return;
     m_coolantRow = SurfaceCoolant(*surface);
-    m_pUi->m_pCommonPipeLength->setText(Number(surface->PipeLengthCommon));
+    m_pUi->m_pCommonPipeLength->setText(Value(surface->PipeLengthCommon));
     if (m_walls)
         m_pTempDiffValue->SetValue(surface->TempDiff);
 }
@@ -434,6 +434,9 @@ void CLoopsPage::OnBnClickedBtnLoopModify()
     }
     CLoopData result;
     if (!ShowLoopDialog(surfaces, *surface, *it, result))
+        return;
+    // A loop accepted as it was changes nothing.
+    if (SameLoop(*it, result))
         return;
     surface->Loops.erase(it);
     surface->Loops.insert(result);

@@ -1,9 +1,12 @@
 #include "SL_Pipes.h"
 
 #include "CommonDatabaseSet.h"
+#include "FieldValue.h"
 #include "PipeDatabase.h"
 #include "ReferenceCombo.h"
 #include "XmlValue.h"
+
+#include <QCoreApplication>
 
 namespace QuorelSurfaceLoops
 {
@@ -59,6 +62,34 @@ CPipeValues ChosenPipeValues(CCommonDatabaseSet* databases, const QString& type,
         return values;
     }
     return FindPipeValues(databases, type);
+}
+
+QString PipeDatabaseNotice(CCommonDatabaseSet* databases, const CStoredPipe& stored)
+{
+    if (!stored.HasValues())
+        return QString();
+    const CPipeValues base = FindPipeValues(databases, stored.Type);
+    if (!base.Found)
+        return QString();
+    const struct
+    {
+        const char* caption;
+        double record;
+        double database;
+    } numbers[] = {{"Наружный Ø, мм", stored.Values.DiamOutside, base.DiamOutside},
+                   {"Внутренний Ø, мм", stored.Values.DiamInside, base.DiamInside},
+                   {"Шероховатость, мм", stored.Values.Undulation, base.Undulation},
+                   {"λ стенок, Вт/м К", stored.Values.Lambda, base.Lambda}};
+    QStringList lines;
+    for (const auto& number : numbers)
+        if (number.record != number.database)
+            lines << QStringLiteral("%1: %2 (в проекте %3)")
+                         .arg(QCoreApplication::translate("SL_Pipes", number.caption), QuorelModuleSkeleton::GivenText(number.database),
+                              QuorelModuleSkeleton::GivenText(number.record));
+    if (lines.isEmpty())
+        return QString();
+    return QCoreApplication::translate("SL_Pipes", "В базе труб для \"%1\" другие значения:\n%2\nПроект сохраняет свои.")
+        .arg(stored.Type, lines.join(QLatin1Char('\n')));
 }
 
 } // namespace QuorelSurfaceLoops

@@ -48,4 +48,11 @@ QString ComboPipeType(const QComboBox* combo);
 // record's type, the pipe database's for any other.
 CPipeValues ChosenPipeValues(CCommonDatabaseSet* databases, const QString& type, const CStoredPipe& stored);
 
+// Where the pipe database holds other numbers for the record's own pipe
+// than the record (a project keeps the values it was calculated with): the
+// notice a dialog shows beside the pipe, naming each number that differs
+// with the database's value; empty when they agree, or when the database
+// lacks the type (the list marks that already).
+QString PipeDatabaseNotice(CCommonDatabaseSet* databases, const CStoredPipe& stored);
+
 } // namespace QuorelSurfaceLoops

@@ -69,4 +69,16 @@ double ReadNumber(const QDomElement& parent, const char* name, QuorelAuxiliary::
     return QuorelAuxiliary::ReadValueDoubleInRange(parent, QString::fromLatin1(name), range, ok, fallback);
 }
 
+QString WrittenText(const std::function<void(QuorelAuxiliary::CProjectElementWriter&)>& write)
+{
+    QString text;
+    {
+        QuorelAuxiliary::CProjectElementWriter writer(&text);
+        writer.StartElement(QStringLiteral("Record"));
+        write(writer);
+        writer.EndElement();
+    }
+    return text;
+}
+
 } // namespace QuorelSurfaceLoops

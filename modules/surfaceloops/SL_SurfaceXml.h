@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDomDocument;
 class QDomElement;
 
@@ -48,5 +50,18 @@ bool ReadLoopElements(const QDomElement& parent, TLoopSet& loops);
 // number, reads fallback as well and clears *ok.
 double ReadNumber(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok,
                   double fallback = 0.0);
+
+// The text a record is saved as, written by write into an element "Record":
+// a record is changed when it would be saved otherwise (a dialog accepted
+// untouched, or a calculation that gives the results the record holds,
+// changes nothing).
+QString WrittenText(const std::function<void(QuorelAuxiliary::CProjectElementWriter&)>& write);
+template <class Record>
+bool WrittenAlike(const Record& a, const Record& b,
+                  void (*write)(QuorelAuxiliary::CProjectElementWriter&, const Record&))
+{
+    return WrittenText([&a, write](QuorelAuxiliary::CProjectElementWriter& w) { write(w, a); })
+        == WrittenText([&b, write](QuorelAuxiliary::CProjectElementWriter& w) { write(w, b); });
+}
 
 } // namespace QuorelSurfaceLoops

@@ -1,5 +1,6 @@
 #include "SL_TableRows.h"
 
+#include "FieldValue.h"
 #include "FieldWidth.h"
 #include "UserNumber.h"
 
@@ -11,23 +12,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace QuorelSurfaceLoops
 {
 
 QString Number(double value, int decimals)
 {
-    return QuorelAuxiliary::ShownNumber(value, decimals);
+    return QuorelAuxiliary::ShownValue(value, decimals);
 }
 
 int NumberDecimals(double value, int decimals)
 {
-    return QuorelAuxiliary::ShownNumberDecimals(value, decimals);
+    return QuorelAuxiliary::ShownValueDecimals(value, decimals);
 }
 
 QString LoopTableText(double value)
 {
-    return QuorelAuxiliary::ShownValue(value, 3);
+    return QuorelModuleSkeleton::ResultText(value);
 }
 
 int DecimalsFor(double value, int least, int most)
@@ -134,7 +136,17 @@ void FillTable(QTableWidget* table, const QList<QStringList>& rows)
         table->resizeRowToContents(measured);
         rowHeader->setDefaultSectionSize(qMax(table->rowHeight(measured), rowHeader->minimumSectionSize()));
     }
+    // The columns widen to their texts and never narrow: a table filled
+    // again after a recalculation keeps its columns where they stood (the
+    // page does not move under the pointer).
+    QHeaderView* columnHeader = table->horizontalHeader();
+    std::vector<int> widths;
+    for (int column = 0; column < columns; ++column)
+        widths.push_back(columnHeader->sectionSize(column));
     table->resizeColumnsToContents();
+    for (int column = 0; column < columns; ++column)
+        if (columnHeader->sectionSize(column) < widths[std::size_t(column)])
+            columnHeader->resizeSection(column, widths[std::size_t(column)]);
     table->setSortingEnabled(sorting);
     table->setUpdatesEnabled(updates);
 }

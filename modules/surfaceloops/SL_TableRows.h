@@ -9,19 +9,21 @@ class QTableWidget;
 namespace QuorelSurfaceLoops
 {
 
-// A number as the pages and reports show it: with the decimals given, a
-// value below 1 with the significant digits it has (up to four: a flow of
-// 0.06863 kg/s is not "0.069"); the empty text for a value that is not
-// finite (QuorelAuxiliary::ShownNumber).
+// A number as the pages and reports show it: with the digits it has up to
+// the decimals given, a value below 1 with the significant digits it has
+// (up to four: a flow of 0.06863 kg/s is not "0.069"), no tail of zeros
+// (a pipe of 16 mm is "16"); the empty text for a value that is not finite
+// (QuorelAuxiliary::ShownValue).
 QString Number(double value, int decimals = 2);
 // The decimals Number shows a value with, for a report cell that formats
 // the number itself.
 int NumberDecimals(double value, int decimals = 2);
 
 // A number of the loop and collector tables of a loops page, as the
-// hydraulic report prints it too: the digits it has, up to three decimals,
-// no tail of zeros (20, 33.33, 100), whether the table was filled by the
-// loop dialog or from the project.
+// hydraulic report and the loop dialog print it too: a calculated value as
+// results are shown (QuorelModuleSkeleton::ResultText: up to three
+// decimals, no tail of zeros: 20, 33.33, 1047.856), whether the table was
+// filled by the loop dialog or from the project.
 QString LoopTableText(double value);
 
 // The decimals a value is shown with so that it keeps the digits it has:
@@ -44,8 +46,9 @@ void WriteTableRow(QTableWidget* table, int row, const QStringList& texts);
 
 // Fills the table with these rows at once (the rows it held are dropped):
 // read-only coloured cells, an empty list giving an empty row. The columns
-// are fitted to their contents once and every row gets the height of one
-// line of the table's text, so the cost grows with the rows alone.
+// are widened to their contents once (never narrowed: a table filled again
+// keeps its columns in place) and every row gets the height of one line of
+// the table's text, so the cost grows with the rows alone.
 void FillTable(QTableWidget* table, const QList<QStringList>& rows);
 
 // Puts each column header of the table that holds a space on two lines,

@@ -104,12 +104,17 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
             UpdateResultDisplay();
         });
     connect(m_values["MainZone/PipeStep"], &CFieldValue::Committed, this, [this](double value) {
-        // The edge zone's step follows with all its digits.
+        // An edge step the rule filled follows at half the main step, with
+        // all its digits; one the user gave stays.
         m_room.MainZone.PipeStep = value;
-        m_room.RegionalZone.PipeStep = value * 0.5;
-        m_values["RegionalZone/PipeStep"]->SetValue(m_room.RegionalZone.PipeStep);
+        if (m_bEdgeStepByRule)
+        {
+            m_room.RegionalZone.PipeStep = value * 0.5;
+            m_values["RegionalZone/PipeStep"]->SetValue(m_room.RegionalZone.PipeStep);
+        }
         ResetResults();
     });
+    connect(m_values["RegionalZone/PipeStep"], &CFieldValue::Committed, this, [this] { m_bEdgeStepByRule = false; });
     connect(m_values["AverTempCoolant"], &CFieldValue::Committed, this,
             [this](double value) { ModeValueCommitted(false, value); });
     connect(m_values["MainZone/HeatFluxUp"], &CFieldValue::Committed, this,
@@ -233,21 +238,15 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     m_pLayersOver->Fill(m_room.LayerMaterialOver);
     m_pLayersUnder->Fill(m_room.LayerMaterialUnder);
 
-    const bool fluxMode = m_room.HeatFluxWndEnabled != 0;
-    if (m_room.AverTempCoolant != 0.0 || m_room.MainZone.HeatFluxUp != 0.0)
-    {
-        m_pUi->m_pHeatFluxUpM->setEnabled(fluxMode);
-        m_pUi->m_pAverTempCoolant->setEnabled(!fluxMode);
-    }
+    // The edge step is the rule's (half the main step) where none was
+    // given, and in a new room where it is the half the new room was given.
+    const double edgeStep = m_room.RegionalZone.PipeStep;
+    m_bEdgeStepByRule =
+        edgeStep == 0.0 || (m_storedName.isEmpty() && edgeStep == m_room.MainZone.PipeStep * 0.5);
     BlockInputSignals(false);
 
     slotPipeComboChanged(-5);
     slotOverlapeComboChanged(-5);
-    if (m_room.AverTempCoolant == 0.0 && m_room.MainZone.HeatFluxUp == 0.0)
-    {
-        m_pUi->m_pHeatFluxUpM->setEnabled(true);
-        m_pUi->m_pAverTempCoolant->setEnabled(true);
-    }
     UpdateResultDisplay();
     m_values.MarkUnchanged();
     ShowClimateNotice();
@@ -280,16 +279,20 @@ void CRoomDialog::UpdateResultDisplay()
     m_pUi->m_pFloorTempMinR->setText(RoomFieldText(edge.TempFloorMin));
     m_pUi->m_pFloorTempAverR->setText(RoomFieldText((edge.TempFloorMax + edge.TempFloorMin) / 2.0));
     m_pUi->m_pHeatFluxAver->setText(RoomFieldText(edge.HeatFluxAver));
-    // The mode values show what the room holds (the one not given is the
-    // calculation's result): which of them is in use changes only when the
-    // user types.
-    // A mode box out of use shows the calculation's result as the other
-    // results are shown; the room keeps it whole.
-    const auto showMode = [this](const char* key, QLineEdit* box, double value) {
-        m_values[key]->SetValue(ModeBoxValue(value, box->isEnabled()));
+    // The mode values show what the room holds: the one given (both while
+    // it is 0) as typed, in a box in use; the other, the calculation's
+    // result, as results are shown, in a box out of use. The room keeps
+    // both whole; which is given changes only when the user types.
+    const auto showMode = [this](const char* key, QLineEdit* box, double value, bool flux) {
+        const bool typed = ModeValueTyped(m_room, flux);
+        if (typed)
+            m_values[key]->SetValue(value);
+        else
+            m_values[key]->SetCalculated(value);
+        box->setEnabled(typed);
     };
-    showMode("AverTempCoolant", m_pUi->m_pAverTempCoolant, m_room.AverTempCoolant);
-    showMode("MainZone/HeatFluxUp", m_pUi->m_pHeatFluxUpM, main.HeatFluxUp);
+    showMode("AverTempCoolant", m_pUi->m_pAverTempCoolant, m_room.AverTempCoolant, false);
+    showMode("MainZone/HeatFluxUp", m_pUi->m_pHeatFluxUpM, main.HeatFluxUp, true);
     m_pUi->m_pHeatFluxDownM->setText(RoomFieldText(main.HeatFluxDown));
     m_pUi->m_pHeatFluxSummM->setText(RoomFieldText(main.HeatFluxSum));
     m_pUi->m_pHeatFluxSummPogM->setText(RoomFieldText(main.HeatFluxPog));
@@ -310,9 +313,10 @@ void CRoomDialog::ResetResults()
     CFloorZoneData& main = m_room.MainZone;
     main.HeatFluxAver = main.HeatFluxDown = main.HeatFluxPog = main.HeatFluxSum = 0.0;
     main.TempFloorMax = main.TempFloorMin = 0.0;
-    if (!m_pUi->m_pAverTempCoolant->isEnabled())
+    // The mode value that is the calculation's result goes with it.
+    if (!ModeValueTyped(m_room, false))
         m_room.AverTempCoolant = 0.0;
-    if (!m_pUi->m_pHeatFluxUpM->isEnabled())
+    if (!ModeValueTyped(m_room, true))
         main.HeatFluxUp = 0.0;
     ClearEdgeResults();
     UpdateResultDisplay();
@@ -415,11 +419,11 @@ bool CRoomDialog::ReadInputs()
     if (!finished)
         return false;
     std::vector<const char*> needed = {"TempInRoom", "TempUnderRoom", "MainZone/PipeStep", "FlatSquareSumm"};
-    if (m_pUi->m_pRegionalZoneGB->isChecked())
+    if (!m_room.IsRZHidden)
         needed.insert(needed.end(), {"RegionalZone/PipeStep", "RegionalZone/FlatSquare"});
-    if (m_pUi->m_pAverTempCoolant->isEnabled())
+    if (ModeValueTyped(m_room, false))
         needed.push_back("AverTempCoolant");
-    if (m_pUi->m_pHeatFluxUpM->isEnabled())
+    if (ModeValueTyped(m_room, true))
         needed.push_back("MainZone/HeatFluxUp");
     // A field left empty gives no value: the calculation needs one.
     for (const char* key : needed)
@@ -467,7 +471,7 @@ void CRoomDialog::slotClickedBtnCalculate()
 {
     if (!ReadInputs())
         return;
-    const int message = CalculateFloorRoom(m_pUi->m_pHeatFluxUpM->isEnabled());
+    const int message = CalculateFloorRoom(FluxGiven(m_room));
     if (message != FloorOk)
         ShowMessage(message);
 }
@@ -500,8 +504,8 @@ void CRoomDialog::slotClickedBtnOk()
     }
     // The stored results are always those of the inputs as they stand: a
     // mode value changed after the last calculation is calculated again.
-    const bool fluxGiven = m_pUi->m_pHeatFluxUpM->isEnabled();
-    if ((fluxGiven ? m_room.MainZone.HeatFluxUp : m_room.AverTempCoolant) != 0.0)
+    const bool fluxGiven = FluxGiven(m_room);
+    if (GivenModeValue(m_room) != 0.0)
     {
         const int message = CalculateFloorRoom(fluxGiven);
         if (message != FloorOk)
@@ -514,7 +518,6 @@ void CRoomDialog::slotClickedBtnOk()
     if (m_room.IsRZHidden)
         m_room.RegionalZone = CFloorZoneData();
     m_room.MainZone.FlatSquare = m_room.FlatSquareSumm - m_room.RegionalZone.FlatSquare;
-    m_room.HeatFluxWndEnabled = m_pUi->m_pHeatFluxUpM->isEnabled() ? 1 : 0;
     accept();
 }
 
@@ -582,10 +585,9 @@ void CRoomDialog::ModeValueCommitted(bool flux, double value)
 {
     // The value given sets the mode: the other box shows 0 and is out of
     // use while the value is not 0 (the calculation gives it).
+    m_room.HeatFluxWndEnabled = flux ? 1 : 0;
     (flux ? m_room.MainZone.HeatFluxUp : m_room.AverTempCoolant) = value;
     (flux ? m_room.AverTempCoolant : m_room.MainZone.HeatFluxUp) = 0.0;
-    QLineEdit* other = flux ? m_pUi->m_pAverTempCoolant : m_pUi->m_pHeatFluxUpM;
-    other->setEnabled(value == 0.0);
     ResetResults();
 }
 

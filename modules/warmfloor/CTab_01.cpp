@@ -3,6 +3,7 @@
 #include "CQuorelWarmFloor.h"
 #include "CRoomDialog.h"
 #include "SL_LayerTable.h"
+#include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "WF_Fields.h"
 #include "ui_WF_CTab01.h"
@@ -184,6 +185,9 @@ void CTab_01::OnBnClickedBtnRoomModify()
     if (m_pRoomDialog->exec() != QDialog::Accepted)
         return;
     CFloorRoomData result = m_pRoomDialog->GetRoom();
+    // A room accepted as it was is saved as it was: nothing changed.
+    if (QuorelSurfaceLoops::WrittenAlike(it->second, result, &WriteFloorRoom))
+        return;
     const auto other = rooms.find(result.RoomName);
     if (other != rooms.end() && other != it)
     {

@@ -37,9 +37,24 @@ QString FieldText(const char* key, double value)
     return QuorelModuleSkeleton::FieldValueText(value, Fields().Field(key).decimals);
 }
 
-double ModeBoxValue(double value, bool typed)
+QString ModeValueText(const char* key, double value, bool given)
 {
-    return typed ? value : RoomFieldText(value).toDouble();
+    return given ? FieldText(key, value) : QuorelModuleSkeleton::ResultText(value);
+}
+
+bool FluxGiven(const CFloorRoomData& room)
+{
+    return room.HeatFluxWndEnabled != 0;
+}
+
+double GivenModeValue(const CFloorRoomData& room)
+{
+    return FluxGiven(room) ? room.MainZone.HeatFluxUp : room.AverTempCoolant;
+}
+
+bool ModeValueTyped(const CFloorRoomData& room, bool flux)
+{
+    return FluxGiven(room) == flux || GivenModeValue(room) == 0.0;
 }
 
 } // namespace QuorelWarmFloor

@@ -24,9 +24,21 @@ inline QuorelAuxiliary::CValueRange FieldRange(const char* key)
 // zeros.
 QString FieldText(const char* key, double value);
 
-// The value a mode box of the room dialog holds: the one typed (the mode's
-// given value) whole, the one the calculation gave as the results are shown
-// (RoomFieldText).
-double ModeBoxValue(double value, bool typed);
+// The text of a mode value of a room (the mean coolant temperature, the
+// upward flux of the main zone) wherever it is shown: the one given as it
+// was typed (FieldText), the one the calculation gave as results are shown
+// (QuorelModuleSkeleton::ResultText).
+QString ModeValueText(const char* key, double value, bool given);
+
+class CFloorRoomData;
+// The room's mode, from its record: the upward flux given (HeatFluxWndEnabled)
+// or the mean coolant temperature given.
+bool FluxGiven(const CFloorRoomData& room);
+// The mode value the room's calculation starts from, as the record holds it.
+double GivenModeValue(const CFloorRoomData& room);
+// Whether the room's upward flux (flux) or mean coolant temperature is a
+// value to type: the one given, and both while the given one is 0 (no mode
+// chosen yet); the other is the calculation's result.
+bool ModeValueTyped(const CFloorRoomData& room, bool flux);
 
 } // namespace QuorelWarmFloor

@@ -108,12 +108,11 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
     // whole), the other the calculation's result (shown rounded). The
     // room's heat as the page's rooms table shows it, the results as the
     // dialog shows them.
-    const bool fluxTyped = room.HeatFluxWndEnabled != 0;
     const auto typedAs = [](const char* key) {
         return [key](double value) { return FieldText(key, value); };
     };
     const auto modeAs = [](const char* key, bool typed) {
-        return [key, typed](double value) { return FieldText(key, ModeBoxValue(value, typed)); };
+        return [key, typed](double value) { return ModeValueText(key, value, typed); };
     };
     const double heat = main.HeatFluxUp * main.FlatSquare + edge.HeatFluxUp * edge.FlatSquare;
     // With an edge zone a cell holds both zones' values, one a line: a text.
@@ -135,10 +134,10 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
                   typedAs("RegionalZone/PipeStep")},
                  {"T%1:T%2", main.TempFloorMax, result, true, edge.TempFloorMax, result},
                  {"U%1:U%2", main.TempFloorMin, result, true, edge.TempFloorMin, result},
-                 {"V%1:V%2", main.HeatFluxUp, modeAs("MainZone/HeatFluxUp", fluxTyped), true, edge.HeatFluxUp, result},
+                 {"V%1:V%2", main.HeatFluxUp, modeAs("MainZone/HeatFluxUp", ModeValueTyped(room, true)), true, edge.HeatFluxUp, result},
                  {"W%1:W%2", main.HeatFluxSum, result, true, edge.HeatFluxSum, result},
                  {"X%1:X%2", main.HeatFluxPog, result, true, edge.HeatFluxPog, result},
-                 {"Y%1:Y%2", room.AverTempCoolant, modeAs("AverTempCoolant", !fluxTyped), false, 0.0, nullptr}};
+                 {"Y%1:Y%2", room.AverTempCoolant, modeAs("AverTempCoolant", ModeValueTyped(room, false)), false, 0.0, nullptr}};
     for (const auto& cell : cells)
     {
         const QString range = RowsRange(cell.columns, s, e - 1);

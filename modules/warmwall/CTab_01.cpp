@@ -3,6 +3,7 @@
 #include "CQuorelWarmWall.h"
 #include "CRoomDialog.h"
 #include "SL_LayerTable.h"
+#include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "FieldValue.h"
 #include "ui_WW_CTab01.h"
@@ -124,8 +125,8 @@ void CTab_01::ChangeTotals(const CWallRoomData* removed, const CWallRoomData* ad
 
 void CTab_01::ShowTotals()
 {
-    m_pUi->m_pHeatFluxInRoom->setText(Number(m_heatIntoRooms, 2));
-    m_pUi->m_pHeatFluxOutRoom->setText(Number(m_heatBehindWalls, 2));
+    m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_heatIntoRooms));
+    m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_heatBehindWalls));
 }
 
 void CTab_01::OnBnClickedBtnRoomAdd()
@@ -199,6 +200,9 @@ void CTab_01::OnBnClickedBtnRoomModify()
         QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(7), QMessageBox::Ok);
         return;
     }
+    // A room accepted as it was is saved as it was: nothing changed.
+    if (QuorelSurfaceLoops::WrittenAlike(*it, result, &WriteWallRoom))
+        return;
     const CWallRoomData replaced = *it;
     rooms.erase(it);
     rooms.insert(result);

@@ -122,6 +122,17 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     m_pClimateNotice->setFont(m_pUi->label_2->font());
     m_pClimateNotice->hide();
     m_pUi->f4->addWidget(m_pClimateNotice, 4, 0, 1, 2);
+
+    m_pPipeNotice = new QLabel(m_pUi->groupBox_5);
+    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
+    m_pPipeNotice->setWordWrap(true);
+    m_pPipeNotice->setFont(m_pUi->label_6->font());
+    m_pPipeNotice->hide();
+    m_pUi->f5->addWidget(m_pPipeNotice, m_pUi->f5->rowCount(), 0, 1, 2);
+
+    // A changed input leaves the results shown out of date.
+    for (const char* key : {"TempAfterWall", "TempHeatCarrierIN", "TempHeatCarrierOUT"})
+        connect(m_values[key], &QuorelModuleSkeleton::CFieldValue::Committed, this, &CWallDialog::ResultsOutOfDate);
 }
 
 CWallDialog::~CWallDialog() = default;
@@ -164,6 +175,7 @@ void CWallDialog::AppendZoneRow(const CWallZoneData& zone)
         value->SetTitle(m_pMessage->GetTitle());
         value->SetValue(typed[column].second);
         value->BindCell(m_pUi->m_pZonesTable, row, column);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CWallDialog::ResultsOutOfDate);
         values[column] = value;
     }
     m_zoneValues.emplace_back(values[0], values[1]);
@@ -276,6 +288,8 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
         // A temperature nobody knows (no climate value) is shown empty.
         for (const auto& typed : TypedValues)
             m_values[typed.first]->SetValue(m_wallData.*typed.second);
+        // The net pipe length is the zones' (calculated): shown as results are.
+        m_values["PipeLengthCommon"]->SetCalculated(m_wallData.PipeLengthCommon);
         m_pUi->m_pHeatFluxBefore->setText(WallTotalText(m_wallData.HeatFluxBefore2));
         m_pUi->m_pHeatFluxAfter->setText(WallTotalText(m_wallData.HeatFluxAfter2));
         m_pUi->m_pWallSquare->setText(WallTotalText(m_wallData.WallSquare));
@@ -410,10 +424,17 @@ void CWallDialog::OnPipeComboChanged(int nIndex)
     m_wallData.PipeDiamInside = pipe.DiamInside;
     m_wallData.PipeUndulation = pipe.Undulation;
     m_wallData.PipeLambda = pipe.Lambda;
-    m_pUi->m_pDiamOutside->setText(QuorelAuxiliary::ShownNumber(pipe.DiamOutside, 2));
-    m_pUi->m_pDiamInside->setText(QuorelAuxiliary::ShownNumber(pipe.DiamInside, 2));
-    m_pUi->m_pUndulation->setText(QuorelAuxiliary::ShownNumber(pipe.Undulation, 2));
-    m_pUi->m_pLambda->setText(QuorelAuxiliary::ShownNumber(pipe.Lambda, 2));
+    m_pUi->m_pDiamOutside->setText(Number(pipe.DiamOutside));
+    m_pUi->m_pDiamInside->setText(Number(pipe.DiamInside));
+    m_pUi->m_pUndulation->setText(Number(pipe.Undulation));
+    m_pUi->m_pLambda->setText(Number(pipe.Lambda));
+    const QString notice = m_wallData.PipeType == m_storedPipe.Type
+        ? QuorelSurfaceLoops::PipeDatabaseNotice(m_pModule->GetDatabases(), m_storedPipe)
+        : QString();
+    m_pPipeNotice->setText(notice);
+    m_pPipeNotice->setVisible(!notice.isEmpty());
+    if (!m_bLoading)
+        ResultsOutOfDate();
 }
 
 void CWallDialog::OnAfterWallComboChanged(int nIndex)
@@ -427,12 +448,29 @@ void CWallDialog::OnAfterWallComboChanged(int nIndex)
     ApplyAfterWallType();
     UpdateData(false);
     ShowClimateNotice();
+    ResultsOutOfDate();
 }
 
 void CWallDialog::LayersChanged()
 {
     ReadTables(false);
     CalcResistances();
+    ResultsOutOfDate();
+}
+
+void CWallDialog::ResultsOutOfDate()
+{
+    // The zones' results and the wall's fluxes wait for the next
+    // calculation ("Рассчитать", or "Принять", which calculates); the net
+    // pipe length follows the zones at once.
+    for (int row = 0; row < m_pUi->m_pZones2Table->rowCount(); ++row)
+        for (int column = 0; column < m_pUi->m_pZones2Table->columnCount(); ++column)
+            if (QTableWidgetItem* item = m_pUi->m_pZones2Table->item(row, column))
+                item->setText(QString());
+    m_pUi->m_pHeatFluxBefore->clear();
+    m_pUi->m_pHeatFluxAfter->clear();
+    m_pUi->m_pWallSquare->clear();
+    m_values["PipeLengthCommon"]->SetCalculated(TypedZonesPipeLength());
 }
 
 void CWallDialog::OnBnClickedBtnBeforeAdd()
@@ -515,25 +553,8 @@ void CWallDialog::OnBnClickedBtnZoneDelete()
         zone.ZoneSquare = m_zoneValues[index].second->Value();
         zones.insert(zone);
     }
-    // The results of the rows kept stay until the next calculation.
-    std::vector<QStringList> results;
-    for (int index = 0; index < m_pUi->m_pZones2Table->rowCount(); ++index)
-    {
-        if (index == row)
-            continue;
-        QStringList texts;
-        for (int column = 0; column < m_pUi->m_pZones2Table->columnCount(); ++column)
-        {
-            const QTableWidgetItem* item = m_pUi->m_pZones2Table->item(index, column);
-            texts << (item ? item->text() : QString());
-        }
-        results.push_back(texts);
-    }
     FillZones(zones);
-    for (int index = 0; index < int(results.size()) && index < m_pUi->m_pZones2Table->rowCount(); ++index)
-        for (int column = 0; column < results[index].size(); ++column)
-            if (QTableWidgetItem* item = m_pUi->m_pZones2Table->item(index, column))
-                item->setText(results[index].at(column));
+    ResultsOutOfDate();
 }
 
 void CWallDialog::OnCellDoubleClickedBefore(int nRow, int nCol)

@@ -92,6 +92,12 @@ private:
     // database's for the project's settlement.
     void ShowClimateNotice();
     QLabel* m_pClimateNotice = nullptr;
+    // Under the pipe: where the pipe database holds other numbers for the
+    // wall's own pipe than the wall.
+    QLabel* m_pPipeNotice = nullptr;
+    // The results shown no longer follow the inputs: they are cleared until
+    // the next calculation, never shown as current.
+    void ResultsOutOfDate();
     // The whole calculation from the fields and tables; false when an input is no number.
     bool Calculate(bool interactive);
     bool ReadTables(bool interactive);

@@ -40,7 +40,7 @@ QString WallTotalText(double value)
 
 QString RoomHeatText(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return QuorelAuxiliary::ShownValue(value, 3);
 }
 
 bool CWallZoneData::operator==(const CWallZoneData& o) const

@@ -125,6 +125,16 @@ void TestLoopCalculation::loop_data()
     QTest::newRow("lead-in not heating") << cold << Loop(0, 0) << 50.0 << 1050.0 << 0.025 << 0.12433980
                                          << 893.48708;
 
+    // A temperature difference of 10.5 K is taken whole, never cut to 10 K:
+    // G = 1155 / (4200 * 10.5) = 0.0261905 kg/s, v = 4 G / 0.8042477 =
+    // 0.1302607 m/s, Re = 2084.2 (laminar); R = 64/Re * v^2 * 1000 / 0.032 =
+    // 16.28259 Pa/m, linear 55 R = 895.54260, local 2.5 * 1000 * v^2 =
+    // 42.41965; loss 937.96225 Pa (10 K would give 0.0275 kg/s, 987.09 Pa).
+    CLoopCalculationInputs fractional = Water(1.0, 0.007);
+    fractional.TempDiff = 10.5;
+    QTest::newRow("fractional temperature difference") << fractional << Loop(0, 0) << 50.0 << 1155.0
+                                                       << 1155.0 / 44100.0 << 0.13026074 << 937.96225;
+
     // Bad input: results are zero, never inf or NaN.
     CLoopCalculationInputs noDiff = Water(1.0, 0.007);
     noDiff.TempDiff = 0;

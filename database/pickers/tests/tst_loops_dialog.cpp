@@ -236,15 +236,16 @@ void TestLoopsDialog::calculateLoop()
     QCOMPARE(again.LoopHeatLoad, result.LoopHeatLoad);
     QCOMPARE(again.LoopPressureLoss, result.LoopPressureLoss);
 
-    // The dialog opened with the loop shows the same loop, its results to
-    // two decimals.
+    // The dialog opened with the loop shows the same loop, its results as
+    // every calculated value is shown (the pages' loop tables and the
+    // hydraulic reports print the same digits).
     const CLoopData shown = SetUp(loop, room);
     QCOMPARE(shown.PipeLengthM, result.PipeLengthM);
     QCOMPARE(shown.PipeLengthR, result.PipeLengthR);
     QCOMPARE(shown.LoopHeatLoad, result.LoopHeatLoad);
     QCOMPARE(shown.LoopPressureLoss, result.LoopPressureLoss);
-    QCOMPARE(Field<QLineEdit>(Dialog(), "loopHeatPressure")->text(), QString::number(heatLoad, 'f', 2));
-    QCOMPARE(Field<QLineEdit>(Dialog(), "pressureLoss")->text(), QString::number(pressureLoss, 'f', 2));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "loopHeatPressure")->text(), QuorelModuleSkeleton::ResultText(heatLoad));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "pressureLoss")->text(), QuorelModuleSkeleton::ResultText(pressureLoss));
 }
 
 void TestLoopsDialog::edgeZoneLoopKeepsItsZone()
@@ -430,7 +431,7 @@ void TestLoopsDialog::coolantWithoutRows()
     QCOMPARE(result.Velocity, 0.0);
     QCOMPARE(result.LoopPressureLoss, 0.0);
     SetUp(Loop(ZoneSeparateMain), room);
-    QCOMPARE(Field<QLineEdit>(Dialog(), "pressureLoss")->text(), QStringLiteral("0.00"));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "pressureLoss")->text(), QStringLiteral("0"));
 }
 
 void TestLoopsDialog::zeroLengthLoop()
@@ -628,7 +629,7 @@ void TestLoopsDialog::lengthToTheMillimetre()
     QCOMPARE(Field<QDoubleSpinBox>(Dialog(), "pipeLengthMZ")->text(), QStringLiteral("12.345"));
     QVERIFY(Near(loop.LoopLengthSumm, 13.579));
     QVERIFY(Near(loop.LoopHeatLoad, 285.159));
-    QCOMPARE(Field<QLineEdit>(Dialog(), "loopLenghtSumm")->text(), QStringLiteral("13.58"));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "loopLenghtSumm")->text(), QStringLiteral("13.579"));
     Dialog()->hide();
 }
 
@@ -719,7 +720,7 @@ void TestLoopsDialog::resultsWithTheirDigits()
     QVERIFY(Near(loop.Velocity, 0.136774, 1e-5));
     QCOMPARE(Field<QLineEdit>(Dialog(), "coolantExpenditure")->text(), QStringLiteral("0.0275"));
     QCOMPARE(Field<QLineEdit>(Dialog(), "coolantVelocity")->text(), QStringLiteral("0.1368"));
-    QCOMPARE(Field<QLineEdit>(Dialog(), "loopHeatPressure")->text(), QStringLiteral("1155.00"));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "loopHeatPressure")->text(), QStringLiteral("1155"));
     for (const char* name : {"loopLenghtSumm", "loopHeatPressure", "coolantExpenditure", "coolantVelocity",
                              "pressureLoss"})
         QVERIFY(Field<QLineEdit>(Dialog(), name)->isReadOnly());

@@ -6,6 +6,8 @@
 
 #include "ModuleTest.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDomDocument>
@@ -38,6 +40,33 @@ inline void Type(QWidget* window, const char* box, const QString& text)
     edit->setText(text);
     emit edit->textEdited(text);
     emit edit->editingFinished();
+}
+
+// Types text by keys into a box or field as a user does, then presses key
+// (Tab leaves it, Enter ends the edit in it): its window active and the box
+// given the keyboard first (a window just shown takes the keyboard through
+// queued events), what it shows selected and typed over. False when the box
+// never got the keyboard: keys sent then would show in it and reach no value.
+inline bool TypeKeys(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Tab)
+{
+    QWidget* window = box->window();
+    if (!window->isActiveWindow())
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+    }
+    box->setFocus(Qt::TabFocusReason);
+    if (!box->hasFocus())
+        return false;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+        spin->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, key);
+    return true;
 }
 
 inline QString Text(QWidget* window, const char* box)

@@ -9,6 +9,7 @@
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
 
+#include <QComboBox>
 #include <QDomDocument>
 #include <QFile>
 #include <QLabel>
@@ -198,6 +199,8 @@ private slots:
         const int street = streetShown.indexOf(QStringLiteral("-26"));
         QCOMPARE(noticeShown.at(street), QStringLiteral("В климатической базе для населённого пункта проекта: -24 °C."));
         QCOMPARE(noticeShown.at(streetShown.indexOf(QStringLiteral("20"))), QString());
+        // Nothing changed: no «*».
+        QVERIFY(!manager->GetModuleByType(p.type)->HasChanges());
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
@@ -214,8 +217,16 @@ private slots:
     // nothing is asked, the ground slab's stored -26 °C is shown as stored
     // with the climate database's -24 °C said beside it, and the module's
     // element is saved as the example holds it.
+    void floorExampleAcceptedUntouchedKeepsItsData_data()
+    {
+        QTest::addColumn<bool>("calculate");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("calculated, accepted") << true;
+    }
+
     void floorExampleAcceptedUntouchedKeepsItsData()
     {
+        QFETCH(bool, calculate);
         const CPlugin p = Plugin(QStringLiteral("floor"));
         QTemporaryDir dir;
         QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
@@ -243,6 +254,8 @@ private slots:
                 underShown << Child<QLineEdit>(roomDialog, "m_pTempUnder")->text();
                 const QLabel* notice = roomDialog->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
                 noticeShown << (notice && notice->isVisibleTo(roomDialog) ? notice->text() : QString());
+                if (calculate)
+                    Child<QPushButton>(roomDialog, "m_pCalculateBtn")->click();
                 Child<QPushButton>(roomDialog, "okButton")->click();
             });
             roomsTable->setCurrentCell(room, 0);
@@ -258,6 +271,36 @@ private slots:
         QCOMPARE(underShown, QStringList{QStringLiteral("-26")});
         QCOMPARE(noticeShown,
                  QStringList{QStringLiteral("В климатической базе для населённого пункта проекта: -24 °C.")});
+        // Nothing changed: no «*».
+        QuorelInterfaces::IQuorelAddonModule* module = manager->GetModuleByType(p.type);
+        QVERIFY(!module->HasChanges());
+
+        // Step 2: every loop opened in «Петли и коллекторы» and accepted
+        // untouched.
+        QVERIFY(layouts->size() > 1);
+        QWidget* loops = layouts->at(1)->page;
+        QVERIFY(QMetaObject::invokeMethod(loops, "OnActivated", Q_ARG(int, 1)));
+        auto* roomNames = Child<QComboBox>(loops, "m_pRoomNameCmb");
+        QTableWidget* loopsTable = Child<QTableWidget>(loops, "m_pLoopsTable");
+        int opened = 0;
+        for (int room = 0; room < roomNames->count(); ++room)
+        {
+            roomNames->setCurrentIndex(room);
+            for (int loop = 0; loop < loopsTable->rowCount(); ++loop)
+            {
+                ClearAnswers();
+                AnswerNextDialog(QStringLiteral("Петли и коллектор"), [](QDialog* loopDialog) {
+                    Child<QPushButton>(loopDialog, "okButton")->click();
+                });
+                loopsTable->setCurrentCell(loop, 0);
+                Child<QPushButton>(loops, "m_pModLoopBtn")->click();
+                QCOMPARE(PendingAnswers(), 0);
+                ++opened;
+            }
+        }
+        ClearAnswers();
+        QVERIFY(opened > 0);
+        QVERIFY(!module->HasChanges());
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
@@ -485,6 +528,11 @@ private slots:
         // value keeps.
         QTest::newRow("floor room temperature difference empty")
             << "floor" << "TempDiff" << 1 << "value" << "" << noValue << true;
+        // A coolant named by nothing is refused and said, never taken as
+        // the new project's «Вода» without a word.
+        const QString noCoolant = QStringLiteral("теплоноситель не задан");
+        QTest::newRow("floor coolant empty") << "floor" << "CoolantType" << 0 << "value" << "" << noCoolant << true;
+        QTest::newRow("wall coolant empty") << "wall" << "CoolantType" << 0 << "value" << "" << noCoolant << true;
         QTest::newRow("floor layer over -1") << "floor" << "LayerMaterialOver" << 0 << number << "-1" << outside << true;
         QTest::newRow("floor layer under -1")
             << "floor" << "LayerMaterialUnder" << 0 << number << "-1" << outside << true;

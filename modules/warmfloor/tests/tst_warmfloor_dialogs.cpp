@@ -234,7 +234,7 @@ private slots:
             Click(d, "okButton");
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
-        QCOMPARE(shownTemperature, QStringLiteral("29.22"));
+        QCOMPARE(shownTemperature, QStringLiteral("29.215"));
         QCOMPARE(module->GetRooms().begin()->second.HeatFluxWndEnabled, 1);
     }
 
@@ -597,7 +597,7 @@ private slots:
     }
 
     // The room's pipe as the dialog shows it: a roughness of 0.007 mm whole
-    // (not "0.01"), the diameters and the conductivity with two decimals.
+    // (not "0.01"), the diameters and the conductivity with up to two decimals (16, not 16.00).
     void pipeNumbersKeepTheirDigits()
     {
         ModulePtr module = LaidOut();
@@ -607,7 +607,7 @@ private slots:
         PutOnIntermediateSlab(room);
         dialog->SetRoom(room);
         QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.007"));
-        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16.00"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16"));
         QCOMPARE(Text(dialog, "m_pLambda"), QStringLiteral("0.35"));
     }
 
@@ -668,7 +668,7 @@ private slots:
         // Another pipe, then the room's own again.
         dialog->SetRoom(room);
         pipes->setCurrentIndex(pipes->findText(QStringLiteral("Медь 15x1")));
-        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15.00"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15"));
         QCOMPARE(pipeOf(dialog->GetRoom()), (Values{15.0, 13.0, 0.0015, 390.0}));
         pipes->setCurrentIndex(pipes->findText(shown));
         QCOMPARE(dialog->GetRoom().PipeType, keptType);
@@ -1140,6 +1140,88 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         VerifyTextsFit(WindowOf(*module, window, [this] { return m_holder->GetCoolantDatabase()->GetLoopsDialog(); }));
+    }
+
+    // The edge step the user gave stays when the main step changes, said or
+    // not: typed 10 + Tab, then the main step 16 + Tab, the edge step is
+    // still 10; a stored one stays as stored. The rule fills only an edge
+    // step that was never given (0), or the half a new room was given:
+    // 16 / 2 = 8 cm.
+    void edgeStepGivenStays_data()
+    {
+        QTest::addColumn<double>("edgeStep");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("edgeAfter");
+        QTest::newRow("typed 10") << 7.5625 << true << "10" << 10.0;
+        QTest::newRow("typed 10 in a new room") << 7.5625 << false << "10" << 10.0;
+        QTest::newRow("stored half of the main step") << 7.5625 << true << QString() << 7.5625;
+        QTest::newRow("never given") << 0.0 << true << QString() << 8.0;
+        QTest::newRow("a new room's half") << 7.5625 << false << QString() << 8.0;
+    }
+
+    void edgeStepGivenStays()
+    {
+        QFETCH(double, edgeStep);
+        QFETCH(bool, stored);
+        QFETCH(QString, typed);
+        QFETCH(double, edgeAfter);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room = RoomOfManyDigits(false);
+        room.RegionalZone.PipeStep = edgeStep;
+        if (stored)
+            module->GetRooms()[room.RoomName] = room;
+        dialog->SetRoom(room);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (!typed.isEmpty())
+            QVERIFY(TypeKeys(Child<QLineEdit>(dialog, "m_pPipeStepR"), typed));
+        QVERIFY(TypeKeys(Child<QLineEdit>(dialog, "m_pPipeStepM"), QStringLiteral("16")));
+        QCOMPARE(dialog->GetRoom().MainZone.PipeStep, 16.0);
+        QCOMPARE(dialog->GetRoom().RegionalZone.PipeStep, edgeAfter);
+        QCOMPARE(Text(dialog, "m_pPipeStepR"), QuorelModuleSkeleton::GivenText(edgeAfter));
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetRoom().RegionalZone.PipeStep, edgeAfter);
+        dialog->hide();
+    }
+
+    // The mode and the values a calculation needs come from the room: a
+    // room with the flux given (HeatFluxWndEnabled) and an edge zone is
+    // calculated so whatever its boxes show, and the mean temperature the
+    // flux gives is held whole by its value object, shown as results are
+    // (as the page and the report print it).
+    void modeAndEdgeZoneFromTheRoom()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        dialog->SetRoom(RoomOfManyDigits(true));
+        // Boxes put out of use and the edge zone's group unticked behind the
+        // room's back change neither the mode nor the zones.
+        Child<QLineEdit>(dialog, "m_pHeatFluxUpM")->setEnabled(false);
+        Child<QLineEdit>(dialog, "m_pAverTempCoolant")->setEnabled(true);
+        QGroupBox* edge = Child<QGroupBox>(dialog, "m_pRegionalZoneGB");
+        edge->blockSignals(true);
+        edge->setChecked(false);
+        edge->blockSignals(false);
+        Click(dialog, "m_pCalculateBtn");
+        const CFloorRoomData& calculated = dialog->GetRoom();
+        QCOMPARE(calculated.HeatFluxWndEnabled, 1);
+        QCOMPARE(calculated.MainZone.HeatFluxUp, 50.125);
+        QVERIFY(calculated.AverTempCoolant > 20.125);
+        QVERIFY(calculated.RegionalZone.HeatFluxUp > 0.0);
+        // The calculated temperature: whole in the value, as a result in the box.
+        QuorelModuleSkeleton::CFieldValue* temperature =
+            QuorelModuleSkeleton::FieldValueOf(Child<QLineEdit>(dialog, "m_pAverTempCoolant"));
+        QVERIFY(temperature);
+        QVERIFY(temperature->IsCalculated());
+        QCOMPARE(temperature->Value(), calculated.AverTempCoolant);
+        QCOMPARE(Text(dialog, "m_pAverTempCoolant"), QuorelModuleSkeleton::ResultText(calculated.AverTempCoolant));
+        QVERIFY(!Child<QLineEdit>(dialog, "m_pAverTempCoolant")->isEnabled());
+        QVERIFY(Child<QLineEdit>(dialog, "m_pHeatFluxUpM")->isEnabled());
     }
 };
 

@@ -79,8 +79,9 @@ private slots:
             Child<QPushButton>(d, "okButton")->click();
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
-        // Ground slab, flux 50: t_m = 29.51 (table of the calculation test).
-        QCOMPARE(fluxModeTemperature, QStringLiteral("29.51"));
+        // Ground slab, flux 50: t_m = 29.514 (table of the calculation test),
+        // shown as results are.
+        QCOMPARE(fluxModeTemperature, QStringLiteral("29.514"));
         const CFloorRoomData& room = module->GetRooms().at(QStringLiteral("Гостиная"));
         QCOMPARE(QString::number(room.MainZone.HeatFluxUp, 'f', 2), QStringLiteral("82.35"));
         QCOMPARE(QString::number(room.RegionalZone.HeatFluxUp, 'f', 2), QStringLiteral("92.35"));

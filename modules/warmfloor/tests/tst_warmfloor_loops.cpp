@@ -12,8 +12,10 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -85,7 +87,7 @@ private slots:
         module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
         CTab_02* page = module->GetTab2();
         page->OnActivated(1);
-        QCOMPARE(Child<QLineEdit>(page, "m_pCommonPipeLength")->text(), QStringLiteral("160.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_pCommonPipeLength")->text(), QStringLiteral("160"));
         // Separate edge-zone loops: this one lies in the main zone.
         AnswerLoopDialog(60.0, 20, 0, true);
         page->OnBnClickedBtnLoopAdd();
@@ -354,11 +356,11 @@ private slots:
         module->GetLoopSettings().TempDiff = 0.5;
         CTab_02* page = module->GetTab2();
         page->OnActivated(1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.5\" меньше 1 °C!"));
         page->OnBnClickedBtnLoopAdd();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Расчётный перепад температур \"0.5\" меньше 1 °C!"));
         QVERIFY(!page->RecalculateLoops());
-        const QString tooSmall = QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!\n"
+        const QString tooSmall = QStringLiteral("Расчётный перепад температур \"0.5\" меньше 1 °C!\n"
                                                 "Петли рассчитываются с перепадом не меньше 1 °C.");
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{tooSmall, tooSmall}));
         QCOMPARE(module->GetRooms().begin()->second.Loop.size(), std::size_t(1));
@@ -423,6 +425,60 @@ private slots:
         module->GetTab2()->OnActivated(1);
         QCOMPARE(Child<QComboBox>(module->GetTab2(), "m_pRoomNameCmb")->count(), 0);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // The loop dialog, the page's tables and the hydraulic report show a
+    // calculated value by one rule: 61.234 m at 8.8 W/m is 538.8592 W,
+    // "538.859" in the dialog as in the loop and collector tables (not
+    // "538.86", and no tail of zeros: the room's 160 m of pipe is "160",
+    // addLoop). A
+    // recalculation that fills the tables again keeps their columns where
+    // they stand: a column the user widened stays as wide.
+    void loopDialogAndPageShowOneNumber()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        AnswerLoopDialog(61.234, 20, 0, true);
+        page->OnBnClickedBtnLoopAdd();
+        QTableWidget* loops = Child<QTableWidget>(page, "m_pLoopsTable");
+        QTableWidget* collectors = Child<QTableWidget>(page, "m_pCollectorsTable");
+        QCOMPARE(loops->item(0, 3)->text(), QStringLiteral("538.859"));
+        QCOMPARE(collectors->item(0, 4)->text(), QStringLiteral("538.859"));
+
+        QString dialogLoad;
+        QString dialogLength;
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллектор"), [&](QDialog* d) {
+            dialogLoad = Child<QLineEdit>(d, "loopHeatPressure")->text();
+            dialogLength = Child<QLineEdit>(d, "loopLenghtSumm")->text();
+            Click(d, "okButton");
+        });
+        loops->setCurrentCell(0, 0);
+        page->OnBnClickedBtnLoopModify();
+        QCOMPARE(dialogLoad, QStringLiteral("538.859"));
+        QCOMPARE(dialogLength, collectors->item(0, 3)->text());
+        // Accepted untouched: the module is not changed by it.
+        QTemporaryDir dir;
+        QVERIFY(SaveProject(*module, dir.filePath(QStringLiteral("saved.xml"))));
+        QVERIFY(!module->HasChanges());
+        loops->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллектор"), [](QDialog* d) { Click(d, "okButton"); });
+        page->OnBnClickedBtnLoopModify();
+        QVERIFY(!module->HasChanges());
+
+        // Widened by the user, then the loops recalculated with another
+        // temperature difference.
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const int wide = loops->horizontalHeader()->sectionSize(3) + 80;
+        loops->horizontalHeader()->resizeSection(3, wide);
+        collectors->horizontalHeader()->resizeSection(4, wide);
+        QVERIFY(SurfaceTest::TypeKeys(Child<QLineEdit>(page, "m_pTempDiff"), QStringLiteral("20")));
+        QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
+        QCOMPARE(loops->horizontalHeader()->sectionSize(3), wide);
+        QCOMPARE(collectors->horizontalHeader()->sectionSize(4), wide);
     }
 };
 

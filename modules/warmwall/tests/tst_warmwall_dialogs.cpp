@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDomDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(Near(inner.HeatFluxAfter2, 116.03));
         QCOMPARE(inner.LayersOver.size(), std::size_t(1)); // copied from the first wall
         QVERIFY(Near(room.HeatFluxBefore2, 631.48));
-        QCOMPARE(module->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("631.48"));
+        QCOMPARE(module->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("631.483"));
         QCOMPARE(module->GetTab1()->RoomsTable()->item(0, 2)->text(), QStringLiteral("2"));
     }
 
@@ -643,7 +644,7 @@ private slots:
 
         dialog->SetWallData(wall, 20.0, false, 20.0);
         pipes->setCurrentIndex(pipes->findText(QStringLiteral("Медь 15x1")));
-        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15.00"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15"));
         // A roughness of 0.0015 mm with its digits, not as 0.00.
         QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.0015"));
         QCOMPARE(pipeOf(dialog->GetCalculatedWall()), (QVector<double>{15.0, 13.0, 0.0015, 390.0}));
@@ -653,7 +654,7 @@ private slots:
     }
 
     // The wall's pipe as the dialog shows it: a roughness of 0.007 mm whole,
-    // the diameters and the conductivity with two decimals.
+    // the diameters and the conductivity with up to two decimals (16, not 16.00).
     void pipeNumbersKeepTheirDigits()
     {
         ModulePtr module = LaidOut();
@@ -661,7 +662,7 @@ private slots:
         CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
         dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
         QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.007"));
-        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16.00"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16"));
         QCOMPARE(Text(dialog, "m_pLambda"), QStringLiteral("0.35"));
     }
 
@@ -902,6 +903,77 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         VerifyTextsFit(WindowOf(*module, window, [&module] { return module->GetTab1()->RoomDialog()->WallDialog(); }));
+    }
+
+    // The net pipe length «Рассчитать» gives is a result: shown as results
+    // are (306.25 / 10.0625 = 30.43478… m shows "30.435", never its binary
+    // digits), held whole. A zone step changed after it leaves no result
+    // shown as current: the zones' results and the wall's fluxes wait for
+    // the next calculation, the length follows the zones at once
+    // (306.25 / 12 = 25.52083… m: "25.521"); «Рассчитать» shows them again.
+    void resultsFollowTheirInputs()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        Click(dialog, "m_pCalculateBtn");
+        QCOMPARE(Text(dialog, "m_pPipeSumLength"), QStringLiteral("30.435"));
+        QuorelModuleSkeleton::CFieldValue* length =
+            QuorelModuleSkeleton::FieldValueOf(Child<QLineEdit>(dialog, "m_pPipeSumLength"));
+        QVERIFY(length && length->IsCalculated());
+        QCOMPARE(length->Value(), 306.25 / 10.0625);
+        const QString flux = Text(dialog, "m_pHeatFluxBefore");
+        QVERIFY(!flux.isEmpty() && flux != QStringLiteral("0"));
+        QTableWidget* results = Child<QTableWidget>(dialog, "m_pZones2Table");
+        QVERIFY(!results->item(0, 3)->text().isEmpty());
+
+        QuorelTest::CNumberInput step;
+        step.kind = QuorelTest::CNumberInput::EKind::Cell;
+        step.widget = Child<QTableWidget>(dialog, "m_pZonesTable");
+        step.row = 0;
+        step.column = 0;
+        QString why;
+        QVERIFY2(QuorelTest::TypeInto(step, QStringLiteral("12"), Qt::Key_Tab, why), qPrintable(why));
+        QCOMPARE(Text(dialog, "m_pHeatFluxBefore"), QString());
+        QCOMPARE(Text(dialog, "m_pHeatFluxAfter"), QString());
+        for (int column = 0; column < results->columnCount(); ++column)
+            QCOMPARE(results->item(0, column)->text(), QString());
+        QCOMPARE(Text(dialog, "m_pPipeSumLength"), QStringLiteral("25.521"));
+
+        Click(dialog, "m_pCalculateBtn");
+        QVERIFY(!Text(dialog, "m_pHeatFluxBefore").isEmpty());
+        QVERIFY(Text(dialog, "m_pHeatFluxBefore") != flux);
+        QVERIFY(!results->item(0, 3)->text().isEmpty());
+        QCOMPARE(dialog->m_wallData.WallZones.begin()->PipeStep, 12.0);
+        dialog->hide();
+    }
+
+    // A stored pipe number other than the pipe database's (the example's
+    // roughness 0.01 mm where the database holds 0.007 mm for the pipe) is
+    // kept and said beside the pipe, as the climate values are; a pipe as
+    // the database holds it, or another pipe chosen, says nothing.
+    void storedPipeNumberOtherThanTheDatabasesIsSaid()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        CHeatedWallData wall = StoredWall();
+        wall.PipeUndulation = 0.01;
+        dialog->SetWallData(wall, 20.0, false, 20.0);
+        const QLabel* notice = Child<QLabel>(dialog, "m_pPipeNotice");
+        QVERIFY(notice->isVisibleTo(dialog));
+        QCOMPARE(notice->text(), QStringLiteral("В базе труб для \"PE-Xa 16x2.0\" другие значения:\n"
+                                                "Шероховатость, мм: 0.007 (в проекте 0.01)\n"
+                                                "Проект сохраняет свои."));
+        QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.01"));
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->m_wallData.PipeUndulation, 0.01);
+
+        dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
+        QVERIFY(!notice->isVisibleTo(dialog));
     }
 };
 

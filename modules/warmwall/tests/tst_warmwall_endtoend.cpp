@@ -74,7 +74,7 @@ private slots:
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(module->GetRooms().size(), std::size_t(1));
         // Street wall 290.67 W, wall to the neighbour 340.81 W (calculation table).
-        QCOMPARE(module->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("631.48"));
+        QCOMPARE(module->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("631.483"));
 
         // A loop on each wall; both walls run 45 → 35 °C, so one collector serves both.
         CTab_02* loops = module->GetTab2();
@@ -99,7 +99,7 @@ private slots:
         const CWallRoomData& back = *reopened->GetRooms().begin();
         QCOMPARE(back.HeatFluxBefore2, module->GetRooms().begin()->HeatFluxBefore2);
         QCOMPARE(back.Walls.begin()->Loops.begin()->Expenditure, street.Loops.begin()->Expenditure);
-        QCOMPARE(reopened->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("631.48"));
+        QCOMPARE(reopened->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("631.483"));
         QCOMPARE(reopened->GetTab2()->Collectors().begin()->PressureLoss, loops->Collectors().begin()->PressureLoss);
         VerifySavedAlike(*reopened, first, m_dir.filePath(QStringLiteral("second.xml")));
     }

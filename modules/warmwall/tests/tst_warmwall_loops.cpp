@@ -213,7 +213,9 @@ private slots:
     }
 
     // The net loop length keeps the digits typed, to the millimetre: 26.675 m
-    // stays 26.675 m.
+    // stays 26.675 m. The keys reach the box once its window has the
+    // keyboard: typed into a box without it they would show there and reach
+    // no value (a dialog answered before its window is active).
     void loopLengthKeepsWhatIsTyped()
     {
         ModulePtr module = LaidOut();
@@ -222,20 +224,19 @@ private slots:
         wall.Loops.clear();
         CTab_02* page = LoopsPage(module, {wall});
         QString shown;
-        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&shown](QDialog* dialog) {
-            QDoubleSpinBox* length = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("loopLength"));
-            QVERIFY(length);
-            length->setFocus();
-            length->selectAll();
-            QTest::keyClicks(length, QStringLiteral("26.675"));
-            QTest::keyClick(length, Qt::Key_Tab);
+        bool typed = false;
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&shown, &typed](QDialog* dialog) {
+            auto* length = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("loopLength"));
+            auto* diameter = dialog->findChild<QAbstractSpinBox*>(QStringLiteral("collectorDiam"));
+            QVERIFY(length && diameter);
+            typed = SurfaceTest::TypeKeys(length, QStringLiteral("26.675"))
+                && SurfaceTest::TypeKeys(diameter, QStringLiteral("20"));
             shown = length->text();
-            dialog->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20);
-            QMetaObject::invokeMethod(dialog->findChild<QObject*>(QStringLiteral("collectorDiam")), "editingFinished");
             QMetaObject::invokeMethod(dialog, "slotCalculateClicked");
             QMetaObject::invokeMethod(dialog, "slotClickedOk");
         });
         page->OnBnClickedBtnLoopAdd();
+        QVERIFY2(typed, "the loop dialog never took the keyboard");
         const CHeatedWallData& stored = *module->GetRooms().begin()->Walls.begin();
         QCOMPARE(stored.Loops.size(), std::size_t(1));
         QCOMPARE(stored.Loops.begin()->LoopLength, 26.675);

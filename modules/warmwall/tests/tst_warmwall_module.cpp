@@ -82,11 +82,11 @@ private slots:
             QCOMPARE(room.Walls.begin()->WallZones.begin()->ZoneSquare, 3.0);
             QCOMPARE(reader.GetTab1()->RoomsTable()->rowCount(), 2);
             QCOMPARE(reader.GetTab1()->RoomsTable()->item(0, 2)->text(), QStringLiteral("2"));
-            QCOMPARE(reader.GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("1200.50"));
+            QCOMPARE(reader.GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("1200.5"));
             QCOMPARE(reader.GetTab1()->HeatBehindWallsBox()->text(), QStringLiteral("400.25"));
         };
         trip.verifyReset = [](CQuorelWarmWall& reader) {
-            QCOMPARE(reader.GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("0.00"));
+            QCOMPARE(reader.GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("0"));
         };
         trip.cyrillicName = QStringLiteral("Гостиная");
         VerifyProjectRoundTrip<CQuorelWarmWall>(*this, trip);
