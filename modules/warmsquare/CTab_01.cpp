@@ -402,8 +402,17 @@ void CTab_01::ShowNumbers()
     // A scheme without a fence has none.
     if (d.Scheme.Description == SchemeWithoutFence())
         d.SquareHeight = 0.0;
+    // The snowfall wind that follows the transfer wind and the area that
+    // follows width and length are calculated: shown as results are.
     for (const CNumberField& number : NumberFields)
-        m_values[number.key]->SetValue(d.*number.field);
+    {
+        const bool calculated = (number.field == &CSquareData::WinvelocitySnowFall && SnowFallWindCalculated(d))
+            || (number.field == &CSquareData::SquareSquare && AreaCalculated(d));
+        if (calculated)
+            m_values[number.key]->SetCalculated(d.*number.field);
+        else
+            m_values[number.key]->SetValue(d.*number.field);
+    }
     for (const CTransferField& transfer : TransferFields)
     {
         double value = 0.0;
@@ -715,9 +724,9 @@ void CTab_01::UserChanged()
 void CTab_01::AskDiscardHydraulics()
 {
     CSquareData& d = m_pModule->GetData();
-    UserChanged();
     if (!m_bAskOnChange || d.Loops.empty())
     {
+        UserChanged();
         m_askedRecord = d;
         return;
     }
@@ -727,12 +736,13 @@ void CTab_01::AskDiscardHydraulics()
     if (box.exec() == QMessageBox::Yes)
     {
         d.Loops.clear();
+        UserChanged();
         m_askedRecord = d;
         return;
     }
     // «Нет»: the loops stay, and so does everything they were worked out
     // for: the change is taken back whole (the value, what follows from it
-    // and the page showing them).
+    // and the page showing them), and the module is as it was.
     d = m_askedRecord;
     ShowRecord();
 }
