@@ -507,6 +507,11 @@ void CTab_01::FillInputControls()
     QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareTypeCmb, types, d.SquareType.SquareTypeTypeS, true);
     QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, CoolantNames(m_pModule->GetDatabases()),
                                        d.CoolantType, true);
+    // A coolant stored empty stays the record's, marked, never the list's
+    // first in its place.
+    if (d.CoolantType.isEmpty())
+        m_pUi->m_pCoolantTypeCmb->setCurrentIndex(
+            QuorelDatabase::AddMissingReferenceItem(m_pUi->m_pCoolantTypeCmb, QString(), QStringLiteral("\"\"")));
     // The lists show every entry whole, however narrow the boxes.
     for (QComboBox* combo : {m_pUi->m_pPipeMaterialCmb, m_pUi->m_pSquareDownsideCmb, m_pUi->m_pSquareSchemaCmb,
                              m_pUi->m_pSquareTypeCmb, m_pUi->m_pCoolantTypeCmb})

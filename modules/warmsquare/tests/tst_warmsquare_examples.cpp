@@ -239,6 +239,28 @@ private slots:
         }
     }
 
+    // A coolant stored empty is kept as stored: step 1 shows it marked as
+    // not in the database, never the list's first coolant, and the save
+    // holds it empty with the coolant's stored properties.
+    void emptyCoolantKeptAsStored()
+    {
+        const QString project = ExampleWith(QStringLiteral("CoolantType"), 0, QStringLiteral("value"), QString());
+        QVERIFY(!project.isEmpty());
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(QuorelTest::LoadText(*module, project));
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QStringLiteral("\"\" (нет в базе)"));
+        QCOMPARE(module->GetData().CoolantType, QString());
+        QVERIFY(!module->HasChanges());
+        QTemporaryDir dir;
+        const QString saved = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QMap<QString, QString> values = StoredValues(ReadAll(saved));
+        QCOMPARE(values.value(QStringLiteral("CoolantType")), QString());
+        QCOMPARE(values.value(QStringLiteral("CoolantParams_C")), QStringLiteral("4182.8"));
+    }
+
     // Step 2's «Рассчитать» on the example gives the results the example
     // holds: the module stays unchanged (no «*»), nothing is asked about
     // the loops, and a save writes the element as it was.
