@@ -320,6 +320,11 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // whole name in its tooltip).
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
     {
+        // One line a layer, so that the layers stay in view at 1280 x 800:
+        // a long name is cut at the column's edge (whole in its tooltip),
+        // never wrapped into rows of several lines.
+        table->setWordWrap(false);
+        table->setTextElideMode(Qt::ElideRight);
         // Never narrower than the three headers.
         table->resizeColumnsToContents();
         int headers = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width();
