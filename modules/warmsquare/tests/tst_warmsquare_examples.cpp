@@ -261,6 +261,48 @@ private slots:
         QCOMPARE(values.value(QStringLiteral("CoolantParams_C")), QStringLiteral("4182.8"));
     }
 
+    // A loop whose recalculated results the project could not hold is not
+    // taken: the example's first loop made 10 km long (the longest a loop
+    // may be) would carry 860 kW, 13.7 kg/s at about 69 m/s through a 16 mm
+    // pipe and lose some 3e10 Pa, past the 1e9 the reader takes. Step 3
+    // says so naming the value, and the loops stay as they were, so what
+    // is saved opens again.
+    void loopResultsTheReaderRefusesAreNotStored()
+    {
+        ModulePtr module = OpenedExample();
+        QVERIFY(module);
+        CSquareData& d = module->GetData();
+        QuorelCoolantDatabase::CLoopData longLoop = *d.Loops.begin();
+        longLoop.LoopLength = 10000.0;
+        longLoop.PipeLengthM = 10000.0;
+        d.Loops.erase(d.Loops.begin());
+        d.Loops.insert(longLoop);
+        const TLoopSet before = d.Loops;
+        QuorelTest::ExpectMessageBox(QStringLiteral("Петли не пересчитаны"));
+        module->GetTab3()->OnActivated(1);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY2(QuorelTest::AnsweredTexts().value(0).contains(QStringLiteral("LoopPressureLoss")),
+                 qPrintable(QuorelTest::AnsweredTexts().value(0)));
+        QCOMPARE(d.Loops.size(), before.size());
+        QCOMPARE(d.Loops.begin()->LoopPressureLoss, before.begin()->LoopPressureLoss);
+        QCOMPARE(d.Loops.rbegin()->LoopPressureLoss, before.rbegin()->LoopPressureLoss);
+        QVERIFY(!module->HasChanges());
+        // Reopened with nothing refused, the loops are recalculated again
+        // and not taken again; the second save is the first.
+        QTemporaryDir dir;
+        const QString first = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("first.xml")));
+        QVERIFY(!first.isEmpty());
+        ModulePtr reopened = LaidOut();
+        QVERIFY(reopened);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Петли не пересчитаны"));
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(QuorelTest::LoadProject(*reopened, first));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        const QString second = QuorelTest::SaveNewProject(*reopened, dir.filePath(QStringLiteral("second.xml")));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+
     // Step 2's «Рассчитать» on the example gives the results the example
     // holds: the module stays unchanged (no «*»), nothing is asked about
     // the loops, and a save writes the element as it was.
