@@ -30,9 +30,12 @@ inline const CNumberRange DinFlow{0.0, 100.0};
 inline const CNumberRange DinPressure{0.0, 100.0};
 
 // Coolants: temperature in °C, heat capacity in J/(kg K), density in kg/m3,
-// kinematic viscosity in mm2/s.
+// kinematic viscosity in mm2/s. A heat capacity is that of a liquid (oils
+// and brines from about 1500, water 4200): below 1000 J/(kg K) the loops
+// would carry flows and losses no heating system has. The plug-ins that
+// store a coolant's row read its heat capacity back with this range.
 inline const CNumberRange CoolantTemperature{-100.0, 400.0, true, false};
-inline const CNumberRange CoolantHeatCapacity{0.0, 10000.0, true, true};
+inline const CNumberRange CoolantHeatCapacity{1000.0, 10000.0, true, false};
 inline const CNumberRange CoolantDensity{0.0, 3000.0, true, true};
 inline const CNumberRange CoolantViscosity{0.0, 100000.0, true, true};
 

@@ -187,10 +187,11 @@ void CQuorelReportManager::SetNotes(QString note1, QString note2, QString note3)
 void CQuorelReportManager::SetPipeData(QString material, double outerDiameter, double innerDiameter,
                                        double roughness, double wallConductivity)
 {
-    // Two decimals, a small value with its significant digits (a roughness
-    // of 0.007 mm is not 0.01). A value that is not a number (NaN) leaves its cell empty,
-    // as a blank form has it for writing by hand.
-    auto text = [](double value) { return QuorelAuxiliary::ShownNumber(value, 2); };
+    // The digits the pipe's values have (20, 0.35, a roughness of 0.007 mm
+    // not 0.01), no tail of zeros, as the pages show them. A value that is
+    // not a number (NaN) leaves its cell empty, as a blank form has it for
+    // writing by hand.
+    auto text = [](double value) { return QuorelAuxiliary::ShownValue(value, 4); };
     m_bPipeTable = true;
     m_Texts[TextPipeMaterial] = material;
     m_Texts[TextPipeOuter] = text(outerDiameter);

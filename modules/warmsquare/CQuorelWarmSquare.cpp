@@ -6,6 +6,8 @@
 #include "WS_References.h"
 #include "WS_Report.h"
 #include "CommonDatabaseSet.h"
+#include "ProjectData.h"
+#include "XmlValue.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -113,6 +115,24 @@ void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
 {
     if (!ReadSquareData(element, m_data))
         MarkElementMalformed();
+    // A settlement stored empty beside a project that names one is refused
+    // and said: the record's settlement is the project's, and every climate
+    // value the element stores stays as stored (never the climate edition's
+    // in its place); step 1 then names the values the edition gives
+    // otherwise.
+    const QuorelInterfaces::ProjectData* project = GetProjectData();
+    const QDomElement settlement = element.firstChildElement(QStringLiteral("settlement"));
+    if (project && !project->settlementName.isEmpty() && settlement.hasAttribute(QStringLiteral("value"))
+        && settlement.attribute(QStringLiteral("value")).trimmed().isEmpty())
+    {
+        QuorelAuxiliary::NoteReadRefusal(
+            settlement, QStringLiteral("value"), settlement.attribute(QStringLiteral("value")), nullptr,
+            Tr("населённый пункт не задан; принят населённый пункт проекта \"%1\", климатические значения "
+               "проекта сохранены")
+                .arg(project->settlementName));
+        m_data.settlement = project->settlementName;
+        MarkElementMalformed();
+    }
     // The reference data fills only what the project does not hold; a value
     // stored empty stays without one.
     CompleteLoadedRecord(m_data, GetDatabases(), GetProjectData(), element);

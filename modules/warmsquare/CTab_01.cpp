@@ -320,6 +320,11 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // whole name in its tooltip).
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
     {
+        // One line a layer, so that the layers stay in view at 1280 x 800:
+        // a long name is cut at the column's edge (whole in its tooltip),
+        // never wrapped into rows of several lines.
+        table->setWordWrap(false);
+        table->setTextElideMode(Qt::ElideRight);
         // Never narrower than the three headers.
         table->resizeColumnsToContents();
         int headers = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width();
@@ -402,8 +407,17 @@ void CTab_01::ShowNumbers()
     // A scheme without a fence has none.
     if (d.Scheme.Description == SchemeWithoutFence())
         d.SquareHeight = 0.0;
+    // The snowfall wind that follows the transfer wind and the area that
+    // follows width and length are calculated: shown as results are.
     for (const CNumberField& number : NumberFields)
-        m_values[number.key]->SetValue(d.*number.field);
+    {
+        const bool calculated = (number.field == &CSquareData::WinvelocitySnowFall && SnowFallWindCalculated(d))
+            || (number.field == &CSquareData::SquareSquare && AreaCalculated(d));
+        if (calculated)
+            m_values[number.key]->SetCalculated(d.*number.field);
+        else
+            m_values[number.key]->SetValue(d.*number.field);
+    }
     for (const CTransferField& transfer : TransferFields)
     {
         double value = 0.0;
@@ -498,6 +512,11 @@ void CTab_01::FillInputControls()
     QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareTypeCmb, types, d.SquareType.SquareTypeTypeS, true);
     QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, CoolantNames(m_pModule->GetDatabases()),
                                        d.CoolantType, true);
+    // A coolant stored empty stays the record's, marked, never the list's
+    // first in its place.
+    if (d.CoolantType.isEmpty())
+        m_pUi->m_pCoolantTypeCmb->setCurrentIndex(
+            QuorelDatabase::AddMissingReferenceItem(m_pUi->m_pCoolantTypeCmb, QString(), QStringLiteral("\"\"")));
     // The lists show every entry whole, however narrow the boxes.
     for (QComboBox* combo : {m_pUi->m_pPipeMaterialCmb, m_pUi->m_pSquareDownsideCmb, m_pUi->m_pSquareSchemaCmb,
                              m_pUi->m_pSquareTypeCmb, m_pUi->m_pCoolantTypeCmb})
@@ -715,9 +734,9 @@ void CTab_01::UserChanged()
 void CTab_01::AskDiscardHydraulics()
 {
     CSquareData& d = m_pModule->GetData();
-    UserChanged();
     if (!m_bAskOnChange || d.Loops.empty())
     {
+        UserChanged();
         m_askedRecord = d;
         return;
     }
@@ -727,12 +746,13 @@ void CTab_01::AskDiscardHydraulics()
     if (box.exec() == QMessageBox::Yes)
     {
         d.Loops.clear();
+        UserChanged();
         m_askedRecord = d;
         return;
     }
     // «Нет»: the loops stay, and so does everything they were worked out
     // for: the change is taken back whole (the value, what follows from it
-    // and the page showing them).
+    // and the page showing them), and the module is as it was.
     d = m_askedRecord;
     ShowRecord();
 }

@@ -156,18 +156,24 @@ void CTab_02::OnBnClickedCalculateBtn()
     if (m_pRunner->IsRunning())
         return;
     CSquareData& d = Data();
+    const CSquareData shown = d;
     const CLoopInputs before = LoopInputs();
     const ESnowMeltStatus status = CalculateSnowMelt(d, QuorelMaterialDatabase::LayerSetResistance(d.LayersUnder),
                                                    QuorelMaterialDatabase::LayerSetResistance(d.LayersOver));
     if (status != ESnowMeltStatus::Ok)
     {
+        // The layer resistances are the record's even so.
+        if (!SameRecord(shown, d))
+            m_pModule->DataChanged();
         ShowMessage(MessageNumberFor(status));
         return;
     }
     m_dTempPrin = d.Results.Temp_prin;
     // A coolant the database does not hold keeps the project's properties.
     FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
-    m_pModule->DataChanged();
+    // Results worked again as the record holds them change nothing.
+    if (!SameRecord(shown, d))
+        m_pModule->DataChanged();
     ShowResults();
     // Results the loops were calculated with, worked again alike, leave
     // their hydraulic results valid: nothing to ask.
@@ -184,12 +190,13 @@ void CTab_02::OnBnClickedReCalculateBtn()
         return;
     m_bStopRequested = false;
     CSquareData& d = Data();
+    const CSquareData shown = d;
     const CLoopInputs before = LoopInputs();
     const CRecalculationOutcome outcome =
         m_pRunner->Run(d, RecalculationMode(d), m_dTempPrin, m_bStopRequested, m_pMessage->GetTitle(),
                        [this](const CRecalculationStep& step) { ShowStep(step); });
     ShowResults();
-    if (outcome.iterations > 0)
+    if (!SameRecord(shown, d))
         m_pModule->DataChanged();
     if (const int message = MessageNumberFor(outcome))
         ShowMessage(message);
@@ -207,8 +214,10 @@ void CTab_02::OnBnClickedStopReCalculateBtn()
 void CTab_02::OnTargetCommitted(double value)
 {
     m_dTempPrin = value;
+    const CSquareData shown = Data();
     FindCoolantRow(m_pModule->GetDatabases(), Data().CoolantType, value, Data().CoolantParams);
-    m_pModule->DataChanged();
+    if (!SameRecord(shown, Data()))
+        m_pModule->DataChanged();
     AskDeleteLoops();
 }
 

@@ -6,10 +6,15 @@
 #include "WS_Message.h"
 #include "ui_SL_CLoopsPage.h"
 #include "UserNumber.h"
+#include "XmlValue.h"
 
 #include <QCoreApplication>
+#include <QDomDocument>
+#include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace QuorelWarmSquare
 {
@@ -33,6 +38,23 @@ QuorelSurfaceLoops::CLoopsPageMessages Numbers()
 QString AreaName()
 {
     return QCoreApplication::translate("WS_CTab03", "Площадка");
+}
+
+// Whether two loop sets would be written alike: every stored value the
+// same (a loop accepted untouched, a recalculation giving what the loops
+// hold, change nothing).
+bool SameLoops(const QuorelSurfaceLoops::TLoopSet& a, const QuorelSurfaceLoops::TLoopSet& b)
+{
+    const auto stored = [](const QuorelCoolantDatabase::CLoopData& l) {
+        return std::make_tuple(l.LoopId, l.IdCollector, l.DiamCollector, l.LoopLength, l.PipeLengthR, l.PipeLengthM,
+                               l.SectionsLeadingLength, l.NumPipeBends, l.NumKalatchs, l.NumJoints, l.LoopLengthSumm,
+                               l.LoopHeatLoad, l.Expenditure, l.Velocity, l.LoopPressureLoss, l.OpenProcent,
+                               l.RadioID, l.IsLeadingSecUsed);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const QuorelCoolantDatabase::CLoopData& x, const QuorelCoolantDatabase::CLoopData& y) {
+                          return stored(x) == stored(y);
+                      });
 }
 
 // The net pipe length of the area: the one typed, or else (0 stored) the
@@ -104,8 +126,52 @@ QuorelSurfaceLoops::TSurfaces CTab_03::Surfaces()
 
 void CTab_03::StoreSurfaces(const QuorelSurfaceLoops::TSurfaces& surfaces)
 {
-    if (!surfaces.empty())
-        m_pModule->GetData().Loops = surfaces.front().Loops;
+    m_bLoopsChanged = false;
+    if (surfaces.empty())
+        return;
+    const QuorelSurfaceLoops::TLoopSet& loops = surfaces.front().Loops;
+    // A result the project's reader would refuse is never stored: the
+    // loops stay as they were, and the page says why.
+    QString refusal;
+    if (!LoopsReadBack(loops, &refusal))
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(35).arg(refusal), QMessageBox::Ok);
+        return;
+    }
+    CSquareData& d = m_pModule->GetData();
+    m_bLoopsChanged = !SameLoops(d.Loops, loops);
+    d.Loops = loops;
+}
+
+bool CTab_03::LoopsReadBack(const QuorelSurfaceLoops::TLoopSet& loops, QString* refusal) const
+{
+    // The reader's own check, its note of a refusal during a project's
+    // load kept as it was.
+    QuorelAuxiliary::CReadRefusal before;
+    const bool noted = QuorelAuxiliary::LastReadRefusal(&before);
+    QuorelAuxiliary::ClearReadRefusal();
+    bool readable = true;
+    for (const QuorelCoolantDatabase::CLoopData& loop : loops)
+    {
+        QDomDocument document;
+        QDomElement module = document.createElement(XmlNames::Module());
+        document.appendChild(module);
+        QDomElement element = document.createElement(QStringLiteral("Loop"));
+        module.appendChild(element);
+        QuorelCoolantDatabase::WriteLoopAttributes(element, loop);
+        QuorelCoolantDatabase::CLoopData back(loop.LoopId);
+        if (QuorelCoolantDatabase::ReadLoopAttributes(element, back))
+            continue;
+        QuorelAuxiliary::CReadRefusal why;
+        if (QuorelAuxiliary::LastReadRefusal(&why))
+            *refusal = QuorelAuxiliary::ReadRefusalText(why);
+        readable = false;
+        break;
+    }
+    QuorelAuxiliary::ClearReadRefusal();
+    if (noted)
+        QuorelAuxiliary::NoteReadRefusal(before);
+    return readable;
 }
 
 QStringList CTab_03::RoomNames()
@@ -160,7 +226,11 @@ QuorelCoolantDatabase::CCoolantRow CTab_03::SurfaceCoolant(const QuorelSurfaceLo
 
 void CTab_03::ModuleDataChanged()
 {
-    m_pModule->DataChanged();
+    // The page says so after storing its loops: only loops that differ
+    // from those the record held change the module.
+    if (m_bLoopsChanged)
+        m_pModule->DataChanged();
+    m_bLoopsChanged = false;
 }
 
 void CTab_03::ShowEdits()

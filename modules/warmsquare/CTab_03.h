@@ -58,10 +58,17 @@ protected:
 
 private:
     void ShowEdits();
+    // Whether every loop reads back as stored: its results within the
+    // ranges the project's reader takes. The reader's refusal, said,
+    // when not.
+    bool LoopsReadBack(const QuorelSurfaceLoops::TLoopSet& loops, QString* refusal) const;
 
     CQuorelWarmSquare* m_pModule = nullptr;
     CMessage* m_pMessage = nullptr;
     QuorelSurfaceLoops::CLoopSettings m_settings;
+    // The loops last stored differ from those the record held: the page's
+    // change is one of the module's data.
+    bool m_bLoopsChanged = false;
     // The two typed fields are views of these.
     QuorelModuleSkeleton::CFieldValues m_values;
 };

@@ -120,6 +120,11 @@ ESnowMeltStatus CompleteSnowMelt(const CSquareData& d, CSnowMeltResult& r, doubl
     for (double value : {r.Temp_tn, r.Temp_prin})
         if (value < Ranges::CoolantTemperature.minimum || value > Ranges::CoolantTemperature.maximum)
             return ESnowMeltStatus::CoolantOutOfRange;
+    // What the pipes deliver is never negative (an efficiency below 0, heat
+    // flowing into the pipes): the loops would carry negative loads and
+    // flows, and the project's reader refuses such results.
+    if (!ResultsWithinRanges(r))
+        return ESnowMeltStatus::NoFiniteResult;
     return ESnowMeltStatus::Ok;
 }
 

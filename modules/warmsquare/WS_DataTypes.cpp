@@ -7,6 +7,7 @@
 #include "ProjectElementWriter.h"
 
 #include "ClimateRecords.h"
+#include "ReferenceRanges.h"
 #include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
@@ -15,8 +16,11 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <cmath>
 #include <iterator>
 
@@ -186,43 +190,53 @@ void ReadTransferTemperature(const QDomElement& parent, const QString& name, QSt
     QuorelAuxiliary::NoteReadRefusal(parent.firstChildElement(name), QStringLiteral("value"), text, &range);
 }
 
-struct CDoubleField
+struct CResultField
 {
     const char* name;
     double CSnowMeltResult::*member;
+    CValueRange range;
 };
 
+// What a result may be, for the reader and the balance alike: the
+// fluxes of the two columns as they come (a warm humid air gives a
+// negative evaporation), the coolant temperatures those step 2 takes, and
+// the accepted flux, the efficiency and the heat the pipes deliver (per
+// square metre, per metre of pipe, of the whole area) never negative:
+// the loops are worked out from them.
+constexpr CValueRange AnyResult = QuorelAuxiliary::AnyValue;
+constexpr CValueRange Delivered = QuorelAuxiliary::NonNegative;
+
 // The result fields in the order of the project file (T_pl_MAX last).
-const CDoubleField ResultFields[] = {
-    {"Q_nagrev_sneg", &CSnowMeltResult::Q_nagrev_sneg},
-    {"Q_plav_sneg", &CSnowMeltResult::Q_plav_sneg},
-    {"Q_tal_sneg", &CSnowMeltResult::Q_tal_sneg},
-    {"Q_isp_sneg", &CSnowMeltResult::Q_isp_sneg},
-    {"Q_konv_sneg", &CSnowMeltResult::Q_konv_sneg},
-    {"Q_rad_sneg", &CSnowMeltResult::Q_rad_sneg},
-    {"Q_ud_sneg", &CSnowMeltResult::Q_ud_sneg},
-    {"Q_nagrev_perenos", &CSnowMeltResult::Q_nagrev_perenos},
-    {"Q_plav_perenos", &CSnowMeltResult::Q_plav_perenos},
-    {"Q_tal_perenos", &CSnowMeltResult::Q_tal_perenos},
-    {"Q_isp_perenos", &CSnowMeltResult::Q_isp_perenos},
-    {"Q_konv_perenos", &CSnowMeltResult::Q_konv_perenos},
-    {"Q_rad_perenos", &CSnowMeltResult::Q_rad_perenos},
-    {"Q_ud_perenos", &CSnowMeltResult::Q_ud_perenos},
-    {"Q_raschet", &CSnowMeltResult::Q_raschet},
-    {"Kpd", &CSnowMeltResult::Kpd},
-    {"T_plav_sneg", &CSnowMeltResult::T_plav_sneg},
-    {"T_naled_sneg", &CSnowMeltResult::T_naled_sneg},
-    {"T_pl_sneg", &CSnowMeltResult::T_pl_sneg},
-    {"T_plav_perenos", &CSnowMeltResult::T_plav_perenos},
-    {"T_naled_perenos", &CSnowMeltResult::T_naled_perenos},
-    {"T_pl_perenos", &CSnowMeltResult::T_pl_perenos},
-    {"Temp_tn", &CSnowMeltResult::Temp_tn},
-    {"Temp_prin", &CSnowMeltResult::Temp_prin},
-    {"Q_fakt_verh", &CSnowMeltResult::Q_fakt_verh},
-    {"Q_poln", &CSnowMeltResult::Q_poln},
-    {"Q_summ", &CSnowMeltResult::Q_summ},
-    {"Q_pog", &CSnowMeltResult::Q_pog},
-    {"T_pl_MAX", &CSnowMeltResult::T_pl_MAX},
+const CResultField ResultFields[] = {
+    {"Q_nagrev_sneg", &CSnowMeltResult::Q_nagrev_sneg, AnyResult},
+    {"Q_plav_sneg", &CSnowMeltResult::Q_plav_sneg, AnyResult},
+    {"Q_tal_sneg", &CSnowMeltResult::Q_tal_sneg, AnyResult},
+    {"Q_isp_sneg", &CSnowMeltResult::Q_isp_sneg, AnyResult},
+    {"Q_konv_sneg", &CSnowMeltResult::Q_konv_sneg, AnyResult},
+    {"Q_rad_sneg", &CSnowMeltResult::Q_rad_sneg, AnyResult},
+    {"Q_ud_sneg", &CSnowMeltResult::Q_ud_sneg, AnyResult},
+    {"Q_nagrev_perenos", &CSnowMeltResult::Q_nagrev_perenos, AnyResult},
+    {"Q_plav_perenos", &CSnowMeltResult::Q_plav_perenos, AnyResult},
+    {"Q_tal_perenos", &CSnowMeltResult::Q_tal_perenos, AnyResult},
+    {"Q_isp_perenos", &CSnowMeltResult::Q_isp_perenos, AnyResult},
+    {"Q_konv_perenos", &CSnowMeltResult::Q_konv_perenos, AnyResult},
+    {"Q_rad_perenos", &CSnowMeltResult::Q_rad_perenos, AnyResult},
+    {"Q_ud_perenos", &CSnowMeltResult::Q_ud_perenos, AnyResult},
+    {"Q_raschet", &CSnowMeltResult::Q_raschet, Delivered},
+    {"Kpd", &CSnowMeltResult::Kpd, Delivered},
+    {"T_plav_sneg", &CSnowMeltResult::T_plav_sneg, AnyResult},
+    {"T_naled_sneg", &CSnowMeltResult::T_naled_sneg, AnyResult},
+    {"T_pl_sneg", &CSnowMeltResult::T_pl_sneg, AnyResult},
+    {"T_plav_perenos", &CSnowMeltResult::T_plav_perenos, AnyResult},
+    {"T_naled_perenos", &CSnowMeltResult::T_naled_perenos, AnyResult},
+    {"T_pl_perenos", &CSnowMeltResult::T_pl_perenos, AnyResult},
+    {"Temp_tn", &CSnowMeltResult::Temp_tn, Ranges::CoolantTemperature},
+    {"Temp_prin", &CSnowMeltResult::Temp_prin, Ranges::CoolantTemperature},
+    {"Q_fakt_verh", &CSnowMeltResult::Q_fakt_verh, Delivered},
+    {"Q_poln", &CSnowMeltResult::Q_poln, Delivered},
+    {"Q_summ", &CSnowMeltResult::Q_summ, Delivered},
+    {"Q_pog", &CSnowMeltResult::Q_pog, Delivered},
+    {"T_pl_MAX", &CSnowMeltResult::T_pl_MAX, AnyResult},
 };
 
 void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers,
@@ -249,35 +263,84 @@ void ReadCoolantRow(const QDomElement& e, QuorelCoolantDatabase::CCoolantRow& ro
         return; // an element of before the properties were stored keeps the new project's row
     bool complete = true;
     QuorelCoolantDatabase::CCoolantRow read;
-    read.C = ReadValueDoubleInRange(e, names[0], NonNegative, &complete, -1.0);
+    // The heat capacity is a liquid's, within the range the coolant
+    // database takes (a row of 2.5 J/(kg K) would give the loops flows and
+    // losses past anything a project holds); 0 is a row the database could
+    // not give, to be looked up again.
+    const QuorelDatabase::CNumberRange& liquid = QuorelDatabase::Ranges::CoolantHeatCapacity;
+    if (FindValue(e, names[0], text) && ParseDouble(text, -1.0) == 0.0)
+        read.C = 0.0;
+    else
+        read.C = ReadValueDoubleInRange(e, names[0], CValueRange{liquid.min, liquid.max}, &complete, -1.0);
     read.RO = ReadValueDoubleInRange(e, names[1], NonNegative, &complete, -1.0);
     read.T = ReadValueIntInRange(e, names[2], TemperatureRange, &complete, INT_MIN);
     read.VZK = ReadValueDoubleInRange(e, names[3], NonNegative, &complete, -1.0);
-    const bool missing = read.C < 0.0 || read.RO < 0.0 || read.T == INT_MIN || read.VZK < 0.0;
+    const bool missing = read.C <= 0.0 || read.RO < 0.0 || read.T == INT_MIN || read.VZK < 0.0;
     if (!complete)
         *wellFormed = false;
     row = complete && !missing ? read : QuorelCoolantDatabase::CCoolantRow();
 }
 
+// The loops of one collector share its diameter: the collector has the
+// diameter of its first loop (in loop order, as the collectors are worked
+// out). A loop that stores another one is refused and said, naming the
+// loop, its collector and the diameter the collector has; it is never
+// given the other loop's diameter without a word.
+bool CollectorDiametersAgree(const QDomElement& e, const TLoopSet& loops)
+{
+    std::map<unsigned int, const QuorelCoolantDatabase::CLoopData*> first;
+    for (const QuorelCoolantDatabase::CLoopData& loop : loops)
+        first.emplace(loop.IdCollector, &loop);
+    bool agree = true;
+    for (QDomElement element = e.firstChildElement(QStringLiteral("Loop")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("Loop")))
+    {
+        const auto loop =
+            loops.find(QuorelCoolantDatabase::CLoopData(element.attribute(QStringLiteral("LoopId")).toUInt()));
+        if (loop == loops.end())
+            continue;
+        const QuorelCoolantDatabase::CLoopData& collector = *first.at(loop->IdCollector);
+        if (loop->DiamCollector == collector.DiamCollector)
+            continue;
+        agree = false;
+        QuorelAuxiliary::NoteReadRefusal(
+            element, QStringLiteral("DiamCollector"), element.attribute(QStringLiteral("DiamCollector")), nullptr,
+            QCoreApplication::translate("WS_DataTypes",
+                                        "петля %1 хранит другой диаметр коллектора %2, чем петля %3 (%4 мм), "
+                                        "а у коллектора один диаметр")
+                .arg(loop->LoopId)
+                .arg(loop->IdCollector)
+                .arg(collector.LoopId)
+                .arg(QuorelAuxiliary::ShownValue(collector.DiamCollector, 3)));
+    }
+    return agree;
+}
+
 } // namespace
+
+bool ResultsWithinRanges(const CSnowMeltResult& result)
+{
+    for (const CResultField& field : ResultFields)
+    {
+        const double value = result.*field.member;
+        if (!(value >= field.range.minimum && value <= field.range.maximum))
+            return false;
+    }
+    return true;
+}
 
 void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMeltResult& result)
 {
-    for (const CDoubleField& field : ResultFields)
+    for (const CResultField& field : ResultFields)
         WriteValueElement(doc, parent, QLatin1String(field.name), result.*field.member);
 }
 
 void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool* wellFormed)
 {
     bool ignored = true;
-    for (const CDoubleField& field : ResultFields)
-    {
-        // The coolant temperatures are those the step-2 page takes as its
-        // target; the balance gives none outside that range.
-        const bool coolant = field.member == &CSnowMeltResult::Temp_tn || field.member == &CSnowMeltResult::Temp_prin;
-        ReadDouble(parent, QLatin1String(field.name), result.*field.member,
-                   coolant ? FieldRange("Temp_prin") : QuorelAuxiliary::AnyValue, wellFormed ? wellFormed : &ignored);
-    }
+    for (const CResultField& field : ResultFields)
+        ReadDouble(parent, QLatin1String(field.name), result.*field.member, field.range,
+                   wellFormed ? wellFormed : &ignored);
 }
 
 void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme)
@@ -396,6 +459,25 @@ void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& 
     });
 }
 
+namespace
+{
+
+QString RecordText(const CSquareData& d)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(XmlNames::Module());
+    document.appendChild(element);
+    WriteSquareData(document, element, d);
+    return document.toString();
+}
+
+} // namespace
+
+bool SameRecord(const CSquareData& a, const CSquareData& b)
+{
+    return RecordText(a) == RecordText(b);
+}
+
 bool ReadSquareData(const QDomElement& e, CSquareData& d)
 {
     if (e.isNull())
@@ -449,6 +531,8 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     ReadLayers(e, QStringLiteral("LayerMaterialOver"), d.LayersOver, &ok);
     ReadLayers(e, QStringLiteral("LayerMaterialUnder"), d.LayersUnder, &ok);
     if (!QuorelSurfaceLoops::ReadLoopElements(e, d.Loops))
+        ok = false;
+    if (!CollectorDiametersAgree(e, d.Loops))
         ok = false;
     return ok;
 }

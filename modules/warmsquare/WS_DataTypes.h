@@ -201,6 +201,11 @@ inline QString Module() { return QStringLiteral("QuorelWarmSquare"); }
 // the element is appended without a value.
 void WriteValueElement(QDomDocument& doc, QDomElement& parent, const QString& name, const QVariant& value);
 
+// Whether every result lies within the range its reader takes back: the
+// fluxes the pipes deliver, the efficiency and the accepted flux not
+// negative, the coolant temperatures those step 2 takes, every value
+// finite and within what a project stores. The balance gives no other.
+bool ResultsWithinRanges(const CSnowMeltResult& result);
 void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMeltResult& result);
 void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool* wellFormed = nullptr);
 void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme);
@@ -212,6 +217,10 @@ void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside
 
 // Appends the record's content to the module element the caller created.
 void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& data);
+// Whether two records would be written alike: every value the project
+// stores the same. A page or dialog has changed the module when its record
+// differs from the record as it was shown.
+bool SameRecord(const CSquareData& a, const CSquareData& b);
 // Reads the module element into the record. A value element that is absent
 // (or has no value attribute) leaves the field as it was, so a record reset
 // before the read keeps its new-project values; a null element changes

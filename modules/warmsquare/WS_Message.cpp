@@ -40,6 +40,9 @@ CMessage::CMessage()
     // that cannot be used.
     Add(33, "Данные трубы \"%1\" в базе труб неверны, для выбора она не предлагается.\n"
             "Её значения взяты из проекта.");
+    // Step 3: loops whose results the project could not hold are not taken.
+    Add(35, "Петли не пересчитаны: при данных условиях результат петли не может быть сохранён в проекте.\n%1\n"
+            "Проверьте исходные данные.");
 }
 
 int MessageNumberFor(ESnowMeltStatus status)

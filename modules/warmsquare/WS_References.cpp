@@ -63,6 +63,16 @@ double SnowFallWind(double moveWind)
     return wind < 1.0 ? 1.0 : wind;
 }
 
+bool SnowFallWindCalculated(const CSquareData& d)
+{
+    return std::isfinite(d.WinvelocitySnowFall) && d.WinvelocitySnowFall == SnowFallWind(d.WinvelocitySnowMove);
+}
+
+bool AreaCalculated(const CSquareData& d)
+{
+    return d.SquareSquare == d.SquareLength * d.SquareWidth;
+}
+
 void TakeSettlementClimate(CSquareData& d, const QString& settlementName,
                            const QuorelClimateDatabase::CClimateSettlement* settlement, EClimatePart part)
 {

@@ -35,6 +35,13 @@ enum class EClimatePart
 // 1 m/s; missing while the transfer wind is.
 double SnowFallWind(double moveWind);
 
+// Whether the record's snowfall wind is the one worked out from its
+// transfer wind (SnowFallWind), and whether its area is its width times its
+// length: values the program calculated, shown as results are (ResultText)
+// on step 1 and in the report alike; otherwise the user gave them.
+bool SnowFallWindCalculated(const CSquareData& data);
+bool AreaCalculated(const CSquareData& data);
+
 // Takes the climate of that settlement into the record; a value the
 // settlement lacks becomes missing (shown empty, written empty, refused by
 // the heat balance). A null settlement (the edition does not hold it)

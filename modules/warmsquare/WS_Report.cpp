@@ -9,6 +9,7 @@
 #include "SL_HydraulicReport.h"
 #include "SL_LayerTable.h"
 #include "SL_TableRows.h"
+#include "WS_References.h"
 
 #include <QCoreApplication>
 
@@ -129,7 +130,8 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
         // The snow-transfer temperatures are texts: empty while the
         // transfer is off.
         {"Температура воздуха", Input(d.TempSnowFall), ShownTransferTemperature(d.TempCalc), "°С"},
-        {"Скорость ветра", Input(d.WinvelocitySnowFall), Input(d.WinvelocitySnowMove), "м/с"},
+        {"Скорость ветра", SnowFallWindCalculated(d) ? Result(d.WinvelocitySnowFall) : Input(d.WinvelocitySnowFall),
+         Input(d.WinvelocitySnowMove), "м/с"},
         {"Влажность воздуха", Input(d.HumiditySnowFall), Input(d.HumidityTempCalc), "%"},
         // Metres of snow an hour, as step 1 takes it; the blizzard in cubic
         // metres of snow per metre of the area's edge an hour.
@@ -161,18 +163,18 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
     const struct
     {
         const char* label;
-        double value;
+        CReportValue value;
         const char* unit;
-    } area[] = {{"Длина", d.SquareLength, "м"},
-                {"Ширина", d.SquareWidth, "м"},
-                {"Высота ограждения", d.SquareHeight, "м"},
-                {"Площадь", d.SquareSquare, "м2"},
-                {"Шаг трубы", d.PipeStep, "см"}};
+    } area[] = {{"Длина", Input(d.SquareLength), "м"},
+                {"Ширина", Input(d.SquareWidth), "м"},
+                {"Высота ограждения", Input(d.SquareHeight), "м"},
+                {"Площадь", AreaCalculated(d) ? Result(d.SquareSquare) : Input(d.SquareSquare), "м2"},
+                {"Шаг трубы", Input(d.PipeStep), "см"}};
     int r = row(32);
     for (const auto& line : area)
     {
         sheet.Cell(Range('B', r, 'E', r), Tr(line.label), 1, 8, false, true, false);
-        sheet.Cell(Range('F', r, 'H', r), Input(line.value), 1, 8, true, false, false);
+        sheet.Cell(Range('F', r, 'H', r), line.value, 1, 8, true, false, false);
         sheet.Cell(Range('I', r, 'K', r), Tr(line.unit), 1, 8, true, false, false);
         ++r;
     }

@@ -286,16 +286,18 @@ private slots:
         QVERIFY(m_manager->IsPipeTableOn());
         QCOMPARE(m_manager->GetText(6), QString());
         for (int i = 7; i <= 10; ++i)
-            QCOMPARE(m_manager->GetText(i), QStringLiteral("0.00"));
+            QCOMPARE(m_manager->GetText(i), QStringLiteral("0"));
+        // The pipe's digits, no tail of zeros (Ø 20 / 16, not 20.00 / 16.00).
         m_manager->SetPipeData(QStringLiteral("Сталь"), 32, 1.5, 0.2, 58);
         QCOMPARE(m_manager->GetText(6), QStringLiteral("Сталь"));
-        QCOMPARE(m_manager->GetText(7), QStringLiteral("32.00"));
-        QCOMPARE(m_manager->GetText(8), QStringLiteral("1.50"));
-        QCOMPARE(m_manager->GetText(9), QStringLiteral("0.20"));
-        QCOMPARE(m_manager->GetText(10), QStringLiteral("58.00"));
+        QCOMPARE(m_manager->GetText(7), QStringLiteral("32"));
+        QCOMPARE(m_manager->GetText(8), QStringLiteral("1.5"));
+        QCOMPARE(m_manager->GetText(9), QStringLiteral("0.2"));
+        QCOMPARE(m_manager->GetText(10), QStringLiteral("58"));
         // A value with more digits than two decimals hold keeps them all.
         m_manager->SetPipeData(QStringLiteral("Сталь"), 20, 16.2, 0.007, 0.0045);
-        QCOMPARE(m_manager->GetText(8), QStringLiteral("16.20"));
+        QCOMPARE(m_manager->GetText(7), QStringLiteral("20"));
+        QCOMPARE(m_manager->GetText(8), QStringLiteral("16.2"));
         QCOMPARE(m_manager->GetText(9), QStringLiteral("0.007"));
         QCOMPARE(m_manager->GetText(10), QStringLiteral("0.0045"));
         m_manager->SetNotes(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
@@ -436,7 +438,7 @@ private slots:
         QVERIFY2(cut.at(0).contains(QStringLiteral("\"Коэффициентность\": words broken")), qPrintable(cut.at(0)));
         QVERIFY2(cut.at(1).contains(QStringLiteral("\"Теплопроводность\": words broken")), qPrintable(cut.at(1)));
         QCOMPARE(page1.contains(QStringLiteral("ДАННЫЕ О ТРУБАХ")), pipeTable);
-        QCOMPARE(page1.contains(QStringLiteral("32.00")), pipeTable);
+        QCOMPARE(page1.contains(QStringLiteral("32")), pipeTable);
         QVERIFY2(page2.contains(QStringLiteral("Итого по зданию")), qPrintable(page2));
         QVERIFY(page2.contains(QStringLiteral("QUOREL")));
         QVERIFY(page2.contains(QStringLiteral("Кол.уч")));
@@ -1013,10 +1015,10 @@ private slots:
         {
             QCOMPARE(QuorelTest::CellText(sheet, "B42"), QStringLiteral("ДАННЫЕ О ТРУБАХ"));
             QCOMPARE(QuorelTest::CellText(sheet, "D43"), QStringLiteral("Сталь"));
-            QCOMPARE(QuorelTest::CellText(sheet, "G44"), QStringLiteral("32.00"));
+            QCOMPARE(QuorelTest::CellText(sheet, "G44"), QStringLiteral("32"));
             QVERIFY(QuorelTest::CellAt(sheet, "G44")->isNumber);
-            QCOMPARE(QuorelTest::CellAt(sheet, "G44")->NumberFormat(), QStringLiteral("0.00"));
-            QCOMPARE(QuorelTest::CellText(sheet, "G47"), QStringLiteral("58.00"));
+            QCOMPARE(QuorelTest::CellAt(sheet, "G44")->NumberFormat(), QStringLiteral("0"));
+            QCOMPARE(QuorelTest::CellText(sheet, "G47"), QStringLiteral("58"));
             QCOMPARE(QuorelTest::CellText(sheet, "F46"), QString::fromUtf8("\xCE\x94"));
             QCOMPARE(QuorelTest::CellAt(sheet, "B42")->format.fontSize, 9);
             QCOMPARE(QuorelTest::CellAt(sheet, "B44")->format.fontSize, 9);

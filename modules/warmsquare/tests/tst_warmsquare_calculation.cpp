@@ -190,6 +190,21 @@ void TestWarmSquareCalculation::refusals_data()
     thawMove.IntensitySnowWind = 0.0;
     thawMove.TempCalc = QStringLiteral("4");
     QTest::newRow("air above surface, transfer") << thawMove << 0.5 << ESnowMeltStatus::AirAboveSurface << 22;
+
+    // Air of 150 °C under a slab of 0.05 m2 K/W, snowfall alone: the heat
+    // flows from below into the pipes. Snowfall at -5 °C needs about
+    // Q = 124 W/m2 at a surface of about 0.9 °C, so
+    // Kpd = Q / (Q + (Q·((0.9 + 5)/Q + 0.1) + (-5 - 150)) / 0.05)
+    //     = 124 / (124 + (5.9 + 12.4 - 155) / 0.05) = 124 / (124 - 2734) < 0,
+    // and the pipes would deliver a negative flux (Q_poln = Q_fakt_verh / Kpd,
+    // Q_pog, the loops' loads and flows below 0): no sound result.
+    CSquareData warmBelow = calm;
+    warmBelow.IntensitySnowFall = base.IntensitySnowFall;
+    warmBelow.TempSnowFall = -5.0;
+    warmBelow.TemCalcUnderShowFall = 150.0;
+    warmBelow.SquareType.SquareTypeTypeN = 0;
+    warmBelow.Downside.SquareDownsideK = 0.05;
+    QTest::newRow("heat flowing into the pipes") << warmBelow << 0.0 << ESnowMeltStatus::NoFiniteResult << 23;
 }
 
 void TestWarmSquareCalculation::refusals()

@@ -317,6 +317,9 @@ private slots:
         QCOMPARE(page->GetTempPrin(), 50.0);
 
         CSquareData stored = GroundRecord();
+        // The project's settlement, as a record the page set up holds it
+        // (an empty one beside a project naming one is refused on read).
+        stored.settlement = m_project.settlementName;
         stored.Results.Temp_prin = 46.0;
         stored.Results.Temp_tn = 45.2;
         QDomDocument document;

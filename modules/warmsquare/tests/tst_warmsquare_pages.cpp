@@ -938,6 +938,48 @@ private slots:
         page->hide();
     }
 
+    // Step 1 in the tab area of the main window on a 1280 x 800 screen
+    // (942 x 758): each layer table shows three layers whole, and a layer
+    // being entered (its thickness cell in edit) leaves the thickness and
+    // the conductivity in view beside a long material name.
+    void layerTablesShowTheirLayers()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        const QString name = QStringLiteral("ТЕПЛОИЗОЛЯЦИОННЫЕ МАТЕРИАЛЫ: Плиты минераловатные на синтетическом "
+                                            "связующем повышенной жёсткости 200");
+        CSquareData& d = module->GetData();
+        for (unsigned int i = 0; i < 3; ++i)
+        {
+            d.LayersOver.insert(QuorelMaterialDatabase::CLayerData(i, name, 5.0, 0.045));
+            d.LayersUnder.insert(QuorelMaterialDatabase::CLayerData(i, name, 12.5, 0.05));
+        }
+        CTab_01* page = module->GetTab1();
+        page->resize(942, 758);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->done(1);
+        page->show();
+        QCoreApplication::processEvents();
+        for (QTableWidget* table : {page->LayerOverTable(), page->LayerUnderTable()})
+        {
+            QCOMPARE(table->rowCount(), 3);
+            const int bottom = table->rowViewportPosition(2) + table->rowHeight(2);
+            QVERIFY2(bottom <= table->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(bottom).arg(table->viewport()->height())));
+            table->setCurrentCell(0, 1);
+            table->editItem(table->item(0, 1));
+            QCoreApplication::processEvents();
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column : {1, 2})
+                QVERIFY2(header->sectionPosition(column) + header->sectionSize(column) <= header->viewport()->width(),
+                         qPrintable(table->horizontalHeaderItem(column)->text()));
+            QTest::keyClick(table->viewport()->focusWidget() ? table->viewport()->focusWidget() : table, Qt::Key_Escape);
+        }
+        page->hide();
+    }
+
     // A long material name leaves the thickness and the conductivity in
     // view (the name whole in its tooltip), and the pipe list shows its
     // entries whole, at the page's opening size.

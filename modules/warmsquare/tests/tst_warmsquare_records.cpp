@@ -194,6 +194,9 @@ void TestWarmSquareRecords::readerChecksEveryValue_data()
     QTest::newRow("design temperature typed with a comma") << "<TempCalc value=\"-26,5\"/>" << true;
     QTest::newRow("pipe numbers missing") << "<PipeDiamOutside value=\"\"/>" << true;
     QTest::newRow("flag 0") << "<SnowMoveEnabled value=\"0\"/>" << true;
+    QTest::newRow("coolant row never looked up") << "<CoolantParams_C value=\"0\"/>" << true;
+    QTest::newRow("thermal oil's heat capacity") << "<CoolantParams_C value=\"1800\"/>" << true;
+    QTest::newRow("negative evaporation") << "<Q_isp_sneg value=\"-3.5\"/>" << true;
     // Everything else is a malformed document.
     QTest::newRow("design temperature nan") << "<TempCalc value=\"nan\"/>" << false;
     QTest::newRow("design temperature inf") << "<TempCalc value=\"inf\"/>" << false;
@@ -207,6 +210,11 @@ void TestWarmSquareRecords::readerChecksEveryValue_data()
     QTest::newRow("negative temperature difference") << "<TempDiff value=\"-3\"/>" << false;
     QTest::newRow("negative pipe length") << "<PipeLengthCommon value=\"-1\"/>" << false;
     QTest::newRow("coolant at 500 degrees") << "<Temp_prin value=\"500\"/>" << false;
+    // A heat capacity far below any liquid's, heat the pipes would take in.
+    QTest::newRow("heat capacity 2.5") << "<CoolantParams_C value=\"2.5\"/>" << false;
+    QTest::newRow("negative heat per metre") << "<Q_pog value=\"-1\"/>" << false;
+    QTest::newRow("negative efficiency") << "<Kpd value=\"-0.05\"/>" << false;
+    QTest::newRow("negative heat of the area") << "<Q_summ value=\"-1\"/>" << false;
     QTest::newRow("width 1e308") << "<SquareWidth value=\"1e308\"/>" << false;
     QTest::newRow("negative layer conductivity")
         << "<LayerMaterialUnder LayerMaterialID=\"0\" LayerMaterial=\"a\" Thickness=\"4\" Lambda=\"-1\"/>"

@@ -638,6 +638,11 @@ private slots:
         auto* manager = static_cast<CQuorelReportManager*>(module->GetReportManager());
         QFile::remove(manager->GetLastWorkbookPath());
         QCOMPARE(CellText(manager->GetWorkbookSheet(), "S138"), QStringLiteral("57"));
+        // The pipe table of the heat report: Ø 20 / 16 mm, λ 0.43, as step 1
+        // shows them, never 20.00 / 16.00.
+        QCOMPARE(manager->GetText(7), QStringLiteral("20"));
+        QCOMPARE(manager->GetText(8), QStringLiteral("16"));
+        QCOMPARE(manager->GetText(10), QStringLiteral("0.43"));
         // There is no section 1.
         const std::size_t cells = manager->GetWorkbookSheet()->Cells().size();
         module->WriteReportSection(1);
