@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTableWidget>
 
 #include <cmath>
 
@@ -37,16 +36,6 @@ QString Shown(const QString& text)
 // The whole name of an item, as the editors keep it beside the text shown.
 using QuorelRedactor::ComboItemName;
 using QuorelRedactor::ComboName;
-
-double CellNumber(const QTableWidget* table, int row, int column)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    if (!item)
-        return 0.0;
-    double value = 0.0;
-    QuorelAuxiliary::ReadUserDouble(item->text(), value);
-    return value;
-}
 
 // The group of the database whose trimmed name is name, as the picker lists it.
 const CMaterialGroup* FindListedGroup(const CMaterialDatabase* database, const QString& name)
@@ -70,6 +59,17 @@ const CMaterialEntry* FindListedMaterial(const CMaterialDatabase* database, cons
         if (material.GetName().trimmed() == name)
             return &material;
     return nullptr;
+}
+
+// The group and the material a layer's text "group: material" names, each
+// trimmed; a text that does not split so is a material without a group.
+bool SplitLayerText(const QString& layerMaterial, QString& group, QString& material)
+{
+    const QStringList parts = layerMaterial.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const bool grouped = parts.size() == 2;
+    group = grouped ? parts.at(0).trimmed() : QString();
+    material = (grouped ? parts.at(1) : layerMaterial).trimmed();
+    return grouped;
 }
 
 // The picker's two numbers, as the layer reader of a project reads them
@@ -143,12 +143,9 @@ void CLayerDialog::setStoredLayer(const QString& layerMaterial, double thickness
 {
     // The text is "group: material"; a text that does not split so is a
     // material name without a group.
-    const QStringList parts = layerMaterial.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    const bool grouped = parts.size() == 2;
+    const bool grouped = SplitLayerText(layerMaterial, m_storedGroup, m_storedMaterial);
     m_bStoredLayer = true;
     m_storedText = layerMaterial;
-    m_storedGroup = grouped ? parts.at(0).trimmed() : QString();
-    m_storedMaterial = (grouped ? parts.at(1) : layerMaterial).trimmed();
     m_storedLambda = lambda;
     m_bStoredGroupMissing = !grouped || !FindListedGroup(m_pDatabase, m_storedGroup);
     m_bStoredMissing = m_bStoredGroupMissing || !FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
@@ -443,19 +440,19 @@ void CMaterialDatabase::GetSelectedLayerMaterial(QString& layerMaterial, double&
     thickness = dialog->getThickness();
 }
 
-double SumLayerResistance(const QTableWidget* layerTable)
+std::optional<double> DatabaseLayerLambda(const CMaterialDatabase* database, const QString& layerMaterial)
 {
-    if (!layerTable || layerTable->columnCount() != 3)
-        return 0.0;
-    double sum = 0.0;
-    for (int row = 0; row < layerTable->rowCount(); ++row)
-    {
-        const double thickness = CellNumber(layerTable, row, 1);
-        const double lambda = CellNumber(layerTable, row, 2);
-        if (lambda > 0.0)
-            sum += thickness * 0.01 / lambda;
-    }
-    return sum;
+    QString group;
+    QString name;
+    if (!SplitLayerText(layerMaterial, group, name))
+        return std::nullopt;
+    const CMaterialEntry* material = FindListedMaterial(database, group, name);
+    if (!material)
+        return std::nullopt;
+    const std::optional<double> lambda = QuorelDatabase::ParseDatabaseNumber(material->GetK2());
+    if (!lambda || !std::isfinite(*lambda) || !(*lambda > 0.0))
+        return std::nullopt;
+    return lambda;
 }
 
 } // namespace QuorelMaterialDatabase

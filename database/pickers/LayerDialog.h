@@ -5,8 +5,9 @@
 
 #include <QString>
 
+#include <optional>
+
 class QComboBox;
-class QTableWidget;
 
 namespace QuorelModuleSkeleton
 {
@@ -130,10 +131,12 @@ QUOREL_DATABASE_EXPORT QString LayerNumberText(double value, int decimals);
 QUOREL_DATABASE_EXPORT QString LayerThicknessText(double thickness);
 QUOREL_DATABASE_EXPORT QString LayerLambdaText(double lambda);
 
-// Thermal resistance in m2 K/W of the layers of a layer table of three
-// columns (material, thickness in cm, conductivity in W/(m K)): the sum of
-// thickness x 0.01 / conductivity over the rows. 0 for a table of another
-// column count; a row without a positive conductivity adds nothing.
-QUOREL_DATABASE_EXPORT double SumLayerResistance(const QTableWidget* layerTable);
+// The conductivity in W/(m K) the database gives the material of a layer
+// whose text is "group: material" (as the picker writes it): none where the
+// database lacks the group or the material, or holds no positive number for
+// it. A layer's resistance is worked out from its record
+// (QuorelMaterialDatabase::LayerSetResistance), never from a table's cells.
+QUOREL_DATABASE_EXPORT std::optional<double> DatabaseLayerLambda(const CMaterialDatabase* database,
+                                                                 const QString& layerMaterial);
 
 } // namespace QuorelMaterialDatabase

@@ -271,12 +271,23 @@ double sumTempDelta(const ChimneyData& data, bool all, int serialNumber)
 
 int shownDecimals(double value)
 {
-    return QuorelAuxiliary::ShownNumberDecimals(value, 2);
+    return QuorelAuxiliary::ShownValueDecimals(value + 0.0, 2);
 }
 
 QString shownValue(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    // + 0.0 turns a negative zero into 0.
+    return QuorelAuxiliary::ShownValue(value + 0.0, 2);
+}
+
+bool fuelResultsShown(const ChimneyData& data)
+{
+    return FindFuel(data.FuelType) && data.Power > 0.0 && hasGasFlow(data);
+}
+
+bool totalsShown(const ChimneyData& data)
+{
+    return fuelResultsShown(data) && !data.Sections.empty();
 }
 
 int shownResultDecimals(double value)

@@ -87,8 +87,8 @@ double chimneyHeight(const ChimneyData& data);
 double sumTempDelta(const ChimneyData& data, bool all, int serialNumber);
 
 // How the module shows its numbers, on the page, in the section dialog and
-// in the report alike. Values: two decimals, a value below 1 with up to four
-// significant digits. The section's results: the digits the value has, up
+// in the report alike. Values: up to two decimals and no tail of zeros (5,
+// 0.2, 7.25), a value below 1 with up to four significant digits. The section's results: the digits the value has, up
 // to four decimals and no tail of zeros (200 as 200, 1.2 as 1.2, 2.21746 as
 // 2.2175), a value below 1 with up to four significant digits; the same
 // whether the section was just calculated or read from a project.
@@ -96,6 +96,13 @@ int shownDecimals(double value);
 QString shownValue(double value);
 int shownResultDecimals(double value);
 QString shownResult(double value);
+// Whether the page and the report show the fuel's results (consumption,
+// air and gas volumes) and the chimney's totals (resistance, mean gas
+// temperature, draught): only where they were worked out from a known
+// fuel, a load and a gas flow (the totals from sections as well); else
+// their fields and cells are empty, never 0.
+bool fuelResultsShown(const ChimneyData& data);
+bool totalsShown(const ChimneyData& data);
 
 // The verdict on the draught: text and whether the draught suffices; no text
 // (and not sufficient) while there is nothing to judge: no load, no gas flow

@@ -248,9 +248,10 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
     read("PressureLossTotal", data.PressureLossTotal, NonNegativeResultRange);
     read("TempAver", data.TempAver, ResultRange);
     read("SelfDraft", data.SelfDraft, ResultRange);
-    const QString fuel = QuorelAuxiliary::ReadValueText(element, QStringLiteral("FuelType"));
-    if (!fuel.isEmpty())
-        data.FuelType = fuel;
+    // A fuel the file names is kept as named, an empty or unknown one too
+    // (the module says so on open; nothing is calculated with it): only a
+    // file without the value takes the new project's fuel.
+    data.FuelType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("FuelType"), data.FuelType);
     read("TemperatureGas", data.TemperatureGas, FieldRange("TemperatureGas"));
     read("TemperatureEnv", data.TemperatureEnv, FieldRange("TemperatureEnv"));
     read("BurningVolumeNorm", data.BurningVolumeNorm, NonNegativeResultRange);

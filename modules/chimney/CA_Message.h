@@ -30,7 +30,8 @@ public:
         SectionExists = 18,
         DeleteSection = 19,
         NotANumber = 20,
-        NotGiven = 21
+        NotGiven = 21,
+        StoredFuelUnknown = 22
     };
 };
 

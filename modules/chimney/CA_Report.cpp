@@ -30,9 +30,9 @@ QString Tr(const char* text)
 
 // A value as the page shows it: two decimals, a value below 1 with up to
 // four significant digits.
-CReportValue Number(double value)
+CReportValue Number(double value, bool shown = true)
 {
-    return CReportValue::Number(value, shownDecimals(value));
+    return shown ? CReportValue::Number(value, shownDecimals(value)) : CReportValue();
 }
 
 // A typed value as its field shows it (the field table's decimals, every
@@ -115,14 +115,18 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m, const ChimneyData& d)
     const int results = top + 19;
     // The fuel's own units: m3 of a gas from the main, kg of any other fuel.
     const FuelUnits units = fuelUnits(d.FuelType);
+    // The results the page shows, empty where it shows none.
+    const bool fuel = fuelResultsShown(d);
+    const bool totals = totalsShown(d);
     WriteTable(m, results, "2. Расчётные данные",
-               {{"Расход топлива котельной", units.consumption, Number(d.Expenditory)},
-                {"Удельная потребность в воздухе для горения", units.specific, Number(d.AirRequirement)},
-                {"Удельный объем продуктов сгорания", units.specific, Number(d.BurningVolumeSpecific)},
-                {"Нормативный объем продуктов сгорания", Tr("м3/ч"), Number(d.BurningVolumeNorm)},
-                {"Полное аэродинамич. сопротив. газового тракта", Tr("мм. вод. ст."), Number(d.PressureLossTotal)},
-                {"Средняя температура дымовых газов", Tr("°C"), Number(d.TempAver)},
-                {"Самотяга", Tr("мм. вод. ст."), Number(d.SelfDraft)}},
+               {{"Расход топлива котельной", units.consumption, Number(d.Expenditory, fuel)},
+                {"Удельная потребность в воздухе для горения", units.specific, Number(d.AirRequirement, fuel)},
+                {"Удельный объем продуктов сгорания", units.specific, Number(d.BurningVolumeSpecific, fuel)},
+                {"Нормативный объем продуктов сгорания", Tr("м3/ч"), Number(d.BurningVolumeNorm, fuel)},
+                {"Полное аэродинамич. сопротив. газового тракта", Tr("мм. вод. ст."),
+                 Number(d.PressureLossTotal, totals)},
+                {"Средняя температура дымовых газов", Tr("°C"), Number(d.TempAver, totals)},
+                {"Самотяга", Tr("мм. вод. ст."), Number(d.SelfDraft, totals)}},
                8);
     bool sufficient = false;
     QString verdict = draughtVerdict(d, &sufficient);

@@ -1,9 +1,13 @@
 #include "CQuorelChimneyAerodynamics.h"
 
 #include "CTab_01.h"
+#include "MessageParent.h"
 #include "ProjectElementWriter.h"
+#include "ShortValue.h"
+#include "XmlValue.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace QuorelChimneyAerodynamics
 {
@@ -95,6 +99,15 @@ void CQuorelChimneyAerodynamics::ReadModuleData(const QDomElement& element)
     if (!ReadChimneyElement(element, data))
         MarkElementMalformed();
     m_pPage->SetData(data);
+    // A fuel the list lacks (an empty one too) stays the project's, as
+    // stored: said once, naming where the file holds it.
+    const QDomElement fuel = element.firstChildElement(QStringLiteral("FuelType"));
+    if (!fuel.isNull() && !FindFuel(data.FuelType))
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             m_pMessage->GetText(CMessage::StoredFuelUnknown)
+                                 .arg(QuorelDatabase::ShortValue(data.FuelType), QuorelAuxiliary::ElementPath(fuel),
+                                      QStringLiteral("value")),
+                             QMessageBox::Ok);
 }
 
 void CQuorelChimneyAerodynamics::RefreshPages()

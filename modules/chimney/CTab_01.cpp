@@ -8,6 +8,7 @@
 #include "SkeletonMessages.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
+#include "ReferenceCombo.h"
 
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -111,7 +112,8 @@ void CTab_01::OnValueCommitted(double ChimneyData::*value, double number)
 
 void CTab_01::OnUpdateData()
 {
-    const QString fuel = m_cbFuelType->currentText();
+    // The fuel is the item's name (the record's own where the list lacks it).
+    const QString fuel = QuorelDatabase::ReferenceComboName(m_cbFuelType);
     const bool changed = fuel != m_data.FuelType;
     m_data.FuelType = fuel;
     recalculate();
@@ -153,10 +155,14 @@ void CTab_01::showFuelQuantities()
     label_3->setText(tr("Расход топлива котельной, %1:").arg(units.consumption));
     label_5->setText(tr("Удельная потребность в воздухе для горения, %1:").arg(units.specific));
     label_7->setText(tr("Удельный объем продуктов сгорания, %1:").arg(units.specific));
-    m_ebExpenditory->setText(shownValue(m_data.Expenditory));
-    m_ebAirRequirement->setText(shownValue(m_data.AirRequirement));
-    m_ebBurningVolumeSpecific->setText(shownValue(m_data.BurningVolumeSpecific));
-    m_ebBurningVolumeNorm->setText(shownValue(m_data.BurningVolumeNorm));
+    // Results not worked out (no load, no efficiency, a fuel the list
+    // lacks) are shown empty.
+    const bool shown = fuelResultsShown(m_data);
+    const auto result = [shown](double value) { return shown ? shownValue(value) : QString(); };
+    m_ebExpenditory->setText(result(m_data.Expenditory));
+    m_ebAirRequirement->setText(result(m_data.AirRequirement));
+    m_ebBurningVolumeSpecific->setText(result(m_data.BurningVolumeSpecific));
+    m_ebBurningVolumeNorm->setText(result(m_data.BurningVolumeNorm));
 }
 
 void CTab_01::calcChimneyTotals()
@@ -177,9 +183,11 @@ void CTab_01::calcChimneyTotals()
 
 void CTab_01::showTotals()
 {
-    m_ebFullResistance->setText(shownValue(m_data.PressureLossTotal));
-    m_ebAverageTemp->setText(shownValue(m_data.TempAver));
-    m_ebSelfDraft->setText(shownValue(m_data.SelfDraft));
+    const bool shown = totalsShown(m_data);
+    const auto result = [shown](double value) { return shown ? shownValue(value) : QString(); };
+    m_ebFullResistance->setText(result(m_data.PressureLossTotal));
+    m_ebAverageTemp->setText(result(m_data.TempAver));
+    m_ebSelfDraft->setText(result(m_data.SelfDraft));
     showDraughtVerdict();
 }
 
@@ -398,10 +406,16 @@ void CTab_01::OnDelSection()
 
 void CTab_01::fillFuelCombo(QComboBox* combo, const QString& name)
 {
+    // A fuel the list lacks, an empty one too, is the record's and shown
+    // as such ("(нет в базе)"), never replaced by the list's first.
+    const QSignalBlocker blocker(combo);
     for (const Fuel& fuel : Fuels())
-        combo->addItem(fuel.name);
-    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index >= 0 ? index : 0);
+        combo->addItem(fuel.name, fuel.name);
+    int index = combo->findData(name);
+    if (index < 0)
+        index = QuorelDatabase::AddMissingReferenceItem(combo, name,
+                                                        name.isEmpty() ? QStringLiteral("\"\"") : QString());
+    combo->setCurrentIndex(index);
 }
 
 void CTab_01::updateControls()

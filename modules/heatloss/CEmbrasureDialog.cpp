@@ -275,7 +275,8 @@ OpeningHeights CEmbrasureDialog::Heights() const
 void CEmbrasureDialog::ShowResults()
 {
     BlockInputSignals(true);
-    m_values["EmbrasureHeatTransfer"]->SetValue(m_embrasure.EmbrasureHeatTransfer);
+    // The coefficient is the type's or the norms': shown as a result.
+    m_values["EmbrasureHeatTransfer"]->SetCalculated(m_embrasure.EmbrasureHeatTransfer);
     m_pUi->lineEdit_7->setText(FormatValue(m_embrasure.EmbrasureHeatLoss));
     m_pUi->lineEdit_9->setText(FormatValue(m_embrasure.EmbrasureAirPermeability));
     // Without the height of its top or of the building, or with its top

@@ -1,6 +1,7 @@
 #include "CTab_01.h"
 
 #include "CQuorelHeatLoss.h"
+#include "CTab_03.h"
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QVariant>
 
@@ -51,14 +53,14 @@ double KnownOrMissing(unsigned int duration)
 // A required resistance: empty when there is no result.
 QString NormText(double value)
 {
-    return std::isfinite(value) && value > 0.0 ? QuorelAuxiliary::ShownNumber(value, 2) : QString();
+    return std::isfinite(value) && value > 0.0 ? QuorelModuleSkeleton::ResultText(value) : QString();
 }
 
 } // namespace
 
 QString PageNumber(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return QuorelModuleSkeleton::ResultText(value);
 }
 
 CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
@@ -166,6 +168,46 @@ void CTab_01::OnActivated(int nCode)
         FillClimateAndModes();
 }
 
+namespace
+{
+// The three climate values of step 1, in the order of the page's fields.
+const char* const ClimateKeys[3] = {"CalculatedTemp", "AverTempHeatingSeason", "HeatingSeason"};
+double CTab1Data::*const ClimateFields[3] = {&CTab1Data::CalculatedTemp, &CTab1Data::AverTempHeatingSeason,
+                                             &CTab1Data::HeatingSeason};
+} // namespace
+
+const QuorelClimateDatabase::CClimateSettlement* CTab_01::ProjectSettlement() const
+{
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    if (!databases || !project || !databases->GetClimateDatabase() || project->settlementName.isEmpty())
+        return nullptr;
+    const QuorelClimateDatabase::CClimateCountry* country =
+        databases->GetClimateDatabase()->FindCountry(project->CountryName);
+    const QuorelClimateDatabase::CClimateRegion* region = country ? country->FindRegion(project->RegionName) : nullptr;
+    return region ? region->FindSettlement(project->settlementName) : nullptr;
+}
+
+bool CTab_01::HoldsOwnClimate() const
+{
+    // Values held for another place do not count for this one.
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    return !project || m_Tab1Data.BuildingRegion.isEmpty() || m_Tab1Data.BuildingRegion == project->settlementName;
+}
+
+void CTab_01::DatabaseClimate(double values[3]) const
+{
+    for (int i = 0; i < 3; ++i)
+        values[i] = QuorelClimateDatabase::MissingClimateValue;
+    const QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
+    if (!settlement)
+        return;
+    const QuorelClimateDatabase::CClimateColdSeason& cold = settlement->GetColdSeason();
+    values[0] = KnownOrMissing(cold.MostCold5Days_Supply92);
+    values[1] = KnownOrMissing(cold.AveragetempPairs_LessEqual8_Averagetemp);
+    values[2] = KnownOrMissing(cold.AveragetempPairs_LessEqual8_uiDuration);
+}
+
 CTab1Data CTab_01::ShownClimate() const
 {
     CTab1Data shown;
@@ -177,30 +219,46 @@ CTab1Data CTab_01::ShownClimate() const
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
     if (!databases || !project || !databases->GetClimateDatabase() || project->settlementName.isEmpty())
         return shown;
-    const QuorelClimateDatabase::CClimateCountry* country =
-        databases->GetClimateDatabase()->FindCountry(project->CountryName);
-    const QuorelClimateDatabase::CClimateRegion* region = country ? country->FindRegion(project->RegionName) : nullptr;
-    const QuorelClimateDatabase::CClimateSettlement* settlement =
-        region ? region->FindSettlement(project->settlementName) : nullptr;
-    // Values held for another place do not count for this one.
-    const bool samePlace =
-        m_Tab1Data.BuildingRegion.isEmpty() || m_Tab1Data.BuildingRegion == project->settlementName;
+    const bool samePlace = HoldsOwnClimate();
     shown.BuildingRegion = project->settlementName;
-    double databaseValues[3] = {QuorelClimateDatabase::MissingClimateValue, QuorelClimateDatabase::MissingClimateValue,
-                                QuorelClimateDatabase::MissingClimateValue};
-    if (settlement)
-    {
-        const QuorelClimateDatabase::CClimateColdSeason& cold = settlement->GetColdSeason();
-        databaseValues[0] = KnownOrMissing(cold.MostCold5Days_Supply92);
-        databaseValues[1] = KnownOrMissing(cold.AveragetempPairs_LessEqual8_Averagetemp);
-        databaseValues[2] = KnownOrMissing(cold.AveragetempPairs_LessEqual8_uiDuration);
-    }
-    double CTab1Data::*const fields[3] = {&CTab1Data::CalculatedTemp, &CTab1Data::AverTempHeatingSeason,
-                                          &CTab1Data::HeatingSeason};
+    double databaseValues[3];
+    DatabaseClimate(databaseValues);
     for (int i = 0; i < 3; ++i)
-        if (!samePlace || !QuorelClimateDatabase::ClimateValueKnown(m_Tab1Data.*fields[i]))
-            shown.*fields[i] = databaseValues[i];
+        if (!samePlace || !QuorelClimateDatabase::ClimateValueKnown(m_Tab1Data.*ClimateFields[i]))
+            shown.*ClimateFields[i] = databaseValues[i];
     return shown;
+}
+
+QStringList CTab_01::ClimateDifferences() const
+{
+    // The values the project holds for its place stay its own; where the
+    // active climate edition gives the place other ones, they are named
+    // with the edition's value.
+    QStringList differences;
+    if (!HoldsOwnClimate() || !ProjectSettlement())
+        return differences;
+    double databaseValues[3];
+    DatabaseClimate(databaseValues);
+    for (int i = 0; i < 3; ++i)
+    {
+        const double held = m_Tab1Data.*ClimateFields[i];
+        if (QuorelClimateDatabase::ClimateValueKnown(held) && QuorelClimateDatabase::ClimateValueKnown(databaseValues[i])
+            && held != databaseValues[i])
+            differences << QStringLiteral("%1: %2").arg(Fields().Field(ClimateKeys[i]).Caption(),
+                                                        QuorelModuleSkeleton::GivenText(databaseValues[i]));
+    }
+    return differences;
+}
+
+void CTab_01::ShowClimateNotice()
+{
+    const QStringList differences = ClimateDifferences();
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    QLabel* notice = m_pUi->m_pClimateNotice;
+    if (!differences.isEmpty() && project)
+        notice->setText(m_pMessage->GetText(kMessageClimateDiffers)
+                            .arg(QuorelDatabase::ShortValue(project->settlementName), differences.join(QStringLiteral("; "))));
+    notice->setVisible(!differences.isEmpty() && project);
 }
 
 double CTab_01::ShownDegreeDays(const CModeData& mode) const
@@ -225,8 +283,20 @@ void CTab_01::OnClimateCommitted(double CTab1Data::*field, double value)
     TakeShownClimate();
     m_Tab1Data.*field = value;
     RecalculateModes();
+    BuildingFollowsModes();
     DataChanged();
     UpdateData(false);
+}
+
+void CTab_01::BuildingFollowsModes()
+{
+    // The rooms of step 3 are calculated with the modes in force: a mode
+    // that changed reaches its rooms, their groups and the building total
+    // at once.
+    if (!m_pModule || !FollowModes(m_pModule->GetTab3Data(), m_Tab1Data.Modes))
+        return;
+    if (CTab_03* step3 = m_pModule->GetTab3())
+        step3->RecalculateGroups();
 }
 
 void CTab_01::RecalculateModes()
@@ -268,12 +338,7 @@ void CTab_01::FillClimateAndModes()
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
     if (databases && project && databases->GetClimateDatabase() && !project->settlementName.isEmpty())
     {
-        const QuorelClimateDatabase::CClimateCountry* country =
-            databases->GetClimateDatabase()->FindCountry(project->CountryName);
-        const QuorelClimateDatabase::CClimateRegion* region =
-            country ? country->FindRegion(project->RegionName) : nullptr;
-        const QuorelClimateDatabase::CClimateSettlement* settlement =
-            region ? region->FindSettlement(project->settlementName) : nullptr;
+        const QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
         const QString place = QStringList{project->CountryName, project->RegionName, project->settlementName}
                                   .join(QStringLiteral(", "));
         if (settlement)
@@ -305,6 +370,7 @@ void CTab_01::UpdateData(bool save)
     }
 
     const CTab1Data shown = ShownClimate();
+    ShowClimateNotice();
     m_pUi->lineEdit_1->setText(shown.BuildingRegion);
     m_values["CalculatedTemp"]->SetValue(shown.CalculatedTemp);
     m_values["AverTempHeatingSeason"]->SetValue(shown.AverTempHeatingSeason);
@@ -465,6 +531,7 @@ void CTab_01::CalculateModeRow(int row, const QString& buildingTypeName)
         return;
     m_Tab1Data.Modes.erase(it);
     m_Tab1Data.Modes.insert(mode);
+    BuildingFollowsModes();
     UpdateData(false);
 }
 
@@ -585,7 +652,8 @@ void CTab_01::WriteReport(QuorelInterfaces::IReportManager* reportManager)
         modes.insert(mode);
     }
     data.Modes = modes;
-    WriteStep1Report(reportManager, data, databases ? databases->GetClimateEdition() : 0);
+    WriteStep1Report(reportManager, data, databases ? databases->GetClimateEdition() : 0,
+                     !ClimateDifferences().isEmpty());
 }
 
 } // namespace QuorelHeatLoss

@@ -26,6 +26,11 @@ class IReportManager;
 struct ProjectData;
 }
 
+namespace QuorelClimateDatabase
+{
+class CClimateSettlement;
+}
+
 namespace QuorelHeatLoss
 {
 
@@ -54,6 +59,11 @@ public:
     // Showing fills nothing into the data; the user's first edit of step 1
     // takes the shown climate into it.
     CTab1Data ShownClimate() const;
+    // The climate values the project keeps for its place where the active
+    // climate edition gives other ones: each as its field's caption, a colon
+    // and the edition's value. The page's notice says them and the report
+    // says its values are the project's.
+    QStringList ClimateDifferences() const;
     // A mode's degree-days as the page shows them: not a number (an empty
     // field, an empty report cell) where the climate they were worked out
     // from lacks the heating season.
@@ -88,6 +98,13 @@ private:
     // then the page refilled (when the page is opened).
     void FillClimateAndModes();
     void UpdateData(bool save);
+    // The project's settlement in the active climate edition (none when the
+    // edition lacks it), its three step-1 values (missing where it lacks
+    // them) and whether the data's climate is held for that place.
+    const QuorelClimateDatabase::CClimateSettlement* ProjectSettlement() const;
+    void DatabaseClimate(double values[3]) const;
+    bool HoldsOwnClimate() const;
+    void ShowClimateNotice();
     // A row of the modes table (FitModesTable sizes the table after the last).
     void AddModeRow(int row, const CModeData& mode);
     void FitModesTable();
@@ -100,6 +117,8 @@ private:
     // A mode's temperature or humidity committed in its cell.
     void OnModeValueCommitted(unsigned modeId, double CModeData::*member, double value);
     void RecalculateModes();
+    // The rooms of the modes just changed take them, and step 3 follows.
+    void BuildingFollowsModes();
 
     void MakeReport(QuorelInterfaces::ReportOutput kind);
     int RowOfCombo(const QComboBox* combo) const;
@@ -120,8 +139,9 @@ private:
     QString m_reportedMissingPlace;
 };
 
-// The page's number texts: 2 decimals, small values with their significant
-// digits, empty for a value the data does not hold (a missing climate value).
+// The page's results (a dew point, degree-days) as results are shown: at
+// most three decimals, small values with four significant digits, no tail
+// of zeros; empty for a value the data does not hold.
 QString PageNumber(double value);
 
 } // namespace QuorelHeatLoss

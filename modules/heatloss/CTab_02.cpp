@@ -3,9 +3,12 @@
 #include "CQuorelHeatLoss.h"
 #include "CTab_03.h"
 #include "CommonDatabaseSet.h"
+#include "FieldValue.h"
 #include "HL_Report.h"
 #include "IReportManager.h"
+#include "LayerDialog.h"
 #include "QConstructionTree.h"
+#include "ShortValue.h"
 #include "ui_HL_CTab02.h"
 
 #include <QApplication>
@@ -13,6 +16,17 @@
 
 namespace QuorelHeatLoss
 {
+
+namespace
+{
+// A construction's or material's name as the notice quotes it: whole (the
+// notice wraps), a damaged one of thousands of characters cut as messages
+// cut it.
+QString NoticeName(const QString& name)
+{
+    return name.size() <= 300 ? name : QuorelDatabase::ShortValue(name);
+}
+} // namespace
 
 CTab_02::CTab_02(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::HL_CTab02), m_pModule(module), m_pMessage(messages)
@@ -26,7 +40,63 @@ CTab_02::CTab_02(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     connect(m_pUi->m_pTreeFloorsWidget, &QConstructionTree::treeChanged, this, &CTab_02::OnSaveTreeF);
     connect(m_pUi->m_pTreeOverlapesWidget, &QConstructionTree::treeChanged, this, &CTab_02::OnSaveTreeO);
     connect(m_pUi->m_pTreeWallsWidget, &QConstructionTree::treeChanged, this, &CTab_02::OnSaveTreeW);
+    connect(m_pUi->m_pTakeMaterialsBtn, &QPushButton::clicked, this, &CTab_02::OnTakeMaterials);
     InitTrees();
+}
+
+TLayerLambdaLookup CTab_02::MaterialLookup() const
+{
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelMaterialDatabase::CMaterialDatabase* materials =
+        databases ? databases->GetMaterialDatabase().data() : nullptr;
+    return [materials](const QString& layerMaterial) {
+        return QuorelMaterialDatabase::DatabaseLayerLambda(materials, layerMaterial);
+    };
+}
+
+void CTab_02::ShowMaterialNotice()
+{
+    // The layers keep the conductivity their constructions were calculated
+    // with; where the material database now gives another, the page says
+    // so, and the button takes the database's values.
+    QStringList lines;
+    std::size_t count = 0;
+    const std::size_t listed = 10;
+    if (m_pModule)
+        for (const TConstructionSet* set :
+             {&m_pModule->m_wallConstructions, &m_pModule->m_floorConstructions, &m_pModule->m_ceilingConstructions})
+            for (const CLayerLambdaDifference& difference : LayerLambdaDifferences(*set, MaterialLookup()))
+            {
+                if (count++ < listed)
+                    lines << tr("%1, слой «%2»: λ %3 (в проекте %4)")
+                                 .arg(NoticeName(difference.Construction), NoticeName(difference.Material),
+                                      QuorelModuleSkeleton::GivenText(difference.Database),
+                                      QuorelModuleSkeleton::GivenText(difference.Held));
+            }
+    if (count > listed)
+        lines << m_pMessage->GetText(kMessageMoreRenamed).arg(count - listed);
+    if (!lines.isEmpty())
+        m_pUi->m_pMaterialNotice->setText(m_pMessage->GetText(kMessageMaterialsDiffer).arg(lines.join(QLatin1Char('\n'))));
+    m_pUi->m_pMaterialNotice->setVisible(!lines.isEmpty());
+    m_pUi->m_pTakeMaterialsBtn->setVisible(!lines.isEmpty());
+}
+
+void CTab_02::OnTakeMaterials()
+{
+    if (!m_pModule)
+        return;
+    const TLayerLambdaLookup lookup = MaterialLookup();
+    bool changed = false;
+    for (TConstructionSet* set :
+         {&m_pModule->m_wallConstructions, &m_pModule->m_floorConstructions, &m_pModule->m_ceilingConstructions})
+        changed = TakeDatabaseLambdas(*set, lookup) || changed;
+    InitTrees();
+    if (!changed)
+        return;
+    // The rooms built of these constructions follow at once.
+    if (CTab_03* step3 = m_pModule->GetTab3())
+        step3->RecalculateGroups();
+    m_pModule->DataChanged();
 }
 
 CTab_02::~CTab_02() = default;
@@ -65,6 +135,7 @@ void CTab_02::InitTrees()
     m_pUi->m_pTreeWallsWidget->FillConstructionTree();
     m_pUi->m_pTreeFloorsWidget->FillConstructionTree();
     m_pUi->m_pTreeOverlapesWidget->FillConstructionTree();
+    ShowMaterialNotice();
 }
 
 void CTab_02::ClearTrees()
@@ -72,6 +143,7 @@ void CTab_02::ClearTrees()
     m_pUi->m_pTreeWallsWidget->ClearConstructions();
     m_pUi->m_pTreeFloorsWidget->ClearConstructions();
     m_pUi->m_pTreeOverlapesWidget->ClearConstructions();
+    ShowMaterialNotice();
 }
 
 void CTab_02::Refresh()
@@ -97,6 +169,7 @@ void CTab_02::SaveTree(QConstructionTree* tree, TConstructionSet& set)
     if (CTab_03* step3 = m_pModule->GetTab3())
         step3->RecalculateGroups();
     m_pModule->DataChanged();
+    ShowMaterialNotice();
 }
 
 void CTab_02::OnSaveTreeW()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HL_Calculation.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 #include "IReportManager.h"
@@ -56,12 +57,19 @@ public slots:
     void OnSaveTreeO();
     void OnSaveTreeF();
     void OnSaveTreeW();
+    // The database's conductivities taken into the layers that differ,
+    // the constructions and the rooms recalculated with them.
+    void OnTakeMaterials();
 
 private:
     void InitTrees();
     // Takes a tree's changed constructions into the module's set.
     void SaveTree(QConstructionTree* tree, TConstructionSet& set);
     void MakeReport(QuorelInterfaces::ReportOutput kind);
+    // The layers whose material the database now gives another
+    // conductivity, said beside the trees.
+    void ShowMaterialNotice();
+    TLayerLambdaLookup MaterialLookup() const;
 
     QScopedPointer<Ui::HL_CTab02> m_pUi;
     CQuorelHeatLoss* m_pModule = nullptr;

@@ -519,6 +519,21 @@ void RecalculateBuilding(CTab3Data& building, const CCalculationContext& context
     building.TotalHeatLoss = GetBuildingHeatLoss(building);
 }
 
+bool FollowModes(CTab3Data& building, const std::set<CModeData>& modes)
+{
+    bool changed = false;
+    for (const CGroupData& group : building.Groups)
+        for (const CRoomData& room : group.Rooms)
+        {
+            const auto mode = modes.find(room.Mode);
+            if (mode == modes.end() || SameModeValues(room.Mode, *mode))
+                continue;
+            InPlace(room).Mode = *mode;
+            changed = true;
+        }
+    return changed;
+}
+
 void SetStreetTemperature(CTab3Data& building, double temperature)
 {
     const double old = building.CalculatedTempStreet;
@@ -624,6 +639,42 @@ void CalculateConstruction(CConstructionData& construction)
             r = 0.0;
         construction.KHeatTransmission.push_back(CoefficientFromResistance(r));
     }
+}
+
+std::vector<CLayerLambdaDifference> LayerLambdaDifferences(const TConstructionSet& constructions,
+                                                           const TLayerLambdaLookup& lookup)
+{
+    std::vector<CLayerLambdaDifference> differences;
+    for (const CConstructionData& construction : constructions)
+        for (const QuorelMaterialDatabase::CLayerData& layer : construction.Layers)
+        {
+            const std::optional<double> database = lookup(layer.LayerMaterial);
+            if (database && *database != layer.Lambda)
+                differences.push_back({construction.ConstructionName, layer.LayerMaterial, layer.Lambda, *database});
+        }
+    return differences;
+}
+
+bool TakeDatabaseLambdas(TConstructionSet& constructions, const TLayerLambdaLookup& lookup)
+{
+    bool changed = false;
+    for (const CConstructionData& element : constructions)
+    {
+        CConstructionData& construction = InPlace(element);
+        bool taken = false;
+        for (const QuorelMaterialDatabase::CLayerData& layer : construction.Layers)
+        {
+            const std::optional<double> database = lookup(layer.LayerMaterial);
+            if (!database || *database == layer.Lambda)
+                continue;
+            InPlace(layer).Lambda = *database;
+            taken = true;
+        }
+        if (taken)
+            CalculateConstruction(construction);
+        changed = changed || taken;
+    }
+    return changed;
 }
 
 } // namespace QuorelHeatLoss

@@ -2,6 +2,10 @@
 
 #include "HL_DataTypes.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace QuorelHeatLoss
 {
 
@@ -160,6 +164,12 @@ double GetBuildingHeatLoss(const CTab3Data& building);
 // Recalculates every group and sets TotalHeatLoss.
 void RecalculateBuilding(CTab3Data& building, const CCalculationContext& context);
 
+// Every room whose mode step 1 holds takes that mode's values in force
+// (its degree-days and required resistances follow the climate); a room
+// of a mode step 1 lacks keeps its own. True when a room's mode changed:
+// its group is then to be recalculated.
+bool FollowModes(CTab3Data& building, const std::set<CModeData>& modes);
+
 // Sets the design outdoor temperature with the specific weight and density
 // of the outdoor air. Elements that faced the street (outer temperature equal
 // to the old design temperature) move with it, so they stay street elements.
@@ -176,5 +186,29 @@ double InterpolateVelocityPressure(const TWindTable& table, double height, doubl
 // (or a ceiling kind without an outer coefficient) leaves the construction
 // without a result: every variant 0.
 void CalculateConstruction(CConstructionData& construction);
+
+// The conductivity a material database gives a layer's material (by the
+// layer's text, "group: material"); none where it gives none.
+using TLayerLambdaLookup = std::function<std::optional<double>(const QString& layerMaterial)>;
+
+// A layer whose material the database now gives another conductivity than
+// the one the construction was calculated with.
+struct CLayerLambdaDifference
+{
+    QString Construction;
+    QString Material;
+    double Held = 0.0;     // W/(m K), the project's
+    double Database = 0.0; // W/(m K)
+};
+
+// The layers of the set whose conductivity differs from the database's, in
+// the order of the constructions and their layers. The project keeps its
+// own values: this only tells where they differ.
+std::vector<CLayerLambdaDifference> LayerLambdaDifferences(const TConstructionSet& constructions,
+                                                           const TLayerLambdaLookup& lookup);
+// Takes the database's conductivity into every such layer and recalculates
+// its construction (the recalculation the user asks for); true when a layer
+// changed.
+bool TakeDatabaseLambdas(TConstructionSet& constructions, const TLayerLambdaLookup& lookup);
 
 } // namespace QuorelHeatLoss

@@ -20,6 +20,13 @@ QString Key(const char* text)
 }
 } // namespace
 
+bool SameModeValues(const CModeData& a, const CModeData& b)
+{
+    return a.TempInside == b.TempInside && a.Humidity == b.Humidity
+           && a.DayDegreesHeatingSeason == b.DayDegreesHeatingSeason && a.DewPoint == b.DewPoint
+           && a.Norms == b.Norms;
+}
+
 QString ByNormsOpeningType()
 {
     return Key("По нормам: : ");

@@ -109,6 +109,9 @@ public:
     CBuildingTypeNorms Norms;
 };
 
+// The values of two modes, their numbers aside.
+bool SameModeValues(const CModeData& a, const CModeData& b);
+
 // Step 1: the design climate and the modes.
 class CTab1Data
 {

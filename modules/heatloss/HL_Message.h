@@ -43,6 +43,12 @@ constexpr int kMessageRoomModeLost = 116;
 // A stored group whose purpose (%1) the project's particulars give other
 // values: %2, %3 the group's, %4, %5 the project's.
 constexpr int kMessageGroupPurposeDiffers = 117;
+// The climate edition gives the project's settlement (%1) other values than
+// the project holds: %2 the captions with the edition's values.
+constexpr int kMessageClimateDiffers = 118;
+// The material database gives layers of the project's constructions other
+// conductivities than they were calculated with: %1 the layers, one a line.
+constexpr int kMessageMaterialsDiffer = 119;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable

@@ -76,12 +76,13 @@ constexpr CValueRange CeilingKindIndex{0.0, 7.0, true};
 } // namespace Ranges
 
 // How step 1 shows its results, on the page and in its report alike
-// (degree-days, a dew point, a required resistance): with two decimals,
-// more below 1 (0.4903). What the user types is shown as its field shows it
+// (degree-days, a dew point, a required resistance): as results are shown,
+// at most three decimals, four significant digits below 1, no tail of zeros
+// (4796, 4.598, 0.4903). What the user types is shown as its field shows it
 // (ShownFieldDecimals).
 inline int Step1ResultDecimals(double value)
 {
-    return QuorelAuxiliary::ShownNumberDecimals(value, 2);
+    return QuorelAuxiliary::ShownValueDecimals(value, 3);
 }
 
 // How step 2 shows a construction's reduced resistance and heat transfer

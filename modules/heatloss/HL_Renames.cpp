@@ -27,14 +27,6 @@ QString Quoted(const QString& text)
 // The renamed records listed in the message; the rest are counted.
 const int kListedRenames = 20;
 
-// The values of two modes, their numbers aside.
-bool SameModeValues(const CModeData& a, const CModeData& b)
-{
-    return a.TempInside == b.TempInside && a.Humidity == b.Humidity
-           && a.DayDegreesHeatingSeason == b.DayDegreesHeatingSeason && a.DewPoint == b.DewPoint
-           && a.Norms == b.Norms;
-}
-
 bool SameLayers(const QuorelMaterialDatabase::TLayerSet& a, const QuorelMaterialDatabase::TLayerSet& b)
 {
     if (a.size() != b.size())

@@ -23,8 +23,11 @@ namespace QuorelHeatLoss
 // one page per indoor regime with its fourteen required resistances. The
 // explanation names the norm of the climate edition the values come from
 // (0 the 1999 edition, any other value the 2013 edition, as
-// CCommonDatabaseSet::GetClimateEdition gives it).
-int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data& data, int climateEdition = 0);
+// CCommonDatabaseSet::GetClimateEdition gives it); where the project keeps
+// climate values of its own that the edition gives otherwise (ownClimate),
+// it says the values are the project's.
+int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data& data, int climateEdition = 0,
+                     bool ownClimate = false);
 int Step1ReportPageCount(const CTab1Data& data);
 
 // Section 2: the layered constructions (walls, ground floors, ceilings) with

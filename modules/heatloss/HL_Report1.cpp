@@ -39,7 +39,8 @@ int Step1ReportPageCount(const CTab1Data& data)
     return WriteStep1Report(nullptr, data);
 }
 
-int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data& data, int climateEdition)
+int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data& data, int climateEdition,
+                     bool ownClimate)
 {
     if (manager)
         manager->ResetPageNumber();
@@ -83,7 +84,9 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         row += 2;
     }
     const QString explanation[] = {
-        Tr("Расчетные климатические характеристики приняты по %1.").arg(ClimateNormName(climateEdition)),
+        ownClimate ? Tr("Расчетные климатические характеристики заданы в проекте; по %1 они другие.")
+                         .arg(ClimateNormName(climateEdition))
+                   : Tr("Расчетные климатические характеристики приняты по %1.").arg(ClimateNormName(climateEdition)),
         Tr("Градусо-сутки отопительного периода определяются по формуле: ГСОП=(Tвн-Тср)Z"),
         Tr("Требуемое приведенное сопротивление теплопередаче ограждающих конструкций"),
         Tr("находится в зависимости от ГСОП по таблицам СНиП II-3-79* и СНиП 23-02-2003, "),

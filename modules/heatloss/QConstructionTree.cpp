@@ -46,6 +46,15 @@ int ValueColumns(int kind)
 
 } // namespace
 
+QString QConstructionTree::LayerItemText(const CLayerData& layer)
+{
+    // The thickness and the conductivity first: a long material name is
+    // shortened at its end, never the numbers the layer is calculated with.
+    return tr("%1 см, λ %2 — %3")
+        .arg(QuorelMaterialDatabase::LayerThicknessText(layer.Thickness),
+             QuorelMaterialDatabase::LayerLambdaText(layer.Lambda), layer.LayerMaterial);
+}
+
 QConstructionTree::QConstructionTree(QWidget* parent) : QTreeWidget(parent)
 {
     hideColumn(1);
@@ -154,7 +163,7 @@ void QConstructionTree::FillConstructionTree()
         items.append(item);
         ShowConstructionValues(construction, item);
         for (const CLayerData& layer : construction.Layers)
-            AddLayerItem(layer.LayerMaterial, layer.LayerMaterialID, item);
+            AddLayerItem(layer, item);
     }
     addTopLevelItems(items);
     if (!filled)
@@ -235,18 +244,24 @@ QTreeWidgetItem* QConstructionTree::NewConstructionItem(const QString& name, QTr
     return item;
 }
 
-QTreeWidgetItem* QConstructionTree::AddLayerItem(const QString& text, unsigned number, QTreeWidgetItem* parent)
+QTreeWidgetItem* QConstructionTree::AddLayerItem(const CLayerData& layer, QTreeWidgetItem* parent)
 {
     // A layer read without its material is shown all the same (by its
     // number it can still be changed or deleted).
     if (!parent)
         return nullptr;
     auto* item = new QTreeWidgetItem(parent);
-    item->setText(0, text);
-    item->setText(1, QString::number(number));
-    item->setToolTip(0, text);
+    ShowLayer(item, layer);
+    item->setText(1, QString::number(layer.LayerMaterialID));
     item->setIcon(0, m_layerIcon);
     return item;
+}
+
+void QConstructionTree::ShowLayer(QTreeWidgetItem* item, const CLayerData& layer)
+{
+    const QString text = LayerItemText(layer);
+    item->setText(0, text);
+    item->setToolTip(0, text);
 }
 
 void QConstructionTree::ShowConstructionValues(const CConstructionData& construction, QTreeWidgetItem* item)
@@ -488,9 +503,10 @@ void QConstructionTree::OnAddLayer()
         double thickness = 0.0;
         materials->GetSelectedLayerMaterial(text, lambda, thickness);
         CConstructionData copy(*found);
-        copy.Layers.insert(CLayerData(number, text, thickness, lambda));
+        const CLayerData layer(number, text, thickness, lambda);
+        copy.Layers.insert(layer);
         const CConstructionData& stored = StoreConstruction(copy, copy.ConstructionName);
-        AddLayerItem(text, number, item);
+        AddLayerItem(layer, item);
         ShowConstructionValues(stored, item);
     }
     emit treeChanged();
@@ -521,8 +537,7 @@ void QConstructionTree::OnModLayer()
         copy.Layers.erase(layerIt);
         copy.Layers.insert(layer);
         const CConstructionData& stored = StoreConstruction(copy, copy.ConstructionName);
-        item->setText(0, layer.LayerMaterial);
-        item->setToolTip(0, layer.LayerMaterial);
+        ShowLayer(item, layer);
         ShowConstructionValues(stored, parentItem);
     }
     emit treeChanged();

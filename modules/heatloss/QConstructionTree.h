@@ -48,6 +48,10 @@ public:
     // The name proposed for a new construction of this tree.
     QString DefaultConstructionName() const;
 
+    // A layer's row: its thickness, conductivity and material ("20 см, λ
+    // 0.5 — Кирпич: Кирпич глиняный").
+    static QString LayerItemText(const QuorelMaterialDatabase::CLayerData& layer);
+
 signals:
     void treeChanged();
 
@@ -79,7 +83,8 @@ private:
     // A new construction item for the name, in the tree when one is given
     // (none for an empty name).
     QTreeWidgetItem* NewConstructionItem(const QString& name, QTreeWidget* tree);
-    QTreeWidgetItem* AddLayerItem(const QString& text, unsigned number, QTreeWidgetItem* parent);
+    QTreeWidgetItem* AddLayerItem(const QuorelMaterialDatabase::CLayerData& layer, QTreeWidgetItem* parent);
+    void ShowLayer(QTreeWidgetItem* item, const QuorelMaterialDatabase::CLayerData& layer);
     void ShowConstructionValues(const QuorelHeatLoss::CConstructionData& construction, QTreeWidgetItem* item);
     void RemoveContextActions();
     void AttachEmptyTreeActions();

@@ -1,7 +1,9 @@
 // The construction-layer picker of the material database: the groups and
 // materials it offers under a conductivity limit, the result text it
-// returns, and the layer resistance of a layer table.
+// returns, a layer's resistance from its record and the database's
+// conductivity of a layer's material.
 
+#include "LayerData.h"
 #include "LayerDialog.h"
 #include "MaterialDatabase.h"
 #include "ModalAnswerer.h"
@@ -76,6 +78,8 @@ private slots:
     void numberText();
     void layerResistance_data();
     void layerResistance();
+    void databaseLambda_data();
+    void databaseLambda();
     void damagedTextsAreShownCut();
     void closingAsksAfterAChange_data();
     void closingAsksAfterAChange();
@@ -567,36 +571,61 @@ void TestLayerDialog::numberText()
         QCOMPARE(text.toDouble(), value);
 }
 
+// A layer's resistance comes from its record, never from the text of a
+// table's cell: a layer table's cell holding "пять" or "нет" once read as 0
+// and took the layer out of the sum without a word. Records hold numbers:
+// 5 cm at 0.93 and 2 cm at 0.05 give 0.05 / 0.93 + 0.02 / 0.05 = 0.453763;
+// a layer without a usable conductivity (none given, 0) adds nothing and is
+// no silent 0 of a typed text (the picker refuses such a text aloud).
 void TestLayerDialog::layerResistance_data()
 {
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<QStringList>("cells");  // thickness, conductivity per row
+    QTest::addColumn<QList<double>>("layers"); // thickness (cm), conductivity per layer
     QTest::addColumn<double>("expected");
 
-    // 5 cm at 0.93 and 2 cm at 0.05: 0.05 / 0.93 + 0.02 / 0.05.
-    QTest::newRow("two layers") << 3 << QStringList{"5", "0.93", "2", "0.05"} << 0.05 / 0.93 + 0.02 / 0.05;
-    QTest::newRow("no rows") << 3 << QStringList{} << 0.0;
-    QTest::newRow("two columns") << 2 << QStringList{"5", "0.93"} << 0.0;
-    QTest::newRow("four columns") << 4 << QStringList{"5", "0.93"} << 0.0;
-    // A layer without a usable conductivity adds nothing.
-    QTest::newRow("zero conductivity") << 3 << QStringList{"5", "0", "2", "0.05"} << 0.4;
-    QTest::newRow("text") << 3 << QStringList{"пять", "0.93", "2", "нет"} << 0.0;
+    QTest::newRow("two layers") << QList<double>{5, 0.93, 2, 0.05} << 0.05 / 0.93 + 0.02 / 0.05;
+    QTest::newRow("no layers") << QList<double>{} << 0.0;
+    QTest::newRow("zero conductivity") << QList<double>{5, 0, 2, 0.05} << 0.4;
+    QTest::newRow("no conductivity") << QList<double>{5, std::numeric_limits<double>::quiet_NaN(), 2, 0.05} << 0.4;
 }
 
 void TestLayerDialog::layerResistance()
 {
-    QFETCH(int, columns);
-    QFETCH(QStringList, cells);
+    QFETCH(QList<double>, layers);
     QFETCH(double, expected);
-    QTableWidget table(cells.size() / 2, columns);
-    for (int row = 0; row < table.rowCount(); ++row)
-    {
-        table.setItem(row, 0, new QTableWidgetItem(QStringLiteral("Слой")));
-        table.setItem(row, 1, new QTableWidgetItem(cells[2 * row]));
-        if (columns > 2)
-            table.setItem(row, 2, new QTableWidgetItem(cells[2 * row + 1]));
-    }
-    QCOMPARE(SumLayerResistance(&table), expected);
+    TLayerSet set;
+    for (int i = 0; i + 1 < layers.size(); i += 2)
+        set.insert(CLayerData(i / 2, QStringLiteral("Слой"), layers[i], layers[i + 1]));
+    QCOMPARE(LayerSetResistance(set), expected);
+}
+
+// The conductivity the database gives a layer's material, by the layer's
+// text as the picker writes it: the group's material's value; none for a
+// material or group the database lacks, a text without its group, or a
+// value that is no number ("нет" of Шлак).
+void TestLayerDialog::databaseLambda_data()
+{
+    QTest::addColumn<QString>("layer");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("lambda");
+
+    QTest::newRow("brick") << QStringLiteral("Кирпичная кладка: Кирпич 1800") << true << 0.7;
+    QTest::newRow("blanks") << QStringLiteral(" Утеплители :  Минвата 50 ") << true << 0.045;
+    QTest::newRow("no such material") << QStringLiteral("Кирпичная кладка: Мрамор 2800") << false << 0.0;
+    QTest::newRow("no such group") << QStringLiteral("Камни: Кирпич 1800") << false << 0.0;
+    QTest::newRow("no group") << QStringLiteral("Кирпич 1800") << false << 0.0;
+    QTest::newRow("no number") << QStringLiteral("Кирпичная кладка: Шлак 1000") << false << 0.0;
+}
+
+void TestLayerDialog::databaseLambda()
+{
+    QFETCH(QString, layer);
+    QFETCH(bool, found);
+    QFETCH(double, lambda);
+    const std::optional<double> value = DatabaseLayerLambda(m_pDatabase, layer);
+    QCOMPARE(value.has_value(), found);
+    if (found)
+        QCOMPARE(*value, lambda);
+    QVERIFY(!DatabaseLayerLambda(nullptr, layer));
 }
 
 // A group and a material named with a megabyte more and a conductivity of

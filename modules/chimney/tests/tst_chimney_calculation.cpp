@@ -408,29 +408,29 @@ private slots:
         QVERIFY(!sufficient);
     }
 
-    // The module's numbers: values with two decimals, results with the
-    // digits they have up to four decimals and no tail of zeros, a value
-    // below 1 with up to four significant digits.
+    // The module's numbers: values with the digits they have up to two
+    // decimals, results up to four decimals, both without a tail of zeros
+    // (5, not 5.00), a value below 1 with up to four significant digits.
     void shownNumbers_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shownAsValue");
         QTest::addColumn<QString>("shownAsResult");
-        QTest::newRow("200") << 200.0 << "200.00" << "200";
-        QTest::newRow("1.2") << 1.2 << "1.20" << "1.2";
+        QTest::newRow("200") << 200.0 << "200" << "200";
+        QTest::newRow("1.2") << 1.2 << "1.2" << "1.2";
         QTest::newRow("7.33") << 7.33 << "7.33" << "7.33";
-        QTest::newRow("0") << 0.0 << "0.00" << "0";
-        QTest::newRow("-0") << -0.0 << "0.00" << "0";
+        QTest::newRow("0") << 0.0 << "0" << "0";
+        QTest::newRow("-0") << -0.0 << "0" << "0";
         QTest::newRow("166.9740189") << 166.9740189 << "166.97" << "166.974";
         QTest::newRow("166.9295244") << 166.9295244 << "166.93" << "166.9295";
         QTest::newRow("2.21771") << 2.21771 << "2.22" << "2.2177";
         QTest::newRow("12.125") << 12.125 << "12.13" << "12.125";
         QTest::newRow("0.0696714") << 0.0696714 << "0.06967" << "0.06967";
         QTest::newRow("0.75354") << 0.75354 << "0.7535" << "0.7535";
-        QTest::newRow("0.5") << 0.5 << "0.50" << "0.5";
+        QTest::newRow("0.5") << 0.5 << "0.5" << "0.5";
         QTest::newRow("0.005") << 0.005 << "0.005" << "0.005";
         QTest::newRow("0.00092918") << 0.00092918 << "0.0009292" << "0.0009292";
-        QTest::newRow("-59.3") << -59.3 << "-59.30" << "-59.3";
+        QTest::newRow("-59.3") << -59.3 << "-59.3" << "-59.3";
     }
 
     void shownNumbers()
@@ -718,16 +718,16 @@ private slots:
         QTest::addColumn<double>("draught");
         QTest::addColumn<QString>("verdict");
         const QString spare =
-            QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 1.50 мм. вод. ст.");
+            QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 1.5 мм. вод. ст.");
         QTest::newRow("0 kW") << 0.0 << 3.0 << QString();
         QTest::newRow("rounds to 0 kW") << 0.000001 << 3.0 << QString();
         QTest::newRow("negative") << -5.0 << 3.0 << QString();
-        // 3.0 - 1.5 = 1.50 mm of water to spare.
+        // 3.0 - 1.5 = 1.5 mm of water to spare.
         QTest::newRow("1 kW") << 1.0 << 3.0 << spare;
         // Even: none to spare; -0 shows no sign.
         QTest::newRow("even") << 1.0 << 1.5
                               << QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на "
-                                                "0.00 мм. вод. ст.");
+                                                "0 мм. вод. ст.");
         // 1.5 - 1.495 = 0.005 short: the digits it has, not 0.01.
         QTest::newRow("short by 0.005") << 1.0 << 1.495
                                         << QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу "

@@ -12,6 +12,7 @@
 #include "CTab_01.h"
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
+#include "ProjectFileText.h"
 
 #include <QDomDocument>
 #include <QSignalSpy>
@@ -59,7 +60,12 @@ private slots:
         QTest::newRow("exists") << 18 << QStringLiteral("Участок с таким именем уже существует!");
         QTest::newRow("delete") << 19 << QStringLiteral("Подтверждаете удаление участка?");
         QTest::newRow("not given") << 21 << QStringLiteral("Значение \"%1\" не задано!");
-        QTest::newRow("absent") << 22 << QString();
+        QTest::newRow("stored fuel") << 22
+                                     << QStringLiteral("Проект хранит тип топлива \"%1\" (элемент %2, атрибут %3), "
+                                                       "которого нет в списке видов топлива. Проект сохраняет его; "
+                                                       "расчёт с ним не выполняется, пока не выбран тип топлива из "
+                                                       "списка.");
+        QTest::newRow("absent") << 23 << QString();
     }
 
     void messages()
@@ -164,6 +170,49 @@ private slots:
         QCOMPARE(data.FuelType, QStringLiteral("Дрова"));
         QCOMPARE(module->GetPage()->m_cbFuelType->currentText(), QStringLiteral("Дрова"));
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // A fuel the list lacks, an empty one too, is the project's: it stays
+    // as stored (never «Газ природный» in its place), the open says it once
+    // naming element and attribute, the list shows it marked «(нет в
+    // базе)», no result is shown for it, and the save writes it back.
+    void storedFuelTheListLacksKept_data()
+    {
+        QTest::addColumn<QString>("fuel");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("empty") << QString() << QStringLiteral("\"\" (нет в базе)");
+        QTest::newRow("unknown") << QStringLiteral("Биогаз") << QStringLiteral("Биогаз (нет в базе)");
+    }
+
+    void storedFuelTheListLacksKept()
+    {
+        QFETCH(QString, fuel);
+        QFETCH(QString, item);
+        ModulePtr module = LaidOut();
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelChimneyAerodynamics><Power value=\"100\"/>"
+                                                   "<Expenditory value=\"11.66\"/><FuelType value=\"%1\"/>"
+                                                   "</QuorelChimneyAerodynamics></root>")
+                                        .arg(fuel)));
+        QuorelTest::ExpectMessageBox(
+            QStringLiteral("Проект хранит тип топлива \"%1\" (элемент QuorelChimneyAerodynamics/FuelType, атрибут "
+                           "value), которого нет в списке видов топлива. Проект сохраняет его; расчёт с ним не "
+                           "выполняется, пока не выбран тип топлива из списка.")
+                .arg(fuel));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        CTab_01* page = module->GetPage();
+        QCOMPARE(page->GetData().FuelType, fuel);
+        QCOMPARE(page->m_cbFuelType->currentText(), item);
+        QCOMPARE(page->m_ebExpenditory->text(), QString());
+        QVERIFY(!module->IsModified());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(QuorelTest::SaveProject(*module, path));
+        QVERIFY2(QuorelAuxiliary::FromProjectFileBytes(QuorelTest::ReadAll(path))
+                     .contains(QStringLiteral("<FuelType value=\"%1\"/>").arg(fuel)),
+                 qPrintable(QuorelAuxiliary::FromProjectFileBytes(QuorelTest::ReadAll(path))));
     }
 
     // A section's place in the gas path is a whole number from 0: any other

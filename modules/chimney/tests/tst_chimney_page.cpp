@@ -117,6 +117,11 @@ private slots:
         QCOMPARE(page->m_ebTemperature->text(), QStringLiteral("200"));
         QCOMPARE(page->m_ebTemperatureEnv->text(), QStringLiteral("20"));
         QCOMPARE(page->m_ebPower->text(), QStringLiteral("0"));
+        // Without a load nothing is worked out: the results are empty, not 0.00.
+        for (QLineEdit* result : {page->m_ebExpenditory, page->m_ebAirRequirement, page->m_ebBurningVolumeSpecific,
+                                  page->m_ebBurningVolumeNorm, page->m_ebFullResistance, page->m_ebAverageTemp,
+                                  page->m_ebSelfDraft})
+            QVERIFY2(result->text().isEmpty(), qPrintable(result->objectName()));
         QCOMPARE(page->m_cbFuelType->currentText(), QStringLiteral("Газ природный"));
         QCOMPARE(page->m_cbFuelType->count(), 7);
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
@@ -266,8 +271,9 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("Не задан КПД установки!"));
         Put(page->m_ebKPD, QStringLiteral("0"));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан КПД установки!")});
-        QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("0.00"));
-        QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("0.00"));
+        // No consumption worked out: the fields are empty, never 0.00.
+        QCOMPARE(page->m_ebExpenditory->text(), QString());
+        QCOMPARE(page->m_ebBurningVolumeNorm->text(), QString());
         QCOMPARE(page->GetData().Expenditory, 0.0);
         QCOMPARE(page->GetData().KPD, 0.0);
         QuorelTest::ClearAnswers();
@@ -425,8 +431,8 @@ private slots:
         Put(d->m_ebFormD, QStringLiteral("0,2"));
         Put(d->m_ebKMS1, QStringLiteral("1"));
         Put(d->m_ebKMS3, QStringLiteral("1"));
-        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("5.00"));
-        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
+        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("5"));
+        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.2"));
         QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.026"));
         QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.974"));
         QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("182.9295"));
@@ -449,13 +455,13 @@ private slots:
         QTest::addColumn<QString>("vertical");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("length");
-        QTest::newRow("horizontal") << "2" << "0" << 1 << "2.00";
-        QTest::newRow("vertical") << "0" << "3" << 0 << "3.00";
-        QTest::newRow("inclined") << "3" << "4" << 2 << "5.00";
+        QTest::newRow("horizontal") << "2" << "0" << 1 << "2";
+        QTest::newRow("vertical") << "0" << "3" << 0 << "3";
+        QTest::newRow("inclined") << "3" << "4" << 2 << "5";
         // The dialog shows a projection not given as 0: a projection of 0 is none.
-        QTest::newRow("no horizontal") << "0" << "4" << 0 << "4.00";
-        QTest::newRow("no vertical") << "2,5" << "0" << 1 << "2.50";
-        QTest::newRow("no vertical, point") << "2.5" << "0.0" << 1 << "2.50";
+        QTest::newRow("no horizontal") << "0" << "4" << 0 << "4";
+        QTest::newRow("no vertical") << "2,5" << "0" << 1 << "2.5";
+        QTest::newRow("no vertical, point") << "2.5" << "0.0" << 1 << "2.5";
     }
 
     void dialogPosition()
@@ -518,7 +524,7 @@ private slots:
         page->m_pModSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().mid(1), (QStringList{emptied, letters}));
         // sqrt(3^2 + 4^2) = 5 m, inclined.
-        QCOMPARE(seen, (QStringList{"3", "5.00", "3", "2", "0.2", "0.2"}));
+        QCOMPARE(seen, (QStringList{"3", "5", "3", "2", "0.2", "0.2"}));
         const ChimneySection& s = *page->GetData().Sections.begin();
         QCOMPARE(s.PosLengthHorz, 3.0);
         QCOMPARE(s.PosLengthVert, 4.0);
@@ -546,7 +552,7 @@ private slots:
         // No size yet: no velocity and no loss, nothing divided by zero; no
         // wall, no cooling: the gas leaves at 200 degC, shown without a
         // tail of zeros it does not have.
-        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.00"));
+        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0"));
         QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("0"));
         QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0"));
         QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("0"));
@@ -580,7 +586,7 @@ private slots:
         Put(d->m_ebLengthVert, QStringLiteral("3"));
         Put(d->m_ebFormD, QStringLiteral("0.25"));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан или не удалось найти тип топлива!")});
-        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("3.00"));
+        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("3"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.25"));
     }
 
@@ -846,7 +852,8 @@ private slots:
             dialog->reject();
         });
         page->m_pAddSectionBtn->click();
-        // The last section deleted: height and totals back to 0.
+        // The last section deleted: height and totals back to 0, the totals
+        // shown empty (no chimney to judge).
         page->m_pSectionsTable->setCurrentCell(0, 0);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         page->m_pDelSectionBtn->click();
@@ -854,8 +861,8 @@ private slots:
         QCOMPARE(page->GetData().ChimneyHeight, 0.0);
         QCOMPARE(page->GetData().PressureLossTotal, 0.0);
         QCOMPARE(page->GetData().SelfDraft, 0.0);
-        QCOMPARE(page->m_ebFullResistance->text(), QStringLiteral("0.00"));
-        QCOMPARE(page->m_ebSelfDraft->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_ebFullResistance->text(), QString());
+        QCOMPARE(page->m_ebSelfDraft->text(), QString());
     }
 
     // A change of the boiler recalculates every stored section, in the order
@@ -1353,7 +1360,7 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
                  QStringList{QStringLiteral("«Длина верт. проекции, м»:\nЗначение 100005 вне допустимых пределов: от 0 до "
                                             "10000.")});
-        QCOMPARE(seen, (QStringList{"7", "7.00", "166.6381", "7"}));
+        QCOMPARE(seen, (QStringList{"7", "7", "166.6381", "7"}));
         QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
         QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 7.0);
         QCOMPARE(page->GetData().ChimneyHeight, 7.0);
@@ -1498,7 +1505,7 @@ private slots:
                                             sections->m_ebExpenditoryVolume, sections->m_ebPressureLoss})
                 samples[result] = QStringLiteral("-99999.9999");
             samples[sections->m_ebLengthTotal] = QStringLiteral("14142.14");
-            samples[sections->m_ebFormTotal] = QStringLiteral("20.00");
+            samples[sections->m_ebFormTotal] = QStringLiteral("20");
             cut = QuorelTest::CutTexts(sections, QSize(1200, 600), samples);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
@@ -1515,12 +1522,12 @@ private slots:
         Page()->SetData(data);
         Page()->updateControls();
         QCOMPARE(Page()->m_pAnswerLabel->text(),
-                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.50 мм. вод. ст."));
+                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.5 мм. вод. ст."));
         QVERIFY(Page()->m_pAnswerLabel->styleSheet().contains(QStringLiteral("red")));
         data.SelfDraft = 4.5;
         Page()->SetData(data);
         Page()->updateControls();
-        QVERIFY(Page()->m_pAnswerLabel->text().endsWith(QStringLiteral("на 0.00 мм. вод. ст.")));
+        QVERIFY(Page()->m_pAnswerLabel->text().endsWith(QStringLiteral("на 0 мм. вод. ст.")));
         QVERIFY(Page()->m_pAnswerLabel->styleSheet().contains(QStringLiteral("black")));
     }
 
@@ -1538,9 +1545,9 @@ private slots:
         QVERIFY(page->m_pAnswerLabel->text().startsWith(QStringLiteral("Самотяга дымовой трубы превышает")));
         Put(page->m_ebPower, QStringLiteral("0"));
         QCOMPARE(page->m_pAnswerLabel->text(), QString());
-        QCOMPARE(page->m_ebFullResistance->text(), QStringLiteral("0.00"));
-        QCOMPARE(page->m_ebAverageTemp->text(), QStringLiteral("0.00"));
-        QCOMPARE(page->m_ebSelfDraft->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_ebFullResistance->text(), QString());
+        QCOMPARE(page->m_ebAverageTemp->text(), QString());
+        QCOMPARE(page->m_ebSelfDraft->text(), QString());
         const ChimneySection& s = *page->GetData().Sections.begin();
         QCOMPARE(s.TempOut, 0.0);
         QCOMPARE(s.PressureLoss, 0.0);
@@ -1563,8 +1570,8 @@ private slots:
         Put(d->m_ebLengthVert, QStringLiteral("10"));
         Put(d->m_ebFormD, QStringLiteral("0.2"));
         Put(d->m_ebKMS8, QStringLiteral("1"));
-        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("10.00"));
-        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
+        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("10"));
+        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.2"));
         QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.5"));
         for (const QLineEdit* gas : {d->m_ebTempDelta, d->m_ebTempOut, d->m_ebTempAver, d->m_ebExpenditoryVolume,
                                      d->m_ebGasVelocity, d->m_ebGasWeight, d->m_ebPressureLoss})

@@ -186,8 +186,10 @@ private slots:
         // 11.6576 * 13.92384 = 162.3187
         QCOMPARE(QuorelTest::CellText(sheet, "P33"), QStringLiteral("162.32"));
         QCOMPARE(QuorelTest::CellText(sheet, "B39"), QStringLiteral("Самотяга"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P39"), QStringLiteral("3.00"));
-        // No section: nothing to judge, no verdict.
+        // No section: nothing to judge, no draught, resistance or mean
+        // temperature shown (the page's fields are empty too), no verdict.
+        for (const char* cell : {"P35", "P37", "P39"})
+            QVERIFY2(QuorelTest::CellText(sheet, cell).isEmpty(), cell);
         QVERIFY(QuorelTest::CellText(sheet, "S16").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "A54").isEmpty());
@@ -199,16 +201,16 @@ private slots:
         sheet = Workbook(withSection, recorder2);
         QVERIFY(sheet);
         QCOMPARE(QuorelTest::CellText(sheet, "S16"),
-                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.50 мм. вод. ст."));
+                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.5 мм. вод. ст."));
 
-        // Draught equal to the resistance: the first text, on one line, with 0.00.
+        // Draught equal to the resistance: the first text, on one line, with 0.
         ChimneyData even = withSection;
         even.SelfDraft = 4.5;
         CRecorder again(Manager());
         sheet = Workbook(even, again);
         QVERIFY(sheet);
         QCOMPARE(QuorelTest::CellText(sheet, "S16"),
-                 QStringLiteral("Самотяга дымовой трубы превышает аэродинамическое сопротивление на 0.00 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает аэродинамическое сопротивление на 0 мм. вод. ст."));
     }
 
     // The report shows the numbers as the page and the section dialog show
@@ -306,7 +308,7 @@ private slots:
         QVERIFY(sheet);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(cellText(sheet, columns[i], 56), none.at(i));
-        QCOMPARE(none.at(0), QStringLiteral("5.00"));
+        QCOMPARE(none.at(0), QStringLiteral("5"));
         QVERIFY(none.at(2).isEmpty() && none.at(9).isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "S16").isEmpty());
     }
@@ -358,8 +360,9 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "V54"), QStringLiteral("Материал дымохода"));
         QCOMPARE(QuorelTest::CellText(sheet, "A56"), QStringLiteral("Участок 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "D54"), QStringLiteral("Ø, м")); // the diameter
-        QCOMPARE(QuorelTest::CellText(sheet, "C56"), QStringLiteral("5.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "D56"), QStringLiteral("0.20"));
+        // As the section dialog shows them: 5 and 0.2, no tail of zeros.
+        QCOMPARE(QuorelTest::CellText(sheet, "C56"), QStringLiteral("5"));
+        QCOMPARE(QuorelTest::CellText(sheet, "D56"), QStringLiteral("0.2"));
         // The section dialog's digits: up to four decimals, below 1 four
         // significant digits, no tail of zeros.
         QCOMPARE(QuorelTest::CellText(sheet, "F56"), QStringLiteral("24.5171"));

@@ -177,6 +177,12 @@ private slots:
     void constructions_data();
     void constructions();
     void newProjectGivesNoNaN();
+    // Rooms take the step-1 mode of their number in force; a room of a
+    // mode step 1 lacks keeps its own.
+    void roomsFollowTheModes();
+    // The layers whose material the database gives another conductivity,
+    // and the database's values taken on request.
+    void layerConductivityDifferences();
 };
 
 void TestHeatLossCalculation::openings_data()
@@ -1254,6 +1260,69 @@ void TestHeatLossCalculation::newProjectGivesNoNaN()
     // loss = 1 * 2 * 48 * (1 + 0.1 + 0.05) = 110.4 (corner room, "С")
     COMPARE_NEAR(room.CommonHeatLoss, 110.4);
     COMPARE_NEAR(room.CommonNeedInHeat, 110.4);
+}
+
+void TestHeatLossCalculation::roomsFollowTheModes()
+{
+    CModeData mode(1);
+    mode.TempInside = 20.0;
+    mode.DayDegreesHeatingSeason = 4796.0;
+    mode.Norms.Windows = 0.5097;
+    CTab3Data building;
+    CGroupData group(1);
+    CRoomData first(1);
+    first.Mode = mode;
+    CRoomData other(2);
+    other.Mode = CModeData(7);
+    other.Mode.DayDegreesHeatingSeason = 1000.0;
+    group.Rooms = {first, other};
+    building.Groups.insert(group);
+
+    // Unchanged modes: nothing to follow.
+    QVERIFY(!FollowModes(building, {mode}));
+    // 100 days instead of 220: D = 21.8 * 100 = 2180, windows 0.000075 * 2180 + 0.15 = 0.3135.
+    mode.DayDegreesHeatingSeason = 2180.0;
+    mode.Norms.Windows = 0.3135;
+    QVERIFY(FollowModes(building, {mode}));
+    const std::set<CRoomData>& rooms = building.Groups.begin()->Rooms;
+    QCOMPARE(rooms.begin()->Mode.DayDegreesHeatingSeason, 2180.0);
+    QCOMPARE(rooms.begin()->Mode.Norms.Windows, 0.3135);
+    QCOMPARE(std::next(rooms.begin())->Mode.ModeId, 7u);
+    QCOMPARE(std::next(rooms.begin())->Mode.DayDegreesHeatingSeason, 1000.0);
+}
+
+void TestHeatLossCalculation::layerConductivityDifferences()
+{
+    // A wall of 20 cm at λ 0.1137 (the project's) whose material the
+    // database now gives 0.125, and 10 cm of a material the database lacks.
+    CConstructionData wall(QStringLiteral("Стена"));
+    wall.ConstructionKind = CConstructionData::KindWall;
+    wall.Layers.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("Утеплители: Плита"), 20.0, 0.1137));
+    wall.Layers.insert(QuorelMaterialDatabase::CLayerData(2, QStringLiteral("Прочие: Нет в базе"), 10.0, 0.5));
+    CalculateConstruction(wall);
+    TConstructionSet set{wall};
+    const TLayerLambdaLookup lookup = [](const QString& material) -> std::optional<double> {
+        if (material == QStringLiteral("Утеплители: Плита"))
+            return 0.125;
+        return std::nullopt;
+    };
+    const std::vector<CLayerLambdaDifference> differences = LayerLambdaDifferences(set, lookup);
+    QCOMPARE(int(differences.size()), 1);
+    QCOMPARE(differences.front().Construction, QStringLiteral("Стена"));
+    QCOMPARE(differences.front().Material, QStringLiteral("Утеплители: Плита"));
+    QCOMPARE(differences.front().Held, 0.1137);
+    QCOMPARE(differences.front().Database, 0.125);
+    // Told only: the project keeps 0.1137, R = 0.2 / 0.1137 + 0.1 / 0.5 + 0.158.
+    COMPARE_NEAR(set.begin()->ThermalResistanceReduced.at(0), 0.2 / 0.1137 + 0.2 + 0.158);
+
+    // Taken on request: 0.2 / 0.125 + 0.1 / 0.5 + 0.158 = 1.958; the layer
+    // the database lacks keeps its own.
+    QVERIFY(TakeDatabaseLambdas(set, lookup));
+    QCOMPARE(set.begin()->Layers.begin()->Lambda, 0.125);
+    QCOMPARE(std::next(set.begin()->Layers.begin())->Lambda, 0.5);
+    COMPARE_NEAR(set.begin()->ThermalResistanceReduced.at(0), 1.958);
+    QVERIFY(LayerLambdaDifferences(set, lookup).empty());
+    QVERIFY(!TakeDatabaseLambdas(set, lookup));
 }
 
 QTEST_MAIN(TestHeatLossCalculation)

@@ -21,6 +21,10 @@
 #include "QConstructionTree.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QLineEdit>
@@ -574,7 +578,7 @@ private slots:
             {QStringLiteral("opening lineEdit_3"), QStringLiteral("1")},
             {QStringLiteral("opening lineEdit_5"), QStringLiteral("2.1")},
             // A coefficient the calculation gave (1 / 0.5097): every digit.
-            {QStringLiteral("opening lineEdit_6"), QStringLiteral("1.961938395134393")},
+            {QStringLiteral("opening lineEdit_6"), QStringLiteral("1.962")}, // calculated: as results show
             {QStringLiteral("floor lineEdit_1"), QStringLiteral("20")},
             {QStringLiteral("floor lineEdit_2"), QStringLiteral("12")},
             {QStringLiteral("floor lineEdit_3"), QStringLiteral("8")},
@@ -607,22 +611,22 @@ private slots:
         QLineEdit* mean = Edit(step1, "lineEdit_3");
         QLineEdit* degreeDays = Edit(step1, "lineEdit_20");
         QCOMPARE(days->text(), QStringLiteral("220"));
-        QCOMPARE(degreeDays->text(), QStringLiteral("4796.00"));
+        QCOMPARE(degreeDays->text(), QStringLiteral("4796"));
         auto mode = [&module] { return *module->GetModes().Modes.begin(); };
 
         // 100 days: D = 21.8 x 100 = 2180; walls 0.00035 x 2180 + 1.4 = 2.163.
         HeatLossDialogFixture::KeyIn(days, QStringLiteral("100"));
         QCOMPARE(module->GetModes().HeatingSeason, 100.0);
-        QCOMPARE(degreeDays->text(), QStringLiteral("2180.00"));
+        QCOMPARE(degreeDays->text(), QStringLiteral("2180"));
         QVERIFY(std::fabs(mode().DayDegreesHeatingSeason - 2180.0) < 1e-9);
         QVERIFY(std::fabs(mode().Norms.Walls - 2.163) < 1e-9);
-        QCOMPARE(Edit(step1, "lineEdit_5")->text(), QStringLiteral("2.16"));
+        QCOMPARE(Edit(step1, "lineEdit_5")->text(), QStringLiteral("2.163"));
         QVERIFY(module->HasChanges());
 
         // 2.5 days: D = 21.8 x 2.5 = 54.5; walls 0.00035 x 54.5 + 1.4 = 1.419075.
         HeatLossDialogFixture::KeyIn(days, QStringLiteral("2.5"));
         QCOMPARE(days->text(), QStringLiteral("2.5"));
-        QCOMPARE(degreeDays->text(), QStringLiteral("54.50"));
+        QCOMPARE(degreeDays->text(), QStringLiteral("54.5"));
         QVERIFY(std::fabs(mode().DayDegreesHeatingSeason - 54.5) < 1e-9);
         QVERIFY(std::fabs(mode().Norms.Walls - 1.419075) < 1e-9);
 
@@ -634,7 +638,7 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{emptiedMean});
         QCOMPARE(mean->text(), QStringLiteral("-1.8"));
         QCOMPARE(module->GetModes().AverTempHeatingSeason, -1.8);
-        QCOMPARE(degreeDays->text(), QStringLiteral("54.50"));
+        QCOMPARE(degreeDays->text(), QStringLiteral("54.5"));
 
         QTemporaryDir dir;
         const QString saved = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
@@ -732,6 +736,167 @@ private slots:
         module->ResetData();
         QCOMPARE(tree->topLevelItemCount(), 0);
         QVERIFY(module->m_wallConstructions.empty());
+    }
+
+    // The example's step 1: «Продолжительность отопительного периода» 220
+    // -> 100 + Tab. Worked out by hand:
+    //   degree-days (20 - (-1.8)) * 100 = 2180;
+    //   windows R = 0.000075 * 2180 + 0.15 = 0.3135 (was 0.5097 at 4796);
+    //   the room's window (2.1 m2, 20 - (-26) = 46 K, north 1.1):
+    //   2.1 * 46 / 0.3135 * 1.1 = 338.947 W (was 2.1 * 46 / 0.5097 * 1.1 = 208.476 W);
+    //   the room's loss 6119.0367 - 208.4756 + 338.9474 = 6249.5085 W.
+    // Step 3, the room dialog opened untouched and what is saved all hold
+    // the step-1 values in force: no 4796 beside 2180.
+    void stepOneClimateReachesTheRooms()
+    {
+        ModulePtr module = ExampleModule();
+        QVERIFY(module);
+        CTab_01* step1 = module->GetTab1();
+        step1->done(1);
+        QCOMPARE(Edit(step1, "lineEdit_20")->text(), QStringLiteral("4796"));
+        CTab_03* step3 = module->GetTab3();
+        step3->done(1);
+        auto* groups = Child<QTableWidget>(step3, "m_pGroupsTable");
+        QCOMPARE(groups->item(0, 3)->text(), QStringLiteral("6119.04"));
+
+        QuorelTest::TypeOverAndTab(Edit(step1, "lineEdit_4"), QStringLiteral("100"));
+        QCOMPARE(Edit(step1, "lineEdit_20")->text(), QStringLiteral("2180"));
+        QCOMPARE(Edit(step1, "lineEdit_7")->text(), QStringLiteral("0.3135"));
+        const double expected = 6119.0366529065095 - 2.1 * 46.0 / 0.5097 * 1.1 + 2.1 * 46.0 / 0.3135 * 1.1;
+        const CRoomData& room = *module->GetTab3Data().Groups.begin()->Rooms.begin();
+        QCOMPARE(room.Mode.DayDegreesHeatingSeason, 2180.0);
+        QVERIFY(std::fabs(room.Mode.Norms.Windows - 0.3135) < 1e-12);
+        QVERIFY2(std::fabs(room.CommonHeatLoss - expected) < 1e-6, qPrintable(QString::number(room.CommonHeatLoss, 'f', 6)));
+        QCOMPARE(groups->item(0, 3)->text(), QStringLiteral("6249.51"));
+        QCOMPARE(Edit(step3, "lineEdit_4")->text(), QStringLiteral("6249.51"));
+        QVERIFY(module->HasChanges());
+
+        // The room dialog opened untouched shows what step 3 holds.
+        QString shownLoss;
+        InExampleRoom(step3, [&shownLoss](QDialog* dialog) { shownLoss = Edit(dialog, "lineEdit_10")->text(); },
+                      [](QDialog*) {});
+        QCOMPARE(shownLoss, QStringLiteral("6249.51"));
+
+        // Saved: the room's mode is step 1's.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(QuorelTest::SaveProject(*module, path));
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(QuorelTest::ReadAll(path))));
+        const QDomElement roomElement = document.documentElement()
+                                            .firstChildElement(QStringLiteral("QuorelHeatLoss"))
+                                            .firstChildElement(QStringLiteral("Tab3Data"))
+                                            .firstChildElement(QStringLiteral("Group"))
+                                            .firstChildElement(QStringLiteral("Room"));
+        const auto value = [&roomElement](const char* name) {
+            return roomElement.firstChildElement(QLatin1String(name)).attribute(QStringLiteral("value")).toDouble();
+        };
+        QCOMPARE(value("DayDegreesHeatingSeason"), 2180.0);
+        QVERIFY(std::fabs(value("Windows") - 0.3135) < 1e-12);
+        QVERIFY(std::fabs(value("CommonHeatLoss") - expected) < 1e-6);
+    }
+
+    // A layer keeps the conductivity its construction was calculated with
+    // when the material database now gives its material another one (the
+    // project 0.7, the fixture database 0.81): step 2 says so, nothing is
+    // changed; «Пересчитать по базе материалов» takes 0.81 and the wall
+    // follows: 20 cm gives R = 0.2 / 0.81 + 0.158 = 0.404914 (was
+    // 0.2 / 0.7 + 0.158 = 0.443714).
+    void layerConductivityKeptAndSaid()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CConstructionData construction(QStringLiteral("Стена"));
+        construction.ConstructionKind = CConstructionData::KindWall;
+        const QString material = QStringLiteral("Кирпичная кладка из сплошного кирпича: Кирпич глиняный обыкновенный "
+                                                "на цементно-песчаном растворе 1800");
+        construction.Layers.insert(QuorelMaterialDatabase::CLayerData(1, material, 20.0, 0.7));
+        CalculateConstruction(construction);
+        module->m_wallConstructions = {construction};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(QuorelTest::SaveProject(*module, path));
+        ModulePtr opened = LaidOut();
+        QVERIFY(QuorelTest::LoadProject(*opened, path));
+
+        CTab_02* step2 = opened->GetTab2();
+        step2->done(1);
+        const QLabel* notice = Child<QLabel>(step2, "m_pMaterialNotice");
+        auto* take = Child<QPushButton>(step2, "m_pTakeMaterialsBtn");
+        QVERIFY(!notice->isHidden());
+        QVERIFY(!take->isHidden());
+        QVERIFY2(notice->text().contains(QStringLiteral("Стена, слой «%1»: λ 0.81 (в проекте 0.7)").arg(material)),
+                 qPrintable(notice->text()));
+        QCOMPARE(opened->m_wallConstructions.begin()->Layers.begin()->Lambda, 0.7);
+        QVERIFY(!opened->HasChanges());
+
+        take->click();
+        const CConstructionData& taken = *opened->m_wallConstructions.begin();
+        QCOMPARE(taken.Layers.begin()->Lambda, 0.81);
+        QVERIFY(std::fabs(taken.ThermalResistanceReduced.at(0) - (0.2 / 0.81 + 0.158)) < 1e-12);
+        QVERIFY(opened->HasChanges());
+        QVERIFY(notice->isHidden());
+        QVERIFY(take->isHidden());
+        QCOMPARE(step2->GetWallTree()->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("20 см, λ 0.81 — ") + material);
+    }
+
+    // Step 2 of the example at 1280 x 800: a layer's row shows its
+    // thickness and conductivity before the material's long name, which
+    // alone is shortened (whole in the tool tip).
+    void layerRowsShowTheirThickness()
+    {
+        ModulePtr module = ExampleModule();
+        QVERIFY(module);
+        CTab_02* step2 = module->GetTab2();
+        step2->resize(1280, 800);
+        step2->show();
+        step2->done(1);
+        step2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(step2));
+        QConstructionTree* tree = step2->GetWallTree();
+        tree->expandAll();
+        QTreeWidgetItem* layer = tree->topLevelItem(0)->child(0);
+        QVERIFY(layer);
+        // 20 cm of λ 0.64 (the example's wall).
+        QVERIFY2(layer->text(0).startsWith(QStringLiteral("20 см, λ 0.64 — Кирпичная кладка")), qPrintable(layer->text(0)));
+        QCOMPARE(layer->toolTip(0), layer->text(0));
+        const QRect rect = tree->visualItemRect(layer);
+        const int room = tree->header()->sectionSize(0) - (rect.left() + tree->horizontalScrollBar()->value())
+                         - tree->iconSize().width() - 8;
+        const QString shown = tree->fontMetrics().elidedText(layer->text(0), Qt::ElideRight, room);
+        QVERIFY2(shown.startsWith(QStringLiteral("20 см, λ 0.64")), qPrintable(shown));
+        step2->hide();
+    }
+
+    // The opening dialog of the example's window shows the coefficient by
+    // the norms as a result: 1 / 0.5097 = 1.961938 as 1.962, not every
+    // digit of its double.
+    void openingCoefficientShownAsResult()
+    {
+        ModulePtr module = ExampleModule();
+        QVERIFY(module);
+        CTab_03* step3 = module->GetTab3();
+        step3->done(1);
+        QString shown;
+        InExampleRoom(
+            step3,
+            [&shown](QDialog* room) {
+                Child<QTableWidget>(room, "m_pWallsTableWidget")->setCurrentCell(0, 0);
+                QuorelTest::AnswerNextDialog(QStringLiteral("Стены"), [&shown](QDialog* wall) {
+                    const HeatLossDialogFixture::CDialogCloser closeWall{wall};
+                    Child<QTableWidget>(wall, "m_pEmbrasuresTableWidget")->setCurrentCell(0, 0);
+                    QuorelTest::AnswerNextDialog(QStringLiteral("Проёмы"), [&shown](QDialog* opening) {
+                        const HeatLossDialogFixture::CDialogCloser closeOpening{opening};
+                        shown = Edit(opening, "lineEdit_6")->text();
+                    });
+                    Child<QPushButton>(wall, "m_pModEmbrasureBtn")->click();
+                });
+                Child<QPushButton>(room, "m_pModWallBtn")->click();
+            },
+            [](QDialog*) {});
+        QCOMPARE(shown, QStringLiteral("1.962"));
+        QVERIFY(!module->HasChanges());
     }
 
     // A climate value the database does not hold: shown empty, written with

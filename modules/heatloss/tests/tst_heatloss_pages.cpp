@@ -284,8 +284,8 @@ private slots:
         QCOMPARE(mode2.Humidity, 55.0);
         QVERIFY(std::fabs(mode2.Norms.Walls - 3.0786) < 1e-9);
         QVERIFY(std::fabs(mode2.Norms.Windows - 0.5097) < 1e-9);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("3.08"));
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4796.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("3.079"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4796"));
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_11")->text(), QStringLiteral("0.55"));
         // Mode 1 keeps its values of t = 0: D = 1.8 * 220 = 396, walls
         // 0.00035 * 396 + 1.4 = 1.5386.
@@ -437,8 +437,8 @@ private slots:
             return texts;
         };
         const QStringList before = shown();
-        QCOMPARE(before.mid(0, 3), (QStringList{"20", "55", "4796.00"}));
-        QCOMPARE(before.value(4), QStringLiteral("3.08"));
+        QCOMPARE(before.mid(0, 3), (QStringList{"20", "55", "4796"}));
+        QCOMPARE(before.value(4), QStringLiteral("3.079"));
         QCOMPARE(before.value(6), QStringLiteral("0.5097"));
 
         // Saved and opened again: the same texts.
@@ -565,19 +565,19 @@ private slots:
         CTab_01* page = module->GetTab1();
         auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
         QCOMPARE(table->currentRow(), 0);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_19")->text(), QStringLiteral("9.30"));
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4796.00"));
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("3.08"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_19")->text(), QStringLiteral("9.3"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4796"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("3.079"));
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_7")->text(), QStringLiteral("0.5097"));
         QVERIFY(!module->IsModified());
         QCOMPARE(page->m_Tab1Data.Modes.begin()->DewPoint, 9.3);
 
         table->setCurrentCell(1, 2);
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_19")->text(), QStringLiteral("7.25"));
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("2.92"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("2.925")); // 2.9246
         page->done(1);
         QCOMPARE(table->currentRow(), 1);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4356.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4356"));
         QVERIFY(!module->IsModified());
         QCOMPARE(std::next(page->m_Tab1Data.Modes.begin())->DewPoint, 7.25);
     }

@@ -209,25 +209,34 @@ private slots:
     }
 
     // The explanation names the norm of the climate edition in use.
+    // Where the project keeps climate values the edition gives otherwise,
+    // the report says they are the project's, not the norm's.
     void step1Workbook_data()
     {
         QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("ownClimate");
         QTest::addColumn<QString>("norm");
-        QTest::newRow("1999") << 0 << QStringLiteral("Расчетные климатические характеристики приняты по СНиП 23-01-99*.");
-        QTest::newRow("2013") << 1
+        QTest::newRow("1999") << 0 << false
+                              << QStringLiteral("Расчетные климатические характеристики приняты по СНиП 23-01-99*.");
+        QTest::newRow("2013") << 1 << false
                               << QStringLiteral("Расчетные климатические характеристики приняты по СП 131.13330.2012.");
+        QTest::newRow("2013, the project's own") << 1 << true
+                              << QStringLiteral("Расчетные климатические характеристики заданы в проекте; по СП "
+                                                "131.13330.2012 они другие.");
     }
 
     void step1Workbook()
     {
         QFETCH(int, edition);
+        QFETCH(bool, ownClimate);
         QFETCH(QString, norm);
         const CTab1Data data = Step1Data(2);
         CRecordingManager recorder(m_manager);
         CReportSource source;
         const CWorkbookSheet* sheet =
-            MakeWorkbook(recorder, source, 1, Step1ReportPageCount(data),
-                         [&data, edition](IReportManager* m) { WriteStep1Report(m, data, edition); });
+            MakeWorkbook(recorder, source, 1, Step1ReportPageCount(data), [&data, edition, ownClimate](IReportManager* m) {
+                WriteStep1Report(m, data, edition, ownClimate);
+            });
         QVERIFY(sheet);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
         QCOMPARE(recorder.newPages, 2);
@@ -255,12 +264,12 @@ private slots:
         // As the page shows them: the humidity with its digits, the
         // degree-days with two decimals.
         QCOMPARE(QuorelTest::CellText(sheet, "G73"), QStringLiteral("55"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K73"), QStringLiteral("4796.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K73"), QStringLiteral("4796")); // a result: no tail of zeros
         QCOMPARE(QuorelTest::CellText(sheet, "G70"), QStringLiteral("Относительная влажность воздуха в помещениях, %"));
         QCOMPARE(QuorelTest::CellText(sheet, "N76"), QStringLiteral("Rтр, м²·°С/Вт"));
         QCOMPARE(QuorelTest::CellText(sheet, "A75"), QStringLiteral("Назначение здания: Жилое многоквартирное"));
         QCOMPARE(QuorelTest::CellText(sheet, "C78"), QStringLiteral("Стены наружные"));
-        QCOMPARE(QuorelTest::CellText(sheet, "N78"), QStringLiteral("3.08"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N78"), QStringLiteral("3.079")); // 3.0786 as results show
         // A resistance without a result stays empty.
         QCOMPARE(QuorelTest::CellText(sheet, "N80"), QString());
         QCOMPARE(QuorelTest::CellText(sheet, "N102"), QStringLiteral("0.55"));
@@ -279,7 +288,7 @@ private slots:
         QTest::addColumn<bool>("meanKnown");
         QTest::addColumn<bool>("seasonKnown");
         QTest::addColumn<QString>("degreeDays");
-        QTest::newRow("both known") << true << true << QStringLiteral("4796.00");
+        QTest::newRow("both known") << true << true << QStringLiteral("4796");
         QTest::newRow("no mean temperature") << false << true << QString();
         QTest::newRow("no season length") << true << false << QString();
     }
@@ -303,7 +312,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P10"), meanKnown ? QStringLiteral("-1.8") : QString());
         QCOMPARE(QuorelTest::CellText(sheet, "P12"), seasonKnown ? QStringLiteral("220") : QString());
         // The dew point is no climate value: always there.
-        QCOMPARE(QuorelTest::CellText(sheet, "O73"), QStringLiteral("10.67"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O73"), QStringLiteral("10.673"));
     }
 
     void step1Pdf()
@@ -569,9 +578,10 @@ private slots:
         QTest::newRow("design temperature") << 1 << "P8" << -26.0 << "0";
         QTest::newRow("heating season mean") << 1 << "P10" << -1.8 << "0.0";
         QTest::newRow("mode number") << 1 << "A73" << 1.0 << "0";
-        QTest::newRow("dew point") << 1 << "O73" << 10.672843 << "0.00";
-        QTest::newRow("degree-days") << 1 << "K73" << 4796.0 << "0.00";
-        QTest::newRow("walls' resistance") << 1 << "N78" << 3.0786 << "0.00";
+        // Results as results show: at most three decimals, no tail of zeros.
+        QTest::newRow("dew point") << 1 << "O73" << 10.672843 << "0.000";
+        QTest::newRow("degree-days") << 1 << "K73" << 4796.0 << "0";
+        QTest::newRow("walls' resistance") << 1 << "N78" << 3.0786 << "0.000";
         // Below 1 with four significant digits, as the page shows it.
         QTest::newRow("windows' resistance") << 1 << "N94" << 0.5097 << "0.0000";
         // Step 2: one layer of 12.5 cm and 0.7 W/m K on rows 6-7, the

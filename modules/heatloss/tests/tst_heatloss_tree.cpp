@@ -282,7 +282,8 @@ private slots:
         QCOMPARE(stored.Layers.begin()->Lambda, 0.5);
         QCOMPARE(stored.Layers.begin()->Thickness, 20.0);
         QVERIFY(qAbs(stored.ConstructionLayerResistance - 0.4) < 1e-12);
-        QCOMPARE(item->child(0)->text(0), stored.Layers.begin()->LayerMaterial);
+        // The row: thickness and conductivity before the material.
+        QCOMPARE(item->child(0)->text(0), QStringLiteral("20 см, λ 0.5 — ") + stored.Layers.begin()->LayerMaterial);
 
         tree.setCurrentItem(item->child(0));
         QuorelTest::ExpectMessageBox(m_messages->GetText(8), QMessageBox::Yes);
@@ -623,7 +624,8 @@ private slots:
         QCOMPARE(stored.Layers.begin()->LayerMaterialID, 5u);
         // 0.05 / 0.25 = 0.2; + 0.158 = 0.358; K = 2.793.
         QCOMPARE(Texts(tree.topLevelItem(0), 2, 3), (QStringList{"0.358", "2.793"}));
-        QCOMPARE(layer->text(0), stored.Layers.begin()->LayerMaterial);
+        QCOMPARE(layer->text(0), QConstructionTree::LayerItemText(*stored.Layers.begin()));
+        QVERIFY(layer->text(0).endsWith(stored.Layers.begin()->LayerMaterial));
     }
 
     // "Изменить слой..." opens the picker with the layer as the project
@@ -698,7 +700,8 @@ private slots:
         QCOMPARE(layer.LayerMaterial, text);
         QCOMPARE(layer.Thickness, thickness);
         QCOMPARE(layer.Lambda, lambda);
-        QCOMPARE(item->child(0)->text(0), text);
+        QCOMPARE(item->child(0)->text(0), QConstructionTree::LayerItemText(layer));
+        QVERIFY(item->child(0)->text(0).endsWith(QStringLiteral(" — ") + text));
         QCOMPARE(Texts(item, 2, 3), values);
     }
 
