@@ -431,6 +431,54 @@ private slots:
         QCOMPARE(d.kol_sek, 13);
         QVERIFY(m_module->HasChanges());
     }
+
+    // The page in the program's tab area at 1280 x 800 (beside the module
+    // tree): the branch table
+    // shows every text of its rows whole, each type of system among them
+    // («Двухтрубная горизонтальная (лучевая)»), without scrolling sideways.
+    void branchTableTextsWholeAt1280x800()
+    {
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches.clear();
+        for (int type = BranchTwoPipeVertical; type <= BranchOnePipeHorizontal; ++type)
+        {
+            CBranchData branch(QStringLiteral("Стояк %1").arg(type));
+            branch.branchTypeIdx = type;
+            branch.branchTypeName = BranchTypeName(type);
+            branch.branchNumDevices = 12;
+            branch.branchHeatLoad = 123456.5;
+            branch.branchTempIn = 89.582;
+            data.branches.push_back(branch);
+        }
+        // The main window's font; its module tree takes a quarter of the
+        // width (256 of 1024 as it opens), its frame, menu and tabs the rest.
+        QFont font = Page()->font();
+        font.setPointSize(8);
+        Page()->setFont(font);
+        Page()->resize(1280 - 1280 / 4 - 30, 800 - 130);
+        Page()->SetData(data);
+        Page()->UpdateView();
+        QCoreApplication::processEvents();
+        QTableWidget* table = Page()->Form()->m_pBranchesTable;
+        QStringList cut;
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+            {
+                const QTableWidgetItem* item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                const QFont shown = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+                const int needed = QFontMetrics(shown).horizontalAdvance(item->text())
+                    + 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+                if (needed > cell.width() || cell.right() > table->viewport()->width())
+                    cut << QStringLiteral("«%1»: needs %2 px, has %3 px from %4 of %5")
+                               .arg(item->text())
+                               .arg(needed)
+                               .arg(cell.width())
+                               .arg(cell.left())
+                               .arg(table->viewport()->width());
+            }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestHeatingDevicesCells)
