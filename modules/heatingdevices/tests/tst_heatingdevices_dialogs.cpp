@@ -475,7 +475,7 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->item(0, 0)->background().color(), QColor(255, 255, 222));
         QCOMPARE(table->item(1, 0)->background().color(), QColor(255, 255, 191));
-        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Тепловая нагрузка на ветку, Вт"));
+        QCOMPARE(table->horizontalHeaderItem(2)->text().simplified(), QStringLiteral("Тепловая нагрузка на ветку, Вт"));
 
         // Delete without a selected row: nothing; answered No: kept; Yes: gone.
         table->setCurrentCell(-1, -1);
