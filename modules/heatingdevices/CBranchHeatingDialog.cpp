@@ -442,8 +442,8 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
             m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
-    if (QComboBox* direction = CellCombo(RowDirection, column))
-        slotDirectionChanged(direction->currentText(), column);
+    // The direction is the record's (a stored one the list lacks stays
+    // as stored, its combo showing none).
 
     ShowDeviceResults(column < int(m_branch.devices.size()) ? m_branch.devices[column] : device, column);
     m_pDeviceTable->FitColumn(column);

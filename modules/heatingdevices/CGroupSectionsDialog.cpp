@@ -38,6 +38,7 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     table->horizontalHeader()->setStretchLastSection(true);
 
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CGroupSectionsDialog::slotOkClicked);
+    connect(m_pUi->radioButton_2, &QRadioButton::toggled, this, [this](bool on) { m_fromSections = on; });
 
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -97,6 +98,7 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
     m_sections = sections;
     RebuildTable();
     m_calculatedTemperature = m_sections.empty() ? 0.0 : temperature;
+    m_fromSections = !m_sections.empty();
     if (m_sections.empty())
     {
         m_pUi->radioButton->setChecked(true);
@@ -116,7 +118,7 @@ const std::vector<CSectionData>& CGroupSectionsDialog::GetData(double& temperatu
 {
     // The values, never the fields' rounded texts: a typed temperature with
     // every digit it has, a calculated one as calculated.
-    temperature = m_pUi->radioButton->isChecked() ? m_pTyped->ValueOr(0.0) : m_calculatedTemperature;
+    temperature = m_fromSections ? m_calculatedTemperature : m_pTyped->ValueOr(0.0);
     return m_sections;
 }
 
@@ -254,7 +256,7 @@ void CGroupSectionsDialog::slotOkClicked()
     // stays open.
     if (!m_values.FinishEdits())
         return;
-    const bool calculated = m_pUi->radioButton_2->isChecked();
+    const bool calculated = m_fromSections;
     if ((calculated && m_sections.empty()) || (!calculated && !m_pTyped->IsGiven()))
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(26), QMessageBox::Ok);
