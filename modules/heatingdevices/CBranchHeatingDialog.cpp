@@ -183,7 +183,7 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
         AddDeviceColumn(CDeviceData(m_branch.devices[i]), int(i));
     BlockBranchInputs(false);
-    slotTypVetChanged(m_pUi->widgetTypVet->currentIndex());
+    ShowBranchType();
     m_showing = false;
     ShowDatabaseDifferences();
     FitToScreen();
@@ -261,11 +261,16 @@ void CBranchHeatingDialog::slotTypVetChanged(int index)
 {
     m_branch.branchTypeIdx = index + 1;
     m_branch.branchTypeName = BranchTypeName(m_branch.branchTypeIdx);
+    ShowBranchType();
+    InputChanged();
+}
+
+void CBranchHeatingDialog::ShowBranchType()
+{
     const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatingDevices/")
         + QString::number(m_branch.branchTypeIdx) + QStringLiteral(".png");
     m_pUi->labelTypeVet->setPixmap(QPixmap(picture));
     m_pDeviceTable->SetInletButtonsVisible(!IsOnePipeBranch(m_branch.branchTypeIdx));
-    InputChanged();
 }
 
 void CBranchHeatingDialog::slotVetkaIdChanged(QString text)

@@ -106,6 +106,9 @@ private:
     bool CheckDeviceInputs();
     void CreateSameValueButtons();
     void BlockBranchInputs(bool block);
+    // The scheme of the branch's system type and the inlet buttons it
+    // shows (the type is the record's: a stored name is kept as stored).
+    void ShowBranchType();
     // Opens at least at the size of its form; wider, up to the available
     // area of its screen, when its devices need more room.
     void FitToScreen();

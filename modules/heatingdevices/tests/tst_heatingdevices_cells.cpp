@@ -432,6 +432,58 @@ private slots:
         QVERIFY(m_module->HasChanges());
     }
 
+    // A branch read from a project is calculated with its type number (a
+    // two-pipe branch, 1) whatever name the file gives it: the combo shows
+    // that type, the inlet buttons of a two-pipe branch are there, and the
+    // branch accepted untouched keeps its record as read (the stored name
+    // included), never what a combo shows.
+    void branchTypeIsTheRecords()
+    {
+        CBranchData branch(QStringLiteral("Ст-Т"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = BranchTypeName(BranchOnePipeVertical);
+        CDeviceData device(1);
+        device.common.t1_prib = 90.0;
+        device.common.t_pom = 20.0;
+        device.common.moshprib = 1500.0;
+        device.common.direction = 2;
+        // A device of the database, with its values.
+        const auto& group = Holder()->GetHeatingDevicesDatabase()->GetGroups().front();
+        const auto& entry = group.devices.front();
+        device.common.deviceType = group.groupName;
+        device.common.deviceGroupId = group.groupId;
+        device.common.deviceModel = entry.model;
+        device.common.deviceMarka = entry.brand;
+        device.common.qr70 = entry.heatFlowUsual;
+        device.common.qz70 = entry.heatFlowLast;
+        device.common.nr = entry.exponentUsual;
+        device.common.nz = entry.exponentLast;
+        branch.devices.push_back(device);
+        branch.branchNumDevices = 1;
+        branch.branchHeatLoad = 1500.0;
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = {branch};
+        Page()->SetData(data);
+        Page()->UpdateView();
+        const QString element = HeatingDevicesElementText(m_module->GetData());
+        Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
+        QString type;
+        QString direction;
+        bool inletButton = false;
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
+            type = dialog->Form()->widgetTypVet->currentText();
+            direction = dialog->CellCombo(CBranchHeatingDialog::RowDirection, 0)->currentText();
+            inletButton = !dialog->CellButton(CBranchHeatingDialog::RowInletTemp, 0)->isHidden();
+            dialog->Form()->okButton->click();
+        });
+        PressInEventLoop(Page()->Form()->m_pModBranchBtn);
+        QCOMPARE(type, BranchTypeName(BranchTwoPipeVertical));
+        QCOMPARE(direction, QStringLiteral("Снизу-вверх"));
+        QVERIFY(inletButton);
+        QCOMPARE(HeatingDevicesElementText(m_module->GetData()), element);
+        QVERIFY(!m_module->HasChanges());
+    }
+
     // The page in the program's tab area at 1280 x 800 (beside the module
     // tree): the branch table
     // shows every text of its rows whole, each type of system among them
