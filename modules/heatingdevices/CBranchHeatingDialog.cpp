@@ -42,6 +42,25 @@ bool HasCatalogueValues(const CDeviceCommonData& d)
     return d.qr70 != 0.0 || d.qz70 != 0.0 || d.nr != 0.0 || d.nz != 0.0;
 }
 
+// The catalogue values of a device: those it was sized with, or those of
+// the database's entry.
+void TakeCatalogueValues(CDeviceCommonData& d, const CDeviceCommonData& from)
+{
+    d.deviceGroupId = from.deviceGroupId;
+    d.qr70 = from.qr70;
+    d.qz70 = from.qz70;
+    d.nr = from.nr;
+    d.nz = from.nz;
+}
+
+void TakeCatalogueValues(CDeviceCommonData& d, const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry)
+{
+    d.qr70 = entry.heatFlowUsual;
+    d.qz70 = entry.heatFlowLast;
+    d.nr = entry.exponentUsual;
+    d.nz = entry.exponentLast;
+}
+
 // A branch as the project file holds it.
 QString BranchText(const CBranchData& branch)
 {
@@ -338,10 +357,7 @@ void CBranchHeatingDialog::slotCalcClicked()
         {
             if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
                 d.deviceGroupId = group->groupId;
-            d.qr70 = entry->heatFlowUsual;
-            d.qz70 = entry->heatFlowLast;
-            d.nr = entry->exponentUsual;
-            d.nz = entry->exponentLast;
+            TakeCatalogueValues(d, *entry);
             m_pDeviceTable->ShowCatalogueValues(d, int(i));
         }
     }
@@ -423,11 +439,7 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
     {
         CDeviceCommonData& d = m_branch.devices[column].common;
         d.deviceType = device.common.deviceType;
-        d.deviceGroupId = device.common.deviceGroupId;
-        d.qr70 = device.common.qr70;
-        d.qz70 = device.common.qz70;
-        d.nr = device.common.nr;
-        d.nz = device.common.nz;
+        TakeCatalogueValues(d, device.common);
         ShowStoredDevice(column);
     }
     else if (QComboBox* type = CellCombo(RowType, column))
@@ -439,11 +451,7 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
             && DeviceInDatabase(device.common))
         {
             CDeviceCommonData& d = m_branch.devices[column].common;
-            d.deviceGroupId = device.common.deviceGroupId;
-            d.qr70 = device.common.qr70;
-            d.qz70 = device.common.qz70;
-            d.nr = device.common.nr;
-            d.nz = device.common.nz;
+            TakeCatalogueValues(d, device.common);
             m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
@@ -551,10 +559,7 @@ void CBranchHeatingDialog::slotModelChanged(QString text, int column)
                 continue;
             if (marka->findText(entry.brand, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 marka->addItem(entry.brand);
-            d.qr70 = entry.heatFlowUsual;
-            d.qz70 = entry.heatFlowLast;
-            d.nr = entry.exponentUsual;
-            d.nz = entry.exponentLast;
+            TakeCatalogueValues(d, entry);
             m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
@@ -585,10 +590,7 @@ void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
         {
             if (entry.brand != d.deviceMarka || entry.model != d.deviceModel)
                 continue;
-            d.qr70 = entry.heatFlowUsual;
-            d.qz70 = entry.heatFlowLast;
-            d.nr = entry.exponentUsual;
-            d.nz = entry.exponentLast;
+            TakeCatalogueValues(d, entry);
             m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
@@ -879,11 +881,7 @@ void CBranchHeatingDialog::slotMakeAsFirstButton(int row)
             device.common.deviceType = first.common.deviceType;
             device.common.deviceModel = first.common.deviceModel;
             device.common.deviceMarka = first.common.deviceMarka;
-            device.common.deviceGroupId = first.common.deviceGroupId;
-            device.common.qr70 = first.common.qr70;
-            device.common.qz70 = first.common.qz70;
-            device.common.nr = first.common.nr;
-            device.common.nz = first.common.nz;
+            TakeCatalogueValues(device.common, first.common);
             break;
         case RowDirection:
             device.common.direction = first.common.direction;
