@@ -16,8 +16,16 @@ void TakeCellWidgets(QTableWidget* table, int firstRow, int lastRow, int firstCo
 {
     for (int row = firstRow; row < lastRow; ++row)
         for (int column = firstColumn; column < lastColumn; ++column)
-            if (table->cellWidget(row, column))
+            if (QWidget* widget = table->cellWidget(row, column))
+            {
+                // The view deletes a widget taken off its cell later, once
+                // the event loop it was taken in runs again: a dialog's own
+                // loop (exec) never runs it, so the widget would stay shown
+                // over the cells that take its place until the dialog
+                // closes. Hidden at once, it is seen no more.
+                widget->hide();
                 table->removeCellWidget(row, column);
+            }
 }
 
 } // namespace

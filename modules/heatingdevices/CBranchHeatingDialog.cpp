@@ -42,6 +42,25 @@ bool HasCatalogueValues(const CDeviceCommonData& d)
     return d.qr70 != 0.0 || d.qz70 != 0.0 || d.nr != 0.0 || d.nz != 0.0;
 }
 
+// The catalogue values of a device: those it was sized with, or those of
+// the database's entry.
+void TakeCatalogueValues(CDeviceCommonData& d, const CDeviceCommonData& from)
+{
+    d.deviceGroupId = from.deviceGroupId;
+    d.qr70 = from.qr70;
+    d.qz70 = from.qz70;
+    d.nr = from.nr;
+    d.nz = from.nz;
+}
+
+void TakeCatalogueValues(CDeviceCommonData& d, const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry)
+{
+    d.qr70 = entry.heatFlowUsual;
+    d.qz70 = entry.heatFlowLast;
+    d.nr = entry.exponentUsual;
+    d.nz = entry.exponentLast;
+}
+
 // A branch as the project file holds it.
 QString BranchText(const CBranchData& branch)
 {
@@ -169,19 +188,23 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     m_branch = branch;
     // The device list is the truth: one column per device.
     m_branch.branchNumDevices = int(m_branch.devices.size());
+    m_showing = true;
     BlockBranchInputs(true);
     m_pUi->widgetVetkaId->setText(m_branch.branchId);
     m_values["branchNumDevices"]->SetValue(m_branch.branchNumDevices);
     m_values["branchTempIn"]->SetValue(m_branch.branchTempIn);
     m_pUi->widgetMoshVet->setText(GivenNumber(m_branch.branchHeatLoad));
-    const int typeIndex = m_pUi->widgetTypVet->findText(m_branch.branchTypeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
+    // The system type the branch is calculated with.
+    const int typeIndex = m_branch.branchTypeIdx - 1;
+    m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 && typeIndex < m_pUi->widgetTypVet->count() ? typeIndex : 0);
     DropDeviceCells(0);
     m_pDeviceTable->Clear();
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
         AddDeviceColumn(CDeviceData(m_branch.devices[i]), int(i));
     BlockBranchInputs(false);
-    slotTypVetChanged(m_branch.branchTypeIdx - 1);
+    ShowBranchType();
+    m_showing = false;
+    ShowDatabaseDifferences();
     FitToScreen();
     MarkUnchanged();
 }
@@ -203,6 +226,7 @@ void CBranchHeatingDialog::slotT1VetChanged(double temperature)
     }
     m_branch.sections.clear();
     m_branch.branchTempIn = temperature;
+    InputChanged();
 }
 
 void CBranchHeatingDialog::FitToScreen()
@@ -255,7 +279,13 @@ void CBranchHeatingDialog::WidenToDeviceTable()
 void CBranchHeatingDialog::slotTypVetChanged(int index)
 {
     m_branch.branchTypeIdx = index + 1;
-    m_branch.branchTypeName = m_pUi->widgetTypVet->currentText();
+    m_branch.branchTypeName = BranchTypeName(m_branch.branchTypeIdx);
+    ShowBranchType();
+    InputChanged();
+}
+
+void CBranchHeatingDialog::ShowBranchType()
+{
     const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatingDevices/")
         + QString::number(m_branch.branchTypeIdx) + QStringLiteral(".png");
     m_pUi->labelTypeVet->setPixmap(QPixmap(picture));
@@ -279,9 +309,13 @@ void CBranchHeatingDialog::slotKolPribChanged(double count)
         return;
     }
     BlockBranchInputs(true);
+    m_showing = true;
     SetDeviceCount(n);
+    m_showing = false;
     BlockBranchInputs(false);
     m_branch.branchNumDevices = n;
+    UpdateBranchLoad();
+    InputChanged();
     WidenToDeviceTable();
 }
 
@@ -295,7 +329,12 @@ void CBranchHeatingDialog::slotCalcT1VetClicked()
     double temperature = 0.0;
     m_branch.sections = GroupSectionsDialog()->GetData(temperature);
     m_branch.branchTempIn = temperature;
-    m_values["branchTempIn"]->SetValue(temperature);
+    // Calculated from the sections: shown as results are.
+    if (m_branch.sections.empty())
+        m_values["branchTempIn"]->SetValue(temperature);
+    else
+        m_values["branchTempIn"]->SetCalculated(temperature);
+    InputChanged();
 }
 
 bool CBranchHeatingDialog::CheckDeviceInputs()
@@ -309,6 +348,20 @@ void CBranchHeatingDialog::slotCalcClicked()
     // temperature or load never given is said, not calculated as 0.
     if (!m_values.FinishEdits() || !CheckDeviceInputs())
         return;
+    // Asked for, the calculation takes the database's values of the devices
+    // it holds.
+    for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
+    {
+        CDeviceCommonData& d = m_branch.devices[i].common;
+        if (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry* entry = DatabaseEntry(d))
+        {
+            if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
+                d.deviceGroupId = group->groupId;
+            TakeCatalogueValues(d, *entry);
+            m_pDeviceTable->ShowCatalogueValues(d, int(i));
+        }
+    }
+    ShowDatabaseDifferences();
     const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
     const std::vector<int> problems = calcBranchDevices(module, m_branch);
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
@@ -386,19 +439,24 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
     {
         CDeviceCommonData& d = m_branch.devices[column].common;
         d.deviceType = device.common.deviceType;
-        d.deviceGroupId = device.common.deviceGroupId;
-        d.qr70 = device.common.qr70;
-        d.qz70 = device.common.qz70;
-        d.nr = device.common.nr;
-        d.nz = device.common.nz;
+        TakeCatalogueValues(d, device.common);
         ShowStoredDevice(column);
     }
     else if (QComboBox* type = CellCombo(RowType, column))
     {
         slotTypeChanged(type->currentText(), column);
+        // A device of the database read from a project keeps the values it
+        // was sized with (the database may hold others by now: said).
+        if (column < int(m_branch.devices.size()) && HasCatalogueValues(device.common)
+            && DeviceInDatabase(device.common))
+        {
+            CDeviceCommonData& d = m_branch.devices[column].common;
+            TakeCatalogueValues(d, device.common);
+            m_pDeviceTable->ShowCatalogueValues(d, column);
+        }
     }
-    if (QComboBox* direction = CellCombo(RowDirection, column))
-        slotDirectionChanged(direction->currentText(), column);
+    // The direction is the record's (a stored one the list lacks stays
+    // as stored, its combo showing none).
 
     ShowDeviceResults(column < int(m_branch.devices.size()) ? m_branch.devices[column] : device, column);
     m_pDeviceTable->FitColumn(column);
@@ -501,10 +559,7 @@ void CBranchHeatingDialog::slotModelChanged(QString text, int column)
                 continue;
             if (marka->findText(entry.brand, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 marka->addItem(entry.brand);
-            d.qr70 = entry.heatFlowUsual;
-            d.qz70 = entry.heatFlowLast;
-            d.nr = entry.exponentUsual;
-            d.nz = entry.exponentLast;
+            TakeCatalogueValues(d, entry);
             m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
@@ -524,7 +579,10 @@ void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
     CDeviceCommonData& d = m_branch.devices[column].common;
     d.deviceMarka = text;
     if (text.isEmpty())
+    {
+        InputChanged();
         return;
+    }
     BlockBranchInputs(true);
     if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
     {
@@ -532,14 +590,12 @@ void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
         {
             if (entry.brand != d.deviceMarka || entry.model != d.deviceModel)
                 continue;
-            d.qr70 = entry.heatFlowUsual;
-            d.qz70 = entry.heatFlowLast;
-            d.nr = entry.exponentUsual;
-            d.nz = entry.exponentLast;
+            TakeCatalogueValues(d, entry);
             m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
     BlockBranchInputs(false);
+    InputChanged();
 }
 
 void CBranchHeatingDialog::slotDirectionChanged(QString text, int column)
@@ -550,6 +606,7 @@ void CBranchHeatingDialog::slotDirectionChanged(QString text, int column)
     QComboBox* combo = CellCombo(RowDirection, column);
     m_branch.devices[column].common.direction =
         combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+    InputChanged();
 }
 
 void CBranchHeatingDialog::slotVtorChanged(bool state, int column)
@@ -557,6 +614,7 @@ void CBranchHeatingDialog::slotVtorChanged(bool state, int column)
     if (!DeviceIndexValid(column))
         return;
     m_branch.devices[column].common.vtor = state;
+    InputChanged();
 }
 
 double CBranchHeatingDialog::FlowInCoefficient(const CDeviceData& device) const
@@ -623,6 +681,7 @@ void CBranchHeatingDialog::BindDeviceCells(int column)
             m_branch.devices[column].common.*member = number;
             if (row == RowLoad)
                 UpdateBranchLoad();
+            InputChanged();
         });
         m_cellValues[column].push_back(value);
     }
@@ -713,6 +772,7 @@ void CBranchHeatingDialog::slotCellLeakingKoefClicked(int column)
         return;
     device.leaking = KLeakingDialog()->GetData();
     m_pDeviceTable->ShowFlowInCoefficient(FlowInCoefficient(device), column);
+    InputChanged();
 }
 
 void CBranchHeatingDialog::slotCellTempInDeviceClicked(int column)
@@ -728,6 +788,7 @@ void CBranchHeatingDialog::slotCellTempInDeviceClicked(int column)
     device.sections = GroupSectionsDialog()->GetData(temperature);
     device.common.t1_prib = temperature;
     m_pDeviceTable->ShowInletTemperature(temperature, column);
+    InputChanged();
 }
 
 void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
@@ -743,6 +804,7 @@ void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
         return;
     device.heatFlux = PatternDialog()->GetData();
     m_pDeviceTable->ShowPipeHeat(device.heatFlux.heatFluxSum, column);
+    InputChanged();
 }
 
 void CBranchHeatingDialog::CreateSameValueButtons()
@@ -805,6 +867,7 @@ void CBranchHeatingDialog::slotMakeAsFirstButton(int row)
         != QMessageBox::Yes)
         return;
     BlockBranchInputs(true);
+    m_showing = true;
     DropDeviceCells(0);
     m_pDeviceTable->Clear();
     AddDeviceColumn(CDeviceData(m_branch.devices[0]), 0);
@@ -818,10 +881,7 @@ void CBranchHeatingDialog::slotMakeAsFirstButton(int row)
             device.common.deviceType = first.common.deviceType;
             device.common.deviceModel = first.common.deviceModel;
             device.common.deviceMarka = first.common.deviceMarka;
-            device.common.qr70 = first.common.qr70;
-            device.common.qz70 = first.common.qz70;
-            device.common.nr = first.common.nr;
-            device.common.nz = first.common.nz;
+            TakeCatalogueValues(device.common, first.common);
             break;
         case RowDirection:
             device.common.direction = first.common.direction;
@@ -840,9 +900,88 @@ void CBranchHeatingDialog::slotMakeAsFirstButton(int row)
         }
         AddDeviceColumn(CDeviceData(device), int(k));
     }
+    m_showing = false;
     BlockBranchInputs(false);
     if (row == RowLoad)
         UpdateBranchLoad();
+    ShowDatabaseDifferences();
+    InputChanged();
+}
+
+void CBranchHeatingDialog::InputChanged()
+{
+    if (m_showing)
+        return;
+    ShowDatabaseDifferences();
+    if (!DeviceInputsComplete())
+    {
+        for (int column = 0; column < m_pDeviceTable->ColumnCount(); ++column)
+            m_pDeviceTable->ShowResultsOutOfDate(column);
+        return;
+    }
+    const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
+    calcBranchDevices(module, m_branch);
+    for (std::size_t i = 0; i < m_branch.devices.size() && int(i) < m_pDeviceTable->ColumnCount(); ++i)
+        ShowDeviceResults(m_branch.devices[i], int(i));
+}
+
+bool CBranchHeatingDialog::DeviceInputsComplete() const
+{
+    for (int column = 0; column < int(m_branch.devices.size()); ++column)
+        if (RowValueMissing(RowRoomTemp, column) || RowValueMissing(RowLoad, column))
+            return false;
+    return true;
+}
+
+const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry*
+CBranchHeatingDialog::DatabaseEntry(const CDeviceCommonData& device) const
+{
+    const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(device.deviceType);
+    if (!group)
+        return nullptr;
+    for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+        if (entry.model == device.deviceModel && entry.brand == device.deviceMarka)
+            return &entry;
+    return nullptr;
+}
+
+void CBranchHeatingDialog::ShowDatabaseDifferences()
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
+    {
+        const CDeviceCommonData& d = m_branch.devices[i].common;
+        const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry* entry = DatabaseEntry(d);
+        if (!entry)
+            continue;
+        const struct
+        {
+            const char* name;
+            const char* unit;
+            double database;
+            double project;
+        } values[] = {{"т. п. рядовой секции", " Вт", entry->heatFlowUsual, d.qr70},
+                      {"т. п. замыкающей секции", " Вт", entry->heatFlowLast, d.qz70},
+                      {"показатель степени рядовой секции", "", entry->exponentUsual, d.nr},
+                      {"показатель степени замыкающей секции", "", entry->exponentLast, d.nz}};
+        QStringList differences;
+        for (const auto& value : values)
+        {
+            const QString database = QuorelModuleSkeleton::GivenText(value.database);
+            const QString project = QuorelModuleSkeleton::GivenText(value.project);
+            if (database != project)
+                differences << tr("%1 в базе %2%4, в проекте %3%4")
+                                   .arg(tr(value.name), database, project, tr(value.unit));
+        }
+        if (!differences.isEmpty())
+            lines << tr("прибор № %1 (%2, %3, %4): %5")
+                         .arg(i + 1)
+                         .arg(d.deviceType, d.deviceModel, d.deviceMarka, differences.join(QStringLiteral("; ")));
+    }
+    QLabel* notice = m_pUi->labelBaseNotice;
+    notice->setText(lines.isEmpty() ? QString()
+                                    : m_pMessages->GetText(CMessage::DatabaseValuesDiffer, lines.join(QLatin1Char('\n'))));
+    notice->setVisible(!lines.isEmpty());
 }
 
 } // namespace QuorelHeatingDevices

@@ -19,6 +19,7 @@ class QPushButton;
 namespace QuorelHeatingDevicesDatabase
 {
 struct CHeatingDeviceGroup;
+struct CHeatingDeviceEntry;
 }
 
 namespace QuorelHeatingDevices
@@ -105,6 +106,9 @@ private:
     bool CheckDeviceInputs();
     void CreateSameValueButtons();
     void BlockBranchInputs(bool block);
+    // The scheme of the branch's system type and the inlet buttons it
+    // shows (the type is the record's: a stored name is kept as stored).
+    void ShowBranchType();
     // Opens at least at the size of its form; wider, up to the available
     // area of its screen, when its devices need more room.
     void FitToScreen();
@@ -117,6 +121,20 @@ private:
     void FitSameValueColumn();
     void FollowDeviceTable();
     bool DeviceIndexValid(int column) const;
+    // An input of the branch changed: the results follow it at once when
+    // every device has its room temperature and load (what the calculation
+    // has to say is said by "Рассчитать параметры таблицы"); until then the
+    // results are shown empty, never as current. Nothing while the branch
+    // is being shown.
+    void InputChanged();
+    // Every device has its room temperature and load (nothing said).
+    bool DeviceInputsComplete() const;
+    // The database's entry of the device's type, model and size; null when
+    // the database holds none.
+    const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry* DatabaseEntry(const CDeviceCommonData& device) const;
+    // The devices whose catalogue values the database no longer holds, said
+    // over the buttons (the branch keeps its own values); hidden when none.
+    void ShowDatabaseDifferences();
     // The device's type, model and size designation as one entry of the
     // heating-device database.
     bool DeviceInDatabase(const CDeviceCommonData& device) const;
@@ -144,6 +162,9 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
     // Per device column, the value objects of its typed rows.
     std::vector<std::vector<QuorelModuleSkeleton::CFieldValue*>> m_cellValues;
+    // The branch is being shown (SetBranch, columns being built): what the
+    // cells say then is no change of the user's.
+    bool m_showing = false;
 };
 
 } // namespace QuorelHeatingDevices

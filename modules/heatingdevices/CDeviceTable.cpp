@@ -385,6 +385,14 @@ void CDeviceTable::ShowResults(const CDeviceData& device, double flowIn, int col
                 size == DeviceSize::Length ? QuorelAuxiliary::ShownNumber(device.common.rek_dlina, 2) : QString());
 }
 
+void CDeviceTable::ShowResultsOutOfDate(int column)
+{
+    if (column < 0 || column >= m_pTable->columnCount())
+        return;
+    for (int row : {int(RowFlow), int(RowOutletTemp), int(RowHead), int(RowSections), int(RowLength)})
+        SetItemText(row, column, QString());
+}
+
 void CDeviceTable::ShowInletTemperature(double temperature, int column)
 {
     SetLabelText(RowInletTemp, column, QuorelAuxiliary::ShownNumber(temperature, 2));

@@ -131,6 +131,9 @@ public:
     // given (flowIn), pipe heat, flow, outlet temperature, head, sections
     // and length.
     void ShowResults(const CDeviceData& device, double flowIn, int column);
+    // The results of an input changed since they were calculated: empty,
+    // never shown as current.
+    void ShowResultsOutOfDate(int column);
     void ShowInletTemperature(double temperature, int column);
     void ShowFlowInCoefficient(double coefficient, int column);
     void ShowPipeHeat(double heat, int column);

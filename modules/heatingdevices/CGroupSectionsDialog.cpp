@@ -2,6 +2,7 @@
 
 #include "CSectionHeatingDialog.h"
 #include "FieldRange.h"
+#include "FieldValue.h"
 #include "FieldWidth.h"
 #include "HD_DialogSupport.h"
 #include "HD_Fields.h"
@@ -37,6 +38,7 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     table->horizontalHeader()->setStretchLastSection(true);
 
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CGroupSectionsDialog::slotOkClicked);
+    connect(m_pUi->radioButton_2, &QRadioButton::toggled, this, [this](bool on) { m_fromSections = on; });
 
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -50,8 +52,7 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     m_pTyped = m_values["tempIn"];
     m_pTyped->Bind(m_pUi->widgetInputTemp);
     connect(m_pTyped, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CGroupSectionsDialog::slotT1VetChanged);
-    // The calculated temperature (six significant digits) shown whole,
-    // whatever it is.
+    // The calculated temperature shown whole, whatever it is.
     QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetCalcTemp, Ranges::Temperature);
     QuorelModuleSkeleton::FitFieldToRange(m_pUi->widgetCalcTemp, 4);
 }
@@ -97,6 +98,7 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
     m_sections = sections;
     RebuildTable();
     m_calculatedTemperature = m_sections.empty() ? 0.0 : temperature;
+    m_fromSections = !m_sections.empty();
     if (m_sections.empty())
     {
         m_pUi->radioButton->setChecked(true);
@@ -107,7 +109,7 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
     {
         m_pUi->radioButton_2->setChecked(true);
         m_pTyped->SetNotGiven();
-        m_pUi->widgetCalcTemp->setText(QuorelAuxiliary::ShownNumber(temperature, 2));
+        m_pUi->widgetCalcTemp->setText(QuorelModuleSkeleton::ResultText(temperature));
     }
     m_values.MarkUnchanged();
 }
@@ -116,15 +118,16 @@ const std::vector<CSectionData>& CGroupSectionsDialog::GetData(double& temperatu
 {
     // The values, never the fields' rounded texts: a typed temperature with
     // every digit it has, a calculated one as calculated.
-    temperature = m_pUi->radioButton->isChecked() ? m_pTyped->ValueOr(0.0) : m_calculatedTemperature;
+    temperature = m_fromSections ? m_calculatedTemperature : m_pTyped->ValueOr(0.0);
     return m_sections;
 }
 
 void CGroupSectionsDialog::UpdateCalcTemp()
 {
     m_calculatedTemperature = m_sections.empty() ? 0.0 : m_sections.back().tempEnd;
+    // A result: shown as results are (89.582, not 89.5815795801538).
     m_pUi->widgetCalcTemp->setText(m_sections.empty() ? QStringLiteral("0")
-                                                      : QString::number(m_sections.back().tempEnd, 'g', 6));
+                                                      : QuorelModuleSkeleton::ResultText(m_sections.back().tempEnd));
 }
 
 CSectionData CGroupSectionsDialog::MakeNewSection() const
@@ -167,7 +170,8 @@ int CGroupSectionsDialog::FindSection(int id) const
 
 void CGroupSectionsDialog::slotClickedBtnSectionAdd()
 {
-    SectionDialog()->SetData(MakeNewSection());
+    // A section after another starts where that one leaves the coolant.
+    SectionDialog()->SetData(MakeNewSection(), !m_sections.empty());
     SectionDialog()->SetTakenIds(SectionIds(-1));
     if (SectionDialog()->exec() != QDialog::Accepted)
         return;
@@ -188,13 +192,10 @@ void CGroupSectionsDialog::slotClickedBtnSectionMod()
     const int row = table->currentRow();
     if (row < 0 || row >= int(m_sections.size()))
         return;
-    const int index = FindSection(table->item(row, 0) ? table->item(row, 0)->text().toInt() : -1);
-    if (index < 0)
-    {
-        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(22), QMessageBox::Ok);
-        return;
-    }
-    SectionDialog()->SetData(m_sections[index]);
+    // The table shows the sections in their order: a row is its section.
+    const int index = row;
+    // A start temperature taken from the section before is a result.
+    SectionDialog()->SetData(m_sections[index], index > 0 && m_sections[index].tempBeg == m_sections[index - 1].tempEnd);
     SectionDialog()->SetTakenIds(SectionIds(index));
     if (SectionDialog()->exec() != QDialog::Accepted)
         return;
@@ -220,12 +221,8 @@ void CGroupSectionsDialog::slotClickedBtnSectionDel()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    const int index = FindSection(table->item(row, 0) ? table->item(row, 0)->text().toInt() : -1);
-    if (index < 0)
-    {
-        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(22), QMessageBox::Ok);
-        return;
-    }
+    // The table shows the sections in their order: a row is its section.
+    const int index = row;
     m_sections.erase(m_sections.begin() + index);
     // Rows below change places: rebuilt with their colours.
     RebuildTable();
@@ -259,7 +256,7 @@ void CGroupSectionsDialog::slotOkClicked()
     // stays open.
     if (!m_values.FinishEdits())
         return;
-    const bool calculated = m_pUi->radioButton_2->isChecked();
+    const bool calculated = m_fromSections;
     if ((calculated && m_sections.empty()) || (!calculated && !m_pTyped->IsGiven()))
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(26), QMessageBox::Ok);

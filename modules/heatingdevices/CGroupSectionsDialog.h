@@ -61,6 +61,9 @@ private:
     // The temperature after the last section, as calculated (the field
     // shows it rounded).
     double m_calculatedTemperature = 0.0;
+    // The temperature is calculated from the sections (the choice the two
+    // radio buttons show), not typed.
+    bool m_fromSections = false;
     QuorelModuleSkeleton::CFieldValues m_values;
     // The typed temperature (of m_values).
     QuorelModuleSkeleton::CFieldValue* m_pTyped = nullptr;

@@ -77,10 +77,13 @@ void CSectionHeatingDialog::BlockAllSignals(bool block)
             widget->blockSignals(block);
 }
 
-void CSectionHeatingDialog::ShowInputs()
+void CSectionHeatingDialog::ShowInputs(bool startCalculated)
 {
     m_values["id"]->SetValue(m_section.id);
-    m_values["tempBeg"]->SetValue(m_section.tempBeg);
+    if (startCalculated)
+        m_values["tempBeg"]->SetCalculated(m_section.tempBeg);
+    else
+        m_values["tempBeg"]->SetValue(m_section.tempBeg);
     m_values["heatLoad"]->SetValue(m_section.heatLoad);
     m_values["tempEnv"]->SetValue(m_section.tempEnv);
     m_values["lenHorz"]->SetValue(m_section.lenHorz);
@@ -90,12 +93,12 @@ void CSectionHeatingDialog::ShowInputs()
     m_values.MarkUnchanged();
 }
 
-void CSectionHeatingDialog::SetData(const CSectionData& section)
+void CSectionHeatingDialog::SetData(const CSectionData& section, bool startCalculated)
 {
     BlockAllSignals(true);
     m_section = section;
     m_stored = section;
-    ShowInputs();
+    ShowInputs(startCalculated);
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases && databases->GetPipeDatabase())
         FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_section.pipeType,

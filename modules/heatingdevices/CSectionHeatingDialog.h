@@ -29,7 +29,10 @@ public:
     CSectionHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
     ~CSectionHeatingDialog() override;
 
-    void SetData(const CSectionData& section);
+    // startCalculated: the start temperature is where the section before
+    // leaves the coolant, as calculated (shown as results are); otherwise
+    // it was given.
+    void SetData(const CSectionData& section, bool startCalculated = false);
     // The numbers of the branch's other sections: OK refuses them and keeps
     // the dialog open with what was typed.
     void SetTakenIds(const QList<int>& ids) { m_takenIds = ids; }
@@ -47,7 +50,7 @@ private:
     // The section's inputs: a value object per field, its view the field;
     // a committed value is written to the section and drops the results.
     void BindInputs();
-    void ShowInputs();
+    void ShowInputs(bool startCalculated);
     void BlockAllSignals(bool block);
     // The section came with pipe numbers of its own.
     bool StoredPipe() const;

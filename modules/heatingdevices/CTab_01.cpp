@@ -5,6 +5,7 @@
 #include "CoolantDatabase.h"
 #include "HD_Calculation.h"
 #include "FieldRange.h"
+#include "FieldWidth.h"
 #include "HD_DialogSupport.h"
 #include "HD_Fields.h"
 #include "HD_Ranges.h"
@@ -58,8 +59,13 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
 
     QTableWidget* table = m_pUi->m_pBranchesTable;
     table->setColumnCount(5);
-    table->setHorizontalHeaderLabels({tr("Ветка"), tr("Количество приборов, шт"), tr("Тепловая нагрузка на ветку, Вт"),
-                                      tr("Температура в начале ветки, °С"), tr("Тип системы")});
+    // The long captions on two lines: the columns leave the system type
+    // its whole text beside the module tree at 1280 x 800.
+    table->setHorizontalHeaderLabels({tr("Ветка"),
+                                      QuorelModuleSkeleton::TwoLineCaption(tr("Количество приборов, шт")),
+                                      QuorelModuleSkeleton::TwoLineCaption(tr("Тепловая нагрузка на ветку, Вт")),
+                                      QuorelModuleSkeleton::TwoLineCaption(tr("Температура в начале ветки, °С")),
+                                      tr("Тип системы")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -40,6 +40,9 @@ CMessage::CMessage()
     // %1 the device's number, %2 the row's caption, %3 why the text is refused.
     Add(DeviceValueRefused, "Прибор № %1, «%2»:\n%3");
     Add(DiscardBranchChanges, "Изменения ветки не сохранены. Закрыть окно и отказаться от них?");
+    // %1 one line per device whose catalogue values the database no longer holds.
+    Add(DatabaseValuesDiffer, "В базе отопительных приборов другие значения:\n%1\nПроект сохраняет свои; "
+                              "«Рассчитать параметры таблицы» берёт значения базы.");
 }
 
 } // namespace QuorelHeatingDevices

@@ -26,7 +26,8 @@ public:
         SectionsLeaveNoHeat = 33,
         BranchStartNotAboveReturn = 34,
         DeviceValueRefused = 35,
-        DiscardBranchChanges = 36
+        DiscardBranchChanges = 36,
+        DatabaseValuesDiffer = 37
     };
 };
 

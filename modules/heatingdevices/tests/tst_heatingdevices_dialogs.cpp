@@ -475,7 +475,7 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->item(0, 0)->background().color(), QColor(255, 255, 222));
         QCOMPARE(table->item(1, 0)->background().color(), QColor(255, 255, 191));
-        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Тепловая нагрузка на ветку, Вт"));
+        QCOMPARE(table->horizontalHeaderItem(2)->text().simplified(), QStringLiteral("Тепловая нагрузка на ветку, Вт"));
 
         // Delete without a selected row: nothing; answered No: kept; Yes: gone.
         table->setCurrentCell(-1, -1);
@@ -697,7 +697,8 @@ private slots:
 
     // The start temperature dialog opened on a stored temperature and
     // accepted untouched gives it back with every digit, typed (its field
-    // shows them all) or calculated from sections (the result shows 87.46).
+    // shows them all) or calculated from sections (shown as results are,
+    // at most three decimals).
     void startTemperatureAcceptedUntouchedKeepsItsDigits_data()
     {
         QTest::addColumn<bool>("calculated");
@@ -718,7 +719,7 @@ private slots:
         }
         dialog->SetData(sections, 87.456);
         const QLineEdit* shown = calculated ? dialog->Form()->widgetCalcTemp : dialog->Form()->widgetInputTemp;
-        QCOMPARE(shown->text(), calculated ? QStringLiteral("87.46") : QStringLiteral("87.456"));
+        QCOMPARE(shown->text(), QStringLiteral("87.456"));
         QuorelTest::ClearAnswers();
         dialog->Form()->okButton->click();
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
@@ -1338,7 +1339,7 @@ private slots:
         QCOMPARE(dialog->GetData(temperature).size(), std::size_t(1));
         const CSectionData first = dialog->GetData(temperature).front();
         QVERIFY(first.tempEnd < 90.0 && first.tempEnd > 80.0);
-        QCOMPARE(form->widgetCalcTemp->text(), QString::number(first.tempEnd, 'g', 6));
+        QCOMPARE(form->widgetCalcTemp->text(), QuorelModuleSkeleton::ResultText(first.tempEnd));
         // The field shows the result rounded; the dialog gives it as calculated.
         QCOMPARE(temperature, first.tempEnd);
         QCOMPARE(form->m_pBranchesTable->rowCount(), 1);
@@ -1371,9 +1372,11 @@ private slots:
         });
         form->m_pAddSectionBtn->click();
         // It starts where the last one ends, every digit (never its end
-        // rounded to what a table cell shows).
+        // rounded to what a table cell shows), and shows that start as a
+        // result: 87.503, not 87.5025596678344.
         QCOMPARE(nextStartValue, first.tempEnd);
-        QCOMPARE(nextStart, QuorelModuleSkeleton::FieldValueText(first.tempEnd, 2));
+        QCOMPARE(nextStart, QuorelModuleSkeleton::ResultText(first.tempEnd));
+        QVERIFY(nextStart.size() <= QStringLiteral("87.503").size());
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с заданным номером уже существует!"));
         QVERIFY(stayedOpen);
         QCOMPARE(keptTexts, (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("result")}));
