@@ -32,6 +32,7 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
 
 CQuorelPipeThroughput::CQuorelPipeThroughput(QWidget* parent)
     : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>()),
+      m_settings(NewProjectSettings()),
       m_systemTypes(BuildSystemTypes()),
       m_pipeTypes(BuildPipeTypes())
 {
@@ -62,7 +63,7 @@ void CQuorelPipeThroughput::CreatePages()
 
 void CQuorelPipeThroughput::ResetModuleData()
 {
-    m_settings = PipeThroughputSettings();
+    m_settings = NewProjectSettings();
     if (m_pPage)
         m_pPage->refreshAfterReset();
 }

@@ -35,11 +35,12 @@ void SetStripedCell(QTableWidget* table, int row, int column, const QString& tex
     table->setItem(row, column, item);
 }
 
-void SelectText(QComboBox* combo, const QString& text)
+// The combo box shows the name as its current item: none when its list
+// lacks it (the reader takes only names of the list).
+void ShowChoice(QComboBox* combo, const QString& name)
 {
     const QSignalBlocker blocker(combo);
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index >= 0 ? index : 0);
+    combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 } // namespace
 
@@ -69,67 +70,87 @@ CTab_01::CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& 
         box->setKeyboardTracking(false);
         value->Bind(box);
         box->SayRefusals(m_pMessage->GetTitle(), value->Spec().Caption());
-        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CTab_01::slotRefillTable);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this, [this, key = key](double taken) {
+            PipeThroughputSettings settings = m_pModule->GetSettings();
+            (qstrcmp(key, "Velocity") == 0 ? settings.Velocity : settings.Delta) = taken;
+            takeSettings(settings);
+        });
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), value,
                 [value] { value->FinishEdit(); });
     }
 
+    // The combo boxes list the names their choices offer; a name picked
+    // and the tick are taken into the settings at once.
+    for (const QString& name : Choice("SystemType").names())
+        m_ui->systemType->addItem(name);
+    for (const QString& name : Choice("PipeType").names())
+        m_ui->pipeType->addItem(name);
     connect(m_ui->systemTypeCheckBox, &QCheckBox::toggled, this, &CTab_01::slotSystemTypeClicked);
     connect(m_ui->reportBtn, &QPushButton::clicked, this, &CTab_01::slotReport);
     connect(m_ui->reportPDFBtn, &QPushButton::clicked, this, &CTab_01::slotReportPDF);
     connect(m_ui->reportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotReportExcel);
-    connect(m_ui->pipeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::slotRefillTable);
+    connect(m_ui->pipeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::OnPipeTypeChosen);
     connect(m_ui->systemType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int) { slotSystemTypeChanged(m_ui->systemType->currentText()); });
+            &CTab_01::OnSystemTypeChosen);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
 
     m_ui->pipeExposuresTable->resizeColumnsToContents();
 
-    // The first item of each combo box becomes current and runs its slot.
-    for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
-        m_ui->systemType->addItem(system.name);
-    for (const PipeTypeInfo& pipe : *m_pModule->GetPipeTypes())
-        m_ui->pipeType->addItem(pipe.name);
-    slotRefillTable();
-
     m_ui->delta->setLocale(QLocale::c());
     m_ui->velocity->setLocale(QLocale::c());
+    showSettings();
 }
 
 CTab_01::~CTab_01() = default;
 
-void CTab_01::storeSettings()
+void CTab_01::takeSettings(const PipeThroughputSettings& settings)
 {
-    PipeThroughputSettings& settings = m_pModule->GetSettings();
-    const PipeThroughputSettings before = settings;
-    // The values with every digit: a velocity of 1.25 m/s in a box of one
-    // decimal is shown whole and kept, never rounded to 1.3.
-    settings.Velocity = m_values["Velocity"]->Value();
-    settings.Delta = m_values["Delta"]->Value();
-    settings.PipeType = m_ui->pipeType->currentText();
-    settings.SystemType = m_ui->systemType->currentText();
-    settings.AutoSystemType = m_ui->systemTypeCheckBox->isChecked();
-    // The settings follow the widgets: a change of what the project holds
-    // is a change of the data.
-    if (settings != before || settings.AutoSystemType != before.AutoSystemType)
+    PipeThroughputSettings& stored = m_pModule->GetSettings();
+    const bool changed = !settings.SameStoredState(stored);
+    stored = settings;
+    showSettings();
+    // A change of what the project holds is a change of the data.
+    if (changed)
         m_pModule->DataChanged();
+}
+
+void CTab_01::showSettings()
+{
+    const PipeThroughputSettings& settings = m_pModule->GetSettings();
+    showValue("Velocity", settings.Velocity);
+    showValue("Delta", settings.Delta);
+    ShowChoice(m_ui->pipeType, settings.PipeType);
+    ShowChoice(m_ui->systemType, settings.SystemType);
+    {
+        const QSignalBlocker blocker(m_ui->systemTypeCheckBox);
+        m_ui->systemTypeCheckBox->setChecked(settings.AutoSystemType);
+    }
+    // The locks follow the mode and the type of the settings.
+    setVelocityFromPreset(settings.AutoSystemType);
+    setDeltaLocked(IsWaterSupply(settings));
+    slotRefillTable();
 }
 
 void CTab_01::slotRefillTable()
 {
-    storeSettings();
     removeTableRows(m_ui->pipeExposuresTable);
-    const QString pipeType = m_ui->pipeType->currentText();
-    QVector<PipeTypeInfo>* types = m_pModule->GetPipeTypes();
-    CalcPipeThroughput(m_values["Velocity"]->Value(), m_values["Delta"]->Value(), pipeType, types);
-    for (const PipeTypeInfo& type : *types)
+    const PipeThroughputSettings& settings = m_pModule->GetSettings();
+    for (const PipeTypeInfo& type : calculatedTypes())
     {
-        if (type.name != pipeType)
+        if (type.name != settings.PipeType)
             continue;
         for (const PipeSize& size : type.sizes)
             addSizeRow(size);
     }
     m_ui->pipeExposuresTable->resizeRowsToContents();
+}
+
+const QVector<PipeTypeInfo>& CTab_01::calculatedTypes()
+{
+    const PipeThroughputSettings& settings = m_pModule->GetSettings();
+    QVector<PipeTypeInfo>* types = m_pModule->GetPipeTypes();
+    CalcPipeThroughput(settings.Velocity, settings.Delta, settings.PipeType, types);
+    return *types;
 }
 
 void CTab_01::showValue(const char* key, double value)
@@ -145,17 +166,7 @@ void CTab_01::addSizeRow(const PipeSize& size)
     SetStripedCell(table, row, 0, size.designation);
     int column = 1;
     for (const SizeNumber& number : SizeNumbers(size))
-        SetStripedCell(table, row, column++, QuorelAuxiliary::ShownNumber(number.value, number.decimals));
-}
-
-bool CTab_01::isWaterSupply(const QString& systemType) const
-{
-    if (!m_ui->systemType->isEnabled())
-        return false;
-    for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
-        if (system.name == systemType)
-            return system.IsWaterSupply();
-    return false;
+        SetStripedCell(table, row, column++, number.Text());
 }
 
 void CTab_01::setVelocityFromPreset(bool preset)
@@ -173,90 +184,76 @@ void CTab_01::setDeltaLocked(bool locked)
 
 void CTab_01::slotSystemTypeClicked(bool state)
 {
-    const bool wasWater = isWaterSupply(m_ui->systemType->currentText());
-    setVelocityFromPreset(state);
     // A toggle of the preset keeps the temperature difference in force: only
     // the water-supply rule changes it, to 0 when the preset type carries no
     // heat and back to 20 when that rule no longer holds. Ticked, the preset
-    // velocity is shown; cleared, the velocity in force stays to be typed
+    // velocity is taken; cleared, the velocity in force stays to be typed
     // over.
-    const bool water = isWaterSupply(m_ui->systemType->currentText());
+    PipeThroughputSettings settings = m_pModule->GetSettings();
+    const bool wasWater = IsWaterSupply(settings);
+    settings.AutoSystemType = state;
+    const bool water = IsWaterSupply(settings);
     if (water != wasWater)
-        showValue("Delta", water ? 0.0 : 20.0);
-    setDeltaLocked(water);
+        settings.Delta = water ? 0.0 : 20.0;
     if (state)
-    {
-        for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
-            if (system.name == m_ui->systemType->currentText())
-            {
-                showValue("Velocity", system.velocity);
-                break;
-            }
-    }
-    slotRefillTable();
+        if (const SystemTypeInfo* system = FindSystemType(settings.SystemType))
+            settings.Velocity = system->velocity;
+    takeSettings(settings);
 }
 
-void CTab_01::slotSystemTypeChanged(const QString& text)
+void CTab_01::OnSystemTypeChosen(int index)
 {
-    // Water supply carries no heat: no temperature difference.
-    const bool water = isWaterSupply(text);
-    setDeltaLocked(water);
-    showValue("Delta", water ? 0.0 : 20.0);
-    for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
-        if (system.name == text)
-        {
-            showValue("Velocity", system.velocity);
-            break;
-        }
-    slotRefillTable();
+    const QStringList names = Choice("SystemType").names();
+    if (index < 0 || index >= names.size())
+        return;
+    // The preset of the type chosen: its velocity, and no temperature
+    // difference for water supply, which carries no heat.
+    PipeThroughputSettings settings = m_pModule->GetSettings();
+    settings.SystemType = names.at(index);
+    settings.Delta = IsWaterSupply(settings) ? 0.0 : 20.0;
+    if (const SystemTypeInfo* system = FindSystemType(settings.SystemType))
+        settings.Velocity = system->velocity;
+    takeSettings(settings);
+}
+
+void CTab_01::OnPipeTypeChosen(int index)
+{
+    const QStringList names = Choice("PipeType").names();
+    if (index < 0 || index >= names.size())
+        return;
+    PipeThroughputSettings settings = m_pModule->GetSettings();
+    settings.PipeType = names.at(index);
+    takeSettings(settings);
 }
 
 void CTab_01::OnActivated(int nCode)
 {
-    if (nCode != 1)
-        return;
-    const PipeThroughputSettings settings = m_pModule->GetSettings();
-    showValue("Delta", settings.Delta);
-    showValue("Velocity", settings.Velocity);
-    SelectText(m_ui->pipeType, settings.PipeType);
-    SelectText(m_ui->systemType, settings.SystemType);
-    // The mode follows the stored flag; the stored velocity and temperature
-    // difference stay (a typed velocity is not replaced by the preset). The
-    // locks follow the mode and type shown, whatever the page showed before.
-    {
-        const QSignalBlocker blocker(m_ui->systemTypeCheckBox);
-        m_ui->systemTypeCheckBox->setChecked(settings.AutoSystemType);
-    }
-    setVelocityFromPreset(settings.AutoSystemType);
-    setDeltaLocked(isWaterSupply(m_ui->systemType->currentText()));
-    slotRefillTable();
+    if (nCode == 1)
+        showSettings();
 }
 
 void CTab_01::refreshAfterReset()
 {
-    OnActivated(1);
-    slotSystemTypeChanged(m_ui->systemType->currentText());
+    showSettings();
 }
 
 void CTab_01::refreshAfterLoad()
 {
-    OnActivated(1);
+    showSettings();
 }
 
 int CTab_01::reportPageCount(QuorelInterfaces::IReportManager* manager)
 {
     if (manager)
         manager->Reset();
-    return WritePipeThroughputReport(nullptr, m_pModule->GetSettings(), m_ui->pipeType->currentText(),
-                                     *m_pModule->GetPipeTypes());
+    return WritePipeThroughputReport(nullptr, m_pModule->GetSettings(), calculatedTypes());
 }
 
 void CTab_01::WriteReport(QuorelInterfaces::IReportManager* manager)
 {
     if (!manager)
         return;
-    WritePipeThroughputReport(manager, m_pModule->GetSettings(), m_ui->pipeType->currentText(),
-                              *m_pModule->GetPipeTypes());
+    WritePipeThroughputReport(manager, m_pModule->GetSettings(), calculatedTypes());
 }
 
 void CTab_01::slotReport()

@@ -25,7 +25,9 @@ class CNumberSpinBox;
 // The module's page: pipe type, temperature difference and allowed
 // velocity (typed, or taken from a preset system type), the table of every
 // size of the pipe type recalculated on each change, and the report buttons.
-// The module's settings follow the widgets.
+// The widgets are views of the module's settings: a value typed, a name
+// picked or the tick is taken into the settings, and the table and the
+// report are calculated from the settings alone.
 class CTab_01 : public QDialog
 {
     Q_OBJECT
@@ -34,8 +36,7 @@ public:
     CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
     ~CTab_01() override;
 
-    // The new-project state: the settings shown, then the preset of the
-    // system type applied.
+    // The new-project settings shown.
     void refreshAfterReset();
     // The loaded settings shown as they were stored.
     void refreshAfterLoad();
@@ -47,7 +48,8 @@ public:
 
 public slots:
     void slotSystemTypeClicked(bool state);
-    void slotSystemTypeChanged(const QString& text);
+    void OnSystemTypeChosen(int index);
+    void OnPipeTypeChosen(int index);
     void OnActivated(int nCode);
     void slotReportPDF();
     void slotReportExcel();
@@ -55,12 +57,16 @@ public slots:
     void slotRefillTable();
 
 private:
-    // The settings follow the values and the choices shown.
-    void storeSettings();
+    // The settings taken (the module marked when they differ) and shown.
+    void takeSettings(const PipeThroughputSettings& settings);
+    // Every widget shows the settings; the table is recalculated.
+    void showSettings();
     // A value the program sets (a preset, the project's): shown, not typed.
     void showValue(const char* key, double value);
+    // The pipe types with the sizes of the settings' type calculated from
+    // the settings.
+    const QVector<PipeTypeInfo>& calculatedTypes();
     void addSizeRow(const PipeSize& size);
-    bool isWaterSupply(const QString& systemType) const;
     void setVelocityFromPreset(bool preset);
     void setDeltaLocked(bool locked);
     void runReport(QuorelInterfaces::ReportOutput output);

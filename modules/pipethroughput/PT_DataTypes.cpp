@@ -1,5 +1,7 @@
 #include "PT_DataTypes.h"
 
+#include "FieldValue.h"
+
 #include <QString>
 
 namespace QuorelPipeThroughput
@@ -33,9 +35,21 @@ PipeSize S(const char* designation, double diameter)
 }
 } // namespace
 
+QString SizeNumber::Text() const
+{
+    return calculated ? QuorelModuleSkeleton::ResultText(value) : QuorelModuleSkeleton::GivenText(value);
+}
+
+int SizeNumber::Decimals() const
+{
+    const QString text = Text();
+    const int point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : text.size() - point - 1;
+}
+
 std::array<SizeNumber, 4> SizeNumbers(const PipeSize& size)
 {
-    return {{{size.innerDiameter, 1}, {size.flow, 2}, {size.power, 2}, {size.pressureLoss, 2}}};
+    return {{{size.innerDiameter, false}, {size.flow, true}, {size.power, true}, {size.pressureLoss, true}}};
 }
 
 QVector<SystemTypeInfo> BuildSystemTypes()
@@ -72,6 +86,33 @@ QVector<PipeTypeInfo> BuildPipeTypes()
                       {S("1/2", 15.7), S("3/4", 21.2), S("1", 27.1), S("1 1/4", 35.9), S("1 1/2", 41.0), S("2", 53.0),
                        S("2 1/2", 67.5), S("3", 80.5)}));
     return types;
+}
+
+const SystemTypeInfo* FindSystemType(const QString& name)
+{
+    static const QVector<SystemTypeInfo> systems = BuildSystemTypes();
+    for (const SystemTypeInfo& system : systems)
+        if (system.name == name)
+            return &system;
+    return nullptr;
+}
+
+PipeThroughputSettings NewProjectSettings()
+{
+    PipeThroughputSettings settings;
+    const SystemTypeInfo system = BuildSystemTypes().constFirst();
+    settings.PipeType = BuildPipeTypes().constFirst().name;
+    settings.SystemType = system.name;
+    settings.AutoSystemType = true;
+    settings.Velocity = system.velocity;
+    settings.Delta = system.IsWaterSupply() ? 0.0 : 20.0;
+    return settings;
+}
+
+bool IsWaterSupply(const PipeThroughputSettings& settings)
+{
+    const SystemTypeInfo* system = FindSystemType(settings.SystemType);
+    return settings.AutoSystemType && system && system->IsWaterSupply();
 }
 
 } // namespace QuorelPipeThroughput

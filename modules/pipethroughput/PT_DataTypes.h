@@ -41,17 +41,23 @@ struct PipeSize
     PipeSize(const QString& size, double diameter) : designation(size), innerDiameter(diameter) {}
 };
 
-// A number of a size's table line with the decimals its column shows.
+// A number of a size's table line: a value of the catalogue (the inner
+// diameter, shown with the digits it has) or a result of the calculation
+// (shown as results are: at most three decimals, four significant digits
+// below 1).
 struct SizeNumber
 {
     double value = 0.0;
-    int decimals = 0;
+    bool calculated = false;
+
+    // The text the page's table and the report show alike.
+    QString Text() const;
+    // The decimals of that text (the report's number cells).
+    int Decimals() const;
 };
 
-// The numbers of a size's line after its designation, as the page's table
-// and the report show them: inner diameter with one decimal, flow, power
-// and pressure loss with two (a value below 1 keeps its significant digits
-// where it is shown).
+// The numbers of a size's line after its designation: inner diameter,
+// flow, power and pressure loss.
 std::array<SizeNumber, 4> SizeNumbers(const PipeSize& size);
 
 // One pipe type with its equivalent roughness (mm) and sizes in table order.
@@ -93,5 +99,18 @@ struct PipeThroughputSettings
 // The eight preset system types and the six pipe types, in table order.
 QVector<SystemTypeInfo> BuildSystemTypes();
 QVector<PipeTypeInfo> BuildPipeTypes();
+
+// The preset system type of that exact name; nullptr when there is none.
+const SystemTypeInfo* FindSystemType(const QString& name);
+
+// The settings of a new project: the first pipe type, the first system type
+// with its preset velocity, and no temperature difference (the first type
+// is cold water supply).
+PipeThroughputSettings NewProjectSettings();
+
+// Whether the settings calculate a water supply, which carries no heat: the
+// velocity comes from the preset system type and that type is cold or hot
+// water supply.
+bool IsWaterSupply(const PipeThroughputSettings& settings);
 
 } // namespace QuorelPipeThroughput

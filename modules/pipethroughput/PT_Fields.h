@@ -2,6 +2,10 @@
 
 #include "FieldValue.h"
 
+#include <QStringList>
+
+#include <vector>
+
 namespace QuorelPipeThroughput
 {
 
@@ -17,5 +21,22 @@ inline QuorelAuxiliary::CValueRange FieldRange(const char* key)
 {
     return Fields().Field(key).range;
 }
+
+// Every choice and tick of the page, once: the settings' element that holds
+// it, what the user reads it as (the refusals name it) and, for a choice,
+// the names it offers in their order (a tick has none: it is 0 or 1). The
+// project reader reads each by one rule and the page lists the names.
+struct CChoiceSpec
+{
+    const char* key = "";
+    const char* what = "";
+    QStringList (*names)() = nullptr;
+
+    bool IsTick() const { return names == nullptr; }
+};
+
+const std::vector<CChoiceSpec>& Choices();
+// The choice of a key (a key the table lacks is a programming error).
+const CChoiceSpec& Choice(const char* key);
 
 } // namespace QuorelPipeThroughput

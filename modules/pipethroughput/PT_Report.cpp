@@ -1,5 +1,6 @@
 #include "PT_Report.h"
 
+#include "FieldValue.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
 #include "UserNumber.h"
@@ -48,8 +49,7 @@ void WriteSize(QuorelInterfaces::IReportManager* manager, int row, const PipeSiz
     // With the digits the page's table shows.
     int column = 1;
     for (const SizeNumber& number : SizeNumbers(size))
-        manager->WriteNumber(1, Range(ColumnRanges[column++], row), number.value,
-                             QuorelAuxiliary::ShownNumberDecimals(number.value, number.decimals), 9, true, false,
+        manager->WriteNumber(1, Range(ColumnRanges[column++], row), number.value, number.Decimals(), 9, true, false,
                              false);
 }
 
@@ -77,16 +77,11 @@ void WriteInput(QuorelInterfaces::IReportManager* manager, const PipeThroughputS
 
 QString SettingText(double value)
 {
-    if (!std::isfinite(value))
-        return QString();
-    int decimals = SettingDecimals;
-    while (decimals < 12 && QString::number(value, 'f', decimals).toDouble() != value)
-        ++decimals;
-    return QString::number(value, 'f', decimals);
+    return QuorelModuleSkeleton::GivenText(value);
 }
 
 int WritePipeThroughputReport(QuorelInterfaces::IReportManager* manager, const PipeThroughputSettings& settings,
-                              const QString& pipeType, const QVector<PipeTypeInfo>& types)
+                              const QVector<PipeTypeInfo>& types)
 {
     if (manager)
         manager->ResetPageNumber();
@@ -102,7 +97,7 @@ int WritePipeThroughputReport(QuorelInterfaces::IReportManager* manager, const P
     int page = cursor.Page();
     for (const PipeTypeInfo& type : types)
     {
-        if (type.name != pipeType)
+        if (type.name != settings.PipeType)
             continue;
         for (const PipeSize& size : type.sizes)
         {

@@ -15,26 +15,28 @@ namespace
 // A flag: 0 or 1, nothing else.
 constexpr QuorelAuxiliary::CValueRange FlagRange{0.0, 1.0, true};
 
-// A name of the list the page offers, or empty when the element has none
-// (keeping the field's value, as a missing one does). A name the program
-// does not know could be neither shown nor calculated with: it is refused
-// with its reason and the field keeps its value.
-template <class Info>
-void ReadKnownName(const QDomElement& parent, const QString& name, const QVector<Info>& known,
-                   const char* unknownReason, QString& field, bool* wellFormed)
+// A choice of the page, by the one rule: a name of its list is taken; an
+// empty name or one the list lacks could be neither shown nor calculated
+// with: it is refused with its reason, naming the element, and the field
+// keeps the value in force (a missing element keeps it without a word).
+void ReadChoice(const QDomElement& parent, const CChoiceSpec& choice, QString& field, bool* wellFormed)
 {
-    const QDomElement valueElement = parent.firstChildElement(name);
-    const QString text = valueElement.attribute(QStringLiteral("value"));
-    if (text.isEmpty())
+    const QDomElement valueElement = parent.firstChildElement(QString::fromLatin1(choice.key));
+    if (valueElement.isNull())
         return;
-    for (const Info& info : known)
-        if (info.name == text)
-        {
-            field = text;
-            return;
-        }
-    QuorelAuxiliary::NoteReadRefusal(valueElement, QStringLiteral("value"), text, nullptr,
-                                     QApplication::translate("QApplication", unknownReason).arg(text));
+    const QString text = valueElement.attribute(QStringLiteral("value"));
+    if (!text.isEmpty() && choice.names().contains(text))
+    {
+        field = text;
+        return;
+    }
+    const QString what = QApplication::translate("QApplication", choice.what);
+    const QString reason = text.isEmpty()
+        ? QApplication::translate("QApplication", "%1 не задан").arg(what)
+        : QApplication::translate("QApplication", "%1 \"%2\" программе неизвестен").arg(what, text);
+    // The note outlives the plug-in: its texts are its own, never literals
+    // of the plug-in's library.
+    QuorelAuxiliary::NoteReadRefusal(valueElement, QString(QLatin1String("value")), text, nullptr, reason);
     *wellFormed = false;
 }
 } // namespace
@@ -67,10 +69,8 @@ bool ReadProjectData(const QDomElement& parent, PipeThroughputSettings& settings
                                                settings.Velocity);
     settings.Delta =
         ReadValueDoubleInRange(parent, QStringLiteral("Delta"), FieldRange("Delta"), &wellFormed, settings.Delta);
-    ReadKnownName(parent, QStringLiteral("PipeType"), BuildPipeTypes(), "тип труб \"%1\" программе неизвестен",
-                  settings.PipeType, &wellFormed);
-    ReadKnownName(parent, QStringLiteral("SystemType"), BuildSystemTypes(),
-                  "тип системы \"%1\" программе неизвестен", settings.SystemType, &wellFormed);
+    ReadChoice(parent, Choice("PipeType"), settings.PipeType, &wellFormed);
+    ReadChoice(parent, Choice("SystemType"), settings.SystemType, &wellFormed);
     settings.AutoSystemType = ReadValueIntInRange(parent, QStringLiteral("AutoSystemType"), FlagRange, &wellFormed,
                                                   settings.AutoSystemType ? 1 : 0)
         != 0;

@@ -110,12 +110,13 @@ private slots:
         // 16х2.0, d 12, k 0.01, v 1.5: flow (0.12)^2 * 7.85 * 1.5 = 0.16956; Re = 1.5 * 0.012 / 1.01e-6
         // = 17821.78; b = 1 + 4.25096 / 5.77815 = 1.73569; A = lg 4440 = 3.64738;
         // lambda = (0.5 * (0.86785 + 0.26431 * 1.312 * 3.64738 / 3.25096) / 3.64738)^2 = 0.029688;
-        // loss = 0.029688 * 1000 * 1125 / 12 = 2783.25; water supply: no power.
+        // loss = 0.0296879 * 1000 * 1125 / 12 = 2783.248; water supply: no power. The catalogue's diameter
+        // with its digits, the results with at most three decimals, no tail of zeros.
         QCOMPARE(Cell(form, 0, 0), QStringLiteral("16\u04452.0"));
-        QCOMPARE(Cell(form, 0, 1), QStringLiteral("12.0"));
+        QCOMPARE(Cell(form, 0, 1), QStringLiteral("12"));
         QCOMPARE(Cell(form, 0, 2), QStringLiteral("0.1696"));
-        QCOMPARE(Cell(form, 0, 3), QStringLiteral("0.00"));
-        QCOMPARE(Cell(form, 0, 4), QStringLiteral("2783.25"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("0"));
+        QCOMPARE(Cell(form, 0, 4), QStringLiteral("2783.248"));
         // Striped rows.
         QCOMPARE(form->pipeExposuresTable->item(0, 2)->background().color(), QColor(240, 240, 240));
         QCOMPARE(form->pipeExposuresTable->item(1, 2)->background().color(), QColor(230, 230, 230));
@@ -133,8 +134,11 @@ private slots:
         // Even for water supply: the lock applies only to a preset type.
         QCOMPARE(form->delta->value(), 20.0);
         QVERIFY(!form->delta->isReadOnly());
+        // The boxes show the digits the values have, no tail of zeros.
+        QCOMPARE(form->delta->text(), QStringLiteral("20"));
+        QCOMPARE(form->velocity->text(), QStringLiteral("1.5"));
         // power = 0.16956 * 4.187 * 20 = 14.199
-        QCOMPARE(Cell(form, 0, 3), QStringLiteral("14.20"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("14.199"));
         QVERIFY(!m_module->GetSettings().AutoSystemType);
         QCOMPARE(m_module->GetSettings().Delta, 20.0);
     }
@@ -149,7 +153,7 @@ private slots:
         QCOMPARE(form->delta->value(), 0.0);
         QVERIFY(form->delta->isReadOnly());
         QCOMPARE(form->delta->styleSheet(), kGreyStyle);
-        QCOMPARE(Column(form, 3), QStringList({"0.00", "0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(Column(form, 3), QStringList({"0", "0", "0", "0", "0"}));
         // A heating type: 20 and editable, its preset velocity.
         form->systemType->setCurrentText(QStringLiteral("Отопление производственных зданий"));
         QCOMPARE(form->delta->value(), 20.0);
@@ -171,7 +175,7 @@ private slots:
         QCOMPARE(form->systemType->currentText(), kHotWater);
         QCOMPARE(form->delta->value(), 0.0);
         QVERIFY(form->delta->isReadOnly());
-        QCOMPARE(Column(form, 3), QStringList({"0.00", "0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(Column(form, 3), QStringList({"0", "0", "0", "0", "0"}));
         QCOMPARE(m_module->GetSettings().SystemType, kHotWater);
     }
 
@@ -214,7 +218,7 @@ private slots:
         Type(Form()->velocity, typed);
         QCOMPARE(QuorelTest::AnsweredTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(Form()->velocity->value(), velocity);
-        QCOMPARE(Form()->velocity->text(), QString::number(velocity, 'f', 1));
+        QCOMPARE(Form()->velocity->text(), QString::number(velocity));
         QCOMPARE(m_module->GetSettings().Velocity, velocity);
         QCOMPARE(Cell(Form(), 0, 2), flow);
     }
@@ -303,7 +307,7 @@ private slots:
         Type(Form()->delta, QStringLiteral("12,5"));
         QCOMPARE(Form()->delta->value(), 12.5);
         // power = 0.16956 * 4.187 * 12.5 = 8.8743
-        QCOMPARE(Cell(Form(), 0, 3), QStringLiteral("8.87"));
+        QCOMPARE(Cell(Form(), 0, 3), QStringLiteral("8.874"));
         // A cleared field is no number: the value stays, never 0.
         Type(Form()->delta, QString());
         QCOMPARE(Form()->delta->value(), 12.5);
@@ -331,12 +335,12 @@ private slots:
         QTest::addColumn<QString>("flow");
         QTest::addColumn<QString>("power");
         // flow 0.067824; power 0.067824 * 4.187 * 25 = 7.0994
-        QTest::newRow("heating") << kHeating << 2.4 << 25.0 << "0.06782" << "7.10";
+        QTest::newRow("heating") << kHeating << 2.4 << 25.0 << "0.06782" << "7.099";
         // flow 0.022608; no power
-        QTest::newRow("water supply") << kColdWater << 0.8 << 0.0 << "0.02261" << "0.00";
+        QTest::newRow("water supply") << kColdWater << 0.8 << 0.0 << "0.02261" << "0";
         // flow 0.01413; power 0.01413 * 4.187 * 35.5 = 2.1002
         QTest::newRow("industrial") << QStringLiteral("Отопление производственных зданий") << 0.5 << 35.5
-                                    << "0.01413" << "2.10";
+                                    << "0.01413" << "2.1";
     }
 
     void loadingTypedValuesKeepsThem()
@@ -382,7 +386,7 @@ private slots:
         QCOMPARE(form->velocity->text(), QStringLiteral("1.45"));
         QCOMPARE(form->delta->text(), QStringLiteral("22.45"));
         QCOMPARE(Cell(form, 0, 2), QStringLiteral("0.04098"));
-        QCOMPARE(Cell(form, 0, 3), QStringLiteral("3.85"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("3.852"));
         const QString other = form->pipeType->itemText(0) == QStringLiteral("Медные") ? form->pipeType->itemText(1)
                                                                                       : form->pipeType->itemText(0);
         form->pipeType->setCurrentIndex(form->pipeType->findText(other));
@@ -391,13 +395,13 @@ private slots:
         QCOMPARE(m_module->GetSettings().Delta, 22.45);
         QVERIFY(!m_module->IsModified());
         QCOMPARE(Cell(form, 0, 2), QStringLiteral("0.04098"));
-        QCOMPARE(Cell(form, 0, 3), QStringLiteral("3.85"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("3.852"));
         Type(form->delta, QStringLiteral("25"));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(m_module->GetSettings().Delta, 25.0);
         QCOMPARE(m_module->GetSettings().Velocity, 1.45);
         QCOMPARE(form->velocity->text(), QStringLiteral("1.45"));
-        QCOMPARE(Cell(form, 0, 3), QStringLiteral("4.29"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("4.289"));
         QTemporaryDir dir;
         const QString saved = QuorelTest::SaveNewProject(*m_module, dir.filePath(QStringLiteral("typed.xml")));
         QVERIFY(!saved.isEmpty());
@@ -422,7 +426,7 @@ private slots:
         QCOMPARE(m_module->GetSettings().Velocity, 2.5);
         QCOMPARE(m_module->GetSettings().Delta, 20.125);
         QCOMPARE(form->delta->text(), QStringLiteral("20.125"));
-        QCOMPARE(Cell(form, 0, 3), QStringLiteral("5.95"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("5.953"));
         QTemporaryDir dir;
         const QString saved = QuorelTest::SaveNewProject(*m_module, dir.filePath(QStringLiteral("cleared.xml")));
         QVERIFY(!saved.isEmpty());

@@ -162,7 +162,7 @@ private slots:
 
     // A pipe type or system type the program does not know (a file of
     // another installation, a hand-edited one) is refused with its name and
-    // the new-project value stays; an empty one counts as missing.
+    // the new-project value stays; an empty one is refused as well.
     void unknownNamesRefused_data()
     {
         QTest::addColumn<QString>("pipe");
@@ -182,7 +182,11 @@ private slots:
                                         << "ProjectData/SystemType: тип системы \"Пар\" программе неизвестен";
         QTest::newRow("pipe another case") << "медные" << floor << false << pex << floor
                                            << "ProjectData/PipeType: тип труб \"медные\" программе неизвестен";
-        QTest::newRow("empty") << "" << "" << true << pex << cold << QString();
+        // An empty name names no type either: refused as well (the first
+        // refusal is said).
+        QTest::newRow("empty") << "" << "" << false << pex << cold << "ProjectData/PipeType: тип труб не задан";
+        QTest::newRow("system empty") << copper << "" << false << copper << cold
+                                      << "ProjectData/SystemType: тип системы не задан";
     }
 
     void unknownNamesRefused()

@@ -67,6 +67,13 @@ bool RowInWritableArea(int zeroBasedRow)
     return page == 1 ? local >= 4 && local <= 40 : local >= 3 && local <= 45;
 }
 
+// The settings with the pipe type of that name, the type the report lists.
+PipeThroughputSettings WithPipeType(PipeThroughputSettings settings, const QString& pipeType)
+{
+    settings.PipeType = pipeType;
+    return settings;
+}
+
 // The module as the report manager sees it, writing a given table.
 class CReportSource : public QuorelTest::CReportDataStub
 {
@@ -75,7 +82,7 @@ public:
     PipeThroughputSettings settings;
     QString pipeType;
     QVector<PipeTypeInfo> types;
-    void WriteReportSection(int) override { WritePipeThroughputReport(manager, settings, pipeType, types); }
+    void WriteReportSection(int) override { WritePipeThroughputReport(manager, WithPipeType(settings, pipeType), types); }
 };
 
 class CRecordingManager : public QuorelTest::CRecordingReportManager
@@ -122,8 +129,8 @@ private:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportWorkbook, &m_project, 1,
-                                  WritePipeThroughputReport(nullptr, settings, pipeType, types), true);
-        WritePipeThroughputReport(&recorder, settings, pipeType, types);
+                                  WritePipeThroughputReport(nullptr, WithPipeType(settings, pipeType), types), true);
+        WritePipeThroughputReport(&recorder, WithPipeType(settings, pipeType), types);
         QFile::remove(m_manager->GetLastWorkbookPath());
         return m_manager->GetWorkbookSheet();
     }
@@ -154,7 +161,7 @@ private slots:
         QVector<PipeTypeInfo> types = BuildPipeTypes();
         const PipeThroughputSettings settings = SteelHeating();
         CalcPipeThroughput(settings.Velocity, settings.Delta, kSteel, &types);
-        QCOMPARE(WritePipeThroughputReport(nullptr, settings, kSteel, types), 1);
+        QCOMPARE(WritePipeThroughputReport(nullptr, WithPipeType(settings, kSteel), types), 1);
         CRecordingManager recorder(m_manager);
         const CWorkbookSheet* sheet = Written(recorder, settings, kSteel, types);
         QVERIFY(sheet);
@@ -163,9 +170,9 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("1. Исходные данные"));
         QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1.1 Тип системы: ") + kHeating);
         QCOMPARE(QuorelTest::CellText(sheet, "P5"), QStringLiteral("1.2 Допустимая скорость потока:1.5 м/сек"));
-        // The velocity and the temperature difference as the page's boxes
-        // show them: one decimal.
-        QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("1.3 Расчетный перепад температур: 20.0 \u00B0\u0421"));
+        // The velocity and the temperature difference with the digits given,
+        // as the page's boxes show them (no tail of zeros).
+        QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("1.3 Расчетный перепад температур: 20 \u00B0\u0421"));
         QCOMPARE(QuorelTest::CellText(sheet, "P6"), QStringLiteral("1.4 Тип труб: ") + kSteel);
         QVERIFY(QuorelTest::CellText(sheet, "A7").isEmpty());
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Таблица допустимых расходов"));
@@ -186,12 +193,13 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("1/2"));
         QCOMPARE(QuorelTest::CellText(sheet, "E11"), QStringLiteral("15.7"));
         QCOMPARE(QuorelTest::CellText(sheet, "K11"), QStringLiteral("0.2902"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P11"), QStringLiteral("24.30"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P11"), QStringLiteral("24.305"));
         QCOMPARE(QuorelTest::CellText(sheet, "T11"), QStringLiteral("3087.97"));
         QVERIFY(QuorelTest::CellAt(sheet, "T11")->isNumber);
         // The workbook keeps the numbers themselves: the flow of 0.290242 l/s
-        // formatted with its four significant digits, power and loss with
-        // two decimals, the diameter with one.
+        // formatted with its four significant digits, power and loss with the
+        // decimals they show (at most three, no tail of zeros: 3087.970362
+        // shows 3087.97), the diameter with the one it has.
         const QString diameter = QuorelTest::NumberCellMismatch(sheet, "E11", 15.7, 1);
         QVERIFY2(diameter.isEmpty(), qPrintable(diameter));
         const struct
@@ -200,7 +208,7 @@ private slots:
             double value;
             double tolerance;
             const char* format;
-        } numbers[] = {{"K11", 0.290242, 1e-5, "0.0000"}, {"P11", 24.3049, 1e-3, "0.00"}, {"T11", 3087.97, 0.05, "0.00"}};
+        } numbers[] = {{"K11", 0.290242, 1e-5, "0.0000"}, {"P11", 24.304863, 1e-6, "0.000"}, {"T11", 3087.97, 0.05, "0.00"}};
         for (const auto& n : numbers)
         {
             const auto* cell = QuorelTest::CellAt(sheet, n.cell);
@@ -208,11 +216,11 @@ private slots:
             QVERIFY2(std::abs(cell->number - n.value) < n.tolerance, n.cell);
             QCOMPARE(cell->NumberFormat(), QString::fromLatin1(n.format));
         }
-        // 3": d 80.5: flow 0.648025 * 11.775 = 7.630494; power 638.9776; loss 362.62
+        // 3": d 80.5: flow 0.648025 * 11.775 = 7.630494; power 638.9776; loss 362.6181
         QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("3"));
         QCOMPARE(QuorelTest::CellText(sheet, "K18"), QStringLiteral("7.63"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P18"), QStringLiteral("638.98"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T18"), QStringLiteral("362.62"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P18"), QStringLiteral("638.978"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T18"), QStringLiteral("362.618"));
         QVERIFY(QuorelTest::CellText(sheet, "A19").isEmpty());
         // The medium outline round header and body, rows 9 to 18.
         QCOMPARE(QuorelTest::CellAt(sheet, "A9")->format.borderTop, kMedium);
@@ -242,7 +250,7 @@ private slots:
     {
         const QVector<PipeTypeInfo> types = LongTable(100);
         const QString name = types.first().name;
-        QCOMPARE(WritePipeThroughputReport(nullptr, SteelHeating(), name, types), 3);
+        QCOMPARE(WritePipeThroughputReport(nullptr, WithPipeType(SteelHeating(), name), types), 3);
         CRecordingManager recorder(m_manager);
         const CWorkbookSheet* sheet = Written(recorder, SteelHeating(), name, types);
         QVERIFY(sheet);
@@ -295,7 +303,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
         m_manager->Reset();
         m_manager->GenerateReport(&source, ReportPdf, &m_project, 1,
-                                  WritePipeThroughputReport(nullptr, source.settings, source.pipeType, source.types),
+                                  WritePipeThroughputReport(nullptr, WithPipeType(source.settings, source.pipeType), source.types),
                                   true);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
         const QString file = base + QStringLiteral(".pdf");
@@ -433,20 +441,44 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
     }
 
+    // The report prints the settings, never what a widget shows: settings
+    // holding copper pipes print copper's sizes calculated from them,
+    // whatever the page's list shows. New project: cold water at 1.5 m/s,
+    // no temperature difference; copper 8х1, d 6: flow 0.0036 x 7.85 x 1.5
+    // = 0.04239 l/s, no power.
+    void reportReadsTheSettings()
+    {
+        m_module->ResetData();
+        const QString pex = Form()->pipeType->currentText();
+        m_module->GetSettings().PipeType = QStringLiteral("Медные");
+        QCOMPARE(Form()->pipeType->currentText(), pex);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
+        Form()->reportExcelBtn->click();
+        const CWorkbookSheet* sheet = ModuleManager()->GetWorkbookSheet();
+        QVERIFY(sheet);
+        QFile::remove(ModuleManager()->GetLastWorkbookPath());
+        QCOMPARE(QuorelTest::CellText(sheet, "P6"), QStringLiteral("1.4 Тип труб: Медные"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("8\u04451"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E11"), QStringLiteral("6"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K11"), QStringLiteral("0.04239"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P11"), QStringLiteral("0"));
+        m_module->ResetData();
+    }
+
     // Flows below 1 l/s keep their four significant digits on the page and
     // in the report alike. New project: PEX-AL-PEX, cold water, v 1.5 m/s,
     // no temperature difference; flow = (d/100)^2 * 7.85 * 1.5:
     // 16х2.0, d 12: 0.0144 * 11.775 = 0.16956; 20х2.0, d 16: 0.0256 * 11.775
     // = 0.30144; 26х3.0, d 20: 0.04 * 11.775 = 0.471 (three digits, no tail of
-    // zeros); 40х3.5, d 33: 0.1089 * 11.775 = 1.28230. No power: 0.00.
+    // zeros); 40х3.5, d 33: 0.1089 * 11.775 = 1.28230 (1.282). No power: 0.
     void smallFlowsKeepTheirDigits()
     {
         m_module->ResetData();
         const QStringList flows{QStringLiteral("0.1696"), QStringLiteral("0.3014"), QStringLiteral("0.471")};
         for (int row = 0; row < flows.size(); ++row)
             QCOMPARE(Form()->pipeExposuresTable->item(row, 2)->text(), flows[row]);
-        QCOMPARE(Form()->pipeExposuresTable->item(4, 2)->text(), QStringLiteral("1.28"));
-        QCOMPARE(Form()->pipeExposuresTable->item(0, 3)->text(), QStringLiteral("0.00"));
+        QCOMPARE(Form()->pipeExposuresTable->item(4, 2)->text(), QStringLiteral("1.282"));
+        QCOMPARE(Form()->pipeExposuresTable->item(0, 3)->text(), QStringLiteral("0"));
 
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         Form()->reportExcelBtn->click();
