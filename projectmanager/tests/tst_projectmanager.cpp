@@ -313,8 +313,8 @@ private slots:
 
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Коллекция раскладок уже создана."));
         QVERIFY(!module->CreateLayout(nullptr, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).text,
                  QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
         QCOMPARE(int(module->GetLayouts()->size()), 1);
     }
@@ -650,7 +650,7 @@ private slots:
                                          QStringLiteral("Типы зданий проекта не найдены в каталоге типов зданий:"));
         QVERIFY(module->LoadData(&document));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Ангар")));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(QStringLiteral("Ангар")));
 
         const ProjectData* data = module->GetProjectData();
         QCOMPARE(int(data->buildingTypes.size()), 2);
@@ -717,7 +717,7 @@ private slots:
                  (QStringList{QStringLiteral("Санкт-Петербург"), QStringLiteral("Выборг (нет в базе климатологии)")}));
         QCOMPARE(page->m_cbSettlement->currentIndex(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
 
         // Back to the 1999 edition: Выборг is found again.
         m_holder->SetClimateEdition(0);
@@ -760,7 +760,7 @@ private slots:
         QVERIFY(module->LoadData(&document));
         // Said once, with the place.
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringList{country, region, settlement}.join(", ")));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(QStringList{country, region, settlement}.join(", ")));
 
         const ProjectData* data = module->GetProjectData();
         QCOMPARE(data->CountryName, country);
@@ -978,8 +978,8 @@ private slots:
         }
         QVERIFY(!page->IsFillPending());
         QTRY_COMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(place));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(place));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
         QCOMPARE(page->m_cbSettlement->currentText(), QStringLiteral("Санкт-Петербург (нет в базе климатологии)"));
         QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Санкт-Петербург"));
         QCOMPARE(module->GetProjectData()->Developer, loadFirst ? QStringLiteral("Иванов") : QString());

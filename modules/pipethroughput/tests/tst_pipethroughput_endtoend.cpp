@@ -146,7 +146,7 @@ private slots:
         }
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         Child<QPushButton>(page, "reportExcelBtn")->click();
-        const QString shown = QuorelTest::AnsweredTexts().last();
+        const QString shown = QUOREL_ANSWERED_TEXT(-1);
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);
         QVERIFY2(match.hasMatch(), qPrintable(shown));
         const QString workbook = match.captured(1);

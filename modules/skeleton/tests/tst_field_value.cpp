@@ -1,6 +1,7 @@
 // The value object of a record field and the record dialog: what a view
 // shows, what an edit commits or refuses, and when closing asks.
 
+#include "FieldKeys.h"
 #include "FieldValue.h"
 #include "ModalAnswerer.h"
 #include "RecordDialog.h"
@@ -69,10 +70,7 @@ public:
 
 void EndWithTab(QLineEdit* edit)
 {
-    QTest::keyClick(edit, Qt::Key_Tab);
-    // Offscreen windows may not move the focus: the edit ends as leaving it.
-    if (edit->hasFocus())
-        emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 } // namespace
@@ -230,7 +228,7 @@ private slots:
         QCOMPARE(committed.count(), taken ? 1 : 0);
         QCOMPARE(QuorelTest::AnsweredTexts(), said.isEmpty() ? QStringList() : QStringList{said});
         if (!taken)
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Проверка"));
     }
 
     // An optional field emptied is "not given", and it says nothing.
@@ -243,7 +241,7 @@ private slots:
         QSignalSpy committed(&field, &CFieldValue::Committed);
         edit.clear();
         emit edit.textEdited(QString());
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QVERIFY(!field.IsGiven());
         QCOMPARE(committed.count(), 1);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
@@ -259,7 +257,7 @@ private slots:
         field.MarkUnchanged();
         field.Bind(&edit);
         QSignalSpy committed(&field, &CFieldValue::Committed);
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QCOMPARE(field.Value(), 12.3456);
         QVERIFY(!field.Changed());
         QCOMPARE(committed.count(), 0);
@@ -282,7 +280,7 @@ private slots:
         QSignalSpy firstCommitted(&first, &CFieldValue::Committed);
         edit.setText(QStringLiteral("12.3456"));
         emit edit.textEdited(edit.text());
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QCOMPARE(second.Value(), 12.3456);
         QCOMPARE(first.Value(), 10.0);
         QCOMPARE(firstCommitted.count(), 0);
@@ -291,7 +289,7 @@ private slots:
         edit.setText(QStringLiteral("abc"));
         emit edit.textEdited(edit.text());
         QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка»:\nЗначение \"abc\""));
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QCOMPARE(second.Value(), 12.3456);
     }
@@ -309,7 +307,7 @@ private slots:
         edit.setText(QStringLiteral("0"));
         emit edit.textEdited(edit.text());
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Длина участка»:"));
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QCOMPARE(field.Value(), 15.0);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("«Длина участка»:\nПерепад не может быть нулевым.")});
@@ -630,7 +628,7 @@ private slots:
         QCOMPARE(box->maximum(), QuorelAuxiliary::LengthRange.maximum);
         QCOMPARE(QuorelModuleSkeleton::FieldValueOf(box), &length);
         QSignalSpy committed(&length, &CFieldValue::Committed);
-        emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(length.Value(), 12.3456);
         QCOMPARE(committed.count(), 0);
 
@@ -639,10 +637,20 @@ private slots:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("8,25"));
-        QTest::keyClick(box, Qt::Key_Tab);
-        if (box->hasFocus())
-            emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(length.Value(), 8.25);
+        QCOMPARE(committed.count(), 1);
+
+        // A number past the range typed key by key (its prefix 10000 is
+        // within it) and the box left: refused naming the field, and the
+        // value kept.
+        const QString refusal =
+            QStringLiteral("«Длина участка»:\nЗначение 100005 вне допустимых пределов: от 0 до 10000.");
+        QuorelTest::ExpectMessageBox(refusal);
+        QuorelTest::TypeOverAndLeave(box, QStringLiteral("100005"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
+        QCOMPARE(length.Value(), 8.25);
+        QCOMPARE(box->value(), 8.25);
         QCOMPARE(committed.count(), 1);
     }
 
@@ -708,7 +716,7 @@ private slots:
         QCOMPARE(box->value(), int(beyond));
         QCOMPARE(box->text(), QString::number(int(beyond)));
         QVERIFY(count.FinishEdit());
-        emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(count.Value(), beyond);
         QCOMPARE(committed.count(), 0);
 
@@ -720,11 +728,9 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("«Количество приборов»:\nЗначение %1 вне допустимых пределов")
                                          .arg(typed));
         QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Tab);
-        if (box->hasFocus())
-            emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Проверка"));
         QCOMPARE(count.Value(), beyond);
         QCOMPARE(box->text(), QString::number(int(beyond)));
         QCOMPARE(committed.count(), 0);
@@ -743,9 +749,7 @@ private slots:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("12"));
-        QTest::keyClick(box, Qt::Key_Tab);
-        if (box->hasFocus())
-            emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(count.Value(), 12.0);
         QCOMPARE(committed.count(), 1);
         QCOMPARE(box->maximum(), int(QuorelAuxiliary::CountRange.maximum));
