@@ -31,17 +31,14 @@ inline void ActivateWindowOf(QWidget* field)
 
 } // namespace Detail
 
-// Leaves a field as Tab leaves it. In a shown window the field gets the
-// keyboard first (the user was typing in it) and Tab moves it on; a field
-// Tab cannot leave (nothing else in its window takes the keyboard) loses the
-// keyboard as a click elsewhere takes it. A field whose window is not shown
-// never has the keyboard: it is told that the keyboard left it, as the
-// window system tells it.
+// Leaves a field as Tab leaves it. A field that has the keyboard is left by
+// Tab; one Tab cannot leave (nothing else in its window takes the keyboard)
+// loses the keyboard as a click elsewhere takes it. A field without the
+// keyboard (its window not shown, or not active: an offscreen window need
+// not take it) is told that the keyboard left it, as the window system
+// tells it; no other widget is given the keyboard on the way.
 inline void LeaveField(QWidget* field)
 {
-    Detail::ActivateWindowOf(field);
-    if (!field->hasFocus() && field->window()->isActiveWindow())
-        field->setFocus(Qt::OtherFocusReason);
     if (field->hasFocus())
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -64,7 +64,7 @@ inline void RejectDiscarding(QDialog* dialog)
 }
 
 // A record dialog shown with a record, untouched: a box of it ticked (or
-// cleared) by a click, then Cancel pressed. The dialog asks before the tick
+// cleared) as a click does, then Cancel pressed. The dialog asks before the tick
 // is thrown away, whatever it holds itself; «Нет» keeps it open with the
 // tick, «Да» closes it as rejected.
 inline void CheckTickThenCancelAsks(QDialog* dialog, QAbstractButton* box, QAbstractButton* cancel)
@@ -73,18 +73,18 @@ inline void CheckTickThenCancelAsks(QDialog* dialog, QAbstractButton* box, QAbst
     QVERIFY(dialog->isVisible());
     QVERIFY2(box->isVisible() && box->isEnabled(), qPrintable(box->objectName()));
     const bool ticked = box->isChecked();
-    QTest::mouseClick(box, Qt::LeftButton);
+    box->click();
     QCOMPARE(box->isChecked(), !ticked);
     const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
     const int answered = AnsweredTexts().size();
     ExpectMessageBox(question, QMessageBox::No);
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    cancel->click();
     QCOMPARE(AnsweredTexts().size(), answered + 1);
     QCOMPARE(QUOREL_ANSWERED_TEXT(-1), question);
     QVERIFY(dialog->isVisible());
     QCOMPARE(box->isChecked(), !ticked);
     ExpectMessageBox(question, QMessageBox::Yes);
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    cancel->click();
     QCOMPARE(AnsweredTexts().size(), answered + 2);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));

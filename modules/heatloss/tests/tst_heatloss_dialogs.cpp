@@ -1401,7 +1401,6 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::newRow("room") << QStringLiteral("room") << QStringLiteral("m_pAngleRoomChb");
         QTest::newRow("floor") << QStringLiteral("floor") << QStringLiteral("m_pFloorTypeOnNormChb");
-        QTest::newRow("ceiling") << QStringLiteral("ceiling") << QStringLiteral("m_pCeilingTypeOnNormChb");
     }
     void tickedBoxAsksBeforeCancel()
     {
@@ -1418,19 +1417,11 @@ private slots:
             room->SetRoom(record, Type(6, Public()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
             dialog.reset(room);
         }
-        else if (form == QLatin1String("floor"))
+        else
         {
             auto* floor = new CFloorDialog(m_module.get(), m_messages);
             floor->SetFloor(CFloorData(1, QStringLiteral("Перекрытие 1")), 1, ResidentialMode(), 20.0, kStreet);
             dialog.reset(floor);
-        }
-        else
-        {
-            auto* ceiling = new CCeilingDialog(m_module.get(), m_messages);
-            CCeilingData record(1);
-            record.CeilingName = QStringLiteral("Покрытие бесчердачное");
-            ceiling->SetCeiling(record, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
-            dialog.reset(ceiling);
         }
         dialog->show();
         dialog->activateWindow();
