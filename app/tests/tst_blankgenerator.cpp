@@ -210,7 +210,7 @@ private slots:
         QMetaObject::invokeMethod(window.get(), "slotGenBlank", Qt::DirectConnection);
         QCOMPARE(kept, QStringLiteral("Бланк расчета"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("Quorel::CBlankGeneraror"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).className, QStringLiteral("Quorel::CBlankGeneraror"));
         window.reset();
     }
 };

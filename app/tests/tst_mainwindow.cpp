@@ -383,7 +383,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Справочная база данных"));
         m_window->show();
         QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        const QString text = QuorelTest::AnsweredTexts().first();
+        const QString text = QUOREL_ANSWERED_TEXT(0);
         QVERIFY2(text.contains(QStringLiteral("Таблица PIPES, строка 1 (")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("столбец d_inside: \"-1e308\"")), qPrintable(text));
         // Everything is read by then, and nothing more is said.
@@ -449,7 +449,7 @@ private slots:
         // the details list every fault.
         const QStringList problems = m_window->GetDatabaseHolder()->GetLoadProblems();
         QVERIFY(problems.size() > 10);
-        const QString text = QuorelTest::AnsweredTexts().first();
+        const QString text = QUOREL_ANSWERED_TEXT(0);
         QVERIFY2(text.contains(problems.first()), qPrintable(text));
         int named = 0;
         while (named < problems.size() && text.contains(problems.at(named)))
@@ -612,8 +612,8 @@ private slots:
         QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/project"), QStringLiteral("Сохранить проект Quorel"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSave");
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект успешно сохранен!"));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Сохранить проект Quorel"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Проект успешно сохранен!"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Сохранить проект Quorel"));
         const QString path = dir.path() + QStringLiteral("/project.xml");
         const QByteArray saved = ReadAll(path);
         QVERIFY(saved.startsWith("<root><TestProject>"));
@@ -649,8 +649,8 @@ private slots:
         QuorelTest::AnswerNextFileDialog(path, QStringLiteral("Открыть проект Quorel"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Проект загружен!"));
         Invoke(m_window.get(), "slotOpen");
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Открыть проект Quorel"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Проект загружен!"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Открыть проект Quorel"));
         QCOMPARE(Text(ProjectName), QStringLiteral("Школа №3"));
         QCOMPARE(Text(BetaName), QStringLiteral("второй"));
 
@@ -767,7 +767,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
                                      + QStringLiteral("\" не смог прочитать свой элемент проекта."));
         Invoke(m_window.get(), "slotOpen");
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
                      + QStringLiteral("\" не смог прочитать свой элемент проекта."));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
@@ -775,7 +775,7 @@ private slots:
         QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить проект Quorel"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("QFileDialog"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).className, QStringLiteral("QFileDialog"));
         QCOMPARE(ReadAll(good), goodBytes);
     }
 
@@ -827,9 +827,9 @@ private slots:
                 QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить проект Quorel"));
         }
         QCOMPARE(m_window->close(), closed);
-        QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Подтверждаете выход из программы?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), QStringLiteral("Подтверждаете выход из программы?"));
         if (modified && answers.size() > 1)
-            QCOMPARE(QuorelTest::AnsweredTexts().at(1), QStringLiteral("Хотите сохранить данные?"));
+            QCOMPARE(QUOREL_ANSWERED_TEXT(1), QStringLiteral("Хотите сохранить данные?"));
         QCOMPARE(QFile::exists(path), saved);
         QCOMPARE(m_window->isVisible(), !closed);
         if (!closed)
@@ -1028,7 +1028,7 @@ private slots:
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotNew");
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(shown.first().text, QStringLiteral("Хотите сохранить данные?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), QStringLiteral("Хотите сохранить данные?"));
         // No file dialog: "Да" writes the project's own file.
         QCOMPARE(shown.size(), saved ? 2 : 1);
         QCOMPARE(ReadAll(path).contains("\xE2\xF2\xEE\xF0\xEE\xE5"), saved);
@@ -1091,14 +1091,14 @@ private slots:
         if (opened)
             expected << QStringLiteral("QFileDialog") << QStringLiteral("QMessageBox");
         QCOMPARE(classes, expected);
-        QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Хотите сохранить данные?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), QStringLiteral("Хотите сохранить данные?"));
         if (saved)
-            QCOMPARE(QuorelTest::AnsweredTexts().at(1), QStringLiteral("Проект успешно сохранен!"));
+            QCOMPARE(QUOREL_ANSWERED_TEXT(1), QStringLiteral("Проект успешно сохранен!"));
         // "Да" wrote the project's own file without asking for a name.
         QCOMPARE(ReadAll(path).contains("\xE2\xF2\xEE\xF0\xEE\xE5"), saved);
         if (opened)
         {
-            QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
+            QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Проект загружен!"));
             QCOMPARE(Text(AlphaName), QStringLiteral("other"));
             QCOMPARE(m_window->windowTitle(), QStringLiteral("other.xml - Комплекс Quorel"));
         }
@@ -1158,7 +1158,7 @@ private slots:
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить проект Quorel"));
         Invoke(m_window.get(), "slotSave");
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("QFileDialog"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).className, QStringLiteral("QFileDialog"));
     }
 
     void titleNamesTheFile()
@@ -1227,7 +1227,7 @@ private slots:
         Invoke(m_window.get(), "slotOpen");
         // The element named by its tag, or by its module where an earlier
         // start of the program saw the plug-in.
-        QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Хотите сохранить данные?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), QStringLiteral("Хотите сохранить данные?"));
         QVERIFY2(said.startsWith(QStringLiteral("В проекте есть данные модулей, которых в программе нет")),
                  qPrintable(said));
         QCOMPARE(titleWhileSaid, QStringLiteral("Котельная.xml - Комплекс Quorel"));
@@ -1415,7 +1415,7 @@ private slots:
         Invoke(m_window.get(), slot.toLatin1().constData());
         QCOMPARE(QuorelTest::AnsweredTexts(), notice.isEmpty() ? QStringList() : QStringList{notice});
         if (!notice.isEmpty())
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
     }
 
     void manualOpener_data()
@@ -1473,11 +1473,11 @@ private slots:
         if (said)
         {
             QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
-            QCOMPARE(QuorelTest::AnsweredTexts().first(),
+            QCOMPARE(QUOREL_ANSWERED_TEXT(0),
                      QStringLiteral("Не удалось открыть руководство автоматически! Файл можно открыть вручную, он "
                                     "находится в папке рядом с программой.\n")
                          + QDir::toNativeSeparators(manual));
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
         }
         // The opener has ended and is gone; nothing more was said.
         QTRY_VERIFY(m_window->findChildren<QProcess*>(QStringLiteral("manualOpener")).isEmpty());
@@ -1583,7 +1583,7 @@ private slots:
                 dialog->accept();
             });
             Invoke(m_window.get(), slot.toLatin1().constData());
-            QCOMPARE(QuorelTest::AnsweredDialogs().last().className, dialogClass);
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).className, dialogClass);
             QCOMPARE(firstText, QString());
         }
     }
@@ -1595,8 +1595,8 @@ private slots:
                                          QStringLiteral("<h3>Комплекс Quorel</h3><p>Версия 1.0</p><p>Расчёты"));
         Invoke(m_window.get(), "slotAbout");
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("О программе"));
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Комплекс Quorel")));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("О программе"));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(QStringLiteral("Комплекс Quorel")));
     }
 
     void moduleManagerMissing_data()
@@ -1621,7 +1621,7 @@ private slots:
         QuorelTest::ExpectMessageBox(message);
         m_window.reset(new Quorel::CMainWindow);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Critical));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Critical));
         QVERIFY(!m_window->IsReady());
         m_window.reset();
         QVERIFY(Copy(AppDir + QStringLiteral("/QuorelModuleManager.so"), library));

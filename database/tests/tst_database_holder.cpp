@@ -324,7 +324,7 @@ void TestDatabaseHolder::openedWhenFirstAsked()
     QCOMPARE(connection.isOpen(), present);
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), present ? 0 : 1);
     if (!present)
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Ошибка открытия базы данных!"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Ошибка открытия базы данных!"));
 
     // The rest one database a step; the opening is not tried again.
     int steps = 0;

@@ -335,7 +335,7 @@ void TestDatabaseTables::saveToReadOnlyFileIsRefused()
         db.setConnectOptions(QString());
     }
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-    QCOMPARE(QuorelTest::AnsweredDialogs()[0].icon, int(QMessageBox::Critical));
+    QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Critical));
     QCOMPARE(fixture.Bytes(), before);
 }
 
@@ -352,7 +352,7 @@ void TestDatabaseTables::saveWithoutDatabaseFileIsRefused()
                                      QStringLiteral("Не удалось сохранить таблицу PIPES в базе данных."));
     QVERIFY(!holder.GetPipeDatabase()->SaveTable());
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
-    QVERIFY(QuorelTest::AnsweredDialogs()[1].text.contains(QStringLiteral("Нет соединения с файлом базы данных.")));
+    QVERIFY(QUOREL_ANSWERED_DIALOG(1).text.contains(QStringLiteral("Нет соединения с файлом базы данных.")));
     QCOMPARE(int(holder.GetPipeDatabase()->GetPipes().size()), 1);
     QVERIFY(!QFileInfo::exists(path));
 }
@@ -442,7 +442,7 @@ void TestDatabaseTables::namesThatCannotBeReadBackAreRefused()
     QVERIFY(!c.save(holder));
     QCOMPARE(c.dump(holder), edited);
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-    const QString text = QuorelTest::AnsweredDialogs()[0].text;
+    const QString text = QUOREL_ANSWERED_DIALOG(0).text;
     if (reason.startsWith(QLatin1String("empty")))
         QVERIFY2(text.contains(QStringLiteral("без названия")), qPrintable(text));
     else

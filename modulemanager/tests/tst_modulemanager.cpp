@@ -786,7 +786,7 @@ private slots:
         QVERIFY(manager->OpenProject(path));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{KeptBox(QStringLiteral("элементы <QuorelChimneyAerodynamics>, <TestGammaData>, <Tail>"))});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
         QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("a"));
 
         // Saved unchanged, byte for byte, each in its place.

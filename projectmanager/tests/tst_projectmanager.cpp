@@ -105,9 +105,9 @@ bool LoadSaying(CQuorelProjectManager* module, const QString& text, const QStrin
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, start);
     if (!module->LoadData(&document) || QuorelTest::AnsweredDialogs().size() != 1)
         return false;
-    if (!QuorelTest::AnsweredTexts().first().contains(what))
+    if (!QUOREL_ANSWERED_TEXT(0).contains(what))
     {
-        qWarning("%s", qPrintable(QuorelTest::AnsweredTexts().first()));
+        qWarning("%s", qPrintable(QUOREL_ANSWERED_TEXT(0)));
         return false;
     }
     return true;
@@ -342,8 +342,8 @@ private slots:
 
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Коллекция раскладок уже создана."));
         QVERIFY(!module->CreateLayout(nullptr, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).text,
                  QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
         QCOMPARE(int(module->GetLayouts()->size()), 1);
     }
@@ -742,7 +742,7 @@ private slots:
                  (QStringList{QStringLiteral("Санкт-Петербург"), QStringLiteral("Выборг (нет в базе климатологии)")}));
         QCOMPARE(page->m_cbSettlement->currentIndex(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
 
         // Back to the 1999 edition: Выборг is found again.
         m_holder->SetClimateEdition(0);
@@ -785,7 +785,7 @@ private slots:
         QVERIFY(module->LoadData(&document));
         // Said once, with the place.
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringList{country, region, settlement}.join(", ")));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(QStringList{country, region, settlement}.join(", ")));
 
         const ProjectData* data = module->GetProjectData();
         QCOMPARE(data->CountryName, country);
@@ -1091,8 +1091,8 @@ private slots:
         }
         QVERIFY(!page->IsFillPending());
         QTRY_COMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(place));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(place));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
         QCOMPARE(page->m_cbSettlement->currentText(), QStringLiteral("Санкт-Петербург (нет в базе климатологии)"));
         QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Санкт-Петербург"));
         QCOMPARE(module->GetProjectData()->Developer, loadFirst ? QStringLiteral("Иванов") : QString());

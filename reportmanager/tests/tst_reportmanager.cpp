@@ -356,7 +356,7 @@ private slots:
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportPreview, &m_project, 4, 2, landscape);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).className, QStringLiteral("QPrintPreviewDialog"));
         QCOMPARE(pages, 2);
         QVERIFY(m_data.writes >= 1);
         QCOMPARE(m_data.lastSection, 4);
@@ -1254,7 +1254,7 @@ private slots:
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
         m_manager->ShowReport();
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
-        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).className, QStringLiteral("QFileDialog"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(1).className, QStringLiteral("QFileDialog"));
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(m_manager->GetLastWorkbookPath().isEmpty());
     }

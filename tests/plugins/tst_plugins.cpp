@@ -768,7 +768,7 @@ private slots:
             QVERIFY2(QuorelTest::PendingAnswers() == 0 && QFileInfo(file).size() > 0,
                      qPrintable(QuorelTest::AnsweredTexts().join('|')));
             QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
-            QVERIFY(QuorelTest::AnsweredTexts().last().startsWith(QStringLiteral("Файл с отчетом успешно сгенерирован!")));
+            QVERIFY(QUOREL_ANSWERED_TEXT(-1).startsWith(QStringLiteral("Файл с отчетом успешно сгенерирован!")));
             if (QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext")))
             {
                 const int laid = std::max(m_suite.reports->GetPageCount(), m_suite.reports->GetPageNumber());

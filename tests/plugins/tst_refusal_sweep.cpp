@@ -13,7 +13,9 @@
 // value in force when the edit began; no other window may open (Enter on a
 // refused text presses no default button) and the window typed in stays
 // open. The record is checked beside the text: a page's module data is left
-// as it was by a refusal, and the value object a view shows holds the value
+// as it was by a refusal, and so is a dialog's record (what it would accept,
+// and the results it shows worked out from it) and the record a reference
+// editor or a tool shows; the value object a view shows holds the value
 // in force after a refusal, every digit typed after a valid value, and its
 // value whole when its view is left untouched and the edits end as OK ends
 // them. A record dialog changed asks before Cancel and before Escape throw
@@ -42,6 +44,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
 #include <QMenuBar>
 #include <QMap>
 #include <QMessageBox>
@@ -72,6 +77,50 @@ const int MostChoices = 30;
 // leaves this list as soon as its inputs hold).
 const QMap<QString, QString> KnownFaults = {
 };
+
+// What a record dialog compares for its question: its inputs and the
+// record it would accept (a dialog whose record holds more than its widgets
+// show adds it).
+struct CRecordState : QuorelModuleSkeleton::CRecordDialog
+{
+    static QString Of(const QuorelModuleSkeleton::CRecordDialog* dialog)
+    {
+        QString (QuorelModuleSkeleton::CRecordDialog::*state)() const = &CRecordState::EditedState;
+        return (dialog->*state)();
+    }
+};
+
+// The record of the window typed in, beside the input typed into: what a
+// record dialog would accept, and every text the window shows that no one
+// types (the results worked out from the record, in read-only and disabled
+// fields, labels and table cells).
+QStringList WindowRecord(const QWidget* window)
+{
+    QStringList record;
+    if (const auto* dialog = qobject_cast<const QuorelModuleSkeleton::CRecordDialog*>(window))
+        record << CRecordState::Of(dialog).split(QLatin1Char('\n'));
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->window() == window && (edit->isReadOnly() || !edit->isEnabled())
+            && !qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()))
+            record << edit->objectName() + QLatin1Char('=') + edit->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->window() == window && !label->objectName().isEmpty())
+            record << label->objectName() + QLatin1Char('=') + label->text();
+    return record;
+}
+
+// The lines of after that before lacks, a few of them.
+QString RecordChange(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (int i = 0; i < after.size(); ++i)
+        if (i >= before.size() || after.at(i) != before.at(i))
+            changed << (i < before.size() ? QStringLiteral("\"%1\" → \"%2\"").arg(before.at(i), after.at(i))
+                                          : QStringLiteral("\"%1\" added").arg(after.at(i)));
+    if (before.size() > after.size())
+        changed << QStringLiteral("%1 lines gone").arg(before.size() - after.size());
+    return changed.mid(0, 3).join(QStringLiteral("; "));
+}
 
 // Sweeps the inputs of every page and dialog it is shown: see the file's
 // head. Failures are collected, never stop the sweep.
@@ -549,6 +598,11 @@ private:
         const bool refusable = mustRefuse || key == Qt::Key_Return;
         const bool pageInput = m_record && !Handling(qobject_cast<QDialog*>(owner));
         const QByteArray recordBefore = refusable && pageInput ? m_record() : QByteArray();
+        // A dialog's record (and a window's of the shell) beside its value
+        // objects: a refusal leaves it as it was.
+        QPointer<QWidget> window = owner->window();
+        const bool windowRecord = refusable && !pageInput;
+        const QStringList windowBefore = windowRecord ? WindowRecord(window) : QStringList();
         m_said.clear();
         m_asked.clear();
         m_opened.clear();
@@ -624,6 +678,13 @@ private:
                 Fail(where, typed,
                      QStringLiteral("refused (\"%1\") but the module's data changed: %2")
                          .arg(m_said.first(), changed.mid(0, 3).join(QStringLiteral("; "))));
+        }
+        if (windowRecord && window)
+        {
+            const QString changed = RecordChange(windowBefore, WindowRecord(window));
+            if (!changed.isEmpty())
+                Fail(where, typed,
+                     QStringLiteral("refused (\"%1\") but the window's record changed: %2").arg(m_said.first(), changed));
         }
         if (!QuorelTest::SameShown(shown, inForce))
             Fail(where, typed,

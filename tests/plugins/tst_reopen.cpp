@@ -9,6 +9,11 @@
 // - each kind of element once with only its first child left (a record
 //   holding only its name) and once with an attribute no reader knows;
 // and the hand-made elements of reopen/<element name>/*.xml.
+// Every attribute of the element, results included, is also given in turn a
+// fraction, a negative number, a huge number and no number (2.5, -1, 1e12,
+// nan; an empty one is among the odd elements): a project that opens with it
+// is saved, the save opens without a word, and a second save is the same
+// bytes.
 // The first open may refuse a value (it then names it); what it read is
 // saved all the same, and that file must open cleanly. A value of an
 // example refused on opening is said in one box naming its element,
@@ -111,6 +116,39 @@ QList<COddElement> OddElements(const QDomElement& top)
     return odd;
 }
 
+// The values each attribute is given in turn.
+const char* const FuzzedValues[] = {"2.5", "-1", "1e12", "nan"};
+
+// Every attribute of the first element of each shape, as
+// "shape@attribute" (the shape "" is the module's element itself).
+QList<QPair<QString, QString>> Attributes(const QDomElement& top)
+{
+    QList<QPair<QString, QString>> attributes;
+    QStringList shapes;
+    CollectShapes(top, top, &shapes);
+    for (const QString& shape : shapes)
+    {
+        const QDomNamedNodeMap map = FindByShape(top, shape).attributes();
+        for (int i = 0; i < map.count(); ++i)
+            attributes.append(qMakePair(shape, map.item(i).toAttr().name()));
+    }
+    return attributes;
+}
+
+// Fuzzed values whose save the reader refuses on reopen while the module's
+// own fix is under way, by module element and "shape@attribute=value", with
+// the fault: expected to fail (one that holds fails as an unexpected pass,
+// so it leaves the list as soon as it holds).
+const QMap<QString, QMap<QString, QString>> KnownFuzzFaults = {
+    {QStringLiteral("QuorelWarmSquare"),
+     {{QStringLiteral("CoolantParams_C@value=2.5"),
+       QStringLiteral("snow melting: a coolant heat capacity of 2.5 opens, its loops' results are saved past the "
+                      "reader's range")},
+      {QStringLiteral("Q_pog@value=-1"),
+       QStringLiteral("snow melting: a negative heat per metre opens, its loops' negative flows are saved and "
+                      "refused on reopen")}}},
+};
+
 } // namespace
 
 class TestReopen : public QObject
@@ -169,7 +207,7 @@ private:
     // Opens the project, saves it, opens the save and saves again: the save
     // must open without a word and the two saves be the same bytes. An empty
     // text means it held.
-    QString Reopen(const QByteArray& project)
+    QString Reopen(const QByteArray& project, bool onlyWhenOpened = false)
     {
         const QString odd = Path(QStringLiteral("odd.xml"));
         const QString first = Path(QStringLiteral("odd-first.xml"));
@@ -179,8 +217,13 @@ private:
         // The first open may refuse a value: its boxes are answered.
         QuorelTest::ClearAnswers();
         AnswerAnyBoxes();
-        m_suite.manager->OpenProject(odd);
+        const bool opened = m_suite.manager->OpenProject(odd);
         const QStringList firstOpen = QuorelTest::AnsweredTexts();
+        if (onlyWhenOpened && !opened)
+        {
+            QuorelTest::ClearAnswers();
+            return QString();
+        }
         QFile::remove(first);
         QuorelTest::ClearAnswers();
         AnswerAnyBoxes();
@@ -253,6 +296,51 @@ private slots:
                 failures << odd.name + QStringLiteral(": ") + failure;
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
+    }
+
+    void fuzzedValuesReopen_data() { m_suite.AddModuleRows(); }
+
+    // Every attribute of the module's element given each fuzzed value: a
+    // project that opens with it is saved, and the save opens without a
+    // word and saves again to the same bytes.
+    void fuzzedValuesReopen()
+    {
+        QFETCH(unsigned int, type);
+        IQuorelAddonModule* module = m_suite.Module(type);
+        QVERIFY(module);
+        const QString name = ElementName(module, Path(QStringLiteral("element.xml")));
+        QVERIFY(!name.isEmpty());
+        const QDomElement source = SourceElement(name);
+        QVERIFY2(!source.isNull(), qPrintable(name));
+        const QMap<QString, QString> known = KnownFuzzFaults.value(name);
+        QStringList failures;
+        QMap<QString, QString> knownFailed;
+        int tried = 0;
+        for (const auto& attribute : Attributes(source))
+            for (const char* value : FuzzedValues)
+            {
+                const QString where = (attribute.first.isEmpty() ? name : attribute.first) + QLatin1Char('@')
+                    + attribute.second + QLatin1Char('=') + QLatin1String(value);
+                QDomDocument scratch;
+                QDomElement element = scratch.importNode(source, true).toElement();
+                scratch.appendChild(element);
+                FindByShape(element, attribute.first).setAttribute(attribute.second, QLatin1String(value));
+                ++tried;
+                const QString failure = Reopen(ProjectWith(name, element), true);
+                if (failure.isEmpty())
+                    continue;
+                if (known.contains(where))
+                    knownFailed.insert(where, failure);
+                else
+                    failures << where + QStringLiteral(": ") + failure;
+            }
+        qInfo("%s: %d fuzzed values tried", qPrintable(name), tried);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
+        for (auto it = known.begin(); it != known.end(); ++it)
+        {
+            QEXPECT_FAIL("", qPrintable(it.value()), Continue);
+            QVERIFY2(!knownFailed.contains(it.key()), qPrintable(it.key() + QStringLiteral(": ") + knownFailed.value(it.key())));
+        }
     }
 
     // A count stored with a fraction (an opening's count of 2.5) is no count:

@@ -71,14 +71,20 @@ bool Matches(const CAnswer& answer, QDialog* dialog)
     return false;
 }
 
-QString Describe(const ShownDialog& shown)
+// A dialog's class, title and text, as a failure says them.
+QString Showing(const ShownDialog& shown)
 {
     QString text = shown.className;
     if (!shown.title.isEmpty())
         text += QStringLiteral(" «%1»").arg(shown.title);
     if (!shown.text.isEmpty())
         text += QStringLiteral(" showing «%1»").arg(shown.text);
-    return text + QStringLiteral(": ") + shown.unexpected;
+    return text;
+}
+
+QString Describe(const ShownDialog& shown)
+{
+    return Showing(shown) + QStringLiteral(": ") + shown.unexpected;
 }
 
 // 5 s (times the factor the build gives every test's time limit, for
@@ -413,6 +419,28 @@ QStringList AnsweredTexts()
     for (const ShownDialog& shown : Instance().m_answered)
         texts << shown.text;
     return texts;
+}
+
+ShownDialog AnsweredDialog(int place, const char* file, int line)
+{
+    const QList<ShownDialog>& answered = Instance().m_answered;
+    const int index = place < 0 ? answered.size() + place : place;
+    if (index >= 0 && index < answered.size())
+        return answered.at(index);
+    QStringList lines;
+    for (const ShownDialog& shown : answered)
+        lines << QStringLiteral("  ") + Showing(shown);
+    const QString said = QStringLiteral("No answered dialog at place %1: %2 answered%3")
+                             .arg(place)
+                             .arg(answered.size())
+                             .arg(lines.isEmpty() ? QString() : QStringLiteral(":\n") + lines.join(QLatin1Char('\n')));
+    QTest::qFail(qPrintable(said), file ? file : __FILE__, file ? line : __LINE__);
+    return ShownDialog();
+}
+
+QString AnsweredText(int place, const char* file, int line)
+{
+    return AnsweredDialog(place, file, line).text;
 }
 
 void ClearAnswers()

@@ -89,6 +89,17 @@ int PendingAnswers();
 QList<ShownDialog> AnsweredDialogs();
 QStringList AnsweredTexts();
 
+// One answered dialog, by its place among those answered so far: 0 is the
+// oldest, 1 the next; -1 is the newest, -2 the one before it. When no
+// answered dialog holds that place (a dialog the test expected never came),
+// the running test function fails there, saying which place it wanted and
+// what was answered, and an empty dialog (text) is given: the test goes on
+// to its end without touching a missing element, and the test functions
+// after it run. Use it through QUOREL_ANSWERED_DIALOG / QUOREL_ANSWERED_TEXT,
+// which name the test's own line in the failure.
+ShownDialog AnsweredDialog(int place, const char* file = nullptr, int line = 0);
+QString AnsweredText(int place, const char* file = nullptr, int line = 0);
+
 // Forgets the queued answers, the answered dialogs and the unexpected ones,
 // and keeps watching for modal dialogs no answer is queued for.
 void ClearAnswers();
@@ -112,6 +123,11 @@ int ModalDeadline();
 void SetFailAtOnce(bool fail);
 
 } // namespace QuorelTest
+
+// The answered dialog (its text) at a place, 0 the oldest, -1 the newest;
+// a missing one fails the test function at the line using it.
+#define QUOREL_ANSWERED_DIALOG(place) QuorelTest::AnsweredDialog((place), __FILE__, __LINE__)
+#define QUOREL_ANSWERED_TEXT(place) QuorelTest::AnsweredText((place), __FILE__, __LINE__)
 
 // In a test class's cleanup(): no modal dialog was unexpected (each one
 // failed the test already where it was met, unless failing at once is off).

@@ -113,7 +113,7 @@ void VerifySecondLayoutRefused(TModule& module, QuorelInterfaces::ProjectData* p
     QVERIFY(!module.CreateLayout(project, holder));
     QCOMPARE(QuorelTest::AnsweredTexts(),
              QStringList{QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!")});
-    QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+    QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Information));
     QCOMPARE(module.GetLayouts()->size(), pages);
 }
 

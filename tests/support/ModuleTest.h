@@ -5,6 +5,7 @@
 // widget and project particulars (and the report manager where the test
 // places it), and its element alone in a project file.
 
+#include "FieldKeys.h"
 #include "CommonDatabaseSet.h"
 #include "IQuorelAddonModule.h"
 #include "ModalAnswerer.h"
@@ -14,6 +15,7 @@
 #include "RecordDialog.h"
 #include "XmlValue.h"
 
+#include <QAbstractButton>
 #include <QDomDocument>
 #include <QFile>
 #include <QApplication>
@@ -48,7 +50,7 @@ inline void TypeOverAndTab(QLineEdit* edit, const QString& text)
     // last of its window), or one that never had the keyboard, is ended as
     // leaving it would.
     if (edit->hasFocus() || !focused)
-        emit edit->editingFinished();
+        QuorelTest::LeaveField(edit);
 }
 
 // Closes a dialog as Cancel does, throwing away what was changed in it: the
@@ -59,6 +61,33 @@ inline void RejectDiscarding(QDialog* dialog)
     if (record && record->isVisible() && record->HasChanges())
         ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
     dialog->reject();
+}
+
+// A record dialog shown with a record, untouched: a box of it ticked (or
+// cleared) as a click does, then Cancel pressed. The dialog asks before the tick
+// is thrown away, whatever it holds itself; «Нет» keeps it open with the
+// tick, «Да» closes it as rejected.
+inline void CheckTickThenCancelAsks(QDialog* dialog, QAbstractButton* box, QAbstractButton* cancel)
+{
+    QVERIFY(dialog && box && cancel);
+    QVERIFY(dialog->isVisible());
+    QVERIFY2(box->isVisible() && box->isEnabled(), qPrintable(box->objectName()));
+    const bool ticked = box->isChecked();
+    box->click();
+    QCOMPARE(box->isChecked(), !ticked);
+    const QString question = QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion();
+    const int answered = AnsweredTexts().size();
+    ExpectMessageBox(question, QMessageBox::No);
+    cancel->click();
+    QCOMPARE(AnsweredTexts().size(), answered + 1);
+    QCOMPARE(QUOREL_ANSWERED_TEXT(-1), question);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(box->isChecked(), !ticked);
+    ExpectMessageBox(question, QMessageBox::Yes);
+    cancel->click();
+    QCOMPARE(AnsweredTexts().size(), answered + 2);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
 }
 
 inline QByteArray ReadAll(const QString& path)

@@ -228,6 +228,45 @@ private slots:
         QMessageBox::question(nullptr, QStringLiteral("T"), QStringLiteral("Сохранить изменения?"));
         qInfo("after the box");
     }
+
+    // An answered dialog the test expected but that never came fails the
+    // test function, naming the place wanted and what was answered; the
+    // test functions after it run.
+    void missingAnswerFailsTheTest()
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("asksForMissingAnswers"), QStringLiteral("answersMessageBoxesInOrder")});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() != 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("FAIL!  : TestModalAnswerer::asksForMissingAnswers() "
+                                                 "No answered dialog at place 1: 1 answered:\n"
+                                                 "  QMessageBox «T» showing «первый»")),
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("after the missing answers")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestModalAnswerer::answersMessageBoxesInOrder()")),
+                 qPrintable(output));
+    }
+
+    // The test the one above runs; it fails by design.
+    void asksForMissingAnswers()
+    {
+        if (!qEnvironmentVariableIsSet(kChild))
+            QSKIP("run by missingAnswerFailsTheTest");
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QMessageBox::information(nullptr, QStringLiteral("T"), QStringLiteral("первый"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), QStringLiteral("первый"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).title, QStringLiteral("T"));
+        // Fails here, and the function goes on with an empty text.
+        QVERIFY(QUOREL_ANSWERED_TEXT(1).isEmpty());
+        qInfo("after the missing answers");
+    }
 };
 
 QTEST_MAIN(TestModalAnswerer)

@@ -111,7 +111,7 @@ void TestClimateTreeEditing::addCountryIsUpperCasedAndDuplicatesRefused()
     QuorelTest::AnswerNextInputDialog(U("Латвия"), true, QStringLiteral("Введите название"));
     QVERIFY(Trigger(viewer, U("Добавить страну")));
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-    QCOMPARE(QuorelTest::AnsweredDialogs()[0].title, U("Введите название"));
+    QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, U("Введите название"));
     QCOMPARE(Names(m_db->GetCountries()), (QStringList{U(kRussia), U(kUkraine), U("ЛАТВИЯ")}));
     QVERIFY(m_db->GetCountries().back().GetRegions().empty());
     QVERIFY(Item(viewer, U("ЛАТВИЯ")));

@@ -120,7 +120,7 @@ void TestClimateViewer::windowHasFormPagesAndButtons()
     QVERIFY(!viewer->isVisible());
     QCOMPARE(viewer->result(), int(QDialog::Accepted));
     QVERIFY(!m_db->FindCountry(U(kRussia))->FindRegion(U("Новгородская область")));
-    QCOMPARE(QuorelTest::AnsweredTexts().first(), U("Данные были изменены! Хотите сохранить изменения в базе данных?"));
+    QCOMPARE(QUOREL_ANSWERED_TEXT(0), U("Данные были изменены! Хотите сохранить изменения в базе данных?"));
 }
 
 void TestClimateViewer::pagesHaveTheirValueEdits_data()

@@ -173,7 +173,7 @@ private slots:
                 d->m_pOKBtn->click();
                 stayedOpen = d->isVisible();
                 QCOMPARE(int(d->GetEditedRecords().size()), 3);
-                icon = QuorelTest::AnsweredDialogs().last().icon;
+                icon = QUOREL_ANSWERED_DIALOG(-1).icon;
                 said = MessageBoxTexts().last();
                 // The edits are thrown away on the question.
                 QuorelTest::ExpectMessageBox(QStringLiteral("Изменения не сохранены"), QMessageBox::Yes);

@@ -148,7 +148,7 @@ private slots:
                 QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось сохранить таблицу PIPES в базе данных."));
             }));
             QCOMPARE(QuorelTest::PendingAnswers(), 0);
-            QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).icon, int(QMessageBox::Critical));
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             locker.close();
         }

@@ -308,7 +308,7 @@ void TestLayerDialog::badNumbersRefused()
     Dialog()->slotClickedBtnOk();
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
     // The warning is titled as the picker the user is in.
-    QCOMPARE(QuorelTest::AnsweredDialogs().last().title, QStringLiteral("Параметры слоя"));
+    QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).title, QStringLiteral("Параметры слоя"));
     QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
     QCOMPARE(Dialog()->getLayerMaterial(), QString());
     QCOMPARE(Dialog()->getThickness(), 2.0);

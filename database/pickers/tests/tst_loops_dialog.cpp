@@ -393,7 +393,7 @@ void TestLoopsDialog::okRefusesZeroCollectorDiameter()
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Диаметр коллектора не может быть равен 0!")});
     // Under the dialog's own title when no module gave one.
-    QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Петли и коллекторы"));
+    QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Петли и коллекторы"));
     QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
 }
 
@@ -592,7 +592,7 @@ void TestLoopsDialog::typedInputs()
     else
     {
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета теплых полов"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Модуль расчета теплых полов"));
         QCOMPARE(box->text(), before);
     }
     QCOMPARE(QuorelTest::PendingAnswers(), 0);

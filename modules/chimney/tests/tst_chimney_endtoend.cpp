@@ -5,6 +5,7 @@
 // byte, and the report is printed to PDF. Everything is reached through the
 // widgets by their object names, as a user reaches it.
 
+#include "FieldKeys.h"
 #include "ModalAnswerer.h"
 #include "ProgramFixture.h"
 #include "ReportTestSupport.h"
@@ -111,7 +112,7 @@ private slots:
         {
             auto* edit = Child<QLineEdit>(page, typed.first);
             edit->setText(QString::fromLatin1(typed.second));
-            emit edit->editingFinished();
+            QuorelTest::LeaveField(edit);
         }
         QCOMPARE(Child<QLineEdit>(page, "m_ebExpenditory")->text(), QStringLiteral("11.66"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebBurningVolumeNorm")->text(), QStringLiteral("162.32"));

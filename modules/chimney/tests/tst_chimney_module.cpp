@@ -4,6 +4,7 @@
 // passes is checked by the functions of ModuleChecks.h. Loading through the
 // module manager is checked for every plug-in by tests/plugins.
 
+#include "FieldKeys.h"
 #include "CA_DataTypes.h"
 #include "CA_Message.h"
 #include "XmlValue.h"
@@ -124,7 +125,7 @@ private slots:
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         module->GetPage()->m_pReportPDFBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0),
                  QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
     }
 
@@ -136,7 +137,7 @@ private slots:
         QVERIFY(module);
         CTab_01* page = module->GetPage();
         page->m_ebPower->setText(QStringLiteral("50"));
-        emit page->m_ebPower->editingFinished();
+        QuorelTest::LeaveField(page->m_ebPower);
         QVERIFY(module->IsModified());
         QDomDocument document;
         QVERIFY(document.setContent(QStringLiteral("<root/>")));
@@ -340,7 +341,7 @@ private slots:
         QVERIFY(!module->IsModified());
         CTab_01* page = module->GetPage();
         page->m_ebPower->setText(QStringLiteral("100"));
-        emit page->m_ebPower->editingFinished();
+        QuorelTest::LeaveField(page->m_ebPower);
         QVERIFY(module->IsModified());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.xml"));
@@ -465,7 +466,7 @@ private slots:
         page->m_ebPower->selectAll();
         QTest::keyClicks(page->m_ebPower, QStringLiteral("125"));
         QVERIFY(!module->HasChanges()); // typed, not yet taken
-        emit page->m_ebPower->editingFinished();
+        QuorelTest::LeaveField(page->m_ebPower);
         QVERIFY(module->HasChanges());
         QVERIFY(!announced.isEmpty());
         page->m_cbFuelType->setCurrentText(QStringLiteral("Дрова"));

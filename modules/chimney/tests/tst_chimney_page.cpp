@@ -3,6 +3,7 @@
 // empty outdoor temperature, text that is no number), the section dialog's
 // calculation, adding, renaming and deleting sections, and the verdict.
 
+#include "FieldKeys.h"
 #include "CChimneySectionDialog.h"
 #include "ClosingRows.h"
 #include "CQuorelChimneyAerodynamics.h"
@@ -34,7 +35,7 @@ const QString kSteelInsulated = QStringLiteral("Сталь утепленная"
 void Put(QLineEdit* edit, const QString& text)
 {
     edit->setText(text);
-    emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 // Answers the next section dialog: fills it through its widgets and accepts it.
@@ -206,7 +207,7 @@ private slots:
         QVERIFY(!height->isReadOnly());
         QVERIFY(height->toolTip().contains(QStringLiteral("сумме вертикальных проекций участков")));
         height->setText(QStringLiteral("12"));
-        emit height->editingFinished();
+        QuorelTest::LeaveField(height);
         QCOMPARE(page->GetData().ChimneyHeight, 12.0);
 
         AnswerSection(Vertical(QStringLiteral("4"), QStringLiteral("0.2")));
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(page->GetData().ChimneyHeight, 0.0);
         QVERIFY(!height->isReadOnly());
         height->setText(QStringLiteral("0.5"));
-        emit height->editingFinished();
+        QuorelTest::LeaveField(height);
         QCOMPARE(page->GetData().ChimneyHeight, 0.5);
         AnswerSection(Vertical(QStringLiteral("8"), QStringLiteral("0.2")));
         page->m_pAddSectionBtn->click();
@@ -782,7 +783,7 @@ private slots:
         });
         page->m_pAddSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
-        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с таким именем уже существует!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(1), QStringLiteral("Участок с таким именем уже существует!"));
         QVERIFY(stayedOpen);
         QCOMPARE(held, (QStringList{QStringLiteral("Участок 8"), QStringLiteral("Участок 7"), QStringLiteral("2"),
                                     QStringLiteral("0.25")}));
@@ -812,7 +813,7 @@ private slots:
             d->reject();
         });
         page->m_pModSectionBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с таким именем уже существует!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(1), QStringLiteral("Участок с таким именем уже существует!"));
         QVERIFY(stayedOpen);
         QCOMPARE(held, (QStringList{QStringLiteral("Участок 7"), QStringLiteral("4")}));
         QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 5.0);
@@ -843,7 +844,7 @@ private slots:
         QCOMPARE(page->m_pSectionsTable->rowCount(), 2);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         page->m_pDelSectionBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Подтверждаете удаление участка?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(1), QStringLiteral("Подтверждаете удаление участка?"));
         QCOMPARE(RowNames(page->m_pSectionsTable), QStringList{QStringLiteral("Дымоход")});
         QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("6"));
         // "Дымоход" has no number: the next default name ends in 1.
@@ -1063,7 +1064,7 @@ private slots:
                 const ChimneyData before = page->GetData();
                 const QString shown = edit->text();
                 edit->setText(typed);
-                emit edit->editingFinished();
+                QuorelTest::LeaveField(edit);
                 QCOMPARE(edit->text().toDouble(), shown.toDouble()); // the value in force again
                 QVERIFY(SameChimneyData(page->GetData(), before));
             }
@@ -1120,7 +1121,7 @@ private slots:
         QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
         QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("162.32"));
         QuorelTest::ExpectMessageBox(message);
-        emit edit->editingFinished();
+        QuorelTest::LeaveField(edit);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QTEST(edit->text(), "shown");
         QCOMPARE(page->GetData().Power, 100.0);
@@ -1153,7 +1154,7 @@ private slots:
         });
         page->m_pAddSectionBtn->click();
         QVERIFY(stayedOpen);
-        QCOMPARE(QuorelTest::AnsweredTexts().value(1),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(1),
                  QStringLiteral("«Длина верт. проекции, м»:\nЗначение 2 вне допустимых пределов: от 0 до 1."));
         QCOMPARE(page->GetData().Sections.size(), std::size_t(2));
         QCOMPARE(page->GetData().ChimneyHeight, 10000.0);
@@ -1172,7 +1173,7 @@ private slots:
         page->updateControls();
         QCOMPARE(page->m_ebPower->text(), QStringLiteral("123.456789"));
         Put(page->m_ebAirExcess, QStringLiteral("1.5"));
-        emit page->m_ebAirExcess->editingFinished();
+        QuorelTest::LeaveField(page->m_ebAirExcess);
         QCOMPARE(page->GetData().AirExcess, 1.5);
         QCOMPARE(page->GetData().Power, 123.456789);
         QCOMPARE(page->GetData().KPD, 0.9137);

@@ -4,6 +4,7 @@
 // of 30 sections over three pages, the page count, and the PDF file of the
 // page's button.
 
+#include "FieldKeys.h"
 #include "CA_Report.h"
 #include "CQuorelChimneyAerodynamics.h"
 #include "CChimneySectionDialog.h"
@@ -225,7 +226,7 @@ private slots:
         for (QLineEdit* edit : {page->m_ebPower, page->m_ebTemperatureEnv})
         {
             edit->setText(edit == page->m_ebPower ? QStringLiteral("100") : QStringLiteral("-25"));
-            emit edit->editingFinished();
+            QuorelTest::LeaveField(edit);
         }
         auto section = [](const char* vertical, const char* diameter) {
             QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([=](CChimneySectionDialog* d) {
@@ -301,7 +302,7 @@ private slots:
 
         // No load: the gas results are none, on the page, in the dialog and in the report.
         page->m_ebPower->setText(QStringLiteral("0"));
-        emit page->m_ebPower->editingFinished();
+        QuorelTest::LeaveField(page->m_ebPower);
         const QStringList none = dialogTexts(0);
         CRecorder again(Manager());
         sheet = Workbook(page->GetData(), again);
@@ -485,7 +486,7 @@ private slots:
 
         QuorelTest::RejectNextDialog(QStringLiteral("Print Preview"));
         Page()->m_pReportBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).className, QStringLiteral("QPrintPreviewDialog"));
         QVERIFY(!m_module->IsModified());
     }
 

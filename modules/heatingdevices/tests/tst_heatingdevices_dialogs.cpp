@@ -2,6 +2,7 @@
 // the flow-in coefficient, start temperature, pipe section, pipe run list
 // and pipe heat-flux dialogs, driven headless on the shipped reference data.
 
+#include "FieldKeys.h"
 #include "CBranchHeatingDialog.h"
 #include "CellEditing.h"
 #include "CGroupSectionsDialog.h"
@@ -125,10 +126,7 @@ void TypeInField(QLineEdit* edit, const QString& text)
             QTest::keyClick(edit, c.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    if (edit->hasFocus())
-        QTest::keyClick(edit, Qt::Key_Tab);
-    else
-        emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 // The editor open in a cell of the table, if any.
@@ -487,7 +485,7 @@ private slots:
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
         QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(7), QMessageBox::Yes);
         form->m_pDelBranchBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Подтверждаете удаление прибора?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Подтверждаете удаление прибора?"));
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Ветка 3"));
         QCOMPARE(table->item(0, 0)->background().color(), QColor(255, 255, 222));
@@ -517,7 +515,7 @@ private slots:
             dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
         form->m_pAddBranchBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении (прибор № 2)!"));
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
         QCOMPARE(m_module->GetData().branches[1].devices.size(), std::size_t(2));
@@ -587,7 +585,7 @@ private slots:
             QuorelTest::ExpectMessageBox(typed.second);
             TypeInField(form->widgetKolPrib, typed.first);
             QCOMPARE(QuorelTest::PendingAnswers(), 0);
-            QCOMPARE(QuorelTest::AnsweredTexts().last(), typed.second);
+            QCOMPARE(QUOREL_ANSWERED_TEXT(-1), typed.second);
             QCOMPARE(form->widgetKolPrib->text(), QStringLiteral("2"));
             QCOMPARE(form->tableWidget->columnCount(), 2);
         }
@@ -691,7 +689,7 @@ private slots:
         QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(9), QMessageBox::Yes);
         TypeInField(count, QStringLiteral("3"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredTexts().front(), m_module->GetMessage()->GetText(9));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), m_module->GetMessage()->GetText(9));
         QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(3));
     }
 
@@ -771,7 +769,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении "
                                                     "(прибор № 3)!"));
         dialog->Form()->calcButton->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении (прибор № 3)!"));
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1000"));
 
@@ -794,7 +792,7 @@ private slots:
                                                "Значение \"много\" не является числом!");
         QuorelTest::ExpectMessageBox(refusal);
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("много"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), refusal);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), refusal);
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 2), QStringLiteral("800"));
         QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 800.0);
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("800"));
@@ -1023,7 +1021,7 @@ private slots:
         for (const auto& diameter : diameters)
         {
             diameter.first->setText(diameter.second);
-            emit diameter.first->editingFinished();
+            QuorelTest::LeaveField(diameter.first);
         }
         CKLeakingData expected = dialog->GetData();
         QCOMPARE(expected.valveInputMark, inputs.at(1));
@@ -1149,7 +1147,7 @@ private slots:
         QuorelTest::ExpectMessageBox(named);
         QuorelTest::TypeOverAndTab(moved.field, beyond);
         QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QVERIFY2(QuorelTest::AnsweredTexts().first().startsWith(named), qPrintable(QuorelTest::AnsweredTexts().first()));
+        QVERIFY2(QUOREL_ANSWERED_TEXT(0).startsWith(named), qPrintable(QUOREL_ANSWERED_TEXT(0)));
         QCOMPARE(moved.field->text(), shown);
         QCOMPARE(moved.record(), before);
         QVERIFY(!moved.dialog->HasChanges());
@@ -1291,7 +1289,7 @@ private slots:
         if (how == 2)
         {
             form->widgetInnerDiam2->setText(QStringLiteral("16"));
-            emit form->widgetInnerDiam2->editingFinished();
+            QuorelTest::LeaveField(form->widgetInnerDiam2);
             CKLeakingData expected = stored;
             expected.diamInsideDevice = 16.0;
             expected.nodeKey = dialog->GetData().nodeKey;
@@ -1313,7 +1311,7 @@ private slots:
         form->widgetInputTemp->clear();
         QuorelTest::ExpectMessageBox(QStringLiteral("Не введены данные по температуре!"));
         form->okButton->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не введены данные по температуре!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Не введены данные по температуре!"));
 
         // A section: OK before the calculation is refused (25), then calculated and taken.
         form->radioButton_2->setChecked(true);
@@ -1377,7 +1375,7 @@ private slots:
         QCOMPARE(nextStartValue, first.tempEnd);
         QCOMPARE(nextStart, QuorelModuleSkeleton::ResultText(first.tempEnd));
         QVERIFY(nextStart.size() <= QStringLiteral("87.503").size());
-        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с заданным номером уже существует!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(1), QStringLiteral("Участок с заданным номером уже существует!"));
         QVERIFY(stayedOpen);
         QCOMPARE(keptTexts, (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("result")}));
         QCOMPARE(dialog->GetData(temperature).size(), std::size_t(2));
@@ -1764,7 +1762,7 @@ private slots:
         QCOMPARE(dialog->GetBranch().devices[2].common.deviceGroupId, 3);
         QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(13), QMessageBox::Yes);
         dialog->slotMakeAsFirstButton(CBranchHeatingDialog::RowType);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Подтверждаете копирование данных с 1-го прибора на все остальные?"));
         for (int i = 1; i < 3; ++i)
         {
@@ -2140,7 +2138,7 @@ private slots:
         Branch()->SetBranch(branch);
         QuorelTest::ExpectMessageBox(QStringLiteral("Группа прибора № 3 неизвестна"));
         Branch()->Form()->calcButton->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Группа прибора № 3 неизвестна: количество секций и длина прибора не рассчитаны.\n"
                                 "Не задана температура на входе в прибор № 2, 4 или она не выше температуры обратной "
                                 "воды: прибор не рассчитан."));
@@ -2561,7 +2559,7 @@ private slots:
         dialog->SetBranch(CBranchData(dialog->GetBranch()));
         QuorelTest::ExpectMessageBox(QStringLiteral("Не заполнена строка с коэффициентом затекания (прибор № 2)!"));
         dialog->CellButton(CBranchHeatingDialog::RowPipeHeat, 0)->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Не заполнена строка с коэффициентом затекания (прибор № 2)!"));
 
         // Reopened as stored, the row shows what the stored flows stand for.
@@ -2601,7 +2599,7 @@ private slots:
         Branch()->SetBranch(branch);
         QuorelTest::ExpectMessageBox(QStringLiteral("Тепловой поток от труб покрывает нагрузку прибора № 1"));
         Branch()->Form()->calcButton->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Тепловой поток от труб покрывает нагрузку прибора № 1: секции и длина прибора не "
                                 "требуются."));
         // A sectional radiator: no sections needed, and no length at all.
@@ -2840,26 +2838,26 @@ private slots:
             whiteBase = field->palette().color(QPalette::Active, QPalette::Base)
                 == dialog->Form()->widgetVetkaId->palette().color(QPalette::Active, QPalette::Base);
             shownTexts << field->text();
-            emit field->editingFinished(); // left unchanged
+            QuorelTest::LeaveField(field); // left unchanged
             starts.push_back(dialog->GetBranch().branchTempIn);
             sections.push_back(dialog->GetBranch().sections.size());
 
             field->setText(QStringLiteral("1000"));
             QuorelTest::ExpectMessageBox(kStart1000);
-            emit field->editingFinished();
+            QuorelTest::LeaveField(field);
             shownTexts << field->text();
 
             field->selectAll();
             QTest::keyClicks(field, QStringLiteral("80"));
             QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(12), QMessageBox::No);
-            emit field->editingFinished();
+            QuorelTest::LeaveField(field);
             shownTexts << field->text();
             starts.push_back(dialog->GetBranch().branchTempIn);
             sections.push_back(dialog->GetBranch().sections.size());
 
             field->setText(QStringLiteral("80"));
             QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(12), QMessageBox::Yes);
-            emit field->editingFinished();
+            QuorelTest::LeaveField(field);
             starts.push_back(dialog->GetBranch().branchTempIn);
             sections.push_back(dialog->GetBranch().sections.size());
 
@@ -2942,7 +2940,7 @@ private slots:
         Page()->Form()->m_pModBranchBtn->click();
         QVERIFY(typed);
         QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList{kRoomTemperature1000});
-        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, QStringLiteral("Отопительные приборы"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(1).title, QStringLiteral("Отопительные приборы"));
         QCOMPARE(kept, QStringLiteral("20"));
         QCOMPARE(inForce, 20.0);
         QCOMPARE(m_module->GetData().branches.front().devices[1].common.t_pom, 22.0);

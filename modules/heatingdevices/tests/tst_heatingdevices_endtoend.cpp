@@ -5,6 +5,7 @@
 // PDF and to a workbook. Everything is reached through the widgets by their
 // object names, as a user reaches it.
 
+#include "FieldKeys.h"
 #include "HD_Xml.h"
 #include "ModalAnswerer.h"
 #include "ProgramFixture.h"
@@ -48,10 +49,7 @@ void TypeInField(QLineEdit* edit, const QString& text)
             QTest::keyClick(edit, c.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    if (edit->hasFocus())
-        QTest::keyClick(edit, Qt::Key_Tab);
-    else
-        emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 // Row r, column c of the device table: types a value.
@@ -238,7 +236,7 @@ private slots:
         }
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         Child<QPushButton>(page, "m_pReportExcelBtn")->click();
-        const QString shown = QuorelTest::AnsweredTexts().last();
+        const QString shown = QUOREL_ANSWERED_TEXT(-1);
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);
         QVERIFY2(match.hasMatch(), qPrintable(shown));
         const QString workbook = match.captured(1);

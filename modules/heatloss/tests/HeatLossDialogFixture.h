@@ -5,6 +5,7 @@
 // building values the dialogs read, filled into a module laid out by the
 // module fixture (ModuleTest.h).
 
+#include "FieldKeys.h"
 #include "CQuorelHeatLoss.h"
 #include "FieldValue.h"
 #include "ModalAnswerer.h"
@@ -177,7 +178,7 @@ inline void KeyIn(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Tab);
     const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(edit);
     if (value ? value->IsEditing() : edit->hasFocus() || !edit->isVisible())
-        emit edit->editingFinished();
+        QuorelTest::LeaveField(edit);
 }
 
 // The texts of the message boxes answered so far, oldest first (the

@@ -2,6 +2,7 @@
 // wall, floor, ceiling, room and group dialogs, their recalculation against
 // values worked out by hand and their refusals.
 
+#include "FieldKeys.h"
 #include "CCeilingDialog.h"
 #include "CConstructionInputDialog.h"
 #include "CEmbrasureDialog.h"
@@ -1003,7 +1004,7 @@ private slots:
         auto typeHeight = [step3](const QString& text) {
             QLineEdit* edit = Edit(step3, "lineEdit_2");
             edit->setText(text);
-            emit edit->editingFinished();
+            QuorelTest::LeaveField(edit);
         };
 
         // Turned on: the building height is named, nothing is computed from 0.
@@ -1051,7 +1052,7 @@ private slots:
                            .arg(QStringLiteral("20"), QStringLiteral("12")));
         // Left unchanged, the height is not said again.
         const int answered = QuorelTest::AnsweredDialogs().size();
-        emit Edit(step3, "lineEdit_2")->editingFinished();
+        QuorelTest::LeaveField(Edit(step3, "lineEdit_2"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), answered);
 
         // 25 m: every opening has its heights, nothing to say.
@@ -1392,6 +1393,43 @@ private slots:
         dialog.hide();
     }
 
+    // A box of a record dialog ticked is a change: Cancel asks before it
+    // is thrown away.
+    void tickedBoxAsksBeforeCancel_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("room") << QStringLiteral("room") << QStringLiteral("m_pAngleRoomChb");
+        QTest::newRow("floor") << QStringLiteral("floor") << QStringLiteral("m_pFloorTypeOnNormChb");
+    }
+    void tickedBoxAsksBeforeCancel()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        std::unique_ptr<QDialog> dialog;
+        if (form == QLatin1String("room"))
+        {
+            auto* room = new CRoomDialog(m_module.get(), m_messages);
+            CRoomData record(1);
+            record.RoomName = QStringLiteral("Кабинет");
+            record.Mode = PublicMode();
+            record.Square = 20.0;
+            room->SetRoom(record, Type(6, Public()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+            dialog.reset(room);
+        }
+        else
+        {
+            auto* floor = new CFloorDialog(m_module.get(), m_messages);
+            floor->SetFloor(CFloorData(1, QStringLiteral("Перекрытие 1")), 1, ResidentialMode(), 20.0, kStreet);
+            dialog.reset(floor);
+        }
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QuorelTest::CheckTickThenCancelAsks(dialog.get(), Child<QCheckBox>(dialog.get(), box.toLatin1().constData()),
+                                            Child<QPushButton>(dialog.get(), "m_pCancelBtn"));
+    }
+
     // Escape while a text is being typed asks before it is thrown away;
     // «Нет» keeps the dialog with the text as typed, «Да» closes it without
     // a word about the text (a warning would stand over nothing), and the
@@ -1420,7 +1458,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
         QTest::keyClick(air, Qt::Key_Escape);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion());
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion());
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.0);
@@ -1525,7 +1563,7 @@ private slots:
             TypeInto(edit, text, key);
             ++said;
             QCOMPARE(QuorelTest::AnsweredDialogs().size(), said);
-            QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QMessageBox"));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).className, QStringLiteral("QMessageBox"));
             QCOMPARE(LastText(), NamedRefusal(caption, reason));
             QVERIFY(dialog->isVisible());
             QCOMPARE(dialog->result(), int(QDialog::Rejected));
@@ -2194,12 +2232,12 @@ private slots:
         QCOMPARE(dialog.GetRoom().Square, 20.0);
 
         QuorelTest::ExpectMessageBox(Messages().GetText(57), QMessageBox::No);
-        emit area->editingFinished();
+        QuorelTest::LeaveField(area);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{Messages().GetText(57)});
         QCOMPARE(dialog.GetRoom().Square, 20.0);
         QCOMPARE(area->text(), QStringLiteral("20"));
         QCOMPARE(dialog.GetRoom().Walls.size(), std::size_t(1));
-        emit area->editingFinished();
+        QuorelTest::LeaveField(area);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
 
         // Yes empties the elements.

@@ -4,6 +4,7 @@
 // ceiling on step 3, the room, group and building totals, and the same
 // totals after the project was saved and opened again.
 
+#include "FieldKeys.h"
 #include "CQuorelHeatLoss.h"
 #include "ClimateRecords.h"
 #include "CTab_01.h"
@@ -278,7 +279,7 @@ private slots:
             Child<QComboBox>(group, "m_pFloorCmb")->setCurrentText(QStringLiteral("1"));
             QuorelTest::AnswerNextDialog(QStringLiteral("Помещение"), [](QDialog* room) {
                 HeatLossDialogFixture::KeyIn(Edit(room, "lineEdit_2"), QStringLiteral("20"));
-                emit Edit(room, "lineEdit_2")->editingFinished();
+                QuorelTest::LeaveField(Edit(room, "lineEdit_2"));
                 // The wall: 5 m x 3 m of the brick construction, north, with a
                 // window by the norms of 1.5 x 1.4 m.
                 QuorelTest::AnswerNextDialog(QStringLiteral("Стены"), [](QDialog* wall) {
@@ -669,7 +670,7 @@ private slots:
                                          QStringLiteral("Значения назначения \"Жилое многоквартирное\" в группе (0.5;"));
         QuorelTest::AnswerNextDialog(QStringLiteral("Группа помещений"), [](QDialog* group) { Child<QPushButton>(group, "m_pOkBtn")->click(); });
         Child<QPushButton>(step3, "m_pModGroupBtn")->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0),
                  QStringLiteral("Значения назначения \"Жилое многоквартирное\" в группе (0.5; 3) отличаются от "
                                 "сведений о проекте (1; 3). В группе оставлены её сохранённые значения."));
         QCOMPARE(module->GetTab3Data().Groups.begin()->BuildingTypeAirCoefficient, 0.5);

@@ -468,7 +468,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("В проекте есть записи с одинаковым номером или названием."));
         QVERIFY(module->LoadData(&document));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        const QStringList lines = QuorelTest::AnsweredTexts().first().split(QLatin1Char('\n'));
+        const QStringList lines = QUOREL_ANSWERED_TEXT(0).split(QLatin1Char('\n'));
         // The first room without a number keeps 0; the others take 1 to 24.
         QCOMPARE(lines.value(1), QStringLiteral("группа 1, помещение 0 \"П1\" → 1"));
         QCOMPARE(lines.value(20), QStringLiteral("группа 1, помещение 0 \"П20\" → 20"));
@@ -614,7 +614,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи /dev/full:"));
         QVERIFY(!module->SaveData(QStringLiteral("/dev/full")));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Warning));
     }
 
     void calculationsUseModuleData()

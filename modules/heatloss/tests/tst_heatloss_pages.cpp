@@ -2,6 +2,7 @@
 // the project's settlement, modes and their norms), step 3 (building values,
 // wind, groups, totals, reset) and the report buttons.
 
+#include "FieldKeys.h"
 #include "CQuorelHeatLoss.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
@@ -78,7 +79,7 @@ void TypeInto(QLineEdit* edit, const QString& text)
     edit->del();
     for (const QChar c : text) // one change per keystroke
         edit->insert(QString(c));
-    emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 // Keeps the texts a report writer puts into the cells, in order, by range.
@@ -236,7 +237,7 @@ private slots:
                                          QStringLiteral("Населённый пункт проекта не найден в выбранной редакции"));
         page->done(1);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Гатчина")));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(QStringLiteral("Гатчина")));
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("Гатчина"));
         for (const char* name : {"lineEdit_2", "lineEdit_3", "lineEdit_4"})
             QCOMPARE(Child<QLineEdit>(page, name)->text(), QString());
@@ -295,7 +296,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Температура, °С» (строка 2):"));
         table->item(1, 2)->setText(QStringLiteral("двадцать"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).text,
                  QStringLiteral("«Температура, °С» (строка 2):\nЗначение \"двадцать\" не является числом!"));
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("20"));
         QCOMPARE(page->m_Tab1Data.Modes.find(CModeData(2))->TempInside, 20.0);
@@ -506,7 +507,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не было добавлено ни одного здания!"));
         Child<QPushButton>(module->GetTab1(), "m_pAddModeBtn")->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredDialogs().first().text.startsWith(QStringLiteral("Не было добавлено ни одного здания!")));
+        QVERIFY(QUOREL_ANSWERED_DIALOG(0).text.startsWith(QStringLiteral("Не было добавлено ни одного здания!")));
         QVERIFY(module->GetModes().Modes.empty());
     }
 
@@ -1067,7 +1068,7 @@ private slots:
         QCOMPARE(wind->text(), typed); // not rewritten while typing
         if (!message.isEmpty())
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Расчетная скорость ветра, м/с»:"));
-        emit wind->editingFinished();
+        QuorelTest::LeaveField(wind);
         QCOMPARE(QuorelTest::AnsweredTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(wind->text(), shown);
         QCOMPARE(page->m_Tab3Data.WindVelocity, used);
@@ -1128,7 +1129,7 @@ private slots:
         // Pasted at once, then left.
         QuorelTest::ExpectMessageBox(message);
         edit->setText(typed);
-        emit edit->editingFinished();
+        QuorelTest::LeaveField(edit);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QCOMPARE(edit->text(), shown);
         const CTab3Data& step3 = module->GetTab3()->m_Tab3Data;
@@ -1161,7 +1162,7 @@ private slots:
         QCOMPARE(page->m_Tab1Data.Modes.begin()->Humidity, 60.0);
         QuorelTest::ExpectMessageBox(QStringLiteral("Значение -150 вне допустимых пределов: от -100 до 200."));
         table->item(0, CTab_01::ColumnTemperature)->setText(QStringLiteral("-150"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("«Температура, °С» (строка 1):\nЗначение -150 вне допустимых пределов: от -100 до 200."));
         QCOMPARE(page->m_Tab1Data.Modes.begin()->TempInside, 0.0);
     }

@@ -288,7 +288,7 @@ private slots:
         tree.setCurrentItem(item->child(0));
         QuorelTest::ExpectMessageBox(m_messages->GetText(8), QMessageBox::Yes);
         tree.OnDelLayer();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(8));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), m_messages->GetText(8));
         QCOMPARE(item->childCount(), 0);
         QCOMPARE(Texts(item, 2, 3), (QStringList{"0.158", "6.329"}));
         QCOMPARE(changed.count(), 2);
@@ -377,7 +377,7 @@ private slots:
         QStringList held;
         AnswerRefusedNameDialog(name, 1, &held);
         tree.OnAddConstruction();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(12));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), m_messages->GetText(12));
         QCOMPARE(held, (QStringList{QStringLiteral("open"), name, QStringLiteral("1")}));
         QCOMPARE(tree.GetConstructions().size(), std::size_t(1));
         QCOMPARE(tree.topLevelItemCount(), 1);
@@ -386,7 +386,7 @@ private slots:
         held.clear();
         AnswerRefusedNameDialog(name, 2, &held);
         tree.OnModConstruction();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(12));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), m_messages->GetText(12));
         QCOMPARE(held, (QStringList{QStringLiteral("open"), name, QStringLiteral("2")}));
         QCOMPARE(tree.GetConstructions().begin()->ConstructionName, QStringLiteral("Стена 1"));
         QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("Стена 1"));
@@ -402,8 +402,8 @@ private slots:
         QStringList held;
         AnswerRefusedNameDialog(QStringLiteral("Стена 1"), 1, &held);
         tree.OnAddConstruction();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(35, QStringLiteral("Стена 1")));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).icon, int(QMessageBox::Critical));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), m_messages->GetText(35, QStringLiteral("Стена 1")));
         QCOMPARE(held, (QStringList{QStringLiteral("open"), QStringLiteral("Стена 1"), QStringLiteral("1")}));
         QCOMPARE(tree.GetConstructions().size(), std::size_t(2));
 
@@ -538,7 +538,7 @@ private slots:
         QCOMPARE(floors.topLevelItemCount(), 1);
         QuorelTest::ExpectMessageBox(m_messages->GetText(4), QMessageBox::Yes);
         floors.OnDelConstruction();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(4));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), m_messages->GetText(4));
         QCOMPARE(floors.topLevelItemCount(), 0);
         QVERIFY(floors.GetConstructions().empty());
         QCOMPARE(ActionTexts(floors), (QStringList{"Добавить конструкцию...", "|", "Пояснение..."}));

@@ -4,6 +4,7 @@
 // database with the element groups the picker knows, and helpers that fill
 // the dialogs' boxes and choose items as a user would.
 
+#include "FieldKeys.h"
 #include "CKmsDialog.h"
 #include "CSectionDialog.h"
 #include "CommonDatabaseSet.h"
@@ -111,7 +112,7 @@ inline void AnswerPicker(const QString& group, const QString& second, const QStr
 inline void Enter(QLineEdit* box, const QString& text)
 {
     box->setText(text);
-    emit box->editingFinished();
+    QuorelTest::LeaveField(box);
 }
 
 // What a user types into a section.

@@ -5,6 +5,7 @@
 // hand from the fixture coolant rows (water at 50 degC: C 4180.4, rho
 // 988.21, nu 0.5531).
 
+#include "FieldKeys.h"
 #include "CBranchDialog.h"
 #include "ClosingRows.h"
 #include "CQuorelHydraulic.h"
@@ -161,7 +162,7 @@ private slots:
         const QString refusal = QStringLiteral("«Внутренний Ø, мм»:\nЗначение \"2o\" не является числом!");
         QuorelTest::ExpectMessageBox(refusal);
         form->m_pOkBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), refusal);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), refusal);
         QCOMPARE(form->lineEdit_2->text(), QStringLiteral("20"));
         QCOMPARE(s.DiameterInner, 20.0);
         QVERIFY(dialog->result() != int(QDialog::Accepted));
@@ -441,8 +442,8 @@ private slots:
         diameter->setText(text);
         QCOMPARE(dialog->GetSectionData().DiameterInner, 20.0); // never taken
         QuorelTest::ExpectMessageBox(message);
-        emit diameter->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
+        QuorelTest::LeaveField(diameter);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), message);
         QCOMPARE(diameter->text(), QStringLiteral("20"));
         QCOMPARE(dialog->GetSectionData().DiameterInner, 20.0);
 
@@ -455,8 +456,8 @@ private slots:
         const QString countRefusal = QStringLiteral("«Кол-во однотипных элементов»:\n"
                                                     "Значение 2000000 вне допустимых пределов: от 0 до 1000000.");
         QuorelTest::ExpectMessageBox(countRefusal);
-        emit count->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), countRefusal);
+        QuorelTest::LeaveField(count);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), countRefusal);
         QCOMPARE(count->text(), shown);
     }
 
@@ -476,8 +477,8 @@ private slots:
         QTest::keyClicks(length, QStringLiteral("-5"));
         QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка, м»:\n"
                                                     "Значение -5 вне допустимых пределов: от 0 до 10000."));
-        emit length->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QuorelTest::LeaveField(length);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("«Длина участка, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000."));
         QCOMPARE(length->text(), shown);
         QCOMPARE(dialog->GetSectionData().Length, inForce);
@@ -486,7 +487,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка, м»:\n"
                                                     "Значение -5 вне допустимых пределов: от 0 до 10000."));
         dialog->Form()->m_pOkBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("«Длина участка, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000."));
         QCOMPARE(length->text(), shown);
         QCOMPARE(dialog->GetSectionData().Length, inForce);
@@ -545,7 +546,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Tab);
         QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета гидравлики"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Модуль расчета гидравлики"));
         QCOMPARE(field->text(), shown);
         // The mass flow box shows a stored 0.0988213… as 0.09882: the text
         // shown again after the refusal is the value in force, every digit.
@@ -630,7 +631,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Tab);
         QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QVERIFY2(QuorelTest::AnsweredTexts().first().startsWith(named), qPrintable(QuorelTest::AnsweredTexts().first()));
+        QVERIFY2(QUOREL_ANSWERED_TEXT(0).startsWith(named), qPrintable(QUOREL_ANSWERED_TEXT(0)));
         QCOMPARE(field->text(), shown);
         QCOMPARE(SectionElement(dialog->GetSectionData()), before);
     }
@@ -734,7 +735,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("«Кол-во однотипных элементов»:\nЗначение 2000005 вне допустимых"));
         QTest::keyClick(count, Qt::Key_Return);
         QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().startsWith(
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).startsWith(
             QStringLiteral("«Кол-во однотипных элементов»:\nЗначение 2000005 вне допустимых пределов")));
         QCOMPARE(count->text(), QStringLiteral("3"));
         QCOMPARE(picker->GetKmsElement().QuantityHomogeneousElement, 3);
@@ -1125,7 +1126,7 @@ private slots:
         QuorelTest::ExpectMessageBox(refusal);
         picker->Form()->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Warning));
         QCOMPARE(picker->result(), int(QDialog::Rejected));
         // The count in force is shown again.
         QCOMPARE(picker->Form()->lineEdit->text(), shown);
@@ -1151,7 +1152,7 @@ private slots:
         QuorelTest::ExpectMessageBox(refusal);
         QTest::keyClick(count, Qt::Key_Return);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Warning));
         QCOMPARE(count->text(), QStringLiteral("3"));
         picker->setResult(QDialog::Rejected);
         picker->Form()->m_pOkBtn->click();
@@ -1326,7 +1327,7 @@ private slots:
         });
         form->m_pModSectionBtn->click();
         QVERIFY(keptOpen);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с таким именем уже существует!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Участок с таким именем уже существует!"));
         QCOMPARE(branchDialog->GetBranchData().Sections.size(), std::size_t(3));
 
         // Deleting every section leaves totals of 0.
@@ -1688,10 +1689,10 @@ private slots:
         });
         page->Form()->m_pAddBranchBtn->click();
         QVERIFY(keptOpen);
-        const auto refusal = [] { return QuorelTest::AnsweredDialogs().value(QuorelTest::AnsweredDialogs().size() - 2); };
+        const auto refusal = [] { return QUOREL_ANSWERED_DIALOG(-2); };
         QCOMPARE(refusal().text, QStringLiteral("Ветка с таким именем уже существует!"));
         QCOMPARE(refusal().icon, int(QMessageBox::Critical));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion());
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion());
         table->setCurrentCell(2, 0);
         keptOpen = false;
         QuorelTest::AnswerNextDialogOf<CBranchDialog>([&keptOpen](CBranchDialog* dialog) {
@@ -1725,14 +1726,14 @@ private slots:
         table->setCurrentCell(0, 0);
         QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось найти ветку с заданным именем!"));
         page->Form()->m_pModBranchBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось найти ветку с заданным именем!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Не удалось найти ветку с заданным именем!"));
         QCOMPARE(table->rowCount(), 1);
         page->OnActivated(1);
 
         // Report buttons without a report manager: message 10.
         QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         page->Form()->m_pReportPDFBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
     }
 
     // Every pressure loss the page and the branch dialog list is named with

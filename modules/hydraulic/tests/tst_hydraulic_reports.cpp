@@ -677,7 +677,7 @@ private slots:
         };
         QuorelTest::AnswerNextDialog(QStringLiteral("Print Preview"), countPages);
         module->GetTab1()->Form()->m_pReportBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).className, QStringLiteral("QPrintPreviewDialog"));
         QCOMPARE(pages, 3);
         QCOMPARE(m_recorder->TextAt(QStringLiteral("A103:B120")), QStringLiteral("Ветка 1"));
 

@@ -147,7 +147,7 @@ private slots:
         }
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         Child<QPushButton>(page, "reportExcelBtn")->click();
-        const QString shown = QuorelTest::AnsweredTexts().last();
+        const QString shown = QUOREL_ANSWERED_TEXT(-1);
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);
         QVERIFY2(match.hasMatch(), qPrintable(shown));
         const QString workbook = match.captured(1);
@@ -213,8 +213,8 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, where);
         manager->OpenProject(path);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QVERIFY2(QuorelTest::AnsweredTexts().last().contains(QStringLiteral("заменено значением нового проекта")),
-                 qPrintable(QuorelTest::AnsweredTexts().last()));
+        QVERIFY2(QUOREL_ANSWERED_TEXT(-1).contains(QStringLiteral("заменено значением нового проекта")),
+                 qPrintable(QUOREL_ANSWERED_TEXT(-1)));
 
         // The page shows the choice in force and lists its sizes: the new
         // project's PEX-AL-PEX has five; the example's steel pipes eight.

@@ -87,7 +87,7 @@ private slots:
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0),
                  QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
         QCOMPARE(module->GetLayouts()->front()->caption, QStringLiteral("Пропускная способность труб. Этап 1"));

@@ -413,7 +413,7 @@ private slots:
 
         QuorelTest::RejectNextDialog(QStringLiteral("Print Preview"));
         Form()->reportBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).className, QStringLiteral("QPrintPreviewDialog"));
         QVERIFY(!m_module->IsModified());
     }
 

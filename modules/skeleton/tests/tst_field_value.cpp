@@ -1,6 +1,7 @@
 // The value object of a record field and the record dialog: what a view
 // shows, what an edit commits or refuses, and when closing asks.
 
+#include "FieldKeys.h"
 #include "FieldValue.h"
 #include "ModalAnswerer.h"
 #include "RecordDialog.h"
@@ -84,10 +85,7 @@ struct CBoxWindow : QDialog
 
 void EndWithTab(QLineEdit* edit)
 {
-    QTest::keyClick(edit, Qt::Key_Tab);
-    // Offscreen windows may not move the focus: the edit ends as leaving it.
-    if (edit->hasFocus())
-        emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 } // namespace
@@ -245,7 +243,7 @@ private slots:
         QCOMPARE(committed.count(), taken ? 1 : 0);
         QCOMPARE(QuorelTest::AnsweredTexts(), said.isEmpty() ? QStringList() : QStringList{said});
         if (!taken)
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Проверка"));
     }
 
     // An optional field emptied is "not given", and it says nothing.
@@ -258,7 +256,7 @@ private slots:
         QSignalSpy committed(&field, &CFieldValue::Committed);
         edit.clear();
         emit edit.textEdited(QString());
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QVERIFY(!field.IsGiven());
         QCOMPARE(committed.count(), 1);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
@@ -274,7 +272,7 @@ private slots:
         field.MarkUnchanged();
         field.Bind(&edit);
         QSignalSpy committed(&field, &CFieldValue::Committed);
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QCOMPARE(field.Value(), 12.3456);
         QVERIFY(!field.Changed());
         QCOMPARE(committed.count(), 0);
@@ -297,7 +295,7 @@ private slots:
         QSignalSpy firstCommitted(&first, &CFieldValue::Committed);
         edit.setText(QStringLiteral("12.3456"));
         emit edit.textEdited(edit.text());
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QCOMPARE(second.Value(), 12.3456);
         QCOMPARE(first.Value(), 10.0);
         QCOMPARE(firstCommitted.count(), 0);
@@ -306,7 +304,7 @@ private slots:
         edit.setText(QStringLiteral("abc"));
         emit edit.textEdited(edit.text());
         QuorelTest::ExpectMessageBox(QStringLiteral("«Длина участка»:\nЗначение \"abc\""));
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QCOMPARE(second.Value(), 12.3456);
     }
@@ -324,7 +322,7 @@ private slots:
         edit.setText(QStringLiteral("0"));
         emit edit.textEdited(edit.text());
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Длина участка»:"));
-        emit edit.editingFinished();
+        QuorelTest::LeaveField(&edit);
         QCOMPARE(field.Value(), 15.0);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("«Длина участка»:\nПерепад не может быть нулевым.")});
@@ -645,7 +643,7 @@ private slots:
         QCOMPARE(box->maximum(), QuorelAuxiliary::LengthRange.maximum);
         QCOMPARE(QuorelModuleSkeleton::FieldValueOf(box), &length);
         QSignalSpy committed(&length, &CFieldValue::Committed);
-        emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(length.Value(), 12.3456);
         QCOMPARE(committed.count(), 0);
 
@@ -654,10 +652,20 @@ private slots:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("8,25"));
-        QTest::keyClick(box, Qt::Key_Tab);
-        if (box->hasFocus())
-            emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(length.Value(), 8.25);
+        QCOMPARE(committed.count(), 1);
+
+        // A number past the range typed key by key (its prefix 10000 is
+        // within it) and the box left: refused naming the field, and the
+        // value kept.
+        const QString refusal =
+            QStringLiteral("«Длина участка»:\nЗначение 100005 вне допустимых пределов: от 0 до 10000.");
+        QuorelTest::ExpectMessageBox(refusal);
+        QuorelTest::TypeOverAndLeave(box, QStringLiteral("100005"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
+        QCOMPARE(length.Value(), 8.25);
+        QCOMPARE(box->value(), 8.25);
         QCOMPARE(committed.count(), 1);
     }
 
@@ -749,8 +757,8 @@ private slots:
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Enter);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QVERIFY2(QuorelTest::AnsweredTexts().first().startsWith(said), qPrintable(QuorelTest::AnsweredTexts().first()));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+        QVERIFY2(QUOREL_ANSWERED_TEXT(0).startsWith(said), qPrintable(QUOREL_ANSWERED_TEXT(0)));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Проверка"));
         QCOMPARE(refused.count(), 1);
         QCOMPARE(refused.first().first().toString(), typed);
         QCOMPARE(committed.count(), 0);
@@ -822,7 +830,7 @@ private slots:
         QCOMPARE(box->value(), int(beyond));
         QCOMPARE(box->text(), QString::number(int(beyond)));
         QVERIFY(count.FinishEdit());
-        emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(count.Value(), beyond);
         QCOMPARE(committed.count(), 0);
 
@@ -834,11 +842,9 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("«Количество приборов»:\nЗначение %1 вне допустимых пределов")
                                          .arg(typed));
         QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Tab);
-        if (box->hasFocus())
-            emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Проверка"));
         QCOMPARE(count.Value(), beyond);
         QCOMPARE(box->text(), QString::number(int(beyond)));
         QCOMPARE(committed.count(), 0);
@@ -857,9 +863,7 @@ private slots:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("12"));
-        QTest::keyClick(box, Qt::Key_Tab);
-        if (box->hasFocus())
-            emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QCOMPARE(count.Value(), 12.0);
         QCOMPARE(committed.count(), 1);
         QCOMPARE(box->maximum(), int(QuorelAuxiliary::CountRange.maximum));

@@ -211,8 +211,8 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть файл для записи"));
         QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверочный модуль"));
-        QVERIFY(QuorelTest::AnsweredDialogs().first().text.contains(QStringLiteral("missing/p.xml")));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Проверочный модуль"));
+        QVERIFY(QUOREL_ANSWERED_DIALOG(0).text.contains(QStringLiteral("missing/p.xml")));
         module->Release();
     }
 
@@ -257,7 +257,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Проверка"));
         module->Release();
     }
 
@@ -447,8 +447,8 @@ private slots:
         else
         {
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Проверка"));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Warning));
             // The box shows the value in force again, and whatever it took on
             // the way it ends where it began.
             QCOMPARE(box->text(), whole ? QStringLiteral("7") : QStringLiteral("1.5"));
@@ -489,7 +489,7 @@ private slots:
         QCOMPARE(count->value(), 8);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение 245 вне допустимых пределов: от 1 до 24.")});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Водопотребление"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Водопотребление"));
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 

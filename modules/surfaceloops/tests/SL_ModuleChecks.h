@@ -72,13 +72,13 @@ void VerifyLayout(CModuleFixture<TModule>& fixture, int page, const QString& cap
     QuorelTest::ExpectMessageBox(QStringLiteral("Коллекция раскладок уже создана.\n"
                                                 "Произошел повторный вызов CreateLayout!"));
     QVERIFY(!module->CreateLayout(&fixture.m_project, fixture.m_holder.get()));
-    QCOMPARE(QuorelTest::AnsweredTexts().last(),
+    QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
              QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
 
     TModulePtr<TModule> bare = fixture.Created();
     QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось получить указатель на внешние данные!"));
     QVERIFY(!bare->CreateLayout(&fixture.m_project, nullptr));
-    QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось получить указатель на внешние данные!"));
+    QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Не удалось получить указатель на внешние данные!"));
 }
 
 // What a module's records do through a project file, module by module.

@@ -4,6 +4,7 @@
 // object laid out on the fixture database, the widgets of its pages and
 // dialogs looked up by name, and its element alone in a project file.
 
+#include "FieldKeys.h"
 #include "ModuleTest.h"
 
 #include <QAbstractSpinBox>
@@ -39,7 +40,7 @@ inline void Type(QWidget* window, const char* box, const QString& text)
     QLineEdit* edit = Child<QLineEdit>(window, box);
     edit->setText(text);
     emit edit->textEdited(text);
-    emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 // Types text by keys into a box or field as a user does, then presses key
@@ -102,9 +103,9 @@ inline void AnswerLoopDialog(double length, int collectorDiameter, int collector
         }
         // Each box given its number, then its edit ended: the loop takes it.
         auto give = [d](const char* name, double number) {
-            QObject* box = d->findChild<QObject*>(QLatin1String(name));
+            QWidget* box = d->findChild<QWidget*>(QLatin1String(name));
             box->setProperty("value", number);
-            QMetaObject::invokeMethod(box, "editingFinished");
+            QuorelTest::LeaveField(box);
         };
         give("loopLength", length);
         if (collector > 0)

@@ -225,7 +225,7 @@ void TestSurfaceLayerTable::valuesNameTheirRow()
         QuorelTest::ExpectMessageBox(said);
         table.item(row, column)->setText(QStringLiteral("100005"));
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), said);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), said);
         QCOMPARE(table.item(row, column)->text(), shown);
         if (row == 1)
             values.RemoveRow(0);

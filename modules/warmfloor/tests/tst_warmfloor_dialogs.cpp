@@ -3,6 +3,7 @@
 // mode and accepted, the refusals of the dialog and of the page, and the
 // change and delete of rooms.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmFloor.h"
 #include "CRoomDialog.h"
 #include "CTab_01.h"
@@ -368,9 +369,8 @@ private slots:
         });
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QVERIFY(shown.isEmpty());
-        const QStringList texts = QuorelTest::AnsweredTexts();
-        QVERIFY(texts.at(1).startsWith(QStringLiteral("Населённый пункт проекта или его температура")));
-        QCOMPARE(texts.at(2), QStringLiteral("«t°C воздуха в нижнем пом.»:\nЗначение не задано."));
+        QVERIFY(QUOREL_ANSWERED_TEXT(1).startsWith(QStringLiteral("Населённый пункт проекта или его температура")));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(2), QStringLiteral("«t°C воздуха в нижнем пом.»:\nЗначение не задано."));
     }
 
     // The temperature below a floor on the ground is the room's: where it
@@ -560,7 +560,7 @@ private slots:
         QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [](QDialog* d) { Click(d, "okButton"); });
         QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::Yes);
         module->GetTab1()->OnBnClickedBtnRoomModify();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Удалить данные гидравлического расчета?"));
         QVERIFY(module->GetRooms().at(QStringLiteral("Кухня")).Loop.empty());
 
         // The name of another room: refused with the dialog open and the
@@ -974,8 +974,8 @@ private slots:
         QCOMPARE(area->text(), QStringLiteral("18.4"));
         area->setText(text);
         QuorelTest::ExpectMessageBox(message);
-        emit area->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
+        QuorelTest::LeaveField(area);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), message);
         QCOMPARE(area->text(), QStringLiteral("18.4"));
         QCOMPARE(dialog->GetRoom().FlatSquareSumm, 18.4);
 
@@ -986,7 +986,7 @@ private slots:
             QStringLiteral("«Слои над трубами: λ, Вт/м К» (строка 1):\nЗначение -0.93 вне допустимых пределов: от 0 до 1000.");
         QuorelTest::ExpectMessageBox(cell);
         over->item(0, 2)->setText(QStringLiteral("-0.93"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), cell);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), cell);
         QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.93"));
     }
 

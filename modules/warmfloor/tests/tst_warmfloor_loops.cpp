@@ -3,6 +3,7 @@
 // recalculated on a new temperature difference, a coolant change that a
 // collector refuses (the choice is taken back), and a loop deleted.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmFloor.h"
 #include "CTab_02.h"
 #include "ModuleTest.h"
@@ -110,7 +111,7 @@ private slots:
         tempDiff->setText(QStringLiteral("2"));
         QCOMPARE(module->GetLoopSettings().TempDiff, 10.0); // nothing until the edit is finished
         tempDiff->setText(QStringLiteral("20"));
-        QMetaObject::invokeMethod(tempDiff, "editingFinished");
+        QuorelTest::LeaveField(tempDiff);
         QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
         // No difference, one the loops would see as 0 (they work with whole
         // kelvins: 0.5 K is 0 K and no flow), or text that is not a number:
@@ -122,7 +123,7 @@ private slots:
         {
             tempDiff->setText(text);
             QuorelTest::ExpectMessageBox(QStringLiteral("Расчётный перепад температур"));
-            QMetaObject::invokeMethod(tempDiff, "editingFinished");
+            QuorelTest::LeaveField(tempDiff);
             QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
             QCOMPARE(tempDiff->text(), QStringLiteral("20"));
         }
@@ -140,7 +141,7 @@ private slots:
         // A typed 10.9 K is kept as typed, and the loops work with it:
         // 528/(4178.55·10.9) kg/s.
         tempDiff->setText(QStringLiteral("10,9"));
-        QMetaObject::invokeMethod(tempDiff, "editingFinished");
+        QuorelTest::LeaveField(tempDiff);
         QCOMPARE(module->GetLoopSettings().TempDiff, 10.9);
         const CLoopData& whole = *module->GetRooms().begin()->second.Loop.begin();
         QVERIFY(std::fabs(whole.Expenditure - 528.0 / (WaterHeat35 * 10.9)) < 1e-9);
@@ -252,7 +253,7 @@ private slots:
         {
             tempDiff->setFocus();
             QTest::keyClick(tempDiff, Qt::Key_Tab);
-            emit tempDiff->editingFinished();
+            QuorelTest::LeaveField(tempDiff);
         }
         else
             QuorelTest::TypeOverAndTab(tempDiff, typed);
@@ -289,10 +290,9 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("К коллектору с таким номером уже подсоединена труба с"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось пересчитать петли для выбранного теплоносителя."));
         coolants->setCurrentIndex(coolants->findText(QStringLiteral("Этиленгликоль 30%")));
-        const QStringList texts = QuorelTest::AnsweredTexts();
-        QCOMPARE(texts.at(0),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0),
                  QStringLiteral("К коллектору с таким номером уже подсоединена труба с другой средней температурой!"));
-        QVERIFY(texts.at(1).startsWith(QStringLiteral("Не удалось пересчитать петли")));
+        QVERIFY(QUOREL_ANSWERED_TEXT(1).startsWith(QStringLiteral("Не удалось пересчитать петли")));
         QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
         QCOMPARE(coolants->currentText(), QStringLiteral("Вода"));
         QCOMPARE(module->GetRooms().at(QStringLiteral("A")).Loop.begin()->LoopHeatLoad, 0.0);

@@ -5,6 +5,7 @@
 // SL_ModuleChecks.h. Loading through the module manager is checked for
 // every plug-in by tests/plugins.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
@@ -193,7 +194,7 @@ private slots:
         tempDiff->selectAll();
         QTest::keyClicks(tempDiff, QStringLiteral("12"));
         QVERIFY(!module->HasChanges());
-        emit tempDiff->editingFinished();
+        QuorelTest::LeaveField(tempDiff);
         QCOMPARE(module->GetLoopSettings().TempDiff, 12.0);
         QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);

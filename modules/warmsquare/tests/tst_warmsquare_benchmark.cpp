@@ -63,7 +63,7 @@ private slots:
             recalculate->click();
         });
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Не удалось найти решение обратной задачи! Превышен лимит итераций в 1000 шт.!"));
         QVERIFY(std::fabs(module->GetData().CalcSnowLevelShowMove - 0.1) < 1e-9);
         QVERIFY(shown >= runs); // at least the last step of every run

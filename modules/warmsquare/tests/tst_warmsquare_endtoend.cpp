@@ -5,6 +5,7 @@
 // 3, both reports as PDF through the real report manager, then save, reopen
 // and a second save byte for byte the first.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmSquare.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
@@ -64,11 +65,11 @@ std::function<void(QDialog*)> LoopOf(double length, int collector, int diameter)
 {
     return [length, collector, diameter](QDialog* d) {
         d->findChild<QObject*>(QStringLiteral("collectorN"))->setProperty("value", collector);
-        QMetaObject::invokeMethod(d->findChild<QObject*>(QStringLiteral("collectorN")), "editingFinished");
+        QuorelTest::LeaveField(d->findChild<QWidget*>(QStringLiteral("collectorN")));
         d->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", length);
-        QMetaObject::invokeMethod(d->findChild<QObject*>(QStringLiteral("loopLength")), "editingFinished");
+        QuorelTest::LeaveField(d->findChild<QWidget*>(QStringLiteral("loopLength")));
         d->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", diameter);
-        QMetaObject::invokeMethod(d->findChild<QObject*>(QStringLiteral("collectorDiam")), "editingFinished");
+        QuorelTest::LeaveField(d->findChild<QWidget*>(QStringLiteral("collectorDiam")));
         QMetaObject::invokeMethod(d, "slotCalculateClicked");
         QMetaObject::invokeMethod(d, "slotClickedOk");
         if (d->isVisible())
@@ -265,7 +266,7 @@ private slots:
         reopened->GetTab3()->OnBnClickedBtnReportPDF();
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
         reopened->GetTab2()->OnBnClickedBtnReportExcel();
-        const QString shown = QuorelTest::AnsweredTexts().last();
+        const QString shown = QUOREL_ANSWERED_TEXT(-1);
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);
         QVERIFY2(match.hasMatch(), qPrintable(shown));
         QVERIFY(QFileInfo(match.captured(1)).size() > 0);

@@ -3,6 +3,7 @@
 // first) and a project without the module's element. Loading through the
 // module manager is checked for every plug-in by tests/plugins.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmSquare.h"
 #include "CTab_01.h"
 #include "CTab_03.h"
@@ -78,7 +79,7 @@ private slots:
         QCOMPARE(module->GetData().SquareWidth, inForce);
         QTest::keyClick(width, Qt::Key_Tab);
         if (QuorelModuleSkeleton::FieldValueOf(width)->IsEditing())
-            emit width->editingFinished(); // an offscreen window kept the focus
+            QuorelTest::LeaveField(width); // an offscreen window kept the focus
         QCOMPARE(module->GetData().SquareWidth, 12.0);
         QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);

@@ -5,6 +5,7 @@
 // the page (found, limit, stopped from its progress window while the rest of
 // the program is blocked) and the report buttons without a report manager.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmSquare.h"
 #include "CRecalculationRunner.h"
 #include "CTab_02.h"
@@ -52,7 +53,7 @@ QuorelMaterialDatabase::CLayerData Layer(unsigned int id, double thickness, doub
 void Put(QLineEdit* edit, const QString& text)
 {
     edit->setText(text);
-    emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 CSquareData GroundRecord()
@@ -189,7 +190,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные "
                                                     "введены!"));
         module->GetTab2()->OnBnClickedCalculateBtn();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные введены!"));
         // The layer sums are taken; no result, no loop question.
         QCOMPARE(module->GetData().LayerResistanceUnder, 0.5);
@@ -215,7 +216,7 @@ private slots:
         module->GetData().Loops.insert(OneLoop());
         QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer), QStringLiteral("Удалить данные гидравлического расчета?"));
         module->GetTab2()->OnBnClickedCalculateBtn();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Удалить данные гидравлического расчета?"));
         QCOMPARE(int(module->GetData().Loops.size()), loopsLeft);
     }
 
@@ -242,13 +243,13 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::No);
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Удалить данные гидравлического расчета?"));
         QCOMPARE(page->GetTempPrin(), 45.5);
         QCOMPARE(module->GetData().CoolantParams.T, 45);
         QVERIFY(std::fabs(module->GetData().CoolantParams.RO - 990.091) < 1e-9);
         QCOMPARE(edit->text(), QStringLiteral("45.5"));
         // Finishing again without a change asks nothing.
-        emit edit->editingFinished();
+        QuorelTest::LeaveField(edit);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
 
         const QString refusal =
@@ -256,8 +257,8 @@ private slots:
         edit->setText(QStringLiteral("сорок"));
         QCOMPARE(page->GetTempPrin(), 45.5);
         QuorelTest::ExpectMessageBox(refusal);
-        emit edit->editingFinished();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), refusal);
+        QuorelTest::LeaveField(edit);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), refusal);
         QCOMPARE(edit->text(), QStringLiteral("45.5"));
         QCOMPARE(page->GetTempPrin(), 45.5);
         QCOMPARE(module->GetData().CoolantParams.T, 45);
@@ -293,7 +294,7 @@ private slots:
         const bool changed = module->HasChanges();
         edit->setText(typed);
         QuorelTest::ExpectMessageBox(said);
-        emit edit->editingFinished();
+        QuorelTest::LeaveField(edit);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
         QCOMPARE(edit->text(), QStringLiteral("57"));
         QCOMPARE(page->GetTempPrin(), 57.0);
@@ -378,7 +379,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось найти решение обратной задачи! Превышен лимит "
                                                     "итераций в 1000 шт.!"));
         Button(page, "m_pCalculateBtn_2")->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Не удалось найти решение обратной задачи! Превышен лимит итераций в 1000 шт.!"));
         QCOMPARE(module->GetData().Results.Temp_prin, 122.0);
         QVERIFY(std::fabs(module->GetData().CalcSnowLevelShowMove - 0.1) < 1e-12);
@@ -399,7 +400,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные "
                                                     "введены!"));
         Button(page, "m_pCalculateBtn_2")->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                  QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные введены!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
         QCOMPARE(module->GetData().Results.Temp_prin, 57.0);
@@ -540,7 +541,7 @@ private slots:
         QVERIFY(std::fabs(d.Results.Q_summ - 70074.1801) < 1e-3);
         QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("41"));
         QCOMPARE(page->GetTempPrin(), 45.5);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Удалить данные гидравлического расчета?"));
         QCOMPARE(d.Loops.size(), std::size_t(1));
 
         // Afterwards the program takes input and closes again.
@@ -563,7 +564,7 @@ private slots:
         {
             QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
             Button(page, name)->click();
-            QCOMPARE(QuorelTest::AnsweredTexts().last(),
+            QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                      QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         }
     }

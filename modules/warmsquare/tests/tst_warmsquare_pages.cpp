@@ -5,6 +5,7 @@
 // hydraulic question once per finished edit, collectors without a diameter
 // or a density, and the range-checked reading of the project element.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmSquare.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
@@ -128,7 +129,7 @@ QString Notice(CTab_01* page)
 void Committed(QLineEdit* edit, const QString& text)
 {
     edit->setText(text);
-    emit edit->editingFinished();
+    QuorelTest::LeaveField(edit);
 }
 
 // The field's text typed over and the edit finished, a box it raises
@@ -919,7 +920,7 @@ private slots:
             QTest::keyClicks(edit, text);
             QTest::keyClick(edit, Qt::Key_Tab);
             if (QuorelModuleSkeleton::FieldValueOf(edit)->IsEditing())
-                emit edit->editingFinished(); // an offscreen window kept the focus
+                QuorelTest::LeaveField(edit); // an offscreen window kept the focus
             QCoreApplication::processEvents();
         };
         const QPoint area = page->Form()->groupBox->mapTo(page, QPoint());
@@ -1040,7 +1041,7 @@ private slots:
         for (const char* name : {"label_8", "label_9"})
             QCOMPARE(module->GetTab2()->findChild<QLabel*>(QLatin1String(name))->text(), QStringLiteral("м/час"));
         // Shown again untouched, the value stays as stored.
-        emit form.lineEdit_8->editingFinished();
+        QuorelTest::LeaveField(form.lineEdit_8);
         QCOMPARE(module->GetData().IntensitySnowFall, 0.005);
         QCOMPARE(QuorelSurfaceLoops::NumberWithItsDigits(0.02), QStringLiteral("0.02"));
         QCOMPARE(QuorelSurfaceLoops::NumberWithItsDigits(2.5), QStringLiteral("2.50"));

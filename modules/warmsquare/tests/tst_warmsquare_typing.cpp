@@ -5,6 +5,7 @@
 // and the field, every other field of the step, the record and the saved
 // project are back at the value in force before the refused edit.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmSquare.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
@@ -330,7 +331,7 @@ private slots:
         QVERIFY2(QuorelTest::TypeInto(probe, typed, Qt::Key_Tab, why), qPrintable(why));
         if (auto* edit = qobject_cast<QLineEdit*>(probe.widget.data()))
             if (QuorelModuleSkeleton::FieldValueOf(edit)->IsEditing())
-                emit edit->editingFinished(); // an offscreen window kept the focus
+                QuorelTest::LeaveField(edit); // an offscreen window kept the focus
         QCOMPARE(QuorelTest::AnsweredTexts(), said.isEmpty() ? QStringList() : QStringList{said});
         QCOMPARE(shown(), whole);
         QCOMPARE(RecordValue(module->GetData(), key), stored);

@@ -6,6 +6,7 @@
 // results of the inputs as they stand; and the walls recalculated when the
 // room temperature changes.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmWall.h"
 #include "CRoomDialog.h"
 #include "CTab_01.h"
@@ -172,10 +173,9 @@ private slots:
             Click(wall, "okButton");
         });
         dialog->slotClickedBtnWallAdd();
-        const QStringList texts = QuorelTest::AnsweredTexts();
-        QVERIFY(texts.at(0).startsWith(QStringLiteral("Населённый пункт проекта не найден")));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).startsWith(QStringLiteral("Населённый пункт проекта не найден")));
         // The refusal names the field left empty.
-        QCOMPARE(texts.at(2), QStringLiteral("«t°C воздуха за стеной»:\nЗначение не задано."));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(2), QStringLiteral("«t°C воздуха за стеной»:\nЗначение не задано."));
         QVERIFY(shown.isEmpty());
         QCOMPARE(dialog->GetRoom().Walls.size(), std::size_t(1));
         QVERIFY(Near(dialog->GetRoom().Walls.begin()->HeatFluxBefore2, 290.67));
@@ -424,8 +424,8 @@ private slots:
             inlet->setText(text);
             QuorelTest::ExpectMessageBox(
                 QStringLiteral("Значение %1 вне допустимых пределов: от -100 до 200.").arg(text));
-            emit inlet->editingFinished();
-            QCOMPARE(QuorelTest::AnsweredTexts().last(),
+            QuorelTest::LeaveField(inlet);
+            QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                      QStringLiteral("«t°C теплон. на входе в контур»:\nЗначение %1 вне допустимых пределов: от -100 до 200.")
                          .arg(text));
             QCOMPARE(inlet->text(), QStringLiteral("45"));
@@ -439,7 +439,7 @@ private slots:
             "«Зоны по высоте: Шаг труб, см» (строка 1):\nЗначение -15 вне допустимых пределов: от 0 до 1000.");
         QuorelTest::ExpectMessageBox(cell);
         zones->item(0, 0)->setText(QStringLiteral("-15"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), cell);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), cell);
         QCOMPARE(zones->item(0, 0)->text(), QStringLiteral("15"));
     }
 
@@ -823,7 +823,7 @@ private slots:
 
         QuorelTest::ExpectMessageBox(QStringLiteral("Не выбран слой! Выберите строку в таблице слоёв."));
         Click(dialog, qPrintable(button));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не выбран слой! Выберите строку в таблице слоёв."));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Не выбран слой! Выберите строку в таблице слоёв."));
 
         // A click on the name of the second layer chooses its row.
         const QRect cell = layers->visualItemRect(layers->item(1, 0));

@@ -3,6 +3,7 @@
 // temperature, whichever wall was shown last; the loop dialog gets the
 // wall's output per metre of pipe; the labels are room:wall.
 
+#include "FieldKeys.h"
 #include "CQuorelWarmWall.h"
 #include "CTab_02.h"
 #include "SL_ModuleTest.h"
@@ -172,9 +173,9 @@ private slots:
         QString velocity;
         QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&flow, &velocity](QDialog* dialog) {
             dialog->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", 30.0);
-            QMetaObject::invokeMethod(dialog->findChild<QObject*>(QStringLiteral("loopLength")), "editingFinished");
+            QuorelTest::LeaveField(dialog->findChild<QWidget*>(QStringLiteral("loopLength")));
             dialog->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20.0);
-            QMetaObject::invokeMethod(dialog->findChild<QObject*>(QStringLiteral("collectorDiam")), "editingFinished");
+            QuorelTest::LeaveField(dialog->findChild<QWidget*>(QStringLiteral("collectorDiam")));
             flow = dialog->findChild<QLineEdit*>(QStringLiteral("coolantExpenditure"))->text();
             velocity = dialog->findChild<QLineEdit*>(QStringLiteral("coolantVelocity"))->text();
             QMetaObject::invokeMethod(dialog, "slotClickedOk");

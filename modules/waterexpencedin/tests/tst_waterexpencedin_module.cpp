@@ -4,6 +4,7 @@
 // Loading through the module manager is checked for every plug-in by
 // tests/plugins.
 
+#include "FieldKeys.h"
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
 #include "DIN_Xml.h"
@@ -206,7 +207,7 @@ private slots:
         QLineEdit* consumers = page->Form().m_pNumConsumers;
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("55"));
-        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QuorelTest::LeaveField(consumers);
         AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("first.xml"));
@@ -224,7 +225,7 @@ private slots:
         // The editor hands its text over once the event loop runs.
         QCoreApplication::processEvents();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{cellRefused});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета расходов по ДИН"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Модуль расчета расходов по ДИН"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
         QCOMPARE(page->GetValues().devices.begin()->count, 2);
         QVERIFY(!module->HasChanges());
@@ -232,7 +233,7 @@ private slots:
         // The consumers change after it is taken and marks the project.
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("66"));
-        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QuorelTest::LeaveField(consumers);
         QCOMPARE(page->GetValues().consumerNumber, 66);
         QVERIFY(module->HasChanges());
         QVERIFY(module->IsModified());
@@ -248,8 +249,8 @@ private slots:
         const QString consumersRefused =
             QStringLiteral("«Количество потребителей, шт»:\nЗначение \"abc\" не является числом!");
         QuorelTest::ExpectMessageBox(consumersRefused);
-        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(1), consumersRefused);
+        QuorelTest::LeaveField(consumers);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(1), consumersRefused);
         QCOMPARE(consumers->text(), QStringLiteral("66"));
         QVERIFY(!module->IsModified());
     }
@@ -293,7 +294,7 @@ private slots:
         consumers->setFocus();
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("55"));
-        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QuorelTest::LeaveField(consumers);
         AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
         QTemporaryDir dir;
         const QString before = dir.filePath(QStringLiteral("before.xml"));
@@ -319,12 +320,10 @@ private slots:
                 QTest::keyClick(consumers, Qt::Key_Delete);
             else
                 QTest::keyClicks(consumers, typed);
-            QTest::keyClick(consumers, Qt::Key_Tab);
-            if (consumers->hasFocus())
-                QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+            QuorelTest::LeaveField(consumers);
         }
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Модуль расчета расходов по ДИН"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, QStringLiteral("Модуль расчета расходов по ДИН"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
         QCOMPARE(consumers->text(), QStringLiteral("55"));
         QCOMPARE(page->GetValues().devices.begin()->count, 2);
@@ -379,7 +378,7 @@ private slots:
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("40"));
         QCOMPARE(said.count(), 0); // typing alone changes nothing yet
-        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QuorelTest::LeaveField(consumers);
         QCOMPARE(said.count(), 1);
         QVERIFY(module->HasChanges());
         AddRow(page, QStringLiteral("Ванна"), QStringLiteral("3"));
@@ -634,7 +633,7 @@ private slots:
             QStringLiteral("«Количество потребителей, шт»:\nЗначение -5 вне допустимых пределов: от 0 до 1000000.");
         QuorelTest::ExpectMessageBox(negative);
         page->Form().m_pCalculateBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0), negative);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), negative);
         QCOMPARE(page->GetValues().consumerNumber, 400);
         // Text that is no number is refused.
         page->Form().m_pNumConsumers->setText(QStringLiteral("abc"));
@@ -643,7 +642,7 @@ private slots:
             QStringLiteral("«Количество потребителей, шт»:\nЗначение \"abc\" не является числом!");
         QuorelTest::ExpectMessageBox(noNumber);
         page->Form().m_pCalculateBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0), noNumber);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), noNumber);
         QCOMPARE(page->GetValues().consumerNumber, 400);
         QCOMPARE(page->GetValues().expColdWaterMax, 1000.0);
     }
@@ -738,7 +737,7 @@ private slots:
             QTest::keyClicks(consumers, beyond);
             QVERIFY(page->GetValues() == taken);
             QuorelTest::ExpectMessageBox(refused);
-            QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+            QuorelTest::LeaveField(consumers);
             QCOMPARE(consumers->text(), QString::number(maximum, 'f', 0));
         }
         else
@@ -917,7 +916,7 @@ private slots:
         QLineEdit* consumers = form.m_pNumConsumers;
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("4"));
-        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QuorelTest::LeaveField(consumers);
         QCOMPARE(shown(), none);
 
         // A basin counted 0: 4 x 120 = 480 and 4 x 200 = 800 l/day, with no
@@ -958,13 +957,13 @@ private slots:
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("6"));
         QCOMPARE(shown(), (QStringList{"", "", "", "", "0.1415", "0.1415", "0.14", "0.14"}));
-        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QuorelTest::LeaveField(consumers);
         // 6 x 120 = 720 and 6 x 200 = 1200 l/day, in halves.
         QCOMPARE(shown(), (QStringList{"360.00", "360.00", "600.00", "600.00", "0.1415", "0.1415", "0.14", "0.14"}));
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("x"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Количество потребителей, шт»:"));
-        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QuorelTest::LeaveField(consumers);
         QCOMPARE(consumers->text(), QStringLiteral("6"));
         QCOMPARE(shown().first(), QStringLiteral("360.00"));
 

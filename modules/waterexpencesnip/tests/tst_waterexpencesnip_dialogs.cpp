@@ -122,6 +122,23 @@ private:
 private slots:
     void initTestCase() { m_module = Created(); }
 
+    // A box of the section dialog ticked is a change: Cancel asks before
+    // it is thrown away.
+    void tickedBoxAsksBeforeCancel_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("heating network") << QStringLiteral("checkBox");
+        QTest::newRow("flush valves") << QStringLiteral("checkBox_2");
+    }
+    void tickedBoxAsksBeforeCancel()
+    {
+        QFETCH(QString, box);
+        auto dialog = Dialog(SnipSection(QStringLiteral("3")));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QuorelTest::CheckTickThenCancelAsks(dialog.get(), dialog->findChild<QCheckBox*>(box), dialog->form()->cancelBtn);
+    }
+
     void loadsNewSection()
     {
         auto dialog = Dialog(SnipSection(QStringLiteral("3")));
@@ -166,7 +183,7 @@ private slots:
         QuorelTest::ExpectMessageBox(said);
         QuorelTest::TypeOverAndTab(ui->lineEdit_TempSummer, QStringLiteral("abc"));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().title, m_messages.GetTitle());
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).title, m_messages.GetTitle());
         QCOMPARE(ui->lineEdit_TempSummer->text(), QStringLiteral("12.5"));
         QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
         QCOMPARE(dialog->GetSection().TempWinterXVS, 5.1234567);
@@ -354,7 +371,7 @@ private slots:
                 QuorelTest::ExpectMessageBox(said);
                 SetCell(table, 0, column, typed);
                 QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
-                QCOMPARE(QuorelTest::AnsweredDialogs().last().title, m_messages.GetTitle());
+                QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).title, m_messages.GetTitle());
                 QCOMPARE(table->item(0, column)->text(), text(maximum));
                 const SectionCirculation kept = *dialog->GetSection().Circulations.begin();
                 QCOMPARE(column == 1 ? kept.Length : column == 2 ? kept.DiameterExternal : kept.Temp, maximum);
@@ -447,9 +464,9 @@ private slots:
         auto dialog = Dialog(SnipSection(QStringLiteral("1")));
         QuorelTest::ExpectMessageBox(QStringLiteral("Необходимо добавить группы потребителей!"));
         dialog->form()->okBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text,
                  QStringLiteral("Необходимо добавить группы потребителей!"));
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().title, QStringLiteral("Модуль расчета расходов по СНиП"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).title, QStringLiteral("Модуль расчета расходов по СНиП"));
         QCOMPARE(dialog->GetSection().SecondExpenseGeneral, 0.0);
         QVERIFY(dialog->result() != QDialog::Accepted);
     }
@@ -467,7 +484,7 @@ private slots:
             QuorelTest::ExpectMessageBox(QStringLiteral("Невозможно добавить участок циркуляции ГВС!\n"
                                                         "Измените тип циркуляции ГВС!"));
             button->click();
-            QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text,
                      QStringLiteral("Невозможно добавить участок циркуляции ГВС!\nИзмените тип циркуляции ГВС!"));
         }
         QCOMPARE(dialog->GetSection().Circulations.size(), std::size_t(1));
@@ -605,7 +622,7 @@ private slots:
                 QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка циркуляции?"),
                                              QMessageBox::Yes);
                 ui->delCirculationBtn->click();
-                QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                QCOMPARE(QUOREL_ANSWERED_TEXT(-1),
                          QStringLiteral("Подтверждаете удаление участка циркуляции?"));
             }
             QCOMPARE(table->rowCount(), 1);
@@ -668,7 +685,7 @@ private slots:
         const QString said = QStringLiteral("«Длина, м» (строка 1):\nЗначение \"ten\" не является числом!");
         QuorelTest::ExpectMessageBox(said);
         SetCell(table, 0, 1, QStringLiteral("ten"));
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, said);
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text, said);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10"));
         QCOMPARE(dialog->GetSection().Circulations.begin()->Length, 10.0);
 
@@ -678,7 +695,7 @@ private slots:
         table->setCurrentCell(1, 1);
         QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка циркуляции?"), QMessageBox::Yes);
         ui->delCirculationBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text,
                  QStringLiteral("Подтверждаете удаление участка циркуляции?"));
         QCOMPARE(table->rowCount(), 2);
         ui->addCirculationBtn->click();
@@ -705,7 +722,7 @@ private slots:
         // A refused add: the same sub-category again.
         QuorelTest::ExpectMessageBox(QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(!dialog->AddGroup(Group(3, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), SwimmingPoolRefill()));
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Выбранный потребитель уже добавлен!"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text, QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         // A second pool refill: messages 27 and 17, nothing taken.
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Невозможно добавить более одного пополнения бассейна!"));
@@ -713,16 +730,15 @@ private slots:
         SwimmingPoolRefill other = Refill();
         other.Volume = 500;
         QVERIFY(!dialog->AddGroup(PoolGroup(3), other));
-        const auto answered = QuorelTest::AnsweredTexts();
-        QCOMPARE(answered.at(answered.size() - 2),
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-2),
                  QStringLiteral("Невозможно добавить более одного пополнения бассейна!"));
-        QCOMPARE(answered.last(), QStringLiteral("Выбранный потребитель уже добавлен!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         QCOMPARE(dialog->GetSection().Groups.size(), std::size_t(2));
         // An identifier in use.
         QuorelTest::ExpectMessageBox(QStringLiteral("Группа потребителей с таким идентификатором уже существует!"));
         QVERIFY(!dialog->AddGroup(Group(2, QStringLiteral("Жилые здания"), QStringLiteral("общежития")), other));
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text,
                  QStringLiteral("Группа потребителей с таким идентификатором уже существует!"));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         // Changing the ordinary group keeps the pool values.
@@ -733,7 +749,7 @@ private slots:
         dialog->form()->groupsTable->setCurrentCell(0, 1);
         QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление группы потребителей?"), QMessageBox::Yes);
         dialog->form()->delGroupBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text,
                  QStringLiteral("Подтверждаете удаление группы потребителей?"));
         QCOMPARE(dialog->GetSection().Groups.size(), std::size_t(1));
         QVERIFY(SamePool(dialog->GetSection(), SwimmingPoolRefill()));
@@ -796,7 +812,7 @@ private slots:
         dialog->form()->sectionName->setText(QStringLiteral("Жилой дом"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Нет ни одного участка циркуляции ГВС!"));
         dialog->form()->okBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Нет ни одного участка циркуляции ГВС!"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text, QStringLiteral("Нет ни одного участка циркуляции ГВС!"));
         QVERIFY(dialog->GetSection().SecondExpenseGeneral > 0.0);
         QVERIFY(dialog->result() != QDialog::Accepted);
         dialog->form()->circulationTypeCmb->setCurrentIndex(0);
@@ -815,7 +831,7 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("Вероятность больше единицы! Недостаточное количество приборов. "
                                                     "Продолжить расчет?"), QMessageBox::No);
         dialog->form()->okBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text,
                  QStringLiteral("Вероятность больше единицы! Недостаточное количество приборов. Продолжить расчет?"));
         QVERIFY(dialog->result() != QDialog::Accepted);
         QCOMPARE(dialog->GetSection().SecondExpenseGeneral, 0.0);
@@ -925,7 +941,7 @@ private slots:
             dialog->form()->sectionName->setText(QStringLiteral("Дом 7"));
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Участок с таким идентификатором уже существует!"));
             dialog->form()->okBtn->click();
-            refusal = QuorelTest::AnsweredDialogs().last().text;
+            refusal = QUOREL_ANSWERED_DIALOG(-1).text;
             stayedOpen = dialog->isVisible();
             keptName = dialog->form()->sectionName->text();
             keptGroups = dialog->GetSection().Groups.size();

@@ -3,6 +3,7 @@
 // by hand, the refusals of OK, typed text that is no number or lies beyond a
 // field's bound, and the pool refill flows.
 
+#include "FieldKeys.h"
 #include "CommonDatabaseSet.h"
 #include "ConsumerDatabase.h"
 #include "ES_CGroupDialog.h"
@@ -117,7 +118,7 @@ void Type(QAbstractSpinBox* box, const QString& text)
     QTest::keyClicks(box, text);
     // Left as the focus leaves it.
     box->interpretText();
-    emit box->editingFinished();
+    QuorelTest::LeaveField(box);
 }
 
 // The boxes of the dialog that take typing.
@@ -305,8 +306,8 @@ private slots:
         });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{QString(), Shown(23), Shown(19), Shown(22)}));
-        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, Shown(0));
-        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).icon, int(QMessageBox::Critical));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(1).title, Shown(0));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(1).icon, int(QMessageBox::Critical));
         const ConsumerParams& g = dialog->GetGroup();
         QCOMPARE(g.ConsumerParamId, 7u);
         QCOMPARE(g.NumberDevice, 100);
@@ -337,7 +338,7 @@ private slots:
         });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{QString(), Shown(21), Shown(21)}));
-        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).icon, int(QMessageBox::Question));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(1).icon, int(QMessageBox::Question));
         QVERIFY(Near(dialog->GetGroup().ProbabilityActionGeneral, 15600.0 / 1080.0));
     }
 
@@ -641,7 +642,7 @@ private slots:
         ui->numConsumers->selectAll();
         QTest::keyClick(ui->numConsumers, Qt::Key_Delete);
         ui->numConsumers->interpretText();
-        emit ui->numConsumers->editingFinished();
+        QuorelTest::LeaveField(ui->numConsumers);
         QCOMPARE(ui->numConsumers->value(), 3);
         QCOMPARE(ui->numConsumers->text(), QStringLiteral("3"));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
@@ -805,8 +806,8 @@ private slots:
         else
         {
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, Shown(0));
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, Shown(0));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Warning));
             QCOMPARE(held(), before);
             QCOMPARE(field->text(), textBefore);
             QVERIFY(dialog->isVisible());
@@ -881,7 +882,7 @@ private slots:
         QCOMPARE(dialog->GetGroup().NumberDevice, 0);
         QuorelTest::ExpectMessageBox(Shown(23));
         ui->okBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), Shown(23));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), Shown(23));
         QVERIFY(dialog->isVisible());
         dialog->hide();
     }
@@ -1102,7 +1103,7 @@ private slots:
         QuorelTest::ExpectMessageBox(said);
         QTest::mouseClick(ui->okBtn, Qt::LeftButton);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, Shown(0));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, Shown(0));
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->GetGroup().NumberDevice, 2000000000);
         QCOMPARE(ui->numDevices->text(), QStringLiteral("2000000000"));
@@ -1115,7 +1116,7 @@ private slots:
         QTest::keyClicks(ui->numDevices, QStringLiteral("120"));
         QTest::keyClick(ui->numDevices, Qt::Key_Tab);
         if (ui->numDevices->hasFocus())
-            emit ui->numDevices->editingFinished();
+            QuorelTest::LeaveField(ui->numDevices);
         QCOMPARE(dialog->GetGroup().NumberDevice, 120);
         QCOMPARE(ui->numDevices->maximum(), MaxGroupCount);
         QTest::mouseClick(ui->okBtn, Qt::LeftButton);
@@ -1170,9 +1171,9 @@ private slots:
         QTest::keyClick(ui->categoryCmb, Qt::Key_End);
         QCOMPARE(ui->categoryCmb->currentText(), QStringLiteral("Яслями испорченная"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(fault));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, Shown(0));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(fault));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, Shown(0));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Warning));
         const ConsumerParams& group = dialog->GetGroup();
         QCOMPARE(group.SubCategoryName, QStringLiteral("с нормой-текстом"));
         QCOMPARE(group.qumtot, 250.0);

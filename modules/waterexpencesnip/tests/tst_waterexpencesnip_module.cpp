@@ -572,7 +572,7 @@ private slots:
         Ui_ES_CTab01* ui = module->GetPage()->form();
         QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка?"), QMessageBox::No);
         ui->delSectionBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Подтверждаете удаление участка?"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text, QStringLiteral("Подтверждаете удаление участка?"));
         QCOMPARE(module->GetSections().size(), std::size_t(2));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
         ui->delSectionBtn->click();
@@ -596,7 +596,7 @@ private slots:
         QVERIFY(module);
         QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         module->GetPage()->form()->reportPDFBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text,
                  QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
     }
 

@@ -237,7 +237,7 @@ private slots:
         const QStringList workbooks = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
         QCOMPARE(workbooks.size(), 1);
         QVERIFY(QFileInfo(dir.filePath(workbooks.first())).size() > 0);
-        QVERIFY(QuorelTest::AnsweredTexts().last().contains(workbooks.first()));
+        QVERIFY(QUOREL_ANSWERED_TEXT(-1).contains(workbooks.first()));
         // Printing is no change.
         QVERIFY(!manager->GetModuleByType(12)->IsModified());
 
@@ -264,7 +264,7 @@ private slots:
             Child<QPushButton>(section, "okBtn")->click();
         });
         Child<QPushButton>(page, "modSectionBtn")->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Выбранный потребитель уже добавлен!"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(manager->SaveProject(again));
         QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolDay value=\"10000\"/>"));
         QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolHour value=\"1000\"/>"));
@@ -306,8 +306,8 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("В проекте есть данные модулей, которых в программе нет:"));
         QVERIFY(manager->OpenProject(example));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QVERIFY2(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("QuorelProjectManager")),
-                 qPrintable(QuorelTest::AnsweredTexts().first()));
+        QVERIFY2(QUOREL_ANSWERED_TEXT(0).contains(QStringLiteral("QuorelProjectManager")),
+                 qPrintable(QUOREL_ANSWERED_TEXT(0)));
         QuorelTest::ClearAnswers();
         QCOMPARE(Child<QComboBox>(page, "sectionNumCmb")->currentText(), QStringLiteral("Жилой дом"));
         QStringList shown;

@@ -5,6 +5,7 @@
 // circulation dialogs driven headless, and the whole path of a user. What
 // every module object passes is checked by the functions of ModuleChecks.h.
 
+#include "FieldKeys.h"
 #include "CQuorelWaterExpenceSP.h"
 #include "ClosingRows.h"
 #include "CTab_01.h"
@@ -146,7 +147,7 @@ void TypeInto(QAbstractSpinBox* box, const QString& text)
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
     box->interpretText();
-    emit box->editingFinished();
+    QuorelTest::LeaveField(box);
 }
 
 // The group and sub-group of each kind of consumer whose boxes a test types
@@ -209,6 +210,27 @@ private slots:
         QVERIFY(OpenDatabase());
         QVERIFY(m_holder->GetConsumerSPDatabase());
         AddConsumerKinds(*m_holder->GetConsumerSPDatabase());
+    }
+
+    // A box of a record dialog ticked is a change: Cancel asks before it
+    // is thrown away (the section's distribution pipe, the circulation
+    // pipe's insulation).
+    void tickedBoxAsksBeforeCancel()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        {
+            SectionDialog dialog(Section(QStringLiteral("Участок 1")), module.get(), module->GetMessage(), nullptr);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QuorelTest::CheckTickThenCancelAsks(&dialog, dialog.form()->distributionPipe, dialog.form()->cancelBtn);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        CirculationDialog dialog(SectionCirculation(1), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QuorelTest::CheckTickThenCancelAsks(&dialog, dialog.form()->hasIsolation, dialog.form()->cancelBtn);
     }
 
     void loadsThroughFactory()
@@ -434,7 +456,7 @@ private slots:
             dialog->form()->tempDelta->setValue(6.5);
             QuorelTest::ExpectMessageBox(QStringLiteral("Участок с таким именем уже существует!"));
             dialog->form()->okBtn->click();
-            refusal = QuorelTest::AnsweredTexts().value(1);
+            refusal = QUOREL_ANSWERED_TEXT(1);
             stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
             keptName = dialog->form()->sectionName->text();
             keptPipe = dialog->form()->distributionPipe->isChecked();
@@ -786,7 +808,7 @@ private slots:
         QCOMPARE(page->form()->detailsTable->item(0, 0)->text(), QStringLiteral("0.00"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Удалить участок?"), QMessageBox::Yes);
         page->slotSectionDelete();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Удалить участок?"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text, QStringLiteral("Удалить участок?"));
         QCOMPARE(page->form()->sectionsTable->rowCount(), 1);
         QCOMPARE(module->GetSections().size(), std::size_t(1));
         // A new section is numbered after the largest number in use.
@@ -904,7 +926,7 @@ private slots:
             QuorelTest::ExpectMessageBox(said);
             QTest::mouseClick(dialog.form()->okBtn, Qt::LeftButton);
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, kTitle);
             QVERIFY(dialog.isVisible());
             QCOMPARE(dialog.GetCirculation().Temp, 150.0);
             // 20 typed by keys and left by Tab: taken, and OK keeps the rest
@@ -915,9 +937,7 @@ private slots:
             temperature->setFocus();
             temperature->selectAll();
             QTest::keyClicks(temperature, QStringLiteral("20"));
-            QTest::keyClick(temperature, Qt::Key_Tab);
-            if (temperature->hasFocus())
-                emit temperature->editingFinished();
+            QuorelTest::LeaveField(temperature);
             QTest::mouseClick(dialog.form()->okBtn, Qt::LeftButton);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             const SectionCirculation out = dialog.GetCirculation();
@@ -935,7 +955,7 @@ private slots:
         diameter->selectAll();
         QTest::keyClicks(diameter, QStringLiteral("32.5"));
         diameter->interpretText();
-        emit diameter->editingFinished();
+        QuorelTest::LeaveField(diameter);
         dialog.form()->okBtn->click();
         QCOMPARE(dialog.GetCirculation().DiameterExternal, 32.5);
         QCOMPARE(dialog.GetCirculation().Length, 12.345);
@@ -1043,7 +1063,7 @@ private slots:
         QTest::keyClicks(spin, typed);
         // Left: the dialog is not active, so leaving the box is stood in for.
         spin->interpretText();
-        emit spin->editingFinished();
+        QuorelTest::LeaveField(spin);
         if (message.isEmpty())
         {
             QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
@@ -1052,8 +1072,8 @@ private slots:
         else
         {
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, kTitle);
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Warning));
             QCOMPARE(spin->text(), before);
             QCOMPARE(value(), beforeValue);
         }
@@ -1215,9 +1235,9 @@ private slots:
             QTest::keyClicks(spin, QStringLiteral("100005"));
             QTest::keyClick(spin, Qt::Key_Tab);
             QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-            QVERIFY(QuorelTest::AnsweredTexts().first().startsWith(named));
-            QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("100005")));
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+            QVERIFY(QUOREL_ANSWERED_TEXT(0).startsWith(named));
+            QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(QStringLiteral("100005")));
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, kTitle);
             QCOMPARE(spin->text(), inForce);
         }
         dialog.form()->okBtn->click();
@@ -1509,7 +1529,7 @@ private slots:
         else
         {
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
-            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+            QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, kTitle);
         }
         const bool stays = change != QLatin1String("none") && answer == QMessageBox::No;
         QCOMPARE(dialog.isVisible(), stays);
@@ -1631,8 +1651,8 @@ private slots:
         QuorelTest::ExpectMessageBox(dishes);
         QTest::keyClick(&dialog, Qt::Key_Return);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QVERIFY2(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("2640000")),
-                 qPrintable(QuorelTest::AnsweredTexts().first()));
+        QVERIFY2(QUOREL_ANSWERED_TEXT(0).contains(QStringLiteral("2640000")),
+                 qPrintable(QUOREL_ANSWERED_TEXT(0)));
         QVERIFY(dialog.isVisible());
         TypeInto(dialog.form()->entTypeNumPlaces, QStringLiteral("50"));
         QCOMPARE(dialog.form()->entTypeNumDishes->text(), QStringLiteral("66000"));
@@ -1772,10 +1792,10 @@ private slots:
         QTest::keyClick(ui->group, Qt::Key_End);
         QCOMPARE(ui->group->currentText(), QStringLiteral("Яслями испорченная"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
-        QVERIFY(QuorelTest::AnsweredTexts().at(0).contains(norm));
-        QVERIFY(QuorelTest::AnsweredTexts().at(1).contains(flow));
-        QCOMPARE(QuorelTest::AnsweredDialogs().at(0).title, kTitle);
-        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, kTitle);
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(norm));
+        QVERIFY(QUOREL_ANSWERED_TEXT(1).contains(flow));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).title, kTitle);
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(1).title, kTitle);
 
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -1804,8 +1824,8 @@ private slots:
         QVERIFY(dialog.form()->groupBoxSwimmingPool->isEnabled());
         QuorelTest::ExpectMessageBox(QStringLiteral("На участке может быть только один бассейн!"));
         dialog.form()->okBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("На участке может быть только один бассейн!"));
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().title, kTitle);
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text, QStringLiteral("На участке может быть только один бассейн!"));
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).title, kTitle);
         QVERIFY(dialog.result() != QDialog::Accepted);
     }
 
@@ -2011,7 +2031,7 @@ private slots:
         QuorelTest::ExpectMessageBox(renamed);
         QVERIFY(LoadText(*module, text));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        const QuorelTest::ShownDialog box = QuorelTest::AnsweredDialogs().first();
+        const QuorelTest::ShownDialog box = QUOREL_ANSWERED_DIALOG(0);
         QCOMPARE(box.title, kTitle);
         QCOMPARE(box.icon, int(QMessageBox::Warning));
         QCOMPARE(box.text, QStringLiteral("Некоторые записи проекта имеют одинаковые имена или номера. Все записи "
