@@ -704,9 +704,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         box->setFocus();
-        QTest::keyClick(box, Qt::Key_Tab);
-        if (box->hasFocus())
-            emit box->editingFinished();
+        QuorelTest::LeaveField(box);
         QVERIFY(length.FinishEdit());
         QCOMPARE(committed.count(), 0);
         QCOMPARE(length.Value(), value);
