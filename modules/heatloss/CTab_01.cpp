@@ -172,6 +172,10 @@ namespace
 {
 // The three climate values of step 1, in the order of the page's fields.
 const char* const ClimateKeys[3] = {"CalculatedTemp", "AverTempHeatingSeason", "HeatingSeason"};
+// The climate values as the notice of a differing climate base names them,
+// short enough for the page's width at 1280 x 800.
+const char* const ClimateShortCaptions[3] = {"t наружного воздуха %1 °С", "t отопительного периода %1 °С",
+                                             "отопительный период %1 сут"};
 double CTab1Data::*const ClimateFields[3] = {&CTab1Data::CalculatedTemp, &CTab1Data::AverTempHeatingSeason,
                                              &CTab1Data::HeatingSeason};
 } // namespace
@@ -244,8 +248,7 @@ QStringList CTab_01::ClimateDifferences() const
         const double held = m_Tab1Data.*ClimateFields[i];
         if (QuorelClimateDatabase::ClimateValueKnown(held) && QuorelClimateDatabase::ClimateValueKnown(databaseValues[i])
             && held != databaseValues[i])
-            differences << QStringLiteral("%1: %2").arg(Fields().Field(ClimateKeys[i]).Caption(),
-                                                        QuorelModuleSkeleton::GivenText(databaseValues[i]));
+            differences << QString::fromUtf8(ClimateShortCaptions[i]).arg(QuorelModuleSkeleton::GivenText(databaseValues[i]));
     }
     return differences;
 }

@@ -298,7 +298,19 @@ bool CCalculationModule::HasChanges()
 {
     if (!m_followsChanges)
         return IsModified();
-    return m_changed && PagesExist();
+    if (!m_changed || !PagesExist())
+        return false;
+    // Changed means the record differs from the record as last read or
+    // written: a choice put back, a value typed over by the one it
+    // replaced, a calculation that gives the results the record holds leave
+    // no mark. The record is compared as the module holds it; an edit still
+    // open in a page is not ended for it.
+    QuorelAuxiliary::CProjectElementOutput output;
+    WriteModuleElement(output);
+    if (output.Digest() != m_unmodifiedDigest)
+        return true;
+    m_changed = false;
+    return false;
 }
 
 void CCalculationModule::DataChanged()

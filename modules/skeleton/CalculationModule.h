@@ -88,8 +88,10 @@ public:
     // last reset, loaded or saved; opening pages or printing changes nothing.
     bool IsModified() override;
     // For a module that follows its changes (FollowChanges): whether
-    // DataChanged was called since the last reset, load or save, or since
-    // IsModified last found no difference. Writes nothing.
+    // DataChanged was called since the last reset, load or save, and the
+    // record now differs from the record then (written as a save would
+    // write it, the pages' open edits left open). Writes nothing when
+    // DataChanged was not called.
     bool HasChanges() override;
     // Whether the module called FollowChanges.
     bool FollowsChanges() const override { return m_followsChanges; }
@@ -159,7 +161,8 @@ protected:
     void MarkUnmodified();
 
     // The module calls DataChanged wherever its data change, so HasChanges
-    // needs no comparison. Without it HasChanges compares as IsModified.
+    // compares only after a change. Without it HasChanges compares as
+    // IsModified.
     void FollowChanges() { m_followsChanges = true; }
 
     CCommonDatabaseSet* m_pDatabases = nullptr;

@@ -114,21 +114,24 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     for (QuorelSurfaceLoops::CLayerTableValues* layers : {m_pLayersUnder, m_pLayersOver})
         connect(layers, &QuorelSurfaceLoops::CLayerTableValues::Changed, this, &CWallDialog::LayersChanged);
 
-    // Under the temperatures: where the street temperature differs from the
-    // climate database's.
-    m_pClimateNotice = new QLabel(m_pUi->groupBox_4);
+    // Under the layer tables, the column whose tables give way to them:
+    // where the street temperature differs from the climate database's, and
+    // where the project's pipe numbers differ from the pipe database's. The
+    // right column's fields keep their height, so the dialog fits a
+    // 1280 x 800 screen with both notices shown.
+    m_pClimateNotice = new QLabel(this);
     m_pClimateNotice->setObjectName(QStringLiteral("m_pClimateNotice"));
     m_pClimateNotice->setWordWrap(true);
     m_pClimateNotice->setFont(m_pUi->label_2->font());
     m_pClimateNotice->hide();
-    m_pUi->f4->addWidget(m_pClimateNotice, 4, 0, 1, 2);
+    m_pUi->leftColumn->addWidget(m_pClimateNotice);
 
-    m_pPipeNotice = new QLabel(m_pUi->groupBox_5);
+    m_pPipeNotice = new QLabel(this);
     m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
     m_pPipeNotice->setWordWrap(true);
     m_pPipeNotice->setFont(m_pUi->label_6->font());
     m_pPipeNotice->hide();
-    m_pUi->f5->addWidget(m_pPipeNotice, m_pUi->f5->rowCount(), 0, 1, 2);
+    m_pUi->leftColumn->addWidget(m_pPipeNotice);
 
     // A changed input leaves the results shown out of date.
     for (const char* key : {"TempAfterWall", "TempHeatCarrierIN", "TempHeatCarrierOUT"})

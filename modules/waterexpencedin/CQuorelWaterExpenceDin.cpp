@@ -2,8 +2,12 @@
 
 #include "CTab_01.h"
 #include "DIN_Xml.h"
+#include "MessageParent.h"
+#include "ShortValue.h"
+#include "XmlValue.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace QuorelWaterExpenceDin
 {
@@ -89,6 +93,15 @@ void CQuorelWaterExpenceDin::ReadModuleData(const QDomElement& element)
     if (!ReadDinElement(element, values))
         MarkElementMalformed();
     m_pPage->SetValues(values);
+    // A purpose the list lacks (an empty one too) stays the project's, as
+    // stored: said once, naming where the file holds it.
+    const QDomElement purpose = element.firstChildElement(QStringLiteral("BuildingType"));
+    if (!purpose.isNull() && !FindPurpose(values.buildingType))
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             m_pMessage->GetText(CMessage::StoredPurposeUnknown)
+                                 .arg(QuorelDatabase::ShortValue(values.buildingType),
+                                      QuorelAuxiliary::ElementPath(purpose), QStringLiteral("value")),
+                             QMessageBox::Ok);
 }
 
 void CQuorelWaterExpenceDin::RefreshPages()

@@ -8,6 +8,7 @@
 #include "DIN_Xml.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
+#include "ReferenceCombo.h"
 #include "ShortValue.h"
 #include "UserNumber.h"
 
@@ -339,11 +340,16 @@ void CTab_01::warn(const QString& text)
 
 void CTab_01::fillPurposeCombo()
 {
-    if (m_ui.m_pBuildingPurposeCmb->count() == int(BuildingPurposes().size()))
-        return;
-    m_ui.m_pBuildingPurposeCmb->clear();
+    // The list is a view of the record's purpose: one the list lacks, an
+    // empty one too, is shown marked and stays the record's.
+    QStringList names;
     for (const BuildingPurpose& purpose : BuildingPurposes())
-        m_ui.m_pBuildingPurposeCmb->addItem(purpose.name);
+        names << purpose.name;
+    QComboBox* combo = m_ui.m_pBuildingPurposeCmb;
+    QuorelDatabase::FillReferenceCombo(combo, names, m_values.buildingType, false);
+    if (!FindPurpose(m_values.buildingType))
+        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(
+            combo, m_values.buildingType, m_values.buildingType.isEmpty() ? QStringLiteral("\"\"") : QString()));
 }
 
 void CTab_01::fillDeviceCombo(QComboBox* combo, const QString& name) const
@@ -492,7 +498,7 @@ void CTab_01::OnPurposeChosen(int index)
     if (index < 0)
         return;
     CDinValues values = m_values;
-    values.buildingType = m_ui.m_pBuildingPurposeCmb->itemText(index);
+    values.buildingType = QuorelDatabase::ReferenceComboName(m_ui.m_pBuildingPurposeCmb, index);
     takeInputs(values);
 }
 
@@ -573,7 +579,6 @@ bool CTab_01::readInputs(CDinValues& values, QString* problem) const
     DeviceList rows;
     if (!readDeviceRows(rows, problem))
         return false;
-    values.buildingType = m_ui.m_pBuildingPurposeCmb->currentText();
     values.consumerNumber = consumers;
     values.devices = rows;
     return true;
@@ -687,10 +692,10 @@ void CTab_01::showResults()
                             m_values.sumCold,             m_values.sumHot};
     QLineEdit* edits[] = {m_ui.lineEdit_1, m_ui.lineEdit_2, m_ui.lineEdit_3, m_ui.lineEdit_4,
                           m_ui.lineEdit_5, m_ui.lineEdit_6, m_ui.lineEdit_7, m_ui.lineEdit_8};
-    // The results with two decimals; the sums of the rows' flows with the
-    // digits they have.
+    // The results with at most two decimals, no tail of zeros (626, not
+    // 626.00); the sums of the rows' flows with the digits they have.
     for (int i = 0; i < 6; ++i)
-        edits[i]->setText(QuorelAuxiliary::ShownNumber(shown[i], 2));
+        edits[i]->setText(QuorelAuxiliary::ShownValue(shown[i], 2));
     for (int i = 6; i < 8; ++i)
         edits[i]->setText(QuorelAuxiliary::ShownNumber(shown[i], SumDecimals(shown[i])));
 }
@@ -699,9 +704,7 @@ bool CTab_01::updateData(bool fromWidgets)
 {
     if (!fromWidgets)
     {
-        const int index = m_ui.m_pBuildingPurposeCmb->findText(m_values.buildingType, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            m_ui.m_pBuildingPurposeCmb->setCurrentIndex(index);
+        fillPurposeCombo();
         m_consumerValue->SetValue(m_values.consumerNumber);
         showResults();
         return true;

@@ -19,7 +19,8 @@ public:
         ConsumersNotANumber = 13,
         CountNotANumber = 14,
         DeviceFlowsUnusable = 15,
-        DatabaseFlowsDiffer = 16
+        DatabaseFlowsDiffer = 16,
+        StoredPurposeUnknown = 17
     };
 };
 

@@ -31,6 +31,18 @@ QString Range(const char* from, int fromRow, const char* to, int toRow)
     return QStringLiteral("%1%2:%3%4").arg(QLatin1String(from)).arg(fromRow).arg(QLatin1String(to)).arg(toRow);
 }
 
+// A device line as the page's list names the device: its name and the flows
+// of one device (the row's flows over its count); a row of no devices has
+// no flows of one to show.
+QString DeviceLine(const DeviceRow& device)
+{
+    if (device.count <= 0)
+        return device.name;
+    return QStringLiteral("%1 — %2 / %3")
+        .arg(device.name, QuorelAuxiliary::ShownValue(device.coldFlow / device.count, 4),
+             QuorelAuxiliary::ShownValue(device.hotFlow / device.count, 4));
+}
+
 void WriteResults(QuorelInterfaces::IReportManager* manager, const CDinValues& values)
 {
     manager->WriteCell(0, QStringLiteral("O5:S5"), Tr("2. Результаты расчета"), 10, true, true, true);
@@ -67,7 +79,7 @@ void WriteResults(QuorelInterfaces::IReportManager* manager, const CDinValues& v
         if (rowResults)
             manager->WriteNumber(1, Range("V", row, "W", row + 1), line.value,
                                  line.sum ? SumDecimals(line.value)
-                                          : QuorelAuxiliary::ShownNumberDecimals(line.value, 2),
+                                          : QuorelAuxiliary::ShownValueDecimals(line.value, 2),
                                  8, true, false, false);
         else
             manager->WriteCell(1, Range("V", row, "W", row + 1), QString(), 8, true, false, false);
@@ -111,7 +123,8 @@ void WriteDinReport(QuorelInterfaces::IReportManager* manager, const CDinValues&
     manager->WriteCell(1, QStringLiteral("A8:A8"), QStringLiteral("2"), 8, true, false, false);
     manager->WriteCell(1, QStringLiteral("B7:I7"), Tr("Назначение здания: "), 8, false, true, false);
     manager->WriteCell(1, QStringLiteral("B8:I8"), Tr("Количество потребителей"), 8, false, true, false);
-    manager->WriteCell(1, QStringLiteral("A9:M9"), Tr("Установленные приборы:"), 8, true, true, false);
+    manager->WriteCell(1, QStringLiteral("A9:M9"), Tr("Установленные приборы (расход одного прибора ХВ / ГВ, л/с):"), 8,
+                       true, true, false);
 
     const BuildingPurpose* purpose = FindPurpose(values.buildingType);
     if (!purpose)
@@ -142,7 +155,7 @@ void WriteDinReport(QuorelInterfaces::IReportManager* manager, const CDinValues&
         }
         outlineLast = row;
         manager->WriteCell(1, Range("A", row, "A", row), QString::number(number), 8, true, false, false);
-        manager->WriteCell(1, Range("B", row, "I", row), device.name, 8, false, false, false);
+        manager->WriteCell(1, Range("B", row, "I", row), DeviceLine(device), 8, false, false, false);
         manager->WriteCell(1, Range("J", row, "K", row), Tr("шт"), 8, true, false, false);
         manager->WriteNumber(1, Range("L", row, "M", row), device.count, 0, 8, true, false, false);
         ++number;

@@ -81,9 +81,10 @@ bool ReadDinElement(const QDomElement& element, CDinValues& values)
                                                         &wellFormed, values.expenditureCalcCold);
     values.expenditureCalcHot = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcHot"), Ranges::Calculated,
                                                        &wellFormed, values.expenditureCalcHot);
-    const QString purpose = ReadValueText(element, QStringLiteral("BuildingType"));
-    if (!purpose.isEmpty())
-        values.buildingType = purpose;
+    // The purpose the file names is kept as named, an empty or unknown one
+    // too (the module says so on open; no peak flow is calculated for it):
+    // only a file without the value takes the new project's purpose.
+    values.buildingType = ReadValueText(element, QStringLiteral("BuildingType"), values.buildingType);
 
     for (QDomElement device = element.firstChildElement(QStringLiteral("Device")); !device.isNull();
          device = device.nextSiblingElement(QStringLiteral("Device")))

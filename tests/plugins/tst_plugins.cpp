@@ -609,8 +609,9 @@ private slots:
         }
         // Past the pause after which the title asks.
         QTest::qWait(350);
-        const bool changes = module->HasChanges();
+        // Typing writes nothing; the ask compares the record.
         const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade() - before;
+        const bool changes = module->HasChanges();
         LeavePages(m_suite.tabs.get());
         const QStringList boxes = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();

@@ -205,8 +205,9 @@ private:
     }
 
     // Opens the project, saves it, opens the save and saves again: the save
-    // must open without a word and the two saves be the same bytes. An empty
-    // text means it held.
+    // must open without a word (but a notice of a kept value the first open
+    // gave too) and the two saves be the same bytes. An empty text means it
+    // held.
     QString Reopen(const QByteArray& project, bool onlyWhenOpened = false)
     {
         const QString odd = Path(QStringLiteral("odd.xml"));
@@ -234,7 +235,13 @@ private:
         const bool reopened = m_suite.manager->OpenProject(first);
         const QStringList said = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();
-        if (!reopened || !said.isEmpty())
+        // A value the project keeps though a list lacks it is said again
+        // when the save opens, as the first open said it; anything else
+        // said, or an open that fails, is a refusal of the save.
+        bool saidBefore = true;
+        for (const QString& text : said)
+            saidBefore = saidBefore && firstOpen.contains(text);
+        if (!reopened || !saidBefore)
             return QStringLiteral("the saved file was refused: ") + said.join(QLatin1Char('\n'))
                 + QStringLiteral("\n(the first open said: ") + firstOpen.join(QLatin1Char('\n')) + QLatin1Char(')');
         AnswerAnyBoxes();

@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("coolant viscosity 0.2939") << int(Coolants) << 3 << 0.2939 << "0.2939" << 2;
         QTest::newRow("coolant density 958.54") << int(Coolants) << 2 << 958.54 << "958.54" << 3;
         QTest::newRow("coolant heat capacity 4214.8") << int(Coolants) << 1 << 4214.8 << "4214.8" << 3;
-        QTest::newRow("coolant viscosity 0.000125") << int(Coolants) << 3 << 0.000125 << "0.000125" << 1;
+        QTest::newRow("coolant viscosity 0.000125") << int(Coolants) << 3 << 0.000125 << "0.000125" << 2;
         QTest::newRow("node rate 0.005") << int(Nodes) << 2 << 0.005 << "0.005" << 3;
         QTest::newRow("node flow-in 0.3333") << int(Nodes) << 3 << 0.3333 << "0.3333" << 2;
         QTest::newRow("node rate 1") << int(Nodes) << 2 << 1.0 << "1" << 3;

@@ -31,7 +31,7 @@ const std::vector<CEdit>& Edits()
     static const std::vector<CEdit> edits = {
         {"KMS", "KMS", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* { return h.GetKmsDatabase().data(); }, 1},
         {"pipes", "PIPES", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* { return h.GetPipeDatabase().data(); }, 3},
-        {"coolants", "COOLANTS", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* { return h.GetCoolantDatabase().data(); }, 1},
+        {"coolants", "COOLANTS", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* { return h.GetCoolantDatabase().data(); }, 2},
         {"SNiP consumers", "CONSUMERS", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* { return h.GetConsumerDatabase().data(); }, 2},
         {"SP consumers", "SPCONSUMERS", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* { return h.GetConsumerSPDatabase().data(); }, 1},
         {"materials", "MATERIALS", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* { return h.GetMaterialDatabase().data(); }, 1},

@@ -467,10 +467,10 @@ private slots:
         QTest::keyClicks(page->m_ebPower, QStringLiteral("125"));
         QVERIFY(!module->HasChanges()); // typed, not yet taken
         QuorelTest::LeaveField(page->m_ebPower);
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
         QVERIFY(module->HasChanges());
         QVERIFY(!announced.isEmpty());
         page->m_cbFuelType->setCurrentText(QStringLiteral("Дрова"));
-        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
         QCOMPARE(page->GetData().Power, 125.0);
         QVERIFY(module->IsModified());
 
@@ -488,8 +488,8 @@ private slots:
         const qint64 beforeSection = QuorelAuxiliary::ProjectElementOutputsMade();
         page->m_pAddSectionBtn->click();
         QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
-        QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), beforeSection);
+        QVERIFY(module->HasChanges());
         VerifyOpenAndVisitAreNoChange(*module, path, page);
     }
 

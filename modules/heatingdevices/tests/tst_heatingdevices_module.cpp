@@ -169,8 +169,8 @@ private slots:
         QTest::keyClicks(supply, QStringLiteral("95"));
         QTest::keyClick(supply, Qt::Key_Return); // taken when the edit ends
         QCOMPARE(module->GetData().coolantTempOut, 95.0);
-        QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        QVERIFY(module->HasChanges());
         QVERIFY(module->SaveData(path));
         QVERIFY(!module->HasChanges());
         auto* table = page->findChild<QTableWidget*>(QStringLiteral("m_pBranchesTable"));

@@ -63,13 +63,9 @@ private slots:
         const QLabel* notice = Child<QLabel>(step1, "m_pClimateNotice");
         QVERIFY(notice && !notice->isHidden());
         const QString text = notice->text();
-        QVERIFY2(text.startsWith(QStringLiteral("В базе климата для населённого пункта \"Санкт-Петербург\" другие значения:\n")),
-                 qPrintable(text));
-        for (const char* said : {"Расчетная (для отопления) температура наружного воздуха, t °С: -24",
-                                 "Средняя температура отопительного периода, t °С: -1.3",
-                                 "Продолжительность отопительного периода, сут.: 213"})
-            QVERIFY2(text.contains(QString::fromUtf8(said)), qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("Проект сохраняет свои.")), qPrintable(text));
+        QCOMPARE(text, QStringLiteral("В базе климата для населённого пункта \"Санкт-Петербург\" другие значения: "
+                                      "t наружного воздуха -24 °С; t отопительного периода -1.3 °С; отопительный "
+                                      "период 213 сут. Проект сохраняет свои."));
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));

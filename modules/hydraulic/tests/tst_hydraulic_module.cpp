@@ -115,8 +115,8 @@ private slots:
         const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
         page->Form()->m_pSystemTypeCmb->setCurrentText(QStringLiteral("Водопровод"));
         QCOMPARE(module->m_Choices.systemType, QStringLiteral("Водопровод"));
-        QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        QVERIFY(module->HasChanges());
 
         module->m_Branches = HydraulicTestData::Network();
         page->OnActivated(1);

@@ -183,7 +183,8 @@ private slots:
         QVERIFY(module->SaveData(again));
         form->pipeType->setCurrentText(kSteel);
         QVERIFY(module->HasChanges());
-        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), saved + 1);
+        // The save, and each ask after a change (it compares the record).
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), saved + 3);
         VerifyOpenAndVisitAreNoChange(*module, again, module->GetPage());
     }
 

@@ -103,6 +103,18 @@ private:
     QString m_empty;
 };
 
+// The same module following its changes: a page says each one.
+class CFollowingModule : public CTestModule
+{
+public:
+    explicit CFollowingModule(QWidget* parent) : CTestModule(parent) { FollowChanges(); }
+    void Set(int value)
+    {
+        m_value = value;
+        DataChanged();
+    }
+};
+
 CCommonDatabaseSet* Holder()
 {
     static int standIn = 0;
@@ -302,6 +314,33 @@ private slots:
         module->m_value = 11;
         module->ResetData(); // "Новый"
         QCOMPARE(module->m_value, 5);
+        QVERIFY(!module->IsModified());
+        module->Release();
+    }
+
+    // A module that follows its changes is changed when its record differs
+    // from the record as last read or written: a value said changed and
+    // then put back leaves no mark, nor does a change to the same value.
+    void followedChangesCompareTheRecord()
+    {
+        auto* module = new CFollowingModule(&m_parent);
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, kNoLibrary);
+        QVERIFY(module->CreateLayout(&m_project, Holder()));
+        QVERIFY(module->FollowsChanges());
+        QVERIFY(!module->HasChanges());
+
+        module->Set(8);
+        QVERIFY(module->HasChanges());
+        module->Set(5);
+        QVERIFY(!module->HasChanges());
+        module->Set(5);
+        QVERIFY(!module->HasChanges());
+        module->Set(6);
+        QVERIFY(module->HasChanges());
+        QVERIFY(module->IsModified());
+        module->Set(5);
+        QVERIFY(!module->HasChanges());
         QVERIFY(!module->IsModified());
         module->Release();
     }

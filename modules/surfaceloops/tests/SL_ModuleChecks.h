@@ -210,8 +210,8 @@ void VerifyChangesFollowedWithoutWriting(CModuleFixture<TModule>& fixture)
     QComboBox* coolants = Child<QComboBox>(module->GetTab2(), "m_pCoolantTypeCmb");
     QVERIFY(coolants->count() > 1);
     coolants->setCurrentIndex(coolants->currentIndex() == 0 ? 1 : 0);
-    QVERIFY(module->HasChanges());
     QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+    QVERIFY(module->HasChanges());
     QVERIFY(module->IsModified());
 }
 

@@ -196,8 +196,8 @@ private slots:
         QVERIFY(!module->HasChanges());
         QuorelTest::LeaveField(tempDiff);
         QCOMPARE(module->GetLoopSettings().TempDiff, 12.0);
-        QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        QVERIFY(module->HasChanges());
     }
 };
 

@@ -81,8 +81,8 @@ private slots:
         if (QuorelModuleSkeleton::FieldValueOf(width)->IsEditing())
             QuorelTest::LeaveField(width); // an offscreen window kept the focus
         QCOMPARE(module->GetData().SquareWidth, 12.0);
-        QVERIFY(module->HasChanges());
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        QVERIFY(module->HasChanges());
         QVERIFY(module->IsModified());
     }
 

@@ -38,6 +38,19 @@ inline bool PickDevice(QTableWidget* table, int row, const QString& text)
     return true;
 }
 
+// Chooses the building purpose of that name from the page's list, as the
+// user picks an entry; false when the list lacks it.
+inline bool ChoosePurpose(QComboBox* purposes, const QString& name)
+{
+    const int index = purposes->findData(name);
+    if (index < 0)
+        return false;
+    purposes->setCurrentIndex(index);
+    emit purposes->activated(index);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // The device text a row shows (as its closed list shows it).
 inline QString RowText(QTableWidget* table, int row)
 {

@@ -171,8 +171,8 @@ private slots:
         QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.01"));
         QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.6858"));
         QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("0.5451"));
-        QCOMPARE(Shown(m_page, "lineEdit_1"), QStringLiteral("1069.80"));
-        QCOMPARE(Shown(m_page, "lineEdit_2"), QStringLiteral("850.20"));
+        QCOMPARE(Shown(m_page, "lineEdit_1"), QStringLiteral("1069.8"));
+        QCOMPARE(Shown(m_page, "lineEdit_2"), QStringLiteral("850.2"));
         QCOMPARE(Shown(m_page, "lineEdit_3"), QStringLiteral("1782.99"));
         QCOMPARE(Shown(m_page, "lineEdit_4"), QStringLiteral("1417.01"));
         QVERIFY(m_manager->GetModuleByType(15)->IsModified());
@@ -200,7 +200,7 @@ private slots:
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
         for (const QString& expected : {QStringLiteral("Жилое с ванными"), QStringLiteral("человек"),
                                         QStringLiteral("WC-Spülkasten"), QStringLiteral("0.6858"),
-                                        QStringLiteral("1069.80")})
+                                        QStringLiteral("1069.8")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
     }
 
@@ -211,12 +211,12 @@ private slots:
     //         x 4.4 = 5.753351, - 3.41 = 2.343351 l/s
     //   hot:  20 x 0.07 = 1.4 l/s, not above 1.5: the sum itself, 1.40 l/s
     //   daily: 200 x 5 = 1000 l both minimum and maximum, cold share
-    //         2.343351 / 3.743351 = 0.626004: cold 626.00, hot 374.00
+    //         2.343351 / 3.743351 = 0.626004: cold 626, hot 374
     void school()
     {
         m_manager->NewProject();
         qobject_cast<QDialog*>(m_page)->done(1);
-        Child<QComboBox>(m_page, "m_pBuildingPurposeCmb")->setCurrentText(QStringLiteral("Школа"));
+        QVERIFY(DinPageDriver::ChoosePurpose(Child<QComboBox>(m_page, "m_pBuildingPurposeCmb"), QStringLiteral("Школа")));
         QCOMPARE(Child<QComboBox>(m_page, "m_pBuildingPurposeCmb")->currentText(), QStringLiteral("Школа"));
         Child<QLineEdit>(m_page, "m_pNumConsumers")->setText(QStringLiteral("200"));
         AddDevice(m_page, kBasin, QStringLiteral("20"));
@@ -226,11 +226,11 @@ private slots:
         QCOMPARE(Shown(m_page, "lineEdit_7"), QStringLiteral("2.7"));
         QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.4"));
         QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("2.34"));
-        QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("1.40"));
+        QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("1.4"));
         for (const char* edit : {"lineEdit_1", "lineEdit_3"})
-            QCOMPARE(Shown(m_page, edit), QStringLiteral("626.00"));
+            QCOMPARE(Shown(m_page, edit), QStringLiteral("626"));
         for (const char* edit : {"lineEdit_2", "lineEdit_4"})
-            QCOMPARE(Shown(m_page, edit), QStringLiteral("374.00"));
+            QCOMPARE(Shown(m_page, edit), QStringLiteral("374"));
 
         SaveReopenUnchanged(QStringLiteral("school"));
         const CDinValues saved = Saved(m_dir.filePath(QStringLiteral("school.xml")));

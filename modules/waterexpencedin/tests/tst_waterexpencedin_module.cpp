@@ -13,6 +13,7 @@
 #include "FieldRange.h"
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
+#include "ProjectFileText.h"
 #include "TextFit.h"
 
 #include <QComboBox>
@@ -362,8 +363,9 @@ private slots:
         QVERIFY(!module->IsModified());
     }
 
-    // Every change the user makes marks the module at once and is said to
-    // the main window; none of them writes the module's element.
+    // Every change the user makes is said to the main window at once;
+    // typing alone says nothing and writes nothing. The mark is the
+    // record's difference: a change put back leaves none.
     void changesAreSaidWithoutWriting()
     {
         ModulePtr module = LaidOut();
@@ -378,14 +380,17 @@ private slots:
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("40"));
         QCOMPARE(said.count(), 0); // typing alone changes nothing yet
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
         QuorelTest::LeaveField(consumers);
         QCOMPARE(said.count(), 1);
         QVERIFY(module->HasChanges());
+        // Put back: no mark.
+        QuorelTest::TypeOverAndLeave(consumers, QStringLiteral("0"));
+        QVERIFY(!module->HasChanges());
+        QuorelTest::TypeOverAndLeave(consumers, QStringLiteral("40"));
+        QVERIFY(module->HasChanges());
         AddRow(page, QStringLiteral("Ванна"), QStringLiteral("3"));
-        QComboBox* purpose = page->Form().m_pBuildingPurposeCmb;
-        const int office = purpose->findText(QStringLiteral("Офис"));
-        purpose->setCurrentIndex(office);
-        emit purpose->activated(office);
+        QVERIFY(DinPageDriver::ChoosePurpose(page->Form().m_pBuildingPurposeCmb, QStringLiteral("Офис")));
         QCOMPARE(page->GetValues().buildingType, QStringLiteral("Офис"));
         QTableWidget* table = page->Form().m_pDevicesTable;
         table->setCurrentCell(0, 1);
@@ -394,10 +399,7 @@ private slots:
         QVERIFY(page->GetValues().devices.empty());
         QVERIFY(said.count() >= 5);
         QVERIFY(module->HasChanges());
-        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
-        // The exact answer still compares the element.
         QVERIFY(module->IsModified());
-        QVERIFY(QuorelAuxiliary::ProjectElementOutputsMade() > written);
     }
 
     // "Рассчитать" keeps the rows in the order the user listed them (a
@@ -616,7 +618,7 @@ private slots:
         ModulePtr module = LaidOut();
         CTab_01* page = module->GetPage();
         page->activatePage();
-        page->Form().m_pBuildingPurposeCmb->setCurrentText(QStringLiteral("Школа"));
+        QVERIFY(DinPageDriver::ChoosePurpose(page->Form().m_pBuildingPurposeCmb, QStringLiteral("Школа")));
         page->Form().m_pNumConsumers->setText(QStringLiteral("400"));
         AddRow(page, QStringLiteral("Ванна"), QStringLiteral("20"));
         page->Form().m_pCalculateBtn->click();
@@ -922,7 +924,7 @@ private slots:
         // A basin counted 0: 4 x 120 = 480 and 4 x 200 = 800 l/day, with no
         // flow at all every litre of it cold.
         form.m_pAddDeviceBtn->click();
-        QCOMPARE(shown(), (QStringList{"480.00", "0.00", "800.00", "0.00", "0.00", "0.00", "0", "0"}));
+        QCOMPARE(shown(), (QStringList{"480", "0", "800", "0", "0", "0", "0", "0"}));
 
         // Typing a count hides the results until it is taken.
         QTableWidget* table = form.m_pDevicesTable;
@@ -934,7 +936,7 @@ private slots:
         QCoreApplication::processEvents();
         // One basin, x = 0.07: q = 0.682 * 0.07^0.45 - 0.14 = 0.682 * 0.302200 - 0.14 = 0.066100 l/s, cold
         // and hot alike, so the day splits in halves: 240 / 240 and 400 / 400.
-        const QStringList oneBasin{"240.00", "240.00", "400.00", "400.00", "0.0661", "0.0661", "0.07", "0.07"};
+        const QStringList oneBasin{"240", "240", "400", "400", "0.0661", "0.0661", "0.07", "0.07"};
         QCOMPARE(shown(), oneBasin);
 
         // Cancelled: the results of the count in force come back.
@@ -950,7 +952,7 @@ private slots:
         // q = 0.682 * 0.14^0.45 - 0.14 = 0.682 * 0.412817 - 0.14 = 0.141541 l/s.
         QVERIFY(DinPageDriver::TypeCount(table, 0, QStringLiteral("2")));
         form.m_pCalculateBtn->click();
-        const QStringList twoBasins{"240.00", "240.00", "400.00", "400.00", "0.1415", "0.1415", "0.14", "0.14"};
+        const QStringList twoBasins{"240", "240", "400", "400", "0.1415", "0.1415", "0.14", "0.14"};
         QCOMPARE(shown(), twoBasins);
 
         // The consumers being typed hide the daily demand only.
@@ -959,13 +961,13 @@ private slots:
         QCOMPARE(shown(), (QStringList{"", "", "", "", "0.1415", "0.1415", "0.14", "0.14"}));
         QuorelTest::LeaveField(consumers);
         // 6 x 120 = 720 and 6 x 200 = 1200 l/day, in halves.
-        QCOMPARE(shown(), (QStringList{"360.00", "360.00", "600.00", "600.00", "0.1415", "0.1415", "0.14", "0.14"}));
+        QCOMPARE(shown(), (QStringList{"360", "360", "600", "600", "0.1415", "0.1415", "0.14", "0.14"}));
         consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("x"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("«Количество потребителей, шт»:"));
         QuorelTest::LeaveField(consumers);
         QCOMPARE(consumers->text(), QStringLiteral("6"));
-        QCOMPARE(shown().first(), QStringLiteral("360.00"));
+        QCOMPARE(shown().first(), QStringLiteral("360"));
 
         // The last row deleted: no results shown; the results stored stay.
         table->setCurrentCell(0, 1);
@@ -1033,6 +1035,69 @@ private slots:
             ElementBytes(ExampleProjectBytes(QStringLiteral("waterdin.xml")), (DinElementName()).toLatin1());
         QVERIFY(!element.isEmpty());
         QCOMPARE(ElementBytes(ReadAll(saved), (DinElementName()).toLatin1()), element);
+    }
+
+    // A purpose the list lacks, an empty one too, is the project's: the
+    // example «Школа» with the purpose emptied or renamed opens with one box
+    // naming element and attribute, the list shows it marked «(нет в базе)»,
+    // no peak flow is shown or calculated for it (never the default
+    // purpose's 0.93 l/s), and the save writes purpose and flows back.
+    void storedPurposeTheListLacksKept_data()
+    {
+        QTest::addColumn<QString>("purpose");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("empty") << QString() << QStringLiteral("\"\" (нет в базе)");
+        QTest::newRow("unknown") << QStringLiteral("Бассейн") << QStringLiteral("Бассейн (нет в базе)");
+    }
+
+    void storedPurposeTheListLacksKept()
+    {
+        QFETCH(QString, purpose);
+        QFETCH(QString, item);
+        QString text = QuorelAuxiliary::FromProjectFileBytes(ExampleProjectBytes(QStringLiteral("waterdin.xml")));
+        const QString school = QStringLiteral("<BuildingType value=\"Школа\"/>");
+        QVERIFY(text.contains(school));
+        text.replace(school, QStringLiteral("<BuildingType value=\"%1\"/>").arg(purpose));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("purpose.xml"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QuorelAuxiliary::ToProjectFileBytes(text));
+        }
+        ModulePtr module = LaidOut();
+        ExpectMessageBox(QStringLiteral("Проект хранит назначение здания \"%1\" (элемент QuorelWaterExpenceDin/"
+                                        "BuildingType, атрибут value), которого нет в списке назначений. Проект "
+                                        "сохраняет его; расчетные расходы с ним не вычисляются, пока не выбрано "
+                                        "назначение из списка.")
+                             .arg(purpose));
+        QVERIFY(LoadProject(*module, path));
+        QCOMPARE(PendingAnswers(), 0);
+        CTab_01* page = module->GetPage();
+        QCOMPARE(page->GetValues().buildingType, purpose);
+        QCOMPARE(page->Form().m_pBuildingPurposeCmb->currentText(), item);
+        QCOMPARE(page->Form().lineEdit_5->text(), QString());
+        QVERIFY(!module->IsModified());
+
+        // Calculating with it changes nothing the file holds.
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(page->GetValues().buildingType, purpose);
+        QCOMPARE(page->GetValues().expenditureCalcCold, 2.343351299006681);
+
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        const QString written = QuorelAuxiliary::FromProjectFileBytes(ReadAll(saved));
+        QVERIFY2(written.contains(QStringLiteral("<BuildingType value=\"%1\"/>").arg(purpose)), qPrintable(written));
+        QVERIFY2(written.contains(QStringLiteral("<ExpenditureCalcCold value=\"2.343351299006681\"/>")),
+                 qPrintable(written));
+
+        // Choosing a purpose of the list calculates with it; choosing the
+        // stored one again puts the record back.
+        QComboBox* combo = page->Form().m_pBuildingPurposeCmb;
+        QVERIFY(DinPageDriver::ChoosePurpose(combo, QStringLiteral("Школа")));
+        QVERIFY(module->HasChanges());
+        QCOMPARE(page->GetValues().buildingType, QStringLiteral("Школа"));
+        QVERIFY(!page->Form().lineEdit_5->text().isEmpty());
     }
 
     void projectWithoutElementKeepsNewProjectValues()

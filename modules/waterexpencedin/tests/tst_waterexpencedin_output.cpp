@@ -116,11 +116,11 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "J8"), QStringLiteral("сотрудник"));
         QCOMPARE(QuorelTest::CellText(sheet, "L8"), QStringLiteral("12"));
         QVERIFY(QuorelTest::CellAt(sheet, "L8")->isNumber);
-        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Установленные приборы:"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Установленные приборы (расход одного прибора ХВ / ГВ, л/с):"));
         // Device lines on rows 10 to 12, numbered 3 to 5 after the purpose
         // (1) and the consumers (2); names stay text.
         QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("3"));
-        QCOMPARE(QuorelTest::CellText(sheet, "B10"), QStringLiteral("Прибор 000"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B10"), QStringLiteral("Прибор 000 — 0.1 / 0.1"));
         QVERIFY(!QuorelTest::CellAt(sheet, "B10")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "J11"), QStringLiteral("шт"));
         QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("5"));
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "T8"), QStringLiteral("л/сек"));
         QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("1.25"));
         QVERIFY(QuorelTest::CellAt(sheet, "V8")->isNumber);
-        QCOMPARE(QuorelTest::CellText(sheet, "V10"), QStringLiteral("0.50"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V10"), QStringLiteral("0.5"));
         QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("Макс. суточный расход холодной воды"));
         QCOMPARE(QuorelTest::CellText(sheet, "T12"), QStringLiteral("л/сутки"));
         QCOMPARE(QuorelTest::CellText(sheet, "V12"), QStringLiteral("514.29"));
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(form.lineEdit_5->text(), QStringLiteral("0.2507"));
         QCOMPARE(form.lineEdit_6->text(), QStringLiteral("0.2507"));
         QCOMPARE(form.lineEdit_7->text(), QStringLiteral("0.29"));
-        QCOMPARE(form.lineEdit_3->text(), QStringLiteral("1000.00"));
+        QCOMPARE(form.lineEdit_3->text(), QStringLiteral("1000"));
 
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
         form.m_pReportExcelBtn->click();
@@ -251,7 +251,7 @@ private slots:
         values.buildingType = QStringLiteral("Склад");
         const CWorkbookSheet* sheet = Workbook(values);
         QVERIFY(sheet);
-        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Установленные приборы:"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Установленные приборы (расход одного прибора ХВ / ГВ, л/с):"));
         QVERIFY(QuorelTest::CellText(sheet, "J7").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "A10").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "O5").isEmpty());
@@ -270,14 +270,14 @@ private slots:
         QCOMPARE(Manager()->GetPageCount(), 3);
         QCOMPARE(Manager()->GetPageNumber(), 3);
         QCOMPARE(QuorelTest::CellText(sheet, "A40"), QStringLiteral("33"));
-        QCOMPARE(QuorelTest::CellText(sheet, "B40"), QStringLiteral("Прибор 030"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B40"), QStringLiteral("Прибор 030 — 0.003226 / 0.003226"));
         QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
         QCOMPARE(QuorelTest::CellText(sheet, "A53"), QStringLiteral("34"));
         QCOMPARE(QuorelTest::CellText(sheet, "A95"), QStringLiteral("76"));
         QVERIFY(QuorelTest::CellText(sheet, "A96").isEmpty());
         QCOMPARE(QuorelTest::CellText(sheet, "A103"), QStringLiteral("77"));
         QCOMPARE(QuorelTest::CellText(sheet, "A128"), QStringLiteral("102"));
-        QCOMPARE(QuorelTest::CellText(sheet, "B128"), QStringLiteral("Прибор 099"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B128"), QStringLiteral("Прибор 099 — 0.001 / 0.001"));
         QCOMPARE(QuorelTest::CellText(sheet, "L128"), QStringLiteral("100"));
         QVERIFY(QuorelTest::CellText(sheet, "A129").isEmpty());
         // Every page's device lines are outlined on their own page.

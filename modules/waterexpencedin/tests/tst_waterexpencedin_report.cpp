@@ -97,10 +97,11 @@ private slots:
         QCOMPARE(manager.TextAt(QStringLiteral("A10:A10")), QStringLiteral("3"));
         QCOMPARE(manager.TextAt(QStringLiteral("A11:A11")), QStringLiteral("4"));
         QCOMPARE(manager.TextAt(QStringLiteral("A12:A12")), QStringLiteral("5"));
-        QCOMPARE(manager.TextAt(QStringLiteral("B10:I10")), QStringLiteral("Прибор 000"));
-        QCOMPARE(manager.TextAt(QStringLiteral("B12:I12")), QStringLiteral("Прибор 002"));
+        QCOMPARE(manager.TextAt(QStringLiteral("B10:I10")), QStringLiteral("Прибор 000 — 0.1 / 0.1"));
+        // 0.1 l/s of three devices: 0.03333 each, four significant digits.
+        QCOMPARE(manager.TextAt(QStringLiteral("B12:I12")), QStringLiteral("Прибор 002 — 0.03333 / 0.03333"));
         QCOMPARE(manager.TextAt(QStringLiteral("L12:M12")), QStringLiteral("3"));
-        QCOMPARE(manager.TextAt(QStringLiteral("V8:W9")), QStringLiteral("0.00"));
+        QCOMPARE(manager.TextAt(QStringLiteral("V8:W9")), QStringLiteral("0"));
         QVERIFY(manager.borders.contains(QStringLiteral("A7:M12")));
         QVERIFY(manager.borders.contains(QStringLiteral("O8:W26")));
         QCOMPARE(manager.page, 1);
@@ -108,7 +109,9 @@ private slots:
         QCOMPARE(DinReportPageCount(WithDevices(3)), 1);
     }
 
-    // The devices are printed in the order they are listed, not by name.
+    // The devices are printed in the order they are listed, not by name,
+    // each with the flows of one device: 0.14 l/s of two basins is 0.07
+    // each; three cisterns of 0.39 l/s cold, 0.13 each, no hot water.
     void devicesInListedOrder()
     {
         CDinValues values;
@@ -117,9 +120,11 @@ private slots:
         values.devices.insert({QStringLiteral("Смывной бак"), 3, 0.39, 0.0});
         CRecordingManager manager;
         WriteDinReport(&manager, values);
-        QCOMPARE(manager.TextAt(QStringLiteral("B10:I10")), QStringLiteral("Умывальник"));
-        QCOMPARE(manager.TextAt(QStringLiteral("B11:I11")), QStringLiteral("Ванна"));
-        QCOMPARE(manager.TextAt(QStringLiteral("B12:I12")), QStringLiteral("Смывной бак"));
+        QCOMPARE(manager.TextAt(QStringLiteral("B10:I10")), QStringLiteral("Умывальник — 0.07 / 0.07"));
+        QCOMPARE(manager.TextAt(QStringLiteral("B11:I11")), QStringLiteral("Ванна — 0.15 / 0.15"));
+        QCOMPARE(manager.TextAt(QStringLiteral("B12:I12")), QStringLiteral("Смывной бак — 0.13 / 0"));
+        QCOMPARE(manager.TextAt(QStringLiteral("A9:M9")),
+                 QStringLiteral("Установленные приборы (расход одного прибора ХВ / ГВ, л/с):"));
         QCOMPARE(manager.TextAt(QStringLiteral("A12:A12")), QStringLiteral("5"));
     }
 

@@ -1057,13 +1057,7 @@ private slots:
         QuorelTest::ClearAnswers();
         if (!message.isEmpty())
             QuorelTest::ExpectMessageBox(message);
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClick(spin, Qt::Key_Backspace);
-        QTest::keyClicks(spin, typed);
-        // Left: the dialog is not active, so leaving the box is stood in for.
-        spin->interpretText();
-        QuorelTest::LeaveField(spin);
+        QuorelTest::TypeOverAndLeave(spin, typed);
         if (message.isEmpty())
         {
             QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
@@ -2127,15 +2121,14 @@ private slots:
             page->slotSectionModify();
         };
         setDrop(6.5);
-        QVERIFY(module->HasChanges());
         QCOMPARE(said.count(), 1);
         QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), outputs);
-        // The exact answer writes the element and compares.
-        QVERIFY(module->IsModified());
-        setDrop(7.5); // the drop the project holds
+        // Asked, the module compares its record with the one it opened.
         QVERIFY(module->HasChanges());
-        QVERIFY(!module->IsModified());
+        QVERIFY(module->IsModified());
+        setDrop(7.5); // the drop the project holds: no change left
         QVERIFY(!module->HasChanges());
+        QVERIFY(!module->IsModified());
 
         // An added section, then a deleted one.
         const qint64 beforeAdding = QuorelAuxiliary::ProjectElementOutputsMade();
@@ -2151,8 +2144,9 @@ private slots:
         QVERIFY(module->GetSections().empty());
         QVERIFY(module->HasChanges());
         QCOMPARE(said.count(), 4);
-        // Only the load wrote the element (to know its unmodified state).
-        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), beforeAdding + 1);
+        // The load wrote the element (to know its unmodified state), and
+        // each ask after a change compared it.
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), beforeAdding + 3);
     }
 
     // The header of the page's consumer count reads "Количество
