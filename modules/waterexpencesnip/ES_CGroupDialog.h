@@ -88,9 +88,11 @@ public:
 
 public slots:
     void slotClickedBtnOK();
-    void slotSelchangeComboCategory();
-    void slotSelchangeComboSubCategory();
-    void slotSelchangeComboEnterprisetype(int nPos);
+    // A category, sub-category or kind of enterprise picked: the item's
+    // index; the group takes the item's name.
+    void slotSelchangeComboCategory(int index);
+    void slotSelchangeComboSubCategory(int index);
+    void slotSelchangeComboEnterprisetype(int index);
     void slotEnterpriseChanged();
     // A count of the group or its period committed.
     void slotOwnCountChanged();
@@ -123,7 +125,10 @@ private:
 
     const QuorelConsumerDatabase::CConsumerDatabase* ConsumerDatabase() const;
     void FillCategoryCombo(const QString& select);
-    void FillSubCategoryCombo(const QString& category, const QString& select);
+    // keep: a select the category lacks is listed «(нет в базе)».
+    void FillSubCategoryCombo(const QString& category, const QString& select, bool keep);
+    // Shows the group's sub-category: its kind's boxes, counts and norms.
+    void ShowSubCategory();
     void FillEnterpriseTypeCombo(const QString& select);
     void ReadGroupNorms(double factor);
     void ClearNormFields();

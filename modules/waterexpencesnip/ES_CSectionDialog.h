@@ -66,7 +66,8 @@ public slots:
     void OnCellClickedG(int row, int column);
     void OnBnClickedBtnCirculationAdd();
     void OnBnClickedBtnCirculationDelete();
-    void OnBnClickedCheckIsolation(int state);
+    // The insulation box of the run with that id ticked or cleared.
+    void OnRunInsulationToggled(unsigned id, bool insulated);
     void OnBnClickedCheckGVS(int nState);
     void OnBnClickedCheckUnitaz(int nState);
     void OnCbnSelchangeComboCirculationType(int nPos);
@@ -94,7 +95,6 @@ private:
     // The length, diameter and air temperature cells are written by their
     // values only (BindRunCells); the insulation by its box.
     void BindRunCells();
-    void TakeRunInsulation(int row);
     // Removes a run's row with its insulation box.
     void RemoveRunRow(int row);
     bool CirculationNone() const;
