@@ -992,6 +992,9 @@ private slots:
         QCOMPARE(m_module->GetSections().find(SnipSection(QStringLiteral("Дом 8")))->Groups.size(), std::size_t(2));
         QCOMPARE(m_module->GetSections().find(SnipSection(QStringLiteral("Дом 7")))->Groups.size(), std::size_t(1));
         QCOMPARE(page.form()->sectionNumCmb->itemText(1), QStringLiteral("Дом 8"));
+        // The page finds a section by its entry's data, the section's name.
+        QCOMPARE(page.form()->sectionNumCmb->itemData(1).toString(), QStringLiteral("Дом 8"));
+        QCOMPARE(page.form()->sectionNumCmb->itemData(0).toString(), QStringLiteral("Дом 7"));
         QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("Дом 8"))), std::size_t(1));
         QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("8"))), std::size_t(0));
         // Cancelled: nothing changes.
