@@ -208,7 +208,7 @@ void CGroupDialog::FillCategoryCombo(const QString& select)
             names.append(category.Category);
     // A stored category the database lacks stays the group's, listed
     // «(нет в базе)».
-    QuorelDatabase::FillReferenceCombo(m_pUi->categoryCmb, names, select, true);
+    QuorelDatabase::FillReferenceCombo(m_pUi->categoryCmb, names, select, !m_newGroup);
 }
 
 void CGroupDialog::FillSubCategoryCombo(const QString& category, const QString& select, bool keep)
@@ -226,10 +226,10 @@ void CGroupDialog::FillEnterpriseTypeCombo(const QString& select)
     QStringList names;
     for (const auto& entry : m_cateringSeatings)
         names.append(entry.first);
-    QuorelDatabase::FillReferenceCombo(m_pUi->enterpriseTypeCmb, names, select, true);
-    // A catering group without a kind of enterprise keeps none: nothing of
-    // the list is put in its place.
-    if (select.isEmpty() && IsCatering(m_group))
+    QuorelDatabase::FillReferenceCombo(m_pUi->enterpriseTypeCmb, names, select, !m_newGroup);
+    // A stored catering group without a kind of enterprise keeps none:
+    // nothing of the list is put in its place.
+    if (select.isEmpty() && IsCatering(m_group) && !m_newGroup)
     {
         QComboBox* combo = m_pUi->enterpriseTypeCmb;
         const QSignalBlocker blocker(combo);
@@ -377,8 +377,9 @@ void CGroupDialog::ReadGroupNorms(double factor)
 }
 
 void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefill& pool, double hotWaterFactor,
-                            bool washTaps)
+                            bool washTaps, bool newGroup)
 {
+    m_newGroup = newGroup;
     m_pUi->groupBox_2->setEnabled(true);
     m_pUi->groupBox_5->setEnabled(false);
     m_group = group;
@@ -430,7 +431,7 @@ void CGroupDialog::slotSelchangeComboCategory(int index)
     }
     // The stored group keeps its sub-category; a category picked anew
     // starts at its first one.
-    FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName, m_showingStored);
+    FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName, m_showingStored && !m_newGroup);
     slotSelchangeComboSubCategory(m_pUi->subCategoryCmb->currentIndex());
 }
 

@@ -341,10 +341,10 @@ const ConsumerParams* CSectionDialog::GroupOfRow(int row)
     return &*it;
 }
 
-bool CSectionDialog::EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool)
+bool CSectionDialog::EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool, bool newGroup)
 {
     CGroupDialog* dialog = groupDialog();
-    dialog->SetGroup(group, pool, m_params.HotWaterFactor, m_section.WashTap);
+    dialog->SetGroup(group, pool, m_params.HotWaterFactor, m_section.WashTap, newGroup);
     if (dialog->exec() != QDialog::Accepted)
         return false;
     group = dialog->GetGroup();
@@ -356,7 +356,7 @@ void CSectionDialog::OnBnClickedBtnGroupAdd()
 {
     ConsumerParams group(FindFreeGroupId());
     SwimmingPoolRefill pool;
-    if (!EditGroup(group, pool))
+    if (!EditGroup(group, pool, true))
         return;
     AddGroup(group, pool);
 }
@@ -397,7 +397,7 @@ void CSectionDialog::OnBnClickedBtnGroupModify()
         return;
     ConsumerParams group = *found;
     SwimmingPoolRefill pool = PoolRefillOf(m_section);
-    if (!EditGroup(group, pool))
+    if (!EditGroup(group, pool, false))
         return;
     ReplaceGroup(row, group, pool);
 }

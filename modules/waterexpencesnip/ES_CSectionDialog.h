@@ -77,9 +77,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Runs the group dialog on a group and pool values; true when the user
-    // accepted it, with the edited values.
-    bool EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool);
+    // Runs the group dialog on a group and pool values (a new group: added);
+    // true when the user accepted it, with the edited values.
+    bool EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool, bool newGroup);
     // The cells of a row; fit: the table is measured to its contents anew.
     void FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group, bool fit = true);
     void AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run, bool fit = true);

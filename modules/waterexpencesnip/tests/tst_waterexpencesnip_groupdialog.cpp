@@ -1259,6 +1259,15 @@ private slots:
         QCOMPARE(dialog->GetGroup().SubCategoryName, QStringLiteral("нет"));
         QCOMPARE(dialog->GetGroup().qutot, 300.0);
         QCOMPARE(ui->lineEdit_1->text(), QStringLiteral("300"));
+        // A new group (added) starts at the list's entries, without a word:
+        // the names it was made with are no choice of the user's.
+        QuorelTest::ClearAnswers();
+        dialog->SetGroup(lost, SwimmingPoolRefill(), 1.0, false, true);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog->GetGroup().CategoryName, ui->categoryCmb->itemData(0).toString());
+        QCOMPARE(ui->categoryCmb->currentIndex(), 0);
+        QVERIFY(!ui->categoryCmb->currentText().contains(QStringLiteral("(нет в базе)")));
+        QCOMPARE(dialog->GetGroup().SubCategoryName, ui->subCategoryCmb->itemData(0).toString());
     }
 
     // No consumer database: message 24 naming the group's category, which
