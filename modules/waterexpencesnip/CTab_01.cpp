@@ -144,8 +144,11 @@ void CTab_01::FillSectionCombo(QComboBox* combo, const std::set<SnipSection>& se
     for (const SnipSection& section : sections)
         names << section.SectionName;
     ClearComboBox(combo);
-    combo->addItems(names);
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Each item's data is its section's name: the section is found by it,
+    // never by the text shown.
+    for (const QString& name : names)
+        combo->addItem(name, name);
+    const int index = combo->findData(text);
     combo->setCurrentIndex(index >= 0 ? index : 0);
     combo->blockSignals(wasBlocked);
 }
@@ -153,7 +156,9 @@ void CTab_01::FillSectionCombo(QComboBox* combo, const std::set<SnipSection>& se
 const SnipSection* CTab_01::CurrentSection(QWidget* boxParent)
 {
     const std::set<SnipSection>& sections = m_pModule->GetSections();
-    const auto it = sections.find(SnipSection(m_ui->sectionNumCmb->currentText()));
+    const int index = m_ui->sectionNumCmb->currentIndex();
+    const auto it = index < 0 ? sections.end()
+                              : sections.find(SnipSection(m_ui->sectionNumCmb->itemData(index).toString()));
     if (it == sections.end())
     {
         ShowCritical(boxParent, m_pMessage->GetText(CMessage::SectionNotFound));
@@ -302,7 +307,7 @@ void CTab_01::OnBnClickedBtnSectionAdd()
     m_pModule->DataChanged();
     {
         CBlockSignals blocked(m_ui->sectionsTable, m_ui->sectionNumCmb);
-        m_ui->sectionNumCmb->addItem(added.SectionName);
+        m_ui->sectionNumCmb->addItem(added.SectionName, added.SectionName);
         m_ui->sectionNumCmb->setCurrentIndex(m_ui->sectionNumCmb->count() - 1);
     }
     ShowSection(added);
@@ -334,7 +339,9 @@ void CTab_01::OnBnClickedBtnSectionModify()
         m_pModule->DataChanged();
     {
         CBlockSignals blocked(m_ui->sectionsTable, m_ui->sectionNumCmb);
-        m_ui->sectionNumCmb->setItemText(m_ui->sectionNumCmb->currentIndex(), changed.SectionName);
+        const int index = m_ui->sectionNumCmb->currentIndex();
+        m_ui->sectionNumCmb->setItemText(index, changed.SectionName);
+        m_ui->sectionNumCmb->setItemData(index, changed.SectionName);
     }
     ShowSection(changed);
 }
@@ -372,8 +379,7 @@ void CTab_01::OnBnClickedBtnSectionDelete()
         }
         // The combo may list the names in the order they were added: show the
         // first section by name and make its entry current.
-        const int index = m_ui->sectionNumCmb->findText(sections.begin()->SectionName,
-                                                        Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = m_ui->sectionNumCmb->findData(sections.begin()->SectionName);
         m_ui->sectionNumCmb->setCurrentIndex(index >= 0 ? index : 0);
     }
     OnCbnSelchangeComboSectionNum(m_ui->sectionNumCmb->currentIndex());

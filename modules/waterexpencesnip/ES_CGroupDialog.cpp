@@ -3,6 +3,7 @@
 #include "CommonDatabaseSet.h"
 #include "ConsumerDatabase.h"
 #include "DatabaseSql.h"
+#include "ReferenceCombo.h"
 #include "ReferenceNumber.h"
 #include "ES_AlphaTables.h"
 #include "ES_Calculation.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -198,38 +200,25 @@ void CGroupDialog::Critical(const QString& text)
     QMessageBox::critical(this, m_pMessage ? m_pMessage->GetTitle() : QString(), text, QMessageBox::Ok);
 }
 
-namespace
-{
-// Fills a combo with its signals blocked and selects the exact text, or the
-// first item.
-void FillCombo(QComboBox* combo, const QStringList& names, const QString& select)
-{
-    const bool blocked = combo->blockSignals(true);
-    ClearComboBox(combo);
-    combo->addItems(names);
-    const int index = names.indexOf(select);
-    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
-    combo->blockSignals(blocked);
-}
-} // namespace
-
 void CGroupDialog::FillCategoryCombo(const QString& select)
 {
     QStringList names;
     if (const CConsumerDatabase* database = ConsumerDatabase())
         for (const CConsumerCategory& category : database->GetCategories())
             names.append(category.Category);
-    FillCombo(m_pUi->categoryCmb, names, select);
+    // A stored category the database lacks stays the group's, listed
+    // «(нет в базе)».
+    QuorelDatabase::FillReferenceCombo(m_pUi->categoryCmb, names, select, !m_newGroup);
 }
 
-void CGroupDialog::FillSubCategoryCombo(const QString& category, const QString& select)
+void CGroupDialog::FillSubCategoryCombo(const QString& category, const QString& select, bool keep)
 {
     QStringList names;
     const CConsumerDatabase* database = ConsumerDatabase();
     if (const CConsumerCategory* found = database ? database->FindCategory(category) : nullptr)
         for (const CConsumerSubCategory& sub : found->subCategories)
             names.append(sub.SubCategory);
-    FillCombo(m_pUi->subCategoryCmb, names, select);
+    QuorelDatabase::FillReferenceCombo(m_pUi->subCategoryCmb, names, select, keep);
 }
 
 void CGroupDialog::FillEnterpriseTypeCombo(const QString& select)
@@ -237,7 +226,15 @@ void CGroupDialog::FillEnterpriseTypeCombo(const QString& select)
     QStringList names;
     for (const auto& entry : m_cateringSeatings)
         names.append(entry.first);
-    FillCombo(m_pUi->enterpriseTypeCmb, names, select);
+    QuorelDatabase::FillReferenceCombo(m_pUi->enterpriseTypeCmb, names, select, !m_newGroup);
+    // A stored catering group without a kind of enterprise keeps none:
+    // nothing of the list is put in its place.
+    if (select.isEmpty() && IsCatering(m_group) && !m_newGroup)
+    {
+        QComboBox* combo = m_pUi->enterpriseTypeCmb;
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(combo, select));
+    }
 }
 
 void CGroupDialog::ClearNormFields()
@@ -380,8 +377,9 @@ void CGroupDialog::ReadGroupNorms(double factor)
 }
 
 void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefill& pool, double hotWaterFactor,
-                            bool washTaps)
+                            bool washTaps, bool newGroup)
 {
+    m_newGroup = newGroup;
     m_pUi->groupBox_2->setEnabled(true);
     m_pUi->groupBox_5->setEnabled(false);
     m_group = group;
@@ -415,27 +413,36 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     m_kind = KindOf(m_group);
     m_ownCounts = CountsOf(m_group);
     m_showingStored = true;
-    slotSelchangeComboCategory();
+    slotSelchangeComboCategory(m_pUi->categoryCmb->currentIndex());
     m_showingStored = false;
     ShowNormFields();
 }
 
-void CGroupDialog::slotSelchangeComboCategory()
+void CGroupDialog::slotSelchangeComboCategory(int index)
 {
-    m_group.CategoryName = m_pUi->categoryCmb->currentText();
+    // The name is the item's data: a stored one the database lacks is kept
+    // as stored, never the text shown.
+    m_group.CategoryName = QuorelDatabase::ReferenceComboName(m_pUi->categoryCmb, index);
     const CConsumerDatabase* database = ConsumerDatabase();
     if (!database || !database->FindCategory(m_group.CategoryName))
     {
         Critical(m_pMessage ? m_pMessage->GetText(CMessage::GroupNotFound, m_group.CategoryName) : QString());
         return;
     }
-    FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName);
-    slotSelchangeComboSubCategory();
+    // The stored group keeps its sub-category; a category picked anew
+    // starts at its first one.
+    FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName, m_showingStored && !m_newGroup);
+    slotSelchangeComboSubCategory(m_pUi->subCategoryCmb->currentIndex());
 }
 
-void CGroupDialog::slotSelchangeComboSubCategory()
+void CGroupDialog::slotSelchangeComboSubCategory(int index)
 {
-    m_group.SubCategoryName = m_pUi->subCategoryCmb->currentText();
+    m_group.SubCategoryName = QuorelDatabase::ReferenceComboName(m_pUi->subCategoryCmb, index);
+    ShowSubCategory();
+}
+
+void CGroupDialog::ShowSubCategory()
+{
     // Another kind of group keeps the counts the user set that it lets him
     // set; a kind picked anew takes its table's defaults (catering seatings).
     const GroupKind kind = KindOf(m_group);
@@ -468,7 +475,7 @@ void CGroupDialog::slotSelchangeComboSubCategory()
         // The seatings of the kind of enterprise are a default when the
         // user picks catering; else the seatings stay as they stand.
         if (kindPicked)
-            slotSelchangeComboEnterprisetype(0);
+            slotSelchangeComboEnterprisetype(m_pUi->enterpriseTypeCmb->currentIndex());
         else
             slotEnterpriseChanged();
     }
@@ -478,9 +485,9 @@ void CGroupDialog::slotSelchangeComboSubCategory()
     }
 }
 
-void CGroupDialog::slotSelchangeComboEnterprisetype(int)
+void CGroupDialog::slotSelchangeComboEnterprisetype(int index)
 {
-    m_group.TypeEnterprise = m_pUi->enterpriseTypeCmb->currentText();
+    m_group.TypeEnterprise = QuorelDatabase::ReferenceComboName(m_pUi->enterpriseTypeCmb, index);
     const auto seatings = m_cateringSeatings.find(m_group.TypeEnterprise);
     if (seatings == m_cateringSeatings.end())
         return;
@@ -509,7 +516,7 @@ void CGroupDialog::slotOwnCountChanged()
     m_group.UserBase = Count("UserBase");
     m_group.Shift = m_values["Shift"]->Value();
     RememberOwnCounts();
-    slotSelchangeComboSubCategory();
+    ShowSubCategory();
 }
 
 void CGroupDialog::slotWateringChanged()
@@ -563,7 +570,9 @@ void CGroupDialog::slotClickedBtnOK()
             accept();
         return;
     }
-    if (m_pUi->groupBox_2->isEnabled())
+    // The counts of a group are the user's but for a watering's (its taps)
+    // and a pool refill's.
+    if (KindOf(m_group) != GroupKind::Watering)
     {
         if (m_group.NumberDevice == 0)
         {

@@ -73,8 +73,11 @@ public:
     ~CGroupDialog() override;
 
     // Loads a group, the section's pool refill, its hot-water factor and its
-    // wash-tap switch. The caller then runs exec().
-    void SetGroup(const ConsumerParams& group, const SwimmingPoolRefill& pool, double hotWaterFactor, bool washTaps);
+    // wash-tap switch. The caller then runs exec(). A stored group keeps a
+    // category, sub-category or kind of enterprise the lists lack (listed
+    // «(нет в базе)»); a new one (added) starts at the lists' entries.
+    void SetGroup(const ConsumerParams& group, const SwimmingPoolRefill& pool, double hotWaterFactor, bool washTaps,
+                  bool newGroup = false);
 
     // After exec() returned Accepted: the edited group and pool refill.
     const ConsumerParams& GetGroup() const { return m_group; }
@@ -88,9 +91,11 @@ public:
 
 public slots:
     void slotClickedBtnOK();
-    void slotSelchangeComboCategory();
-    void slotSelchangeComboSubCategory();
-    void slotSelchangeComboEnterprisetype(int nPos);
+    // A category, sub-category or kind of enterprise picked: the item's
+    // index; the group takes the item's name.
+    void slotSelchangeComboCategory(int index);
+    void slotSelchangeComboSubCategory(int index);
+    void slotSelchangeComboEnterprisetype(int index);
     void slotEnterpriseChanged();
     // A count of the group or its period committed.
     void slotOwnCountChanged();
@@ -123,7 +128,10 @@ private:
 
     const QuorelConsumerDatabase::CConsumerDatabase* ConsumerDatabase() const;
     void FillCategoryCombo(const QString& select);
-    void FillSubCategoryCombo(const QString& category, const QString& select);
+    // keep: a select the category lacks is listed «(нет в базе)».
+    void FillSubCategoryCombo(const QString& category, const QString& select, bool keep);
+    // Shows the group's sub-category: its kind's boxes, counts and norms.
+    void ShowSubCategory();
     void FillEnterpriseTypeCombo(const QString& select);
     void ReadGroupNorms(double factor);
     void ClearNormFields();
@@ -148,6 +156,8 @@ private:
     OwnCounts m_ownCounts;
     // While a stored group is being shown.
     bool m_showingStored = false;
+    // The group shown is a new one: its names are the lists' to give.
+    bool m_newGroup = false;
     // The consumer whose norms the database holds as no number were said.
     QString m_normFaultsSaid;
 };

@@ -50,12 +50,6 @@ void Colour(QTableWidget* table, int row)
             item->setBackground(colour);
 }
 
-QCheckBox* IsolationBox(QTableWidget* table, int row)
-{
-    QWidget* cell = table->cellWidget(row, 4);
-    return cell ? cell->findChild<QCheckBox*>() : nullptr;
-}
-
 // Heat loss of a circulation run, W: diameter in mm, length in m.
 double RunWaste(const SectionCirculation& run, double hotWaterTemp)
 {
@@ -162,6 +156,11 @@ bool CSectionDialog::CirculationNone() const
 void CSectionDialog::LoadSection(const SnipSection& section)
 {
     m_section = section;
+    // The hot water's temperature and factor are the section's own (65 °C
+    // with a catering group or a heating network, 55 °C otherwise): the
+    // losses of its runs, shown and recalculated below, use them, never
+    // those of the section loaded before.
+    SelectHotWaterTemperature(m_section, m_params.HotWaterFactor, m_params.HotWaterTemp);
     // The rows of the section shown before go first, so that the switch
     // slots below never look up a row of another section.
     ClearTableWidget(m_ui->groupsTable);
@@ -268,8 +267,11 @@ void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const Secti
     auto* box = new QCheckBox(cell);
     layout->addWidget(box, 0, Qt::AlignCenter);
     table->setCellWidget(row, 4, cell);
-    connect(box, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckIsolation);
     box->setChecked(run.Isolation != 0.0);
+    // The box is a view of the run's insulation: a tick sets the run's
+    // value and its loss.
+    const unsigned id = run.SectionCirculationId;
+    connect(box, &QCheckBox::toggled, this, [this, id](bool insulated) { OnRunInsulationToggled(id, insulated); });
     if (fit)
     {
         table->resizeColumnsToContents();
@@ -339,10 +341,10 @@ const ConsumerParams* CSectionDialog::GroupOfRow(int row)
     return &*it;
 }
 
-bool CSectionDialog::EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool)
+bool CSectionDialog::EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool, bool newGroup)
 {
     CGroupDialog* dialog = groupDialog();
-    dialog->SetGroup(group, pool, m_params.HotWaterFactor, m_section.WashTap);
+    dialog->SetGroup(group, pool, m_params.HotWaterFactor, m_section.WashTap, newGroup);
     if (dialog->exec() != QDialog::Accepted)
         return false;
     group = dialog->GetGroup();
@@ -354,7 +356,7 @@ void CSectionDialog::OnBnClickedBtnGroupAdd()
 {
     ConsumerParams group(FindFreeGroupId());
     SwimmingPoolRefill pool;
-    if (!EditGroup(group, pool))
+    if (!EditGroup(group, pool, true))
         return;
     AddGroup(group, pool);
 }
@@ -395,7 +397,7 @@ void CSectionDialog::OnBnClickedBtnGroupModify()
         return;
     ConsumerParams group = *found;
     SwimmingPoolRefill pool = PoolRefillOf(m_section);
-    if (!EditGroup(group, pool))
+    if (!EditGroup(group, pool, false))
         return;
     ReplaceGroup(row, group, pool);
 }
@@ -511,34 +513,24 @@ void CSectionDialog::RemoveRunRow(int row)
     QuorelModuleSkeleton::RemoveTableRows(m_ui->circulationTable, row, 1);
 }
 
-void CSectionDialog::TakeRunInsulation(int row)
+void CSectionDialog::OnRunInsulationToggled(unsigned id, bool insulated)
 {
-    QTableWidget* table = m_ui->circulationTable;
-    SectionCirculation key;
-    const QTableWidgetItem* idItem = table->item(row, 0);
-    key.SectionCirculationId = idItem ? idItem->text().toUInt() : 0u;
-    const auto it = m_section.Circulations.find(key);
+    if (m_fillingRow)
+        return;
+    SectionCirculation run;
+    run.SectionCirculationId = id;
+    const auto it = m_section.Circulations.find(run);
     if (it == m_section.Circulations.end())
     {
         ShowCritical(m_pMessage->GetText(CMessage::CirculationNotFound));
         return;
     }
-    SectionCirculation run = *it;
-    const QCheckBox* box = IsolationBox(table, row);
-    run.Isolation = box && box->isChecked() ? 0.6 : 0.0;
+    run = *it;
+    run.Isolation = insulated ? 0.6 : 0.0;
     run.Waste = RunWaste(run, m_params.HotWaterTemp);
     m_section.Circulations.erase(it);
     m_section.Circulations.insert(run);
     RefreshCirculationLosses();
-}
-
-void CSectionDialog::OnBnClickedCheckIsolation(int state)
-{
-    Q_UNUSED(state);
-    if (m_fillingRow)
-        return;
-    for (int row = 0; row < m_ui->circulationTable->rowCount(); ++row)
-        TakeRunInsulation(row);
     m_ui->circulationTable->resizeColumnsToContents();
 }
 

@@ -66,7 +66,8 @@ public slots:
     void OnCellClickedG(int row, int column);
     void OnBnClickedBtnCirculationAdd();
     void OnBnClickedBtnCirculationDelete();
-    void OnBnClickedCheckIsolation(int state);
+    // The insulation box of the run with that id ticked or cleared.
+    void OnRunInsulationToggled(unsigned id, bool insulated);
     void OnBnClickedCheckGVS(int nState);
     void OnBnClickedCheckUnitaz(int nState);
     void OnCbnSelchangeComboCirculationType(int nPos);
@@ -76,9 +77,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Runs the group dialog on a group and pool values; true when the user
-    // accepted it, with the edited values.
-    bool EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool);
+    // Runs the group dialog on a group and pool values (a new group: added);
+    // true when the user accepted it, with the edited values.
+    bool EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool, bool newGroup);
     // The cells of a row; fit: the table is measured to its contents anew.
     void FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group, bool fit = true);
     void AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run, bool fit = true);
@@ -94,7 +95,6 @@ private:
     // The length, diameter and air temperature cells are written by their
     // values only (BindRunCells); the insulation by its box.
     void BindRunCells();
-    void TakeRunInsulation(int row);
     // Removes a run's row with its insulation box.
     void RemoveRunRow(int row);
     bool CirculationNone() const;

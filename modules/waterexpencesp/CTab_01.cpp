@@ -100,6 +100,7 @@ void CTab_01::clearTables()
     table->blockSignals(wasBlocked);
     m_contentWidths.fill(0);
     m_unitWidths.clear();
+    m_nameWidths.clear();
     m_largestCount = 0;
     clearDetailsTable();
     fitColumns();
@@ -169,6 +170,12 @@ void CTab_01::appendRows(std::vector<const Section*> sections)
                 m_unitWidths.insert(consumer.ConsumerUnit, width);
                 widen(2, width);
             }
+            if (!m_nameWidths.contains(consumer.ConsumerName))
+            {
+                const int width = metrics.horizontalAdvance(consumer.ConsumerName);
+                m_nameWidths.insert(consumer.ConsumerName, width);
+                widen(1, width);
+            }
             const ConsumerRow counted = consumerRow(consumer);
             m_largestCount = std::max({m_largestCount, counted.consumers, counted.devices});
         }
@@ -190,9 +197,10 @@ void CTab_01::fitColumns()
 {
     // The section, the two counts: as wide as their headers and their widest
     // texts. The consumer's name and the unit share the room left, each at
-    // least as wide as its header: the unit as wide as its widest text where
-    // the room allows, the name taking the rest (a longer text is shortened
-    // in its cell and whole in its tool tip). Every header is shown whole;
+    // least as wide as its header: the name first, as wide as its widest
+    // text where the room allows, the unit taking the rest (a longer text is
+    // shortened in its cell and whole in its tool tip), so that a name is
+    // cut only where no width is left for it. Every header is shown whole;
     // where the table is too narrow even for that, it scrolls.
     QTableWidget* table = m_ui->sectionsTable;
     QHeaderView* header = table->horizontalHeader();
@@ -208,12 +216,12 @@ void CTab_01::fitColumns()
         fixed += header->sectionSize(column);
     }
     const int room = table->viewport()->width() - fixed;
-    const int nameHeader = header->sectionSizeHint(1);
-    const int unit = std::max(header->sectionSizeHint(2), std::min(wanted(2), room - nameHeader));
+    const int unitHeader = header->sectionSizeHint(2);
+    const int name = std::max(header->sectionSizeHint(1), std::min(wanted(1), room - unitHeader));
     header->setSectionResizeMode(1, QHeaderView::Interactive);
     header->setSectionResizeMode(2, QHeaderView::Interactive);
-    header->resizeSection(2, unit);
-    header->resizeSection(1, std::max(nameHeader, room - unit));
+    header->resizeSection(1, name);
+    header->resizeSection(2, std::max(unitHeader, room - name));
 }
 
 bool CTab_01::eventFilter(QObject* watched, QEvent* event)

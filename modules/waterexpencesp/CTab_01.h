@@ -89,6 +89,8 @@ private:
     // the units measured and the largest count shown.
     std::array<int, 5> m_contentWidths{};
     QHash<QString, int> m_unitWidths;
+    // The widths of the consumers' names, each measured once.
+    QHash<QString, int> m_nameWidths;
     int m_largestCount = 0;
 };
 

@@ -5,6 +5,8 @@
 #include "SP_Ranges.h"
 #include "ui_SP_CirculationDialog.h"
 
+#include <QCheckBox>
+
 #include <utility>
 
 namespace QuorelWaterExpenceSP
@@ -20,7 +22,10 @@ CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWid
     SetAcceptButton(m_ui->okBtn);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     PrepareNumberBoxes(this, CMessage().GetTitle());
+    // The box is a view of the pipe's insulation: a tick is the pipe's.
     m_ui->hasIsolation->setChecked(m_circulation.Isolation);
+    connect(m_ui->hasIsolation, &QCheckBox::toggled, this,
+            [this](bool insulated) { m_circulation.Isolation = insulated; });
     // Each box is a view of the pipe's value, shown with every digit it
     // has; what is typed is taken when its edit ends, or refused, the field
     // named.
@@ -44,7 +49,6 @@ void CirculationDialog::slotOkClicked()
     // stays.
     if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
         return;
-    m_circulation.Isolation = m_ui->hasIsolation->isChecked();
     m_circulation.Length = m_values["Length"]->Value();
     m_circulation.Temp = m_values["Temp"]->Value();
     m_circulation.DiameterExternal = m_values["DiameterExternal"]->Value();

@@ -1,5 +1,7 @@
 #include "SP_DataTypes.h"
 
+#include "FieldValue.h"
+
 #include "UserNumber.h"
 
 #include <QBrush>
@@ -56,7 +58,7 @@ QString designValueText(const SectionResults& results, int field)
 
 QString flowText(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return QuorelModuleSkeleton::ResultText(value);
 }
 
 namespace

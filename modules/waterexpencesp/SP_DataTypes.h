@@ -199,12 +199,12 @@ QString reconstructedNote();
 // text of a design value the table gives none for.
 QString belowTableMark();
 QString undeterminedText();
-// The value with two decimals (a value below 1 with up to four significant
-// digits), followed by the footnote signs that apply, or the text of no
-// value.
+// The value as results are shown (flowText), followed by the footnote signs
+// that apply, or the text of no value.
 QString designValueText(const SectionResults& results, int field);
-// A flow as the page, the section dialog and the report show it: two
-// decimals, a value below 1 with up to four significant digits.
+// A calculated value as the page, the section dialog and the report show
+// it: at most three decimals, a value below 1 with up to four significant
+// digits, no tail of zeros (ResultText).
 QString flowText(double value);
 // The footnote signs of a design value ("" when none applies).
 QString designValueMarks(const SectionResults& results, int field);

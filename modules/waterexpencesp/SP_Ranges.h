@@ -36,7 +36,7 @@ constexpr CValueRange TapCount{0.0, 100000.0, true};
 constexpr CValueRange PoolPercent{0.0, 100.0};      // % of the volume a day
 constexpr CValueRange PoolVolume{0.0, 100000.0};    // m3
 constexpr CValueRange PoolTime{1.0, 24.0};          // h a day
-constexpr CValueRange Seats{1.0, 100000.0};
+constexpr CValueRange Seats{1.0, 100000.0, true}; // a count of seats: whole
 constexpr CValueRange SeatingsPerHour{0.0, 100000.0};
 constexpr CValueRange EnterpriseKind{0.0, 2.0, true};
 constexpr CValueRange CalculationKind{0.0, 1.0, true};

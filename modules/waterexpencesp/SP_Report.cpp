@@ -2,8 +2,11 @@
 
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "FieldValue.h"
 #include "SP_Calculation.h"
 #include "UserNumber.h"
+
+#include <algorithm>
 
 namespace QuorelWaterExpenceSP
 {
@@ -43,19 +46,68 @@ private:
         m_pManager->WriteCell(border, range, text, size, centred, italic, bold);
     }
 
-    // A number shown with `decimals` decimals (a count with none), a value
-    // below 1 with up to four significant digits, as the page shows it; a
-    // workbook keeps it whole.
-    void number(int border, const char* format, int row, double value, int decimals, int size, bool centred,
+    // A calculated number as the page shows it: the digits it has up to
+    // `most` decimals (a count with none), a value below 1 with up to four
+    // significant digits, no tail of zeros (ResultText); a workbook keeps it
+    // whole.
+    void number(int border, const char* format, int row, double value, int most, int size, bool centred,
                 bool italic, int secondRow = 0)
+    {
+        write(border, format, row, value, QuorelAuxiliary::ShownValueDecimals(value, most), size, centred, italic,
+              secondRow);
+    }
+
+    // A value the user gave, with the digits given (GivenText).
+    void given(int border, const char* format, int row, double value, int size, bool centred, bool italic)
+    {
+        write(border, format, row, value, std::max(0, QuorelAuxiliary::ShownTextDecimals(QuorelModuleSkeleton::GivenText(value))), size,
+              centred, italic, 0);
+    }
+
+    void write(int border, const char* format, int row, double value, int decimals, int size, bool centred,
+               bool italic, int secondRow)
     {
         if (!m_pManager)
             return;
         QString range = QString::fromLatin1(format);
         range.replace(QLatin1String("%2"), QString::number(secondRow));
         range.replace(QLatin1String("%1"), QString::number(row));
-        m_pManager->WriteNumber(border, range, value, QuorelAuxiliary::ShownNumberDecimals(value, decimals), size,
-                                centred, italic, false);
+        m_pManager->WriteNumber(border, range, value, decimals, size, centred, italic, false);
+    }
+
+    // The circulation pipes of the section with their heat losses, as the
+    // section dialog lists them: a blank row, the caption, the header, a row
+    // a pipe and their total. A section without pipes has none of it. The
+    // caption and the header stay with the first pipe.
+    void writeCirculations(const Section& section)
+    {
+        if (section.Circulations.empty())
+            return;
+        int r = m_cursor.Place(4) + 1;
+        cell(0, "A%1:Y%1", r, QStringLiteral("ЦИРКУЛЯЦИОННЫЕ ТРУБОПРОВОДЫ"), 10, true, true);
+        ++r;
+        cell(3, "A%1:C%1", r, QStringLiteral("Участок"), 10, true, true);
+        cell(3, "D%1:G%1", r, QStringLiteral("Длина, м"), 10, true, true);
+        cell(3, "H%1:K%1", r, QStringLiteral("Диаметр, мм"), 10, true, true);
+        cell(3, "L%1:P%1", r, QStringLiteral("Темп. окр. среды, °C"), 10, true, true);
+        cell(3, "Q%1:S%1", r, QStringLiteral("Изоляция"), 10, true, true);
+        cell(3, "T%1:Y%1", r, QStringLiteral("Потери, Вт"), 10, true, true);
+        ++r;
+        bool first = true;
+        for (const SectionCirculation& pipe : section.Circulations)
+        {
+            const int row = first ? r : m_cursor.Place(1);
+            first = false;
+            cell(1, "A%1:C%1", row, QString::number(pipe.SectionCirculationId), 10, true, false);
+            given(1, "D%1:G%1", row, pipe.Length, 10, true, false);
+            given(1, "H%1:K%1", row, pipe.DiameterExternal, 10, true, false);
+            given(1, "L%1:P%1", row, pipe.Temp, 10, true, false);
+            cell(1, "Q%1:S%1", row, pipe.Isolation ? QStringLiteral("Да") : QStringLiteral("Нет"), 10, true, false);
+            number(1, "T%1:Y%1", row, circulationHeatLoss(pipe), 3, 10, true, false);
+        }
+        r = m_cursor.Place(1);
+        cell(1, "A%1:S%1", r, QStringLiteral("ИТОГО"), 10, false, true);
+        number(1, "T%1:Y%1", r, section.Results[SectionResults::CircHeatLoss], 3, 10, true, true);
     }
 
     // A design value of the section, or the text of no value.
@@ -65,7 +117,7 @@ private:
         if (results.isUndetermined(field))
             cell(border, format, row, undeterminedText(), size, centred, italic);
         else
-            number(border, format, row, results[field], 2, size, centred, italic);
+            number(border, format, row, results[field], 3, size, centred, italic);
     }
 
     void writeSection(const Section& section, bool first)
@@ -105,9 +157,9 @@ private:
             // Devices counted by devices have no mean hourly flow.
             if (flows.mean)
             {
-                number(1, "T%1:U%2", row, flows.total, 2, 10, true, false, row + 1);
-                number(1, "V%1:W%2", row, flows.cold, 2, 10, true, false, row + 1);
-                number(1, "X%1:Y%2", row, flows.hot, 2, 10, true, false, row + 1);
+                number(1, "T%1:U%2", row, flows.total, 3, 10, true, false, row + 1);
+                number(1, "V%1:W%2", row, flows.cold, 3, 10, true, false, row + 1);
+                number(1, "X%1:Y%2", row, flows.hot, 3, 10, true, false, row + 1);
             }
             else
             {
@@ -135,11 +187,12 @@ private:
         cell(1, "M%1:O%1", r, QString(), 10, false, true);
         cell(1, "P%1:Q%1", r, QString(), 10, true, true);
         cell(1, "R%1:S%1", r, QString(), 10, true, true);
-        number(1, "T%1:U%1", r, res[SectionResults::SpecHourGeneral], 2, 10, true, true);
-        number(1, "V%1:W%1", r, res[SectionResults::SpecHourXVS], 2, 10, true, true);
-        number(1, "X%1:Y%1", r, res[SectionResults::SpecHourGVS], 2, 10, true, true);
+        number(1, "T%1:U%1", r, res[SectionResults::SpecHourGeneral], 3, 10, true, true);
+        number(1, "V%1:W%1", r, res[SectionResults::SpecHourXVS], 3, 10, true, true);
+        number(1, "X%1:Y%1", r, res[SectionResults::SpecHourGVS], 3, 10, true, true);
         if (m_pManager)
             m_pManager->DrawBorders(3, QStringLiteral("A%1:Y%2").arg(r - 1).arg(r));
+        writeCirculations(section);
 
         using R = SectionResults;
         const int none = -1;
@@ -195,7 +248,7 @@ private:
                     designValue(1, columns[k], r, res, R::Field(field), 10, true, false);
                     continue;
                 }
-                number(0, valueColumns[k], r, res.values[field], 2, 10, true, false);
+                number(0, valueColumns[k], r, res.values[field], 3, 10, true, false);
                 cell(0, markColumns[k], r, marks, 10, false, false);
                 if (m_pManager)
                     m_pManager->DrawBorders(1, QString::fromLatin1(columns[k]).arg(r));

@@ -203,9 +203,10 @@ void SectionDialog::fillCirculationTable()
         table->insertRow(row);
         setStripedItem(table, row, 0, QString::number(pipe.SectionCirculationId));
         table->item(row, 0)->setData(IdRole, pipe.SectionCirculationId);
-        setStripedItem(table, row, 1, flowText(pipe.Length));
-        setStripedItem(table, row, 2, flowText(pipe.DiameterExternal));
-        setStripedItem(table, row, 3, flowText(pipe.Temp));
+        // What the user gave shows its digits; the loss as results show.
+        setStripedItem(table, row, 1, QuorelModuleSkeleton::GivenText(pipe.Length));
+        setStripedItem(table, row, 2, QuorelModuleSkeleton::GivenText(pipe.DiameterExternal));
+        setStripedItem(table, row, 3, QuorelModuleSkeleton::GivenText(pipe.Temp));
         setStripedItem(table, row, 4, pipe.Isolation ? QStringLiteral("Да") : QStringLiteral("Нет"));
         setStripedItem(table, row, 5, flowText(circulationHeatLoss(pipe)));
     }

@@ -139,6 +139,37 @@ private slots:
         QuorelTest::CheckTickThenCancelAsks(dialog.get(), dialog->findChild<QCheckBox*>(box), dialog->form()->cancelBtn);
     }
 
+    // A run's insulation box is a view of its run: ticked, that run alone
+    // is insulated (0.6) and its loss taken down, the others keep theirs;
+    // the tick is a change, Cancel asks. Runs 1 and 2 of 10 m, 20 mm in air
+    // of 20 degC, hot water at 55 degC:
+    //   bare:      20 x 0.036738 x 10 x (55 - 20) = 257.166 W
+    //   insulated: 257.166 x (1 - 0.6) = 102.8664 W.
+    void runInsulationTickedThenCancelAsks()
+    {
+        SnipSection section(QStringLiteral("3"));
+        section.ViewCirculation = CirculationNotInRisers();
+        section.Circulations.insert(Run(1, 10, 20, 20));
+        section.Circulations.insert(Run(2, 10, 20, 20));
+        auto dialog = Dialog(section);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTableWidget* table = dialog->form()->circulationTable;
+        QCOMPARE(table->rowCount(), 2);
+        QCheckBox* box = table->cellWidget(1, 4)->findChild<QCheckBox*>();
+        QVERIFY(box);
+        QuorelTest::CheckTickThenCancelAsks(dialog.get(), box, dialog->form()->cancelBtn);
+        const SnipSection& edited = dialog->GetSection();
+        const auto first = edited.Circulations.find(Run(1, 0, 0, 0));
+        const auto second = edited.Circulations.find(Run(2, 0, 0, 0));
+        QCOMPARE(first->Isolation, 0.0);
+        QVERIFY(std::fabs(first->Waste - 257.166) < 1e-9);
+        QCOMPARE(second->Isolation, 0.6);
+        QVERIFY(std::fabs(second->Waste - 102.8664) < 1e-9);
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("257.166"));
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("102.866"));
+    }
+
     void loadsNewSection()
     {
         auto dialog = Dialog(SnipSection(QStringLiteral("3")));
@@ -961,6 +992,9 @@ private slots:
         QCOMPARE(m_module->GetSections().find(SnipSection(QStringLiteral("Дом 8")))->Groups.size(), std::size_t(2));
         QCOMPARE(m_module->GetSections().find(SnipSection(QStringLiteral("Дом 7")))->Groups.size(), std::size_t(1));
         QCOMPARE(page.form()->sectionNumCmb->itemText(1), QStringLiteral("Дом 8"));
+        // The page finds a section by its entry's data, the section's name.
+        QCOMPARE(page.form()->sectionNumCmb->itemData(1).toString(), QStringLiteral("Дом 8"));
+        QCOMPARE(page.form()->sectionNumCmb->itemData(0).toString(), QStringLiteral("Дом 7"));
         QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("Дом 8"))), std::size_t(1));
         QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("8"))), std::size_t(0));
         // Cancelled: nothing changes.

@@ -1029,6 +1029,47 @@ private slots:
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
+    // A stored kind of enterprise the list lacks (or none) stays the group's,
+    // listed «(нет в базе)», its seatings as stored: 2.2 x 40 seats x 2.5 =
+    // 220 dishes an hour; nothing of the list is put in its place.
+    void cateringTypeMissingKeptAsStored_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not in the list") << QStringLiteral("Бистро") << QStringLiteral("Бистро (нет в базе)");
+        QTest::newRow("empty") << QString() << QStringLiteral(" (нет в базе)");
+    }
+    void cateringTypeMissingKeptAsStored()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, shown);
+        auto dialog = Dialog();
+        ConsumerParams stored = Group(QStringLiteral("Предприятия общественного питания"),
+                                      QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"));
+        stored.TypeEnterprise = type;
+        stored.QuantitySeats = 40;
+        stored.QuantityPlantings = 2.5;
+        stored.NumberDevice = 10;
+        dialog->SetGroup(stored, SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        QCOMPARE(ui->enterpriseTypeCmb->currentText(), shown);
+        QCOMPARE(ui->enterpriseTypeCmb->count(), 4);
+        QCOMPARE(dialog->GetGroup().TypeEnterprise, type);
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.5);
+        QCOMPARE(dialog->GetGroup().UserBase, 220);
+        dialog->show();
+        ui->okBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetGroup().TypeEnterprise, type);
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.5);
+        // Picked from the list: the kind and its seatings, 2.2 x 40 x 1.5 = 132.
+        ui->enterpriseTypeCmb->setCurrentIndex(ui->enterpriseTypeCmb->findData(QStringLiteral("Ресторан")));
+        QCOMPARE(dialog->GetGroup().TypeEnterprise, QStringLiteral("Ресторан"));
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.5);
+        QCOMPARE(dialog->GetGroup().UserBase, 132);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
     // Another category keeps what the user set that the new category lets
     // him set: a watering or a pool refill sets every count itself, a
     // catering group its consumers; back to an ordinary group, the counts,
@@ -1191,7 +1232,8 @@ private slots:
     }
 
     // Another category keeps the sub-category only where it has one of the
-    // same name; a category the database lost shows as its first category.
+    // same name; a category the database lost stays the group's, with its
+    // sub-category and norms, listed «(нет в базе)» and said (message 24).
     void categoryChanges()
     {
         auto dialog = Dialog();
@@ -1206,23 +1248,40 @@ private slots:
                  QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"));
         QVERIFY(ui->groupBox_3->isEnabled());
 
-        dialog->SetGroup(Group(QStringLiteral("Снесённая категория"), QStringLiteral("нет")), SwimmingPoolRefill(),
-                         1.0, false);
-        QCOMPARE(dialog->GetGroup().CategoryName, DefaultCategoryName());
-        QCOMPARE(dialog->GetGroup().SubCategoryName, DefaultSubCategoryName());
+        ConsumerParams lost = Group(QStringLiteral("Снесённая категория"), QStringLiteral("нет"));
+        lost.qutot = 300;
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось найти группу потребителей Снесённая категория!"));
+        dialog->SetGroup(lost, SwimmingPoolRefill(), 1.0, false);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Не удалось найти группу потребителей Снесённая категория!"));
+        QCOMPARE(ui->categoryCmb->currentText(), QStringLiteral("Снесённая категория (нет в базе)"));
+        QCOMPARE(dialog->GetGroup().CategoryName, QStringLiteral("Снесённая категория"));
+        QCOMPARE(dialog->GetGroup().SubCategoryName, QStringLiteral("нет"));
+        QCOMPARE(dialog->GetGroup().qutot, 300.0);
+        QCOMPARE(ui->lineEdit_1->text(), QStringLiteral("300"));
+        // A new group (added) starts at the list's entries, without a word:
+        // the names it was made with are no choice of the user's.
+        QuorelTest::ClearAnswers();
+        dialog->SetGroup(lost, SwimmingPoolRefill(), 1.0, false, true);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog->GetGroup().CategoryName, ui->categoryCmb->itemData(0).toString());
+        QCOMPARE(ui->categoryCmb->currentIndex(), 0);
+        QVERIFY(!ui->categoryCmb->currentText().contains(QStringLiteral("(нет в базе)")));
+        QCOMPARE(dialog->GetGroup().SubCategoryName, ui->subCategoryCmb->itemData(0).toString());
     }
 
-    // No consumer database: message 24 with an empty name; the norm fields
-    // show the record's earlier norms.
+    // No consumer database: message 24 naming the group's category, which
+    // the group keeps; the norm fields show the record's earlier norms.
     void emptyDatabase()
     {
         CGroupDialog dialog(nullptr, &m_messages, WateringNorms(), CateringSeatings());
         ConsumerParams g(1);
         g.qutot = 300;
-        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось найти группу потребителей !"));
+        const QString said = QStringLiteral("Не удалось найти группу потребителей %1!").arg(g.CategoryName);
+        QuorelTest::ExpectMessageBox(said);
         dialog.SetGroup(g, SwimmingPoolRefill(), 1.0, false);
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не удалось найти группу потребителей !")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(dialog.GetGroup().CategoryName, g.CategoryName);
         QCOMPARE(dialog.Form()->lineEdit_1->text(), QStringLiteral("300"));
     }
 

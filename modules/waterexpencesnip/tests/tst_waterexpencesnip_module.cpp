@@ -7,13 +7,16 @@
 
 #include "CQuorelWaterExpenceSnip.h"
 #include "CTab_01.h"
+#include "ES_CSectionDialog.h"
 #include "ES_Calculation.h"
 #include "ES_Report.h"
 #include "ES_Shown.h"
+#include "ModalAnswerer.h"
 #include "ModuleChecks.h"
 #include "WaterSnipTestData.h"
 #include "ProjectFileText.h"
 #include "XmlValue.h"
+#include "ui_ES_CSectionDialog.h"
 #include "ui_ES_CTab01.h"
 
 #include <QDomDocument>
@@ -535,6 +538,45 @@ private slots:
         ui->sectionNumCmb->setCurrentIndex(1);
         QCOMPARE(ui->sectionsTable->rowCount(), 1);
         QVERIFY(ui->lineEdit_1->text().isEmpty());
+    }
+
+    // The section dialog shows the losses of the section's runs at the
+    // section's own hot-water temperature. The example's section «Жилой дом»
+    // holds a catering group, so its hot water is at 65 °C (55 °C without
+    // one). Its run: 800 m of 50 mm, not insulated, in air of 20 °C:
+    //   Q = 0.036738 x 50 x 800 x (65 - 20) = 1469.52 x 45 = 66128.4 W
+    // (at 55 °C it would be 1469.52 x 35 = 51433.2 W). The circulation flow
+    // of equal resistance (beta 1.3, drop 8.5 K):
+    //   66128.4 x 1.3 x 0.001 / (4.2 x 8.5) = 85.96692 / 35.7 = 2.408037 l/s,
+    // as the file stores them both. Opened first, before any other section.
+    void exampleSectionDialogShowsStoredLoss()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExamplePath()));
+        Ui_ES_CTab01* page = module->GetPage()->form();
+        QCOMPARE(page->sectionNumCmb->currentText(), QStringLiteral("Жилой дом"));
+        QString lossShown;
+        QString lossHeader;
+        double loss = 0.0;
+        double flow = 0.0;
+        QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
+            QTableWidget* runs = dialog->form()->circulationTable;
+            lossHeader = runs->horizontalHeaderItem(5)->text();
+            lossShown = runs->rowCount() == 1 && runs->item(0, 5) ? runs->item(0, 5)->text() : QString();
+            const SnipSection& edited = dialog->GetSection();
+            loss = edited.Circulations.begin()->Waste;
+            flow = edited.CirculatingGVS;
+            dialog->form()->cancelBtn->click();
+        });
+        page->modSectionBtn->click();
+        QCOMPARE(lossHeader, QStringLiteral("Потери, Вт"));
+        QCOMPARE(lossShown, QStringLiteral("66128.4"));
+        QVERIFY(std::abs(loss - 66128.4) < 1e-6);
+        QVERIFY(std::abs(flow - 2.408037) < 1e-6);
+        // Cancelled untouched: nothing asked, nothing changed.
+        QVERIFY(!module->IsModified());
+        QVERIFY(std::abs(module->GetSections().begin()->Circulations.begin()->Waste - 66128.4) < 1e-6);
     }
 
     // The page shows results with the digits they have, as the report does:

@@ -364,8 +364,10 @@ void TestWaterSPCalculation::poolRefillReachesTheSewer()
     QVERIFY(std::fabs(r[R::MaxHourSewage] - poolHour / 1000) < 1e-12);
     QVERIFY(std::fabs(r[R::SecSewage] - poolHour / 3600) < 1e-12);
     QCOMPARE(designValueText(r, R::SecSewage), QStringLiteral("0.5787"));
-    QCOMPARE(designValueText(r, R::HourSewage), QStringLiteral("2083.33"));
-    QCOMPARE(designValueText(r, R::MaxHourSewage), QStringLiteral("2.08"));
+    // Shown as results: 50000 / 24 = 2083.333 l/h, 2.0833 m3/h, no more
+    // than three decimals.
+    QCOMPARE(designValueText(r, R::HourSewage), QStringLiteral("2083.333"));
+    QCOMPARE(designValueText(r, R::MaxHourSewage), QStringLiteral("2.083"));
     QCOMPARE(r[R::DaySewage], 50000.0);
     QVERIFY(std::fabs(r[R::MaxDaySewage] - 50.0) < 1e-12);
     QCOMPARE(r[R::DayGeneral], 53000.0);
@@ -521,7 +523,8 @@ void TestWaterSPCalculation::bathsByDevicesAndByConsumers()
     QCOMPARE(t[R::DayXVS], 3750.0);
     QCOMPARE(t[R::DayGVS], 2500.0);
     QVERIFY(std::fabs(t[R::HourGeneral] - 6250.0 / 24) < 1e-9);
-    QCOMPARE(designValueText(t, R::HourGeneral), QStringLiteral("260.42"));
+    // 6250 / 24 = 260.41667 l/h, three decimals.
+    QCOMPARE(designValueText(t, R::HourGeneral), QStringLiteral("260.417"));
     QCOMPARE(t[R::HourXVS], 156.25);
     QVERIFY(std::fabs(t[R::MaxDayGeneral] - 8.8125) < 1e-12);
     QVERIFY(std::fabs(t[R::MaxDayXVS] - 5.7375) < 1e-12);
@@ -816,9 +819,9 @@ void TestWaterSPCalculation::reconstructedRowsMarked()
             QVERIFY2(r.isReconstructed(field) == marked.contains(field), qPrintable(QString::number(field)));
     }
     QCOMPARE(r.anyReconstructed(), !marked.isEmpty());
-    QCOMPARE(designValueText(r, R::HourGeneral), QuorelAuxiliary::ShownNumber(r[R::HourGeneral], 2));
+    QCOMPARE(designValueText(r, R::HourGeneral), QuorelAuxiliary::ShownValue(r[R::HourGeneral], 3));
     for (int field : marked)
-        QCOMPARE(designValueText(r, field), QuorelAuxiliary::ShownNumber(r.values[field], 2) + QStringLiteral("*"));
+        QCOMPARE(designValueText(r, field), QuorelAuxiliary::ShownValue(r.values[field], 3) + QStringLiteral("*"));
     if (devices == 3)
     {
         // Published: row 3, q 10, hot/total second flow 0.42 l/s; row 3, q 4: 0.25 l/s.

@@ -516,8 +516,8 @@ private slots:
         QTableWidget* details = page->form()->detailsTable;
 
         page->form()->sectionsTable->setCurrentCell(0, 0);
-        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("15.90")); // row 1000, q 30
-        QCOMPARE(details->item(4, 0)->text(), QStringLiteral("48.20"));
+        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("15.9")); // row 1000, q 30
+        QCOMPARE(details->item(4, 0)->text(), QStringLiteral("48.2"));
         QVERIFY(page->form()->reconstructedNote->text().isEmpty());
 
         page->form()->sectionsTable->setCurrentCell(1, 0);
@@ -538,7 +538,7 @@ private slots:
 
         page->form()->sectionsTable->setCurrentCell(0, 0);
         QVERIFY(page->form()->reconstructedNote->text().isEmpty());
-        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("15.90"));
+        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("15.9"));
     }
 
     // What a section has: its devices, and consumers only where some row
@@ -623,7 +623,7 @@ private slots:
             QCOMPARE(dialog.form()->devicesNote->text(), byDevicesAdvice());
             QVERIFY(dialog.form()->devicesNote->isVisibleTo(&dialog));
             QCOMPARE(dialog.form()->groupBox->title(), QStringLiteral("Удельный часовой по q0,hr, л/ч"));
-            QCOMPARE(dialog.form()->consumerExpenseGeneral->text(), QStringLiteral("300.00"));
+            QCOMPARE(dialog.form()->consumerExpenseGeneral->text(), QStringLiteral("300"));
         }
         Section residents(QStringLiteral("Участок 2"));
         residents.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
@@ -641,7 +641,7 @@ private slots:
         page->form()->sectionsTable->setCurrentCell(1, 0);
         QCoreApplication::processEvents();
         QVERIFY(note->text().isEmpty());
-        QCOMPARE(details->item(3, 0)->text(), QStringLiteral("30000.00"));
+        QCOMPARE(details->item(3, 0)->text(), QStringLiteral("30000"));
         const auto places = [page] {
             const QWidget* note = page->form()->reconstructedNote;
             return QuorelTest::VisibleWidgetPlaces(
@@ -761,9 +761,9 @@ private slots:
             QCOMPARE(table->item(1, column)->text(), undeterminedText());
             QVERIFY(table->item(1, column)->toolTip().contains(QStringLiteral("q0,hr")));
             QCOMPARE(table->item(3, column)->text(), undeterminedText());
-            QCOMPARE(table->item(0, column)->text(), column == 4 ? QStringLiteral("30000.00")
-                                                   : column == 5 ? QStringLiteral("10000.00")
-                                                                 : QStringLiteral("20000.00"));
+            QCOMPARE(table->item(0, column)->text(), column == 4 ? QStringLiteral("30000")
+                                                   : column == 5 ? QStringLiteral("10000")
+                                                                 : QStringLiteral("20000"));
         }
         QuorelTest::RejectDiscarding(&dialog);
     }
@@ -782,10 +782,125 @@ private slots:
         page->reloadPage();
         page->form()->sectionsTable->setCurrentCell(0, 0);
         QCOMPARE(page->form()->detailsTable->item(2, 2)->text(), QStringLiteral("0.004387"));
-        QCOMPARE(page->form()->detailsTable->item(0, 0)->text(), QStringLiteral("15.90"));
+        QCOMPARE(page->form()->detailsTable->item(0, 0)->text(), QStringLiteral("15.9"));
         SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
-        QCOMPARE(dialog.form()->circulationTable->item(0, 5)->text(), QStringLiteral("146.95"));
-        QCOMPARE(dialog.form()->consumerExpenseGeneral->text(), QStringLiteral("30.00"));
+        QCOMPARE(dialog.form()->circulationTable->item(0, 5)->text(), QStringLiteral("146.952"));
+        QCOMPARE(dialog.form()->consumerExpenseGeneral->text(), QStringLiteral("30"));
+    }
+
+    // The circulation table of the section dialog shows what the user gave
+    // with its digits (never 10.00, 20.00) and the losses as results are
+    // shown, the total under them: the example's insulated pipe of 10 m,
+    // 20 mm in air of 20 degC loses
+    //   0.036738 x 20 x 10 x (1 - 0.6) x (70 - 20) = 146.952 W;
+    // a pipe of 12.5 m, 32 mm, bare, in air of 18.5 degC
+    //   0.036738 x 32 x 12.5 x (70 - 18.5) = 756.8028 W -> "756.803";
+    // together 903.7548 W -> "903.755".
+    void circulationTableShowsGivenDigitsAndResults()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("watersp.xml"))));
+        Section section = *module->GetSections().begin();
+        QCOMPARE(section.SectionName, QStringLiteral("Участок 1"));
+        SectionCirculation bare(2);
+        bare.Length = 12.5;
+        bare.DiameterExternal = 32;
+        bare.Temp = 18.5;
+        section.Circulations.insert(bare);
+        SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
+        QTableWidget* table = dialog.form()->circulationTable;
+        QCOMPARE(table->rowCount(), 4);
+        const QStringList first{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("20"),
+                                QStringLiteral("Да"), QStringLiteral("146.952")};
+        const QStringList second{QStringLiteral("2"), QStringLiteral("12.5"), QStringLiteral("32"),
+                                 QStringLiteral("18.5"), QStringLiteral("Нет"), QStringLiteral("756.803")};
+        for (int column = 0; column < 6; ++column)
+        {
+            QCOMPARE(table->item(0, column)->text(), first.at(column));
+            QCOMPARE(table->item(1, column)->text(), second.at(column));
+        }
+        QCOMPARE(table->item(3, 0)->text(), QStringLiteral("ИТОГО"));
+        QCOMPARE(table->item(3, 5)->text(), QStringLiteral("903.755"));
+        // The example's daily flow: 250 residents x 250 l = 62500 l/day.
+        CTab_01* page = module->GetPage();
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        QCOMPARE(page->form()->detailsTable->item(5, 0)->text(), QStringLiteral("62500"));
+    }
+
+    // The circulation dialog's box is a view of the pipe's insulation: the
+    // tick is the pipe's at once, accepted as ticked.
+    void circulationInsulationTakenFromTheTick()
+    {
+        SectionCirculation pipe(3);
+        pipe.Length = 10;
+        pipe.DiameterExternal = 20;
+        CirculationDialog dialog(pipe, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.GetCirculation().Isolation);
+        dialog.form()->hasIsolation->click();
+        QVERIFY(dialog.GetCirculation().Isolation);
+        dialog.form()->hasIsolation->click();
+        QVERIFY(!dialog.GetCirculation().Isolation);
+        dialog.form()->hasIsolation->click();
+        dialog.form()->okBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.GetCirculation().Isolation);
+        QCOMPARE(dialog.GetCirculation().Length, 10.0);
+    }
+
+    // The manual's example on the page in the main window's tab of a
+    // 1280 x 800 screen (942 x 758) and wider: the consumer's name takes the
+    // width the other columns leave, so a name is cut only where the table
+    // has no free width; the columns fill the table, none beyond it.
+    void pageNameColumnTakesFreeWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280 x 800") << QSize(942, 758);
+        QTest::newRow("wide") << QSize(1260, 690);
+        QTest::newRow("full screen") << QSize(1280, 800);
+    }
+    void pageNameColumnTakesFreeWidth()
+    {
+        QFETCH(QSize, size);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("watersp.xml"))));
+        CTab_01* page = module->GetPage();
+        page->resize(size);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QCoreApplication::processEvents();
+        QTableWidget* table = page->form()->sectionsTable;
+        QHeaderView* header = table->horizontalHeader();
+        int columns = 0;
+        for (int column = 0; column < table->columnCount(); ++column)
+            columns += header->sectionSize(column);
+        const int viewport = table->viewport()->width();
+        int widest = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (const QTableWidgetItem* item = table->item(row, 1))
+                widest = std::max(widest, table->fontMetrics().horizontalAdvance(item->text()));
+        QVERIFY(widest > 0);
+        // No free width beside the columns, none hidden beyond the table.
+        QCOMPARE(columns, viewport);
+        // A name is cut only where the unit keeps no more than its header's
+        // width; else the name is whole.
+        const QString sizes = QStringLiteral("name %1 of %2, unit %3 (header %4)")
+                                  .arg(header->sectionSize(1))
+                                  .arg(widest)
+                                  .arg(header->sectionSize(2))
+                                  .arg(header->sectionSizeHint(2));
+        if (header->sectionSize(1) <= widest)
+            QVERIFY2(header->sectionSize(2) == header->sectionSizeHint(2), qPrintable(sizes));
+        else
+            QVERIFY2(header->sectionSize(1) > widest, qPrintable(sizes));
+        // The example's long name stands whole beside the columns on the
+        // full screen.
+        if (size.width() >= 1260)
+            QVERIFY2(header->sectionSize(1) > widest, qPrintable(sizes));
+        page->hide();
     }
 
     void deleteSectionRemovesAllItsRows()
@@ -805,7 +920,7 @@ private slots:
         // "Участок 10" comes first (text order).
         QCOMPARE(page->form()->sectionsTable->item(0, 0)->text(), QStringLiteral("Участок 10"));
         page->form()->sectionsTable->setCurrentCell(2, 0);
-        QCOMPARE(page->form()->detailsTable->item(0, 0)->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->form()->detailsTable->item(0, 0)->text(), QStringLiteral("0"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Удалить участок?"), QMessageBox::Yes);
         page->slotSectionDelete();
         QCOMPARE(QUOREL_ANSWERED_DIALOG(-1).text, QStringLiteral("Удалить участок?"));
@@ -1852,7 +1967,8 @@ private slots:
             dialog->form()->addCirculationBtn->click();
             QCOMPARE(dialog->form()->consumersTable->rowCount(), 3);
             QCOMPARE(dialog->form()->consumersTable->item(2, 0)->text(), QStringLiteral("ИТОГО"));
-            QCOMPARE(dialog->form()->circulationTable->item(0, 5)->text(), QStringLiteral("146.95"));
+            // 0.036738 x 20 x 10 x 0.4 x (70 - 20) = 146.952 W.
+            QCOMPARE(dialog->form()->circulationTable->item(0, 5)->text(), QStringLiteral("146.952"));
             dialog->form()->okBtn->click();
         });
         page->slotSectionAdd();
@@ -1945,7 +2061,7 @@ private slots:
         // The details of the selected section show its values.
         page->form()->sectionsTable->setCurrentCell(1, 0);
         page->form()->sectionsTable->setCurrentCell(0, 0);
-        QCOMPARE(page->form()->detailsTable->item(5, 0)->text(), QStringLiteral("45000.00"));
+        QCOMPARE(page->form()->detailsTable->item(5, 0)->text(), QStringLiteral("45000"));
         QVERIFY(page->form()->detailsTable->item(1, 0)->text().isEmpty());
 
         // Save, reopen, save again: the same bytes and the same results.

@@ -146,18 +146,19 @@ private slots:
             QCOMPARE(QuorelTest::CellText(sheet, h.cell), QString::fromUtf8(h.text));
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Жилые здания: квартиры 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "M8"), QStringLiteral("1 житель"));
-        // 10 residents x 110 l cold over 24 h = 45.83 l/h; total 10 x 180 / 24 = 75.00.
-        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("45.83"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T8"), QStringLiteral("75.00"));
+        // 10 residents x 110 l cold over 24 h = 45.8333 l/h, three decimals;
+        // total 10 x 180 / 24 = 75, no tail of zeros.
+        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("45.833"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T8"), QStringLiteral("75"));
         QCOMPARE(QuorelTest::CellText(sheet, "P10"), QStringLiteral("20"));
         QCOMPARE(QuorelTest::CellText(sheet, "R10"), QStringLiteral("12"));
         QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("ИТОГО"));
         QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("30"));
         QCOMPARE(QuorelTest::CellText(sheet, "R12"), QStringLiteral("24"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T12"), QStringLiteral("225.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T12"), QStringLiteral("225"));
         QCOMPARE(QuorelTest::CellText(sheet, "A13"), QStringLiteral("Удельный средний часовой расход"));
-        // 225 l/h over 24 devices = 9.375 l/h, two decimals.
-        QCOMPARE(QuorelTest::CellText(sheet, "T13"), QString::number(225.0 / 24, 'f', 2));
+        // 225 l/h over 24 devices = 9.375 l/h, the digits it has.
+        QCOMPARE(QuorelTest::CellText(sheet, "T13"), QStringLiteral("9.375"));
         // The workbook keeps the numbers themselves, their cells show the
         // decimals of the page: 10 x 110 / 24 = 45.8333... l/h, 9.375 l/h,
         // the counts whole, a second flow below 1 l/s with up to four
@@ -167,15 +168,15 @@ private slots:
             const char* cell;
             double value;
             const char* format;
-        } numbers[] = {{"V8", 10 * 110 / 24.0, "0.00"},
-                       {"X8", 10 * 70 / 24.0, "0.00"},
-                       {"T13", 225.0 / 24, "0.00"},
+        } numbers[] = {{"V8", 10 * 110 / 24.0, "0.000"}, // 45.8333: three decimals
+                       {"X8", 10 * 70 / 24.0, "0.000"},  // 29.1667
+                       {"T13", 225.0 / 24, "0.000"},     // 9.375
                        {"P10", 20, "0"},
                        {"R12", 24, "0"},
                        {"N18", sections.begin()->Results[SectionResults::SecGeneral], nullptr}};
         const double second = sections.begin()->Results[SectionResults::SecGeneral];
         QVERIFY(second > 0.1 && second < 1.0);
-        const QString secondText = QuorelAuxiliary::ShownNumber(second, 2);
+        const QString secondText = QuorelAuxiliary::ShownValue(second, 3);
         QCOMPARE(QuorelTest::CellText(sheet, "N18"), secondText);
         for (const auto& n : numbers)
         {
@@ -237,7 +238,7 @@ private slots:
             QCOMPARE(QuorelTest::CellText(sheet, "R10"), QStringLiteral("1000"));
             // One consumer: flows on rows 16 to 22, nothing after them.
             QCOMPARE(QuorelTest::CellText(sheet, "A16"), QStringLiteral("Секундный (без циркуляции), л/сек"));
-            QCOMPARE(QuorelTest::CellText(sheet, "N16"), QStringLiteral("15.90")); // row 1000, q 30
+            QCOMPARE(QuorelTest::CellText(sheet, "N16"), QStringLiteral("15.9")); // row 1000, q 30
             QCOMPARE(QuorelTest::CellText(sheet, "P16"), QString());
             QCOMPARE(QuorelTest::CellText(sheet, "A22"), QStringLiteral("Максимальный суточный, м3/сутки"));
             QCOMPARE(QuorelTest::CellText(sheet, "A23"), QString());
@@ -267,7 +268,7 @@ private slots:
                       {"W20", "Y20", R::MaxHourSewage}};
         for (const auto& cell : marked)
         {
-            QCOMPARE(QuorelTest::CellText(sheet, cell.value), QuorelAuxiliary::ShownNumber(r.values[cell.field], 2));
+            QCOMPARE(QuorelTest::CellText(sheet, cell.value), QuorelAuxiliary::ShownValue(r.values[cell.field], 3));
             QVERIFY2(QuorelTest::CellAt(sheet, cell.value)->isNumber, cell.value);
             QCOMPARE(QuorelTest::CellText(sheet, cell.sign), QStringLiteral("*"));
         }
@@ -276,7 +277,7 @@ private slots:
         for (const char* plain : {"V18", "P19", "S19", "P21", "P22"})
             QCOMPARE(QuorelTest::CellText(sheet, plain), QString());
         // 24 residents x 200 l/day of hot water over 10 h.
-        QCOMPARE(QuorelTest::CellText(sheet, "T19"), QStringLiteral("480.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T19"), QStringLiteral("480"));
         QCOMPARE(QuorelTest::CellText(sheet, "A23"), reconstructedNote());
         QCOMPARE(QuorelTest::CellText(sheet, "A24"), QString());
         QStringList merges;
@@ -319,7 +320,7 @@ private slots:
             QCOMPARE(QuorelTest::CellText(sheet, cell), undeterminedText());
         QCOMPARE(QuorelTest::CellText(sheet, "R8"), QStringLiteral("10"));
         QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("Удельный часовой расход по q0,hr"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T11"), QStringLiteral("300.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T11"), QStringLiteral("300"));
         QCOMPARE(QuorelTest::CellText(sheet, "N16"), undeterminedText());
         // Mean hourly (19), mean daily (21), maximum daily (22): no values,
         // sewage included.
@@ -351,14 +352,85 @@ private slots:
         const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
         QVERIFY(sheet);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
-        QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("Секундный циркуляционный, л/сек"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T18"), QStringLiteral("0.004387"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T18"), designValueText(section.Results, R::CircGVS));
-        const auto* cell = QuorelTest::CellAt(sheet, "T18");
+        QCOMPARE(QuorelTest::CellText(sheet, "A23"), QStringLiteral("Секундный циркуляционный, л/сек"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T23"), QStringLiteral("0.004387"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T23"), designValueText(section.Results, R::CircGVS));
+        const auto* cell = QuorelTest::CellAt(sheet, "T23");
         QVERIFY(cell && cell->isNumber);
         QCOMPARE(cell->NumberFormat(), QStringLiteral("0.000000"));
-        // A value of 1 or more keeps two decimals (row 1000, q 30: 15.9 l/s).
-        QCOMPARE(QuorelTest::CellText(sheet, "N16"), QStringLiteral("15.90"));
+        // A value of 1 or more with the digits it has, no tail of zeros
+        // (row 1000, q 30: 15.9 l/s).
+        QCOMPARE(QuorelTest::CellText(sheet, "N21"), QStringLiteral("15.9"));
+    }
+
+    // The circulation pipes of a section follow its consumers, as the
+    // section dialog lists them: the given values with their digits, the
+    // losses as results. The insulated pipe of 10 m, 20 mm in air of
+    // 20 degC loses 0.036738 x 20 x 10 x (1 - 0.6) x (70 - 20) = 146.952 W;
+    // a bare one of 12.5 m, 32 mm in air of 18.5 degC 0.036738 x 32 x 12.5 x
+    // (70 - 18.5) = 756.8028 W; together 903.7548 W. Rows: the section from
+    // row 4, its consumer on 8 and 9, the totals on 10 and 11, a blank row,
+    // the caption on 13, the header on 14, the pipes on 15 and 16, their
+    // total on 17; the design values after a blank row, from row 19.
+    void circulationPipesInWorkbookAndPdf()
+    {
+        static const QSharedPointer<ExpensesTableManager> table(new ExpensesTableManager);
+        Section section = smallCirculationSection();
+        SectionCirculation bare(2);
+        bare.Length = 12.5;
+        bare.DiameterExternal = 32;
+        bare.Temp = 18.5;
+        section.Circulations.insert(bare);
+        calculateSection(table, section);
+        QVERIFY(std::fabs(section.Results[R::CircHeatLoss] - 903.7548) < 1e-9);
+        const std::set<Section> sections{section};
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.recorder = &recorder;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(QuorelTest::CellText(sheet, "A13"), QStringLiteral("ЦИРКУЛЯЦИОННЫЕ ТРУБОПРОВОДЫ"));
+        const QStringList header{QStringLiteral("Участок"), QStringLiteral("Длина, м"), QStringLiteral("Диаметр, мм"),
+                                 QStringLiteral("Темп. окр. среды, °C"), QStringLiteral("Изоляция"),
+                                 QStringLiteral("Потери, Вт")};
+        const QStringList first{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("20"),
+                                QStringLiteral("Да"), QStringLiteral("146.952")};
+        const QStringList second{QStringLiteral("2"), QStringLiteral("12.5"), QStringLiteral("32"),
+                                 QStringLiteral("18.5"), QStringLiteral("Нет"), QStringLiteral("756.803")};
+        const char* const columns[] = {"A", "D", "H", "L", "Q", "T"};
+        for (int k = 0; k < 6; ++k)
+        {
+            const QByteArray column(columns[k]);
+            QCOMPARE(QuorelTest::CellText(sheet, (column + "14").constData()), header.at(k));
+            QCOMPARE(QuorelTest::CellText(sheet, (column + "15").constData()), first.at(k));
+            QCOMPARE(QuorelTest::CellText(sheet, (column + "16").constData()), second.at(k));
+        }
+        QCOMPARE(QuorelTest::CellText(sheet, "A17"), QStringLiteral("ИТОГО"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T17"), QStringLiteral("903.755"));
+        const auto* loss = QuorelTest::CellAt(sheet, "T15");
+        QVERIFY(loss && loss->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "A19"), QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"));
+        // A section without pipes has no such rows: its design values
+        // follow its totals after a blank row.
+        QCOMPARE(writeSectionsReport(nullptr, sections), 1);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("циркуляция.pdf"));
+        CRecordingManager pdfRecorder(m_manager);
+        source.recorder = &pdfRecorder;
+        QuorelTest::AnswerNextFileDialog(file, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, writeSectionsReport(nullptr, sections), true);
+        QVERIFY(QFileInfo(file).size() > 0);
+        QVERIFY2(pdfRecorder.Problems().isEmpty(), qPrintable(pdfRecorder.Problems()));
+        if (!(QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"))))
+            QSKIP("poppler-utils is not installed");
+        QCOMPARE(QuorelTest::PdfPageCount(file), 1);
+        const QString text = QuorelTest::PdfPageText(file, 1);
+        for (const char* shown : {"ЦИРКУЛЯЦИОННЫЕ ТРУБОПРОВОДЫ", "146.952", "756.803", "903.755", "12.5", "18.5"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
     }
 
     void threePagesWorkbookAndPdf()
