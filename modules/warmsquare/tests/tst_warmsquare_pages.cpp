@@ -1233,6 +1233,37 @@ private slots:
         QCOMPARE(page->Form()->m_pLoopsTable->item(0, 2)->text(), QStringLiteral("12.345"));
     }
 
+    // The loop dialog of the area, which has no edge zone: the zone choice
+    // is hidden and the loop's own inputs and results take the dialog's
+    // width, none of it left empty beside them.
+    void loopDialogUsesItsWidth()
+    {
+        ModulePtr module = OnStep3OfAnArea();
+        QVERIFY(module);
+        // How far the right edge of the inputs stays from the dialog's right
+        // edge, at the opening size and at 1200 px wide; the layout's own
+        // margin is all there may be.
+        QList<int> gaps;
+        int margin = -1;
+        bool zonesShown = true;
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&](QDialog* d) {
+            QWidget* inputs = d->findChild<QWidget*>(QStringLiteral("groupBox_2"));
+            QWidget* results = d->findChild<QWidget*>(QStringLiteral("groupBox_4"));
+            zonesShown = d->findChild<QWidget*>(QStringLiteral("groupBox_3"))->isVisibleTo(d);
+            margin = d->layout()->contentsMargins().right();
+            const auto gap = [d](QWidget* box) { return d->width() - box->mapTo(d, QPoint(box->width(), 0)).x(); };
+            QCoreApplication::processEvents();
+            gaps << gap(inputs) << gap(results);
+            d->resize(1200, d->height());
+            QCoreApplication::processEvents();
+            gaps << gap(inputs) << gap(results);
+            d->reject();
+        });
+        module->GetTab3()->OnBnClickedBtnLoopAdd();
+        QVERIFY(!zonesShown);
+        QCOMPARE(gaps, (QList<int>{margin, margin, margin, margin}));
+    }
+
     // Step 3 shows the net pipe length from the area and the pitch while
     // none is typed (120 m2 at 15 cm: 800 m), without storing it (entering
     // the page changes nothing), and keeps a typed one.
