@@ -175,12 +175,21 @@ void CLoopsDialog::setLoopInputs(const std::set<CCollectorData>& collectors, con
     // The loop is calculated as a recalculation of the loops page does it.
     CLoopCalculation(CalculationInputs()).Recalculate(m_loop, m_collectors, ZoneInputs());
 
+    // Without the zone choice the loop's inputs and results take the whole
+    // width (nothing left empty beside them); with it they share the width
+    // with it, two to one.
+    m_pForm->groupBox_3->setVisible(!m_loop.HideZoneChoice);
+    m_pForm->horizontalLayout_2->setStretch(0, m_loop.HideZoneChoice ? 1 : 2);
+    m_pForm->horizontalLayout_2->setStretch(1, m_loop.HideZoneChoice ? 0 : 1);
+    m_pForm->verticalSpacer->changeSize(m_loop.HideZoneChoice ? 0 : 20, 40, QSizePolicy::Minimum,
+                                        QSizePolicy::Expanding);
+    m_pForm->horizontalLayout_2->setSpacing(m_loop.HideZoneChoice ? 0 : -1);
+    m_pForm->horizontalLayout_2->invalidate();
     if (m_loop.HideZoneChoice)
     {
         // Without an edge zone the whole loop lies in the main zone: a new
         // loop length must not be split by the choice of an earlier loop.
         // The lengths of the record stay until the loop length changes.
-        m_pForm->groupBox_3->hide();
         m_pForm->radioButton2->setChecked(true);
         m_pForm->radioButton4->setChecked(true);
         EnableZoneButtons(true);

@@ -173,6 +173,11 @@ ChimneyStatus calcSection(ChimneySection& s, const FlueGasData& flueGas, double 
     return calcSectionWithItsMaterial(s, flueGas, coolingBefore);
 }
 
+ChimneyStatus calcSectionWithItsWall(ChimneySection& s, const FlueGasData& flueGas, double coolingBefore)
+{
+    return calcSectionWithItsMaterial(s, flueGas, coolingBefore);
+}
+
 ChimneyStatus calcAllSections(ChimneyData& data)
 {
     if (!FindFuel(data.FuelType))

@@ -67,6 +67,10 @@ double sectionFlowArea(const ChimneySection& section);
 // every gas result is 0.
 ChimneyStatus calcSection(ChimneySection& section, const FlueGasData& flueGas, double coolingBefore);
 
+// The same with the wall values the section carries (a material the table
+// lacks, kept as stored), without looking up its material.
+ChimneyStatus calcSectionWithItsWall(ChimneySection& section, const FlueGasData& flueGas, double coolingBefore);
+
 // Every section again for the boiler and fuel of data, in the order of the
 // gas path (serial numbers), each with the cooling of those before it. A
 // section whose material name the table lacks is calculated with the wall

@@ -2,9 +2,11 @@
 
 #include "CA_Calculation.h"
 #include "CA_Fields.h"
+#include "ReferenceCombo.h"
 #include "TypedNumber.h"
 
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -22,18 +24,17 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    // A round section takes the diameter, a square one its two sides.
-    for (QWidget* widget : {static_cast<QWidget*>(m_ebFormA), static_cast<QWidget*>(m_ebFormB),
-                            static_cast<QWidget*>(m_lbFormA), static_cast<QWidget*>(m_lbFormB)})
-    {
-        connect(m_pRoundRadioButton, &QRadioButton::toggled, widget, &QWidget::setDisabled);
-        widget->setDisabled(m_pRoundRadioButton->isChecked());
-    }
-    for (QWidget* widget : {static_cast<QWidget*>(m_ebFormD), static_cast<QWidget*>(m_lbFormD)})
-    {
-        connect(m_pSquareRadioButton, &QRadioButton::toggled, widget, &QWidget::setDisabled);
-        widget->setDisabled(m_pSquareRadioButton->isChecked());
-    }
+    // The shape is the section's: a round section takes the diameter, a
+    // square one its two sides. The buttons show it and a button the user
+    // turns on gives it.
+    connect(m_pRoundRadioButton, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnShapeChosen(0);
+    });
+    connect(m_pSquareRadioButton, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnShapeChosen(1);
+    });
 
     // The typed values are views of the section's: a finished edit the
     // field takes goes to the section and its results follow; one it
@@ -58,12 +59,10 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
                                                          QuorelModuleSkeleton::FieldValueText(vertical, 12), range);
     });
     connect(m_cbMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CChimneySectionDialog::OnRecalculateData);
+            &CChimneySectionDialog::OnMaterialChosen);
     connect(m_pOkBtn, &QPushButton::clicked, this, &CChimneySectionDialog::OnOkBtn);
     SetAcceptButton(m_pOkBtn);
     connect(m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_pRoundRadioButton, &QRadioButton::toggled, this, &CChimneySectionDialog::OnRecalculateData);
-    connect(m_pSquareRadioButton, &QRadioButton::toggled, this, &CChimneySectionDialog::OnRecalculateData);
 }
 
 void CChimneySectionDialog::BlockInputSignals(bool block)
@@ -75,11 +74,55 @@ void CChimneySectionDialog::BlockInputSignals(bool block)
 
 void CChimneySectionDialog::FillMaterialCombo()
 {
+    // Each item's data is its material's name. A material the list lacks,
+    // an empty one too, is the section's as stored, with the wall values it
+    // carries: listed last as such ("(нет в базе)"), never replaced by the
+    // list's first.
     m_cbMaterial->clear();
     for (const ChimneyMaterial& material : ChimneyMaterials())
-        m_cbMaterial->addItem(material.type);
-    const int index = m_cbMaterial->findText(m_section.Material.type, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    m_cbMaterial->setCurrentIndex(index >= 0 ? index : 0);
+        m_cbMaterial->addItem(material.type, material.type);
+    const QString& type = m_section.Material.type;
+    int index = m_cbMaterial->findData(type);
+    if (index < 0)
+        index = QuorelDatabase::AddMissingReferenceItem(m_cbMaterial, type,
+                                                        type.isEmpty() ? QStringLiteral("\"\"") : QString());
+    m_cbMaterial->setCurrentIndex(index);
+}
+
+void CChimneySectionDialog::ShowShape()
+{
+    // The buttons and the fields the shape takes follow the section.
+    const bool round = m_section.ChimneySize == 0;
+    const QSignalBlocker roundBlocker(m_pRoundRadioButton);
+    const QSignalBlocker squareBlocker(m_pSquareRadioButton);
+    m_pRoundRadioButton->setChecked(round);
+    m_pSquareRadioButton->setChecked(!round);
+    for (QWidget* widget : {static_cast<QWidget*>(m_ebFormA), static_cast<QWidget*>(m_ebFormB),
+                            static_cast<QWidget*>(m_lbFormA), static_cast<QWidget*>(m_lbFormB)})
+        widget->setDisabled(round);
+    for (QWidget* widget : {static_cast<QWidget*>(m_ebFormD), static_cast<QWidget*>(m_lbFormD)})
+        widget->setDisabled(!round);
+}
+
+void CChimneySectionDialog::OnShapeChosen(int size)
+{
+    m_section.ChimneySize = size;
+    ShowShape();
+    OnRecalculateData();
+}
+
+void CChimneySectionDialog::OnMaterialChosen(int index)
+{
+    if (index < 0)
+        return;
+    // The section's own material chosen again brings back the wall values
+    // it was stored with; a material of the list brings its own.
+    const QString type = QuorelDatabase::ReferenceComboName(m_cbMaterial, index);
+    if (type == m_storedMaterial.type)
+        m_section.Material = m_storedMaterial;
+    else
+        m_section.Material.type = type;
+    OnRecalculateData();
 }
 
 void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const FlueGasData& flueGas,
@@ -87,6 +130,7 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
 {
     BlockInputSignals(true);
     m_section = section;
+    m_storedMaterial = section.Material;
     m_flueGas = flueGas;
     m_coolingBefore = coolingBefore;
     m_fuelMessageShown = false;
@@ -98,23 +142,25 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
     // calculated again.
     ShowResults();
     FillMaterialCombo();
+    ShowShape();
     BlockInputSignals(false);
-
-    m_pRoundRadioButton->setChecked(section.ChimneySize == 0);
-    m_pSquareRadioButton->setChecked(section.ChimneySize == 1);
     OnRecalculateData();
 }
 
 void CChimneySectionDialog::OnRecalculateData()
 {
+    // Everything from the section itself, never from the widgets.
     ChimneySection& s = m_section;
-    s.ChimneySize = m_pRoundRadioButton->isChecked() ? 0 : 1;
     // The position follows from which projections are given; a projection
     // of 0 gives none.
     s.SectionPosition = sectionPosition(s.PosLengthHorz, s.PosLengthVert, s.SectionPosition);
-    s.Material.type = m_cbMaterial->currentText();
 
-    switch (calcSection(s, m_flueGas, m_coolingBefore))
+    // A material the list lacks is calculated with the wall values the
+    // section carries, as the page calculates it.
+    const ChimneyStatus status = FindChimneyMaterial(s.Material.type)
+        ? calcSection(s, m_flueGas, m_coolingBefore)
+        : calcSectionWithItsWall(s, m_flueGas, m_coolingBefore);
+    switch (status)
     {
     case ChimneyStatus::UnknownMaterial:
         QMessageBox::critical(this, m_messages->GetTitle(), m_messages->GetText(CMessage::UnknownMaterial),

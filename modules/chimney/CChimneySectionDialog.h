@@ -65,12 +65,20 @@ private:
     void setSectionValue(const char* key, double value);
     void BlockInputSignals(bool block);
     void FillMaterialCombo();
+    // The shape buttons and the size fields as the section's shape has them.
+    void ShowShape();
+    // The user's choice of a shape (0 round, 1 square) or of the material
+    // item at index.
+    void OnShapeChosen(int size);
+    void OnMaterialChosen(int index);
     void ShowResults();
 
     QSharedPointer<CMessage> m_messages;
     CQuorelChimneyAerodynamics* m_pModule = nullptr;
     // The typed values of the section, views of m_section's.
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The material the section was given with, its wall values included.
+    ChimneyMaterial m_storedMaterial;
     FlueGasData m_flueGas;
     double m_coolingBefore = 0.0;
     double m_otherSectionsHeight = 0.0;

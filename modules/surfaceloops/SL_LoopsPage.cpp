@@ -5,6 +5,7 @@
 #include "FieldRange.h"
 #include "IReportManager.h"
 #include "LoopsDialog.h"
+#include "ReferenceCombo.h"
 #include "SL_LayerTable.h"
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
@@ -187,14 +188,16 @@ CCoolantRow CLoopsPage::SurfaceCoolant(const CSurface& surface)
     return CoolantAt(surface.MeanTemperature);
 }
 
+// The room and the wall shown: the names their items carry, never the
+// texts the lists show.
 QString CLoopsPage::CurrentRoom() const
 {
-    return m_pUi->m_pRoomNameCmb->currentText();
+    return QuorelDatabase::ReferenceComboName(m_pUi->m_pRoomNameCmb);
 }
 
 QString CLoopsPage::CurrentWall() const
 {
-    return m_walls ? m_pUi->m_pWallNameCmb->currentText() : QString();
+    return m_walls ? QuorelDatabase::ReferenceComboName(m_pUi->m_pWallNameCmb) : QString();
 }
 
 CSurface* CLoopsPage::CurrentSurface(TSurfaces& surfaces, bool quiet)
@@ -245,8 +248,7 @@ void CLoopsPage::FillRoomList()
 {
     BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb}, true);
     m_pUi->m_pLoopsTable->setRowCount(0);
-    m_pUi->m_pRoomNameCmb->clear();
-    m_pUi->m_pRoomNameCmb->addItems(RoomNames());
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pRoomNameCmb, RoomNames(), QString(), false);
     BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb}, false);
     FillWallList();
     FillLoopTables();
@@ -257,8 +259,7 @@ void CLoopsPage::FillWallList()
     if (m_walls)
     {
         m_pUi->m_pWallNameCmb->blockSignals(true);
-        m_pUi->m_pWallNameCmb->clear();
-        m_pUi->m_pWallNameCmb->addItems(WallNames(CurrentRoom()));
+        QuorelDatabase::FillReferenceCombo(m_pUi->m_pWallNameCmb, WallNames(CurrentRoom()), QString(), false);
         m_pUi->m_pWallNameCmb->blockSignals(false);
     }
     ShowSurface();
@@ -266,8 +267,6 @@ void CLoopsPage::FillWallList()
 
 void CLoopsPage::FillCoolantCombo()
 {
-    m_pUi->m_pCoolantTypeCmb->blockSignals(true);
-    m_pUi->m_pCoolantTypeCmb->clear();
     QStringList names;
     CCommonDatabaseSet* databases = Databases();
     if (databases && databases->GetCoolantDatabase())
@@ -277,9 +276,14 @@ void CLoopsPage::FillCoolantCombo()
     const QString normative = QCoreApplication::translate("QApplication", "По нормам: : ");
     if (names.removeOne(normative))
         names.prepend(normative);
-    m_pUi->m_pCoolantTypeCmb->addItems(names);
-    m_pUi->m_pCoolantTypeCmb->setCurrentIndex(qMax(0, names.indexOf(Settings().CoolantType)));
-    m_pUi->m_pCoolantTypeCmb->blockSignals(false);
+    // The coolant is the module's: one the database lacks (an empty one
+    // too) stays as stored, listed last as such ("(нет в базе)"), never the
+    // list's first in its place.
+    const QString& coolant = Settings().CoolantType;
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, names, coolant, true);
+    if (coolant.isEmpty())
+        m_pUi->m_pCoolantTypeCmb->setCurrentIndex(
+            QuorelDatabase::AddMissingReferenceItem(m_pUi->m_pCoolantTypeCmb, QString(), QStringLiteral("\"\"")));
 }
 
 QStringList CLoopsPage::LoopRow(const QString& label, const CLoopData& loop)
@@ -532,9 +536,12 @@ bool CLoopsPage::RecalculateLoops()
 
 void CLoopsPage::OnCoolantTypeComboChanged(int nIndex)
 {
-    Q_UNUSED(nIndex);
+    if (nIndex < 0)
+        return;
+    // The coolant the chosen item names (the module's own where the list
+    // lacks it), never the text it shows.
     const QString previous = Settings().CoolantType;
-    Settings().CoolantType = m_pUi->m_pCoolantTypeCmb->currentText();
+    Settings().CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb, nIndex);
     if (Settings().CoolantType.isEmpty())
         qDebug() << "ERROR: coolant type is empty AT: " << __FILE__ << __LINE__;
     if (RecalculateLoops())
@@ -546,7 +553,7 @@ void CLoopsPage::OnCoolantTypeComboChanged(int nIndex)
     // Loops computed for the old coolant stay with the old coolant.
     Settings().CoolantType = previous;
     m_pUi->m_pCoolantTypeCmb->blockSignals(true);
-    m_pUi->m_pCoolantTypeCmb->setCurrentIndex(m_pUi->m_pCoolantTypeCmb->findText(previous));
+    m_pUi->m_pCoolantTypeCmb->setCurrentIndex(m_pUi->m_pCoolantTypeCmb->findData(previous));
     m_pUi->m_pCoolantTypeCmb->blockSignals(false);
     Critical(m_numbers.coolantRefused, this);
 }

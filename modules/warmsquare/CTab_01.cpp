@@ -280,7 +280,7 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     connect(m_pUi->m_pSquareSchemaCmb, indexChanged, this, &CTab_01::OnSquareSchemaComboChanged);
     connect(m_pUi->m_pSquareTypeCmb, indexChanged, this, &CTab_01::OnSquareTypeComboChanged);
     connect(m_pUi->m_pCoolantTypeCmb, indexChanged, this, &CTab_01::OnCoolantTypeComboChanged);
-    connect(m_pUi->m_pWithCoverChB, &QCheckBox::stateChanged, this, &CTab_01::OnSquareSchemaComboChanged);
+    connect(m_pUi->m_pWithCoverChB, &QCheckBox::toggled, this, &CTab_01::OnWithCoverToggled);
     // Each number field is a view of its value, within the range the
     // project reader takes back, and wide enough to show it. The record
     // takes a value, with what follows from it, when its edit ends
@@ -365,38 +365,27 @@ void CTab_01::BlockInputSignals(bool block)
         combo->blockSignals(block);
 }
 
-void CTab_01::UpdateData(bool save)
+void CTab_01::UpdateData()
 {
-    // The numbers are the record's as soon as they are committed: only the
-    // choices are taken from the page.
+    // The page shows the record: the numbers are the record's as soon as
+    // they are committed, and each choice is the record's as soon as the
+    // user makes it (its signal), so nothing is taken from the widgets.
     CSquareData& d = m_pModule->GetData();
     BlockInputSignals(true);
-    if (save)
-    {
-        if (m_pUi->m_pPipeMaterialCmb->count() > 0)
-            d.PipeType = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb);
-        d.Downside.SquareDownsideType = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareDownsideCmb);
-        d.Scheme.Description = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareSchemaCmb);
-        d.Scheme.WithCover = m_pUi->m_pWithCoverChB->isChecked();
-        d.SquareType.SquareTypeTypeS = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareTypeCmb);
-        if (m_pUi->m_pCoolantTypeCmb->count() > 0)
-            d.CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb);
-    }
-    else
-    {
-        m_pUi->lineEdit_1->setText(d.settlement);
-        m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
-        const auto select = [](QComboBox* combo, const QString& text) {
-            const int index = combo->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index >= 0)
-                combo->setCurrentIndex(index);
-        };
-        select(m_pUi->m_pPipeMaterialCmb, d.PipeType);
-        select(m_pUi->m_pSquareDownsideCmb, d.Downside.SquareDownsideType);
-        select(m_pUi->m_pSquareSchemaCmb, d.Scheme.Description);
-        select(m_pUi->m_pSquareTypeCmb, d.SquareType.SquareTypeTypeS);
-        select(m_pUi->m_pCoolantTypeCmb, d.CoolantType);
-    }
+    m_pUi->lineEdit_1->setText(d.settlement);
+    m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
+    const auto select = [](QComboBox* combo, const QString& text) {
+        const int index = combo->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+    };
+    select(m_pUi->m_pPipeMaterialCmb, d.PipeType);
+    select(m_pUi->m_pSquareDownsideCmb, d.Downside.SquareDownsideType);
+    select(m_pUi->m_pSquareSchemaCmb, d.Scheme.Description);
+    select(m_pUi->m_pSquareTypeCmb, d.SquareType.SquareTypeTypeS);
+    select(m_pUi->m_pCoolantTypeCmb, d.CoolantType);
+    // The underside is no choice for an area on the ground.
+    m_pUi->m_pSquareDownsideCmb->setEnabled(d.SquareType.SquareTypeTypeS != OnTheGround());
     BlockInputSignals(false);
     ShowNumbers();
 }
@@ -480,7 +469,7 @@ void CTab_01::OnTransferCommitted(QString CSquareData::*field, const CFieldValue
 
 void CTab_01::FillInputControls()
 {
-    UpdateData(false);
+    UpdateData();
     BlockInputSignals(true);
     const CSquareData& d = m_pModule->GetData();
     const CSquareTables& tables = m_pModule->GetTables();
@@ -685,9 +674,8 @@ void CTab_01::ShowRecord()
     BlockInputSignals(true);
     FillLayerTables();
     m_pUi->groupBox_3->setChecked(m_pModule->GetData().SnowMoveEnabled);
-    m_pUi->m_pSquareDownsideCmb->setEnabled(m_pUi->m_pSquareTypeCmb->currentText() != OnTheGround());
     BlockInputSignals(false);
-    UpdateData(false);
+    UpdateData();
     EnableSnowMoveInputs();
     ShowSchemePicture();
     // The notice takes the room its text needs now.
@@ -720,7 +708,9 @@ void CTab_01::LoadPage()
 
 void CTab_01::EnableSnowMoveInputs()
 {
-    const bool on = m_pUi->groupBox_3->isChecked();
+    // The transfer fields follow the record's tick; the box shows it.
+    const bool on = m_pModule->GetData().SnowMoveEnabled;
+    m_pUi->groupBox_3->setChecked(on);
     for (QLineEdit* box : m_pUi->groupBox_3->findChildren<QLineEdit*>())
         box->setEnabled(on);
 }
@@ -784,7 +774,7 @@ void CTab_01::OnEnableSnowMove(bool bState)
         d.HumidityTempCalc = 0.0;
         d.IntensitySnowMove = 0.0;
     }
-    UpdateData(false);
+    UpdateData();
     EnableSnowMoveInputs();
     ShowClimateNotice();
     AskDiscardHydraulics();
@@ -906,8 +896,11 @@ void CTab_01::OnCellDoubleClickedU(int nRow, int nCol)
 
 void CTab_01::OnPipeComboChanged(int nIndex)
 {
-    Q_UNUSED(nIndex);
-    UpdateData(true);
+    if (nIndex < 0)
+        return;
+    // The pipe the chosen item names (the project's own where the list
+    // lacks it or cannot compute with it).
+    m_pModule->GetData().PipeType = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb, nIndex);
     // The numbers of the chosen pipe. The pipe of the project as reset or
     // read keeps its numbers when the database cannot give them (a project
     // from another installation, a pipe marked as not in the database or as
@@ -928,35 +921,38 @@ void CTab_01::OnPipeComboChanged(int nIndex)
             ClearPipeValues(d);
         }
     }
-    UpdateData(false);
+    UpdateData();
     ShowPipeNotice();
     AskDiscardHydraulics();
 }
 
 void CTab_01::OnSquareDownsideComboChanged(int nIndex)
 {
-    Q_UNUSED(nIndex);
-    UpdateData(true);
+    if (nIndex < 0)
+        return;
     CSquareData& d = m_pModule->GetData();
+    d.Downside.SquareDownsideType = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareDownsideCmb, nIndex);
     const auto it = m_pModule->GetTables().Downsides.find(d.Downside.SquareDownsideType);
     if (it == m_pModule->GetTables().Downsides.end())
         return;
     d.Downside.SquareDownsideK = it->second;
-    UpdateData(false);
+    UpdateData();
     AskDiscardHydraulics();
 }
 
 void CTab_01::OnSquareTypeComboChanged(int nIndex)
 {
-    Q_UNUSED(nIndex);
-    m_pUi->m_pSquareDownsideCmb->setEnabled(m_pUi->m_pSquareTypeCmb->currentText() != OnTheGround());
-    UpdateData(true);
+    if (nIndex < 0)
+        return;
     CSquareData& d = m_pModule->GetData();
+    d.SquareType.SquareTypeTypeS = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareTypeCmb, nIndex);
+    // The underside is no choice for an area on the ground.
+    m_pUi->m_pSquareDownsideCmb->setEnabled(d.SquareType.SquareTypeTypeS != OnTheGround());
     const auto it = m_pModule->GetTables().SquareTypes.find(d.SquareType.SquareTypeTypeS);
     if (it == m_pModule->GetTables().SquareTypes.end())
         return;
     d.SquareType.SquareTypeTypeN = static_cast<unsigned int>(it->second);
-    UpdateData(false);
+    UpdateData();
     AskDiscardHydraulics();
 }
 
@@ -972,26 +968,41 @@ void CTab_01::ShowSchemePicture()
 
 void CTab_01::OnSquareSchemaComboChanged(int nIndex)
 {
-    Q_UNUSED(nIndex);
-    UpdateData(true);
+    if (nIndex < 0)
+        return;
+    m_pModule->GetData().Scheme.Description = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareSchemaCmb, nIndex);
+    TakeScheme();
+}
+
+void CTab_01::OnWithCoverToggled(bool withCover)
+{
+    m_pModule->GetData().Scheme.WithCover = withCover;
+    TakeScheme();
+}
+
+void CTab_01::TakeScheme()
+{
+    // The scheme of the record's description, with or without a canopy as
+    // the record has it.
     CSquareData& d = m_pModule->GetData();
     CSquareSchemeData scheme;
-    if (!m_pModule->GetTables().FindScheme(d.Scheme.Description, m_pUi->m_pWithCoverChB->isChecked(), scheme))
+    if (!m_pModule->GetTables().FindScheme(d.Scheme.Description, d.Scheme.WithCover, scheme))
         return;
     d.Scheme = scheme;
     ShowSchemePicture();
-    UpdateData(false);
+    UpdateData();
     AskDiscardHydraulics();
 }
 
 void CTab_01::OnCoolantTypeComboChanged(int nIndex)
 {
-    Q_UNUSED(nIndex);
-    UpdateData(true);
+    if (nIndex < 0)
+        return;
+    m_pModule->GetData().CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb, nIndex);
     // A coolant the database does not hold keeps the project's properties.
     CSquareData& d = m_pModule->GetData();
     FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
-    UpdateData(false);
+    UpdateData();
     UserChanged();
 }
 

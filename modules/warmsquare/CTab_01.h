@@ -64,6 +64,7 @@ public slots:
     void OnPipeComboChanged(int nIndex);
     void OnSquareDownsideComboChanged(int nIndex);
     void OnSquareSchemaComboChanged(int nIndex);
+    void OnWithCoverToggled(bool withCover);
     void OnSquareTypeComboChanged(int nIndex);
     void OnCoolantTypeComboChanged(int nIndex);
     void OnCellDoubleClickedO(int nRow, int nCol);
@@ -73,7 +74,7 @@ public slots:
 private:
     // Fills the page from the record; the record stays as it is.
     void ShowRecord();
-    void UpdateData(bool save);
+    void UpdateData();
     void BlockInputSignals(bool block);
     // The climate of the project's settlement when the project particulars
     // name another settlement than the record's.
@@ -108,6 +109,8 @@ private:
     // the record has changed.
     void AskDiscardHydraulics();
     void ShowSchemePicture();
+    // The scheme of the record's description and canopy from the tables.
+    void TakeScheme();
     void EnableSnowMoveInputs();
     void LayerPick(QTableWidget* table, int row, double lambdaLimit);
     // The selected row of a layer table; -1, said to the user, when no

@@ -16,6 +16,7 @@
 #include "TextFit.h"
 
 #include <QDomDocument>
+#include <QTextCodec>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -568,12 +569,16 @@ private slots:
                              d->m_ebKMS7, d->m_ebKMS8, d->m_ebKMS9})
             Put(e, QStringLiteral("1"));
         QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("7.33"));
-        // A section of another material name opens on the first material.
+        // A section of a material name the list lacks keeps it, with the
+        // wall values it carries, shown as such.
         ChimneySection other(QStringLiteral("y"));
         other.Material.type = QStringLiteral("Бетон");
+        other.Material.koeff = 3.3;
         d->SetSectionData(other, gas, 0.0);
-        QCOMPARE(d->m_cbMaterial->currentText(), QStringLiteral("Кирпич толщиной 12 см"));
-        QCOMPARE(d->m_section.Material.koeff, 2.55);
+        QCOMPARE(d->m_cbMaterial->currentText(), QStringLiteral("Бетон (нет в базе)"));
+        QCOMPARE(d->m_section.Material.type, QStringLiteral("Бетон"));
+        QCOMPARE(d->m_section.Material.koeff, 3.3);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
     // A fuel the table does not know: said once per run, not per character.
@@ -741,6 +746,121 @@ private slots:
         QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelChimneyAerodynamics"),
                  QuorelTest::ElementBytes(QuorelTest::ExampleProjectBytes(QStringLiteral("chimney.xml")),
                                           "QuorelChimneyAerodynamics"));
+    }
+
+    // The example with its sections' wall material named as the list does
+    // not name it (its wall values, k 2.9 and λ 0.02, those the results
+    // were worked out with): each section keeps it as stored, shown
+    // «(нет в базе)», through an untouched dialog and a save. The list's
+    // first material picked by keyboard (Home) is the section's, with the
+    // list's wall values, and the project is marked; the stored material
+    // picked again (End) brings its own values back and the mark goes.
+    void storedMaterialTheListLacksStays()
+    {
+        const QString stored = QStringLiteral("Сталь нержавеющая");
+        QByteArray bytes = QuorelTest::ExampleProjectBytes(QStringLiteral("chimney.xml"));
+        QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
+        const QByteArray steel =
+            codec->fromUnicode(QStringLiteral("koeff=\"2.9\" lamda=\"0.02\" type=\"Сталь утепленная\""));
+        QVERIFY(bytes.contains(steel));
+        bytes.replace(steel, codec->fromUnicode(QStringLiteral("koeff=\"2.9\" lamda=\"0.02\" type=\"%1\"").arg(stored)));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stored.xml"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        }
+        QVERIFY(QuorelTest::LoadProject(*m_module, path));
+        CTab_01* page = Page();
+        QVERIFY(!m_module->IsModified());
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        const QString name = page->m_pSectionsTable->item(0, 0)->text();
+        const auto section = [page, &name]() {
+            for (const ChimneySection& s : page->GetData().Sections)
+                if (s.Name == name)
+                    return s;
+            return ChimneySection();
+        };
+        QCOMPARE(section().Material.type, stored);
+
+        // Untouched: Enter accepts the section as stored.
+        QStringList shown;
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
+            shown << d->m_cbMaterial->currentText() << d->m_section.Material.type
+                  << QString::number(d->m_section.Material.koeff) << QString::number(d->m_section.Material.lamda);
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(shown, (QStringList{stored + QStringLiteral(" (нет в базе)"), stored, "2.9", "0.02"}));
+        QVERIFY(!m_module->HasChanges());
+        QVERIFY(!m_module->IsModified());
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(m_module->SaveData(saved));
+        QCOMPARE(QuorelTest::ElementBytes(QuorelTest::ReadAll(saved), "QuorelChimneyAerodynamics"),
+                 QuorelTest::ElementBytes(bytes, "QuorelChimneyAerodynamics"));
+
+        // The list's first material picked (the stored one is listed last),
+        // then the stored one again: its own wall values, no mark.
+        const ChimneyMaterial& first = *ChimneyMaterials().begin();
+        QVERIFY(first.koeff != 2.9);
+        shown.clear();
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
+            QCOMPARE(d->m_cbMaterial->currentIndex(), d->m_cbMaterial->count() - 1);
+            d->m_cbMaterial->setFocus();
+            QTest::keyClick(d->m_cbMaterial, Qt::Key_Home);
+            shown << d->m_section.Material.type << QString::number(d->m_section.Material.koeff);
+            QTest::keyClick(d->m_cbMaterial, Qt::Key_End);
+            shown << d->m_section.Material.type << QString::number(d->m_section.Material.koeff)
+                  << QString::number(d->m_section.Material.lamda);
+            QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(shown, (QStringList{first.type, QString::number(first.koeff), stored, "2.9", "0.02"}));
+        QCOMPARE(section().Material.type, stored);
+        QVERIFY(!m_module->IsModified());
+        QVERIFY(!m_module->HasChanges());
+
+        // The list's first material picked and accepted: the section's,
+        // and the project marked.
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
+            d->m_cbMaterial->setFocus();
+            QTest::keyClick(d->m_cbMaterial, Qt::Key_Home);
+            QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(section().Material.type, first.type);
+        QCOMPARE(section().Material.koeff, first.koeff);
+        QVERIFY(m_module->HasChanges());
+        QVERIFY(m_module->IsModified());
+    }
+
+    // The shape is the section's: a click on «square» makes the section
+    // square and the sides the fields to fill (the diameter off); a click
+    // on «round» brings it back, and the section accepted so is the one
+    // the example holds (no mark).
+    void shapeChosenByClickIsTheSections()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("chimney.xml"))));
+        CTab_01* page = Page();
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        QStringList seen;
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
+            const auto note = [&seen, d] {
+                seen << QString::number(d->m_section.ChimneySize) << QString::number(d->m_ebFormA->isEnabled())
+                     << QString::number(d->m_ebFormD->isEnabled());
+            };
+            note();
+            QTest::mouseClick(d->m_pSquareRadioButton, Qt::LeftButton);
+            note();
+            QTest::mouseClick(d->m_pRoundRadioButton, Qt::LeftButton);
+            note();
+            QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(seen, (QStringList{"0", "0", "1", "1", "1", "0", "0", "0", "1"}));
+        QVERIFY(!m_module->IsModified());
+        QVERIFY(!m_module->HasChanges());
     }
 
     void addRenameDelete()

@@ -11,6 +11,7 @@
 
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <functional>
@@ -213,6 +214,49 @@ void VerifyChangesFollowedWithoutWriting(CModuleFixture<TModule>& fixture)
     QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
     QVERIFY(module->HasChanges());
     QVERIFY(module->IsModified());
+}
+
+// A coolant the database lacks, stored in the project: the loops page
+// lists it last as such («(нет в базе)») and the module keeps it, untouched
+// and through a save. A coolant picked from the list by keyboard is the
+// module's at once and marks it; the stored one picked again takes the
+// mark away.
+template <class TModule>
+void VerifyStoredCoolantTheListLacksStays(CModuleFixture<TModule>& fixture, const QString& element)
+{
+    const QString stored = QStringLiteral("Рассол хлоркальциевый");
+    TModulePtr<TModule> module;
+    LoadElement(fixture, element, QStringLiteral("<CoolantType value=\"%1\"/>").arg(stored), true, module);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(module->GetLoopSettings().CoolantType, stored);
+    module->GetTab1()->OnActivated(1);
+    module->GetTab2()->OnActivated(1);
+    QComboBox* coolants = Child<QComboBox>(module->GetTab2(), "m_pCoolantTypeCmb");
+    QVERIFY(coolants->count() > 1);
+    QCOMPARE(coolants->currentIndex(), coolants->count() - 1);
+    QCOMPARE(coolants->currentText(), stored + QStringLiteral(" (нет в базе)"));
+    QVERIFY(!module->HasChanges());
+    QVERIFY(!module->IsModified());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stored.xml"));
+    QVERIFY(module->SaveData(path));
+    QVERIFY(ReadAll(path).contains(
+        QTextCodec::codecForName("Windows-1251")->fromUnicode(QStringLiteral("<CoolantType value=\"%1\"/>").arg(stored))));
+
+    // Up: the list's last coolant, by the name its item carries.
+    const QString picked = coolants->itemData(coolants->count() - 2).toString();
+    QVERIFY(!picked.isEmpty());
+    coolants->setFocus();
+    QTest::keyClick(coolants, Qt::Key_Up);
+    QCOMPARE(module->GetLoopSettings().CoolantType, picked);
+    QVERIFY(module->HasChanges());
+    QVERIFY(module->IsModified());
+    // Down: the stored one again, as stored.
+    QTest::keyClick(coolants, Qt::Key_Down);
+    QCOMPARE(module->GetLoopSettings().CoolantType, stored);
+    QVERIFY(!module->IsModified());
+    QVERIFY(!module->HasChanges());
 }
 
 } // namespace SurfaceTest

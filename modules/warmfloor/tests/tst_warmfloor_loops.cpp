@@ -270,6 +270,28 @@ private slots:
         page->hide();
     }
 
+    // A room whose name is too long to be shown whole (the list shows it
+    // cut short): the page still finds the room by the name its item
+    // carries and shows its loop, and says nothing.
+    void roomFoundByItsNameNotByItsText()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString name = QStringLiteral("Гостиная ").repeated(150);
+        CFloorRoomData room = Room(name, 35.0);
+        room.Loop.insert(StoredLoop(1, 1));
+        module->GetRooms()[room.RoomName] = room;
+        QuorelTest::ClearAnswers();
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QComboBox* rooms = Child<QComboBox>(page, "m_pRoomNameCmb");
+        QCOMPARE(rooms->count(), 1);
+        QVERIFY(rooms->currentText() != name);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->rowCount(), 1);
+        page->hide();
+    }
+
     // Two rooms with different mean coolant temperatures on one collector:
     // a coolant change cannot recalculate them; the page says so and keeps
     // the coolant the loops were computed for.

@@ -180,6 +180,11 @@ private slots:
 
     void changesFollowedWithoutWriting() { VerifyChangesFollowedWithoutWriting<CQuorelWarmFloor>(*this); }
 
+    void storedCoolantTheListLacksStays()
+    {
+        VerifyStoredCoolantTheListLacksStays<CQuorelWarmFloor>(*this, QStringLiteral("QuorelWarmFloor"));
+    }
+
     // Typing the temperature difference writes nothing and changes nothing
     // until the edit is finished; then the module is changed at once.
     void typingWritesNoElement()

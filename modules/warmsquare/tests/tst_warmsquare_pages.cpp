@@ -658,6 +658,88 @@ private slots:
         QVERIFY(module->GetData().Scheme.PicturePath.endsWith(QStringLiteral("/Modules/QuorelWarmSquare/99.bmp")));
     }
 
+    // The canopy tick is the record's: Space on the box takes the canopy
+    // variant of the scheme (9 -> 99) and marks the module; Space again
+    // takes the scheme back and the mark goes.
+    void canopyTickedByKeyboard()
+    {
+        QTemporaryDir dir;
+        ModulePtr module = OnStep1OfANewProject();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        QComboBox* schemes = page->Form()->m_pSquareSchemaCmb;
+        schemes->setCurrentIndex(schemes->findData(QStringLiteral("Сплошное ограждение")));
+        QCOMPARE(module->GetData().Scheme.SquareSchemaID, 9u);
+        QVERIFY(SaveProject(*module, dir.filePath(QStringLiteral("p.xml"))));
+        QVERIFY(!module->IsModified());
+        QCheckBox* canopy = page->Form()->m_pWithCoverChB;
+        QVERIFY(!canopy->isChecked());
+        canopy->setFocus();
+        QTest::keyClick(canopy, Qt::Key_Space);
+        QVERIFY(module->GetData().Scheme.WithCover);
+        QCOMPARE(module->GetData().Scheme.SquareSchemaID, 99u);
+        QVERIFY(module->HasChanges());
+        QVERIFY(module->IsModified());
+        QTest::keyClick(canopy, Qt::Key_Space);
+        QVERIFY(!module->GetData().Scheme.WithCover);
+        QCOMPARE(module->GetData().Scheme.SquareSchemaID, 9u);
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+    }
+
+    // The kind of area is the record's, and the underside choice follows
+    // it: off on the ground, on for any other kind; the kind picked back
+    // leaves the module unmarked.
+    void areaKindPickedByKeyboard()
+    {
+        ModulePtr module = OnStep1OfANewProject();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        QComboBox* kinds = page->Form()->m_pSquareTypeCmb;
+        QComboBox* downside = page->Form()->m_pSquareDownsideCmb;
+        QCOMPARE(module->GetData().SquareType.SquareTypeTypeS, QStringLiteral("По грунту"));
+        QVERIFY(!downside->isEnabled());
+        QVERIFY(kinds->count() > 1);
+        const bool first = kinds->currentIndex() == 0;
+        const QString other = kinds->itemData(kinds->currentIndex() + (first ? 1 : -1)).toString();
+        kinds->setFocus();
+        QTest::keyClick(kinds, first ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(module->GetData().SquareType.SquareTypeTypeS, other);
+        QVERIFY(downside->isEnabled());
+        QVERIFY(module->IsModified());
+        QTest::keyClick(kinds, first ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(module->GetData().SquareType.SquareTypeTypeS, QStringLiteral("По грунту"));
+        QVERIFY(!downside->isEnabled());
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+    }
+
+    // Snow transfer is the record's tick: Space on the group's box turns it
+    // off (the record's marker, the fields off) and on again (the
+    // settlement's transfer climate, the fields on), which is the new
+    // project's record again: no mark.
+    void snowTransferTickedByKeyboard()
+    {
+        ModulePtr module = OnStep1OfANewProject();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        QGroupBox* transfer = page->Form()->groupBox_3;
+        QVERIFY(module->GetData().SnowMoveEnabled);
+        QVERIFY(page->Form()->lineEdit_5->isEnabled());
+        transfer->setFocus();
+        QTest::keyClick(transfer, Qt::Key_Space);
+        QVERIFY(!module->GetData().SnowMoveEnabled);
+        QCOMPARE(module->GetData().TempCalc, QStringLiteral("NO"));
+        QVERIFY(!page->Form()->lineEdit_5->isEnabled());
+        QVERIFY(module->IsModified());
+        QTest::keyClick(transfer, Qt::Key_Space);
+        QVERIFY(module->GetData().SnowMoveEnabled);
+        QCOMPARE(module->GetData().TempCalc, QStringLiteral("-26"));
+        QVERIFY(page->Form()->lineEdit_5->isEnabled());
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+    }
+
     // A translation of the program's texts changes neither what the page
     // takes for an area on the ground nor for the scheme without a fence.
     void groundAndSchemeUnderTranslation()
@@ -1149,6 +1231,37 @@ private slots:
             QVERIFY2(std::fabs(stored.Expenditure - flow) < 1e-9, qPrintable(QString::number(stored.Expenditure, 'g', 10)));
         }
         QCOMPARE(page->Form()->m_pLoopsTable->item(0, 2)->text(), QStringLiteral("12.345"));
+    }
+
+    // The loop dialog of the area, which has no edge zone: the zone choice
+    // is hidden and the loop's own inputs and results take the dialog's
+    // width, none of it left empty beside them.
+    void loopDialogUsesItsWidth()
+    {
+        ModulePtr module = OnStep3OfAnArea();
+        QVERIFY(module);
+        // How far the right edge of the inputs stays from the dialog's right
+        // edge, at the opening size and at 1200 px wide; the layout's own
+        // margin is all there may be.
+        QList<int> gaps;
+        int margin = -1;
+        bool zonesShown = true;
+        QuorelTest::AnswerNextDialog(QStringLiteral("Петли и коллекторы"), [&](QDialog* d) {
+            QWidget* inputs = d->findChild<QWidget*>(QStringLiteral("groupBox_2"));
+            QWidget* results = d->findChild<QWidget*>(QStringLiteral("groupBox_4"));
+            zonesShown = d->findChild<QWidget*>(QStringLiteral("groupBox_3"))->isVisibleTo(d);
+            margin = d->layout()->contentsMargins().right();
+            const auto gap = [d](QWidget* box) { return d->width() - box->mapTo(d, QPoint(box->width(), 0)).x(); };
+            QCoreApplication::processEvents();
+            gaps << gap(inputs) << gap(results);
+            d->resize(1200, d->height());
+            QCoreApplication::processEvents();
+            gaps << gap(inputs) << gap(results);
+            d->reject();
+        });
+        module->GetTab3()->OnBnClickedBtnLoopAdd();
+        QVERIFY(!zonesShown);
+        QCOMPARE(gaps, (QList<int>{margin, margin, margin, margin}));
     }
 
     // Step 3 shows the net pipe length from the area and the pitch while

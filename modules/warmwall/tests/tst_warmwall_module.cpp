@@ -184,6 +184,11 @@ private slots:
     void saveToUnwritablePathFails() { VerifySaveToUnwritablePathFails<CQuorelWarmWall>(*this); }
 
     void changesFollowedWithoutWriting() { VerifyChangesFollowedWithoutWriting<CQuorelWarmWall>(*this); }
+
+    void storedCoolantTheListLacksStays()
+    {
+        VerifyStoredCoolantTheListLacksStays<CQuorelWarmWall>(*this, QStringLiteral("QuorelWarmWall"));
+    }
 };
 
 QTEST_MAIN(TestWarmWallModule)
