@@ -25,6 +25,22 @@ namespace
 {
 const QColor EvenRow(255, 255, 222);
 const QColor OddRow(255, 255, 191);
+
+// Every item of the place boxes holds its place's name as its data (the
+// record takes the name from there, never from the text shown); an item
+// standing for a stored name the list lacks is marked under StoredRole.
+const int StoredRole = Qt::UserRole + 1;
+
+// The name of the place of a box's item; empty for none.
+QString PlaceName(const QComboBox* box, int index)
+{
+    return index < 0 || index >= box->count() ? QString() : box->itemData(index).toString();
+}
+
+QString PlaceName(const QComboBox* box)
+{
+    return PlaceName(box, box->currentIndex());
+}
 } // namespace
 
 CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases,
@@ -152,7 +168,7 @@ void CProjectSettingsDlg::ShowStoredPlace()
         if (place.second->isEmpty())
             continue;
         const bool blocked = place.first->blockSignals(true);
-        place.first->addItem(*place.second);
+        place.first->addItem(*place.second, *place.second);
         place.first->blockSignals(blocked);
     }
 }
@@ -165,6 +181,7 @@ void CProjectSettingsDlg::AddStoredItem(QComboBox* box, const QString& name)
     const bool blocked = box->blockSignals(true);
     box->addItem(m_pMessage->GetText(14, name).trimmed(), name.isNull() ? QString(QLatin1String("")) : name);
     const int index = box->count() - 1;
+    box->setItemData(index, true, StoredRole);
     box->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);
     box->setCurrentIndex(index);
     box->blockSignals(blocked);
@@ -238,7 +255,7 @@ void CProjectSettingsDlg::FillLocation(bool say)
 
 bool CProjectSettingsDlg::RestoreStoredLocation(QComboBox* box)
 {
-    if (box->currentData().isNull())
+    if (!box->currentData(StoredRole).toBool())
         return false;
     m_pProjectData->CountryName = m_storedCountry;
     m_pProjectData->RegionName = m_storedRegion;
@@ -250,7 +267,7 @@ bool CProjectSettingsDlg::RestoreStoredLocation(QComboBox* box)
 
 CClimateCountry* CProjectSettingsDlg::SelectedCountry()
 {
-    const QString name = m_cbCountry->currentText();
+    const QString name = PlaceName(m_cbCountry);
     if (name.isEmpty())
         return nullptr;
     CClimateCountry* country = FindCountry(name);
@@ -261,7 +278,7 @@ CClimateCountry* CProjectSettingsDlg::SelectedCountry()
 
 CClimateRegion* CProjectSettingsDlg::SelectedRegion(CClimateCountry& country)
 {
-    const QString name = m_cbRegion->currentText();
+    const QString name = PlaceName(m_cbRegion);
     if (name.isEmpty())
         return nullptr;
     CClimateRegion* region = country.FindRegion(name);
@@ -292,7 +309,8 @@ void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names,
 {
     ClearComboBox(box);
     const bool blocked = box->blockSignals(true);
-    box->addItems(names);
+    for (const QString& name : names)
+        box->addItem(name, name);
     const int index = names.indexOf(*member);
     // A stored name the list lacks, or an empty one, is kept and marked;
     // never the list's first in its place.
@@ -305,7 +323,7 @@ void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names,
     else
     {
         box->setCurrentIndex(index < 0 ? 0 : index);
-        *member = box->currentText();
+        *member = PlaceName(box);
     }
     box->blockSignals(blocked);
 }
@@ -344,7 +362,7 @@ void CProjectSettingsDlg::OnSelChangeCbCountry(int)
         return;
     }
     FillSettlements(*region);
-    m_pProjectData->CountryName = m_cbCountry->currentText();
+    m_pProjectData->CountryName = PlaceName(m_cbCountry);
     emit RecordEdited();
 }
 
@@ -360,19 +378,19 @@ void CProjectSettingsDlg::OnSelChangeCbRegion(int)
     if (!region)
         return;
     FillSettlements(*region);
-    m_pProjectData->RegionName = m_cbRegion->currentText();
+    m_pProjectData->RegionName = PlaceName(m_cbRegion);
     emit RecordEdited();
 }
 
-void CProjectSettingsDlg::OnSelChangeCbsettlement(int)
+void CProjectSettingsDlg::OnSelChangeCbsettlement(int index)
 {
     if (m_cbSettlement->count() == 0 || RestoreStoredLocation(m_cbSettlement))
         return;
     // A settlement of the list: the country and region shown are the
     // database's, even where a stored place was shown before.
-    m_pProjectData->CountryName = m_cbCountry->currentText();
-    m_pProjectData->RegionName = m_cbRegion->currentText();
-    m_pProjectData->settlementName = m_cbSettlement->currentText();
+    m_pProjectData->CountryName = PlaceName(m_cbCountry);
+    m_pProjectData->RegionName = PlaceName(m_cbRegion);
+    m_pProjectData->settlementName = PlaceName(m_cbSettlement, index);
     emit RecordEdited();
 }
 
@@ -444,7 +462,11 @@ void CProjectSettingsDlg::FillBuildingTypes()
         auto* box = new QCheckBox(cell);
         layout->addWidget(box);
         layout->setAlignment(Qt::AlignCenter);
-        connect(box, &QCheckBox::stateChanged, this, &CProjectSettingsDlg::OnBnClickedCheckBuilding);
+        // The tick is the record's: its change takes the type in or out.
+        const int id = type.Id;
+        const QString typeName = type.Name;
+        connect(box, &QCheckBox::toggled, this,
+                [this, id, typeName](bool checked) { OnBuildingTypeToggled(id, typeName, checked); });
         m_pBuildingType->setCellWidget(row, 0, cell);
 
         const bool blocked = box->blockSignals(true);
@@ -461,41 +483,32 @@ void CProjectSettingsDlg::FillBuildingTypes()
     }
 }
 
-void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
+void CProjectSettingsDlg::OnBuildingTypeToggled(int id, const QString& name, bool checked)
 {
-    std::set<BuildingType> chosen;
-    for (int row = 0; row < m_pBuildingType->rowCount(); ++row)
+    BuildingType key;
+    key.Id = id;
+    if (!checked)
     {
-        QWidget* cell = m_pBuildingType->cellWidget(row, 0);
-        if (!cell)
-            continue;
-        const QObjectList& children = cell->children();
-        if (children.size() != 2)
-            continue;
-        auto* box = qobject_cast<QCheckBox*>(children.at(1));
-        if (!box || !box->isChecked())
-            continue;
-        const QTableWidgetItem* nameItem = m_pBuildingType->item(row, 1);
-        const QString name = nameItem ? nameItem->text() : QString();
-        BuildingType key;
-        key.Id = nameItem ? nameItem->data(Qt::UserRole).toInt() : 0;
-        const BuildingType* found = nullptr;
-        const auto known = m_buildingTypeCatalogue.find(key);
-        const auto unknown = m_unknownBuildingTypes.find(key);
-        if (known != m_buildingTypeCatalogue.end())
-            found = &*known;
-        else if (unknown != m_unknownBuildingTypes.end())
-            found = &*unknown;
-        if (!found)
-        {
-            ShowError(10, name);
-            continue;
-        }
-        // A ticked type the project already holds stays as it is.
-        const auto held = m_pProjectData->buildingTypes.find(key);
-        chosen.insert(held != m_pProjectData->buildingTypes.end() ? *held : *found);
+        m_pProjectData->buildingTypes.erase(key);
+        emit RecordEdited();
+        return;
     }
-    m_pProjectData->buildingTypes = chosen;
+    // A ticked type the project already holds stays as it is.
+    if (m_pProjectData->buildingTypes.count(key) != 0)
+        return;
+    const BuildingType* found = nullptr;
+    const auto known = m_buildingTypeCatalogue.find(key);
+    const auto unknown = m_unknownBuildingTypes.find(key);
+    if (known != m_buildingTypeCatalogue.end())
+        found = &*known;
+    else if (unknown != m_unknownBuildingTypes.end())
+        found = &*unknown;
+    if (!found)
+    {
+        ShowError(10, name);
+        return;
+    }
+    m_pProjectData->buildingTypes.insert(*found);
     emit RecordEdited();
 }
 

@@ -71,7 +71,9 @@ protected:
 
 private slots:
     void OnEnChangetext(const QString& text);
-    void OnBnClickedCheckBuilding(int state);
+    // A building type's tick changed: the type taken into the record or
+    // out of it.
+    void OnBuildingTypeToggled(int id, const QString& name, bool checked);
     void OnSelChangeCbCountry(int index);
     void OnSelChangeCbRegion(int index);
     void OnSelChangeCbsettlement(int index);
