@@ -41,6 +41,12 @@ QString PlaceName(const QComboBox* box)
 {
     return PlaceName(box, box->currentIndex());
 }
+
+// The key of a region of a country among the settlements remembered.
+QString RegionKey(const QString& country, const QString& region)
+{
+    return country + QLatin1Char('\n') + region;
+}
 } // namespace
 
 CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases,
@@ -130,6 +136,7 @@ void CProjectSettingsDlg::ResetProject()
 {
     *m_pProjectData = QuorelInterfaces::ProjectData();
     m_unknownBuildingTypes.clear();
+    ForgetChoices();
     m_reportedBuildingTypes.clear();
     RefreshPage();
 }
@@ -229,6 +236,7 @@ void CProjectSettingsDlg::FillLocation(bool say)
 
     if (!missing)
     {
+        RememberPlace();
         m_storedCountry.clear();
         m_storedRegion.clear();
         m_storedSettlement.clear();
@@ -328,8 +336,26 @@ void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names,
     box->blockSignals(blocked);
 }
 
+void CProjectSettingsDlg::ForgetChoices()
+{
+    m_untickedTypes.clear();
+    m_chosenRegions.clear();
+    m_chosenSettlements.clear();
+}
+
+void CProjectSettingsDlg::RememberPlace()
+{
+    const QuorelInterfaces::ProjectData& d = *m_pProjectData;
+    m_chosenRegions.insert(d.CountryName, d.RegionName);
+    m_chosenSettlements.insert(RegionKey(d.CountryName, d.RegionName), d.settlementName);
+}
+
 void CProjectSettingsDlg::FillRegions(const CClimateCountry& country)
 {
+    // The country's region last in force, when it had one.
+    const auto remembered = m_chosenRegions.constFind(country.GetName());
+    if (remembered != m_chosenRegions.constEnd())
+        m_pProjectData->RegionName = remembered.value();
     QStringList names;
     for (const CClimateRegion& region : country.GetRegions())
         names << region.GetName();
@@ -338,6 +364,10 @@ void CProjectSettingsDlg::FillRegions(const CClimateCountry& country)
 
 void CProjectSettingsDlg::FillSettlements(const CClimateRegion& region)
 {
+    // The region's settlement last in force, when it had one.
+    const auto remembered = m_chosenSettlements.constFind(RegionKey(PlaceName(m_cbCountry), region.GetName()));
+    if (remembered != m_chosenSettlements.constEnd())
+        m_pProjectData->settlementName = remembered.value();
     QStringList names;
     for (const auto& settlement : region.GetSettlements())
         names << settlement.GetName();
@@ -363,6 +393,7 @@ void CProjectSettingsDlg::OnSelChangeCbCountry(int)
     }
     FillSettlements(*region);
     m_pProjectData->CountryName = PlaceName(m_cbCountry);
+    RememberPlace();
     emit RecordEdited();
 }
 
@@ -379,6 +410,7 @@ void CProjectSettingsDlg::OnSelChangeCbRegion(int)
         return;
     FillSettlements(*region);
     m_pProjectData->RegionName = PlaceName(m_cbRegion);
+    RememberPlace();
     emit RecordEdited();
 }
 
@@ -391,6 +423,7 @@ void CProjectSettingsDlg::OnSelChangeCbsettlement(int index)
     m_pProjectData->CountryName = PlaceName(m_cbCountry);
     m_pProjectData->RegionName = PlaceName(m_cbRegion);
     m_pProjectData->settlementName = PlaceName(m_cbSettlement, index);
+    RememberPlace();
     emit RecordEdited();
 }
 
@@ -487,15 +520,28 @@ void CProjectSettingsDlg::OnBuildingTypeToggled(int id, const QString& name, boo
 {
     BuildingType key;
     key.Id = id;
+    const auto held = m_pProjectData->buildingTypes.find(key);
     if (!checked)
     {
-        m_pProjectData->buildingTypes.erase(key);
+        if (held == m_pProjectData->buildingTypes.end())
+            return;
+        m_untickedTypes[id] = *held;
+        m_pProjectData->buildingTypes.erase(held);
         emit RecordEdited();
         return;
     }
     // A ticked type the project already holds stays as it is.
-    if (m_pProjectData->buildingTypes.count(key) != 0)
+    if (held != m_pProjectData->buildingTypes.end())
         return;
+    // A type the record held, unticked and ticked again: as it held it.
+    const auto unticked = m_untickedTypes.find(id);
+    if (unticked != m_untickedTypes.end())
+    {
+        m_pProjectData->buildingTypes.insert(unticked->second);
+        m_untickedTypes.erase(unticked);
+        emit RecordEdited();
+        return;
+    }
     const BuildingType* found = nullptr;
     const auto known = m_buildingTypeCatalogue.find(key);
     const auto unknown = m_unknownBuildingTypes.find(key);
@@ -535,6 +581,7 @@ bool CProjectSettingsDlg::LoadFromDocument(const QDomDocument& document)
 {
     const ElementResult result = ReadProjectData(document, m_pProjectData);
     m_unknownBuildingTypes.clear();
+    ForgetChoices();
     m_reportedBuildingTypes.clear();
     RefreshPage();
     return result != ElementMalformed;

@@ -419,18 +419,40 @@ private slots:
         QCOMPARE(said.count(), 2);
         QVERIFY(module->HasChanges());
         RowCheck(page->m_pBuildingType, 2)->setChecked(false);
-        page->m_cbCountry->setCurrentIndex(0);
-        // The mark stays until the exact comparison finds the record as it
-        // was; then it goes.
         QVERIFY(module->HasChanges());
-        QVERIFY(!module->IsModified());
+        page->m_cbCountry->setCurrentIndex(0);
+        // All taken back: the record as it was, no mark.
         QVERIFY(!module->HasChanges());
+        QVERIFY(!module->IsModified());
         // A save clears it too.
         page->m_ebGip->setText(QStringLiteral("Кузнецов"));
         QVERIFY(module->HasChanges());
         QVERIFY(!SaveAsProject(module.get(), m_dir.filePath(QStringLiteral("changes.xml"))).isEmpty());
         QVERIFY(!module->HasChanges());
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // Another region chosen with the keys and the first chosen back: its
+    // settlement is the one it held (not the region's first), no mark.
+    void regionChosenBackBringsItsSettlement()
+    {
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        const ProjectData* data = module->GetProjectData();
+        const ProjectData before = *data;
+        QVERIFY(page->m_cbSettlement->count() > 1);
+        // A settlement other than the region's first.
+        QTest::keyClick(page->m_cbSettlement, Qt::Key_End);
+        const QString settlement = data->settlementName;
+        QCOMPARE(settlement, page->m_cbSettlement->itemText(page->m_cbSettlement->count() - 1));
+        QVERIFY(settlement != page->m_cbSettlement->itemText(0));
+        const int region = page->m_cbRegion->currentIndex();
+        QTest::keyClick(page->m_cbRegion, region + 1 < page->m_cbRegion->count() ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(data->RegionName != before.RegionName);
+        QTest::keyClick(page->m_cbRegion, region + 1 < page->m_cbRegion->count() ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(data->RegionName, before.RegionName);
+        QCOMPARE(data->settlementName, settlement);
+        QCOMPARE(page->m_cbSettlement->currentIndex(), page->m_cbSettlement->count() - 1);
     }
 
     void buildingTypes()
@@ -993,6 +1015,24 @@ private slots:
             SavedChild(module.get(), m_dir.filePath(QStringLiteral("stored-rates.xml")), QStringLiteral("BuildingType"));
         QCOMPARE(saved.attribute(QStringLiteral("Air")), air);
         QCOMPARE(saved.attribute(QStringLiteral("Vent")), vent);
+
+        // Unticked and ticked again with the keys: the type as stored, with
+        // its own rates; no mark.
+        QTableWidget* table = module->GetPage()->m_pBuildingType;
+        int row = 0;
+        while (row < table->rowCount() && table->item(row, 1)->data(Qt::UserRole).toInt() != 1)
+            ++row;
+        QVERIFY(row < table->rowCount());
+        QCheckBox* tick = RowCheck(table, row);
+        QVERIFY(tick && tick->isChecked());
+        QTest::keyClick(tick, Qt::Key_Space);
+        QVERIFY(data->buildingTypes.empty());
+        QVERIFY(module->HasChanges());
+        QTest::keyClick(tick, Qt::Key_Space);
+        QCOMPARE(int(data->buildingTypes.size()), 1);
+        QCOMPARE(data->buildingTypes.begin()->Air, air.toDouble());
+        QCOMPARE(data->buildingTypes.begin()->Vent, vent.toDouble());
+        QVERIFY(!module->HasChanges());
     }
 
     void checkColumnFitsItsHeader()
