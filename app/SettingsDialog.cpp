@@ -15,10 +15,15 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     connect(m_ui.okButton, &QPushButton::clicked, this, &SettingsDialog::accept);
     connect(m_ui.reportFolderButton, &QPushButton::clicked, this, &SettingsDialog::OnReportFolderButton);
     connect(m_ui.cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    // The edition chosen is the dialog's value; the buttons show it and a
+    // click on either changes it.
+    connect(m_ui.climate99, &QRadioButton::toggled, this, [this](bool checked) { m_edition1999 = checked; });
+    SetEdition1999(m_edition1999);
 }
 
 void SettingsDialog::SetEdition1999(bool edition1999)
 {
+    m_edition1999 = edition1999;
     if (edition1999)
         m_ui.climate99->setChecked(true);
     else
@@ -27,7 +32,7 @@ void SettingsDialog::SetEdition1999(bool edition1999)
 
 bool SettingsDialog::IsEdition1999() const
 {
-    return m_ui.climate99->isChecked();
+    return m_edition1999;
 }
 
 void SettingsDialog::SetReportFolder(const QString& folder)

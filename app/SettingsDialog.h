@@ -30,6 +30,8 @@ private slots:
 
 private:
     Ui_SettingsDialog m_ui;
+    // The climate edition chosen: 1999 (true) or 2013.
+    bool m_edition1999 = false;
 };
 
 } // namespace Quorel

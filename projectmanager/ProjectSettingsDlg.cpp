@@ -25,6 +25,28 @@ namespace
 {
 const QColor EvenRow(255, 255, 222);
 const QColor OddRow(255, 255, 191);
+
+// Every item of the place boxes holds its place's name as its data (the
+// record takes the name from there, never from the text shown); an item
+// standing for a stored name the list lacks is marked under StoredRole.
+const int StoredRole = Qt::UserRole + 1;
+
+// The name of the place of a box's item; empty for none.
+QString PlaceName(const QComboBox* box, int index)
+{
+    return index < 0 || index >= box->count() ? QString() : box->itemData(index).toString();
+}
+
+QString PlaceName(const QComboBox* box)
+{
+    return PlaceName(box, box->currentIndex());
+}
+
+// The key of a region of a country among the settlements remembered.
+QString RegionKey(const QString& country, const QString& region)
+{
+    return country + QLatin1Char('\n') + region;
+}
 } // namespace
 
 CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases,
@@ -114,6 +136,7 @@ void CProjectSettingsDlg::ResetProject()
 {
     *m_pProjectData = QuorelInterfaces::ProjectData();
     m_unknownBuildingTypes.clear();
+    ForgetChoices();
     m_reportedBuildingTypes.clear();
     RefreshPage();
 }
@@ -152,7 +175,7 @@ void CProjectSettingsDlg::ShowStoredPlace()
         if (place.second->isEmpty())
             continue;
         const bool blocked = place.first->blockSignals(true);
-        place.first->addItem(*place.second);
+        place.first->addItem(*place.second, *place.second);
         place.first->blockSignals(blocked);
     }
 }
@@ -165,6 +188,7 @@ void CProjectSettingsDlg::AddStoredItem(QComboBox* box, const QString& name)
     const bool blocked = box->blockSignals(true);
     box->addItem(m_pMessage->GetText(14, name).trimmed(), name.isNull() ? QString(QLatin1String("")) : name);
     const int index = box->count() - 1;
+    box->setItemData(index, true, StoredRole);
     box->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);
     box->setCurrentIndex(index);
     box->blockSignals(blocked);
@@ -212,6 +236,7 @@ void CProjectSettingsDlg::FillLocation(bool say)
 
     if (!missing)
     {
+        RememberPlace();
         m_storedCountry.clear();
         m_storedRegion.clear();
         m_storedSettlement.clear();
@@ -238,7 +263,7 @@ void CProjectSettingsDlg::FillLocation(bool say)
 
 bool CProjectSettingsDlg::RestoreStoredLocation(QComboBox* box)
 {
-    if (box->currentData().isNull())
+    if (!box->currentData(StoredRole).toBool())
         return false;
     m_pProjectData->CountryName = m_storedCountry;
     m_pProjectData->RegionName = m_storedRegion;
@@ -250,7 +275,7 @@ bool CProjectSettingsDlg::RestoreStoredLocation(QComboBox* box)
 
 CClimateCountry* CProjectSettingsDlg::SelectedCountry()
 {
-    const QString name = m_cbCountry->currentText();
+    const QString name = PlaceName(m_cbCountry);
     if (name.isEmpty())
         return nullptr;
     CClimateCountry* country = FindCountry(name);
@@ -261,7 +286,7 @@ CClimateCountry* CProjectSettingsDlg::SelectedCountry()
 
 CClimateRegion* CProjectSettingsDlg::SelectedRegion(CClimateCountry& country)
 {
-    const QString name = m_cbRegion->currentText();
+    const QString name = PlaceName(m_cbRegion);
     if (name.isEmpty())
         return nullptr;
     CClimateRegion* region = country.FindRegion(name);
@@ -292,7 +317,8 @@ void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names,
 {
     ClearComboBox(box);
     const bool blocked = box->blockSignals(true);
-    box->addItems(names);
+    for (const QString& name : names)
+        box->addItem(name, name);
     const int index = names.indexOf(*member);
     // A stored name the list lacks, or an empty one, is kept and marked;
     // never the list's first in its place.
@@ -305,13 +331,31 @@ void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names,
     else
     {
         box->setCurrentIndex(index < 0 ? 0 : index);
-        *member = box->currentText();
+        *member = PlaceName(box);
     }
     box->blockSignals(blocked);
 }
 
+void CProjectSettingsDlg::ForgetChoices()
+{
+    m_untickedTypes.clear();
+    m_chosenRegions.clear();
+    m_chosenSettlements.clear();
+}
+
+void CProjectSettingsDlg::RememberPlace()
+{
+    const QuorelInterfaces::ProjectData& d = *m_pProjectData;
+    m_chosenRegions.insert(d.CountryName, d.RegionName);
+    m_chosenSettlements.insert(RegionKey(d.CountryName, d.RegionName), d.settlementName);
+}
+
 void CProjectSettingsDlg::FillRegions(const CClimateCountry& country)
 {
+    // The country's region last in force, when it had one.
+    const auto remembered = m_chosenRegions.constFind(country.GetName());
+    if (remembered != m_chosenRegions.constEnd())
+        m_pProjectData->RegionName = remembered.value();
     QStringList names;
     for (const CClimateRegion& region : country.GetRegions())
         names << region.GetName();
@@ -320,6 +364,10 @@ void CProjectSettingsDlg::FillRegions(const CClimateCountry& country)
 
 void CProjectSettingsDlg::FillSettlements(const CClimateRegion& region)
 {
+    // The region's settlement last in force, when it had one.
+    const auto remembered = m_chosenSettlements.constFind(RegionKey(PlaceName(m_cbCountry), region.GetName()));
+    if (remembered != m_chosenSettlements.constEnd())
+        m_pProjectData->settlementName = remembered.value();
     QStringList names;
     for (const auto& settlement : region.GetSettlements())
         names << settlement.GetName();
@@ -344,7 +392,8 @@ void CProjectSettingsDlg::OnSelChangeCbCountry(int)
         return;
     }
     FillSettlements(*region);
-    m_pProjectData->CountryName = m_cbCountry->currentText();
+    m_pProjectData->CountryName = PlaceName(m_cbCountry);
+    RememberPlace();
     emit RecordEdited();
 }
 
@@ -360,19 +409,21 @@ void CProjectSettingsDlg::OnSelChangeCbRegion(int)
     if (!region)
         return;
     FillSettlements(*region);
-    m_pProjectData->RegionName = m_cbRegion->currentText();
+    m_pProjectData->RegionName = PlaceName(m_cbRegion);
+    RememberPlace();
     emit RecordEdited();
 }
 
-void CProjectSettingsDlg::OnSelChangeCbsettlement(int)
+void CProjectSettingsDlg::OnSelChangeCbsettlement(int index)
 {
     if (m_cbSettlement->count() == 0 || RestoreStoredLocation(m_cbSettlement))
         return;
     // A settlement of the list: the country and region shown are the
     // database's, even where a stored place was shown before.
-    m_pProjectData->CountryName = m_cbCountry->currentText();
-    m_pProjectData->RegionName = m_cbRegion->currentText();
-    m_pProjectData->settlementName = m_cbSettlement->currentText();
+    m_pProjectData->CountryName = PlaceName(m_cbCountry);
+    m_pProjectData->RegionName = PlaceName(m_cbRegion);
+    m_pProjectData->settlementName = PlaceName(m_cbSettlement, index);
+    RememberPlace();
     emit RecordEdited();
 }
 
@@ -444,7 +495,11 @@ void CProjectSettingsDlg::FillBuildingTypes()
         auto* box = new QCheckBox(cell);
         layout->addWidget(box);
         layout->setAlignment(Qt::AlignCenter);
-        connect(box, &QCheckBox::stateChanged, this, &CProjectSettingsDlg::OnBnClickedCheckBuilding);
+        // The tick is the record's: its change takes the type in or out.
+        const int id = type.Id;
+        const QString typeName = type.Name;
+        connect(box, &QCheckBox::toggled, this,
+                [this, id, typeName](bool checked) { OnBuildingTypeToggled(id, typeName, checked); });
         m_pBuildingType->setCellWidget(row, 0, cell);
 
         const bool blocked = box->blockSignals(true);
@@ -461,41 +516,45 @@ void CProjectSettingsDlg::FillBuildingTypes()
     }
 }
 
-void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
+void CProjectSettingsDlg::OnBuildingTypeToggled(int id, const QString& name, bool checked)
 {
-    std::set<BuildingType> chosen;
-    for (int row = 0; row < m_pBuildingType->rowCount(); ++row)
+    BuildingType key;
+    key.Id = id;
+    const auto held = m_pProjectData->buildingTypes.find(key);
+    if (!checked)
     {
-        QWidget* cell = m_pBuildingType->cellWidget(row, 0);
-        if (!cell)
-            continue;
-        const QObjectList& children = cell->children();
-        if (children.size() != 2)
-            continue;
-        auto* box = qobject_cast<QCheckBox*>(children.at(1));
-        if (!box || !box->isChecked())
-            continue;
-        const QTableWidgetItem* nameItem = m_pBuildingType->item(row, 1);
-        const QString name = nameItem ? nameItem->text() : QString();
-        BuildingType key;
-        key.Id = nameItem ? nameItem->data(Qt::UserRole).toInt() : 0;
-        const BuildingType* found = nullptr;
-        const auto known = m_buildingTypeCatalogue.find(key);
-        const auto unknown = m_unknownBuildingTypes.find(key);
-        if (known != m_buildingTypeCatalogue.end())
-            found = &*known;
-        else if (unknown != m_unknownBuildingTypes.end())
-            found = &*unknown;
-        if (!found)
-        {
-            ShowError(10, name);
-            continue;
-        }
-        // A ticked type the project already holds stays as it is.
-        const auto held = m_pProjectData->buildingTypes.find(key);
-        chosen.insert(held != m_pProjectData->buildingTypes.end() ? *held : *found);
+        if (held == m_pProjectData->buildingTypes.end())
+            return;
+        m_untickedTypes[id] = *held;
+        m_pProjectData->buildingTypes.erase(held);
+        emit RecordEdited();
+        return;
     }
-    m_pProjectData->buildingTypes = chosen;
+    // A ticked type the project already holds stays as it is.
+    if (held != m_pProjectData->buildingTypes.end())
+        return;
+    // A type the record held, unticked and ticked again: as it held it.
+    const auto unticked = m_untickedTypes.find(id);
+    if (unticked != m_untickedTypes.end())
+    {
+        m_pProjectData->buildingTypes.insert(unticked->second);
+        m_untickedTypes.erase(unticked);
+        emit RecordEdited();
+        return;
+    }
+    const BuildingType* found = nullptr;
+    const auto known = m_buildingTypeCatalogue.find(key);
+    const auto unknown = m_unknownBuildingTypes.find(key);
+    if (known != m_buildingTypeCatalogue.end())
+        found = &*known;
+    else if (unknown != m_unknownBuildingTypes.end())
+        found = &*unknown;
+    if (!found)
+    {
+        ShowError(10, name);
+        return;
+    }
+    m_pProjectData->buildingTypes.insert(*found);
     emit RecordEdited();
 }
 
@@ -522,6 +581,7 @@ bool CProjectSettingsDlg::LoadFromDocument(const QDomDocument& document)
 {
     const ElementResult result = ReadProjectData(document, m_pProjectData);
     m_unknownBuildingTypes.clear();
+    ForgetChoices();
     m_reportedBuildingTypes.clear();
     RefreshPage();
     return result != ElementMalformed;

@@ -4,8 +4,10 @@
 #include "ui_ProjectSettingsDialog.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QSharedPointer>
 
+#include <map>
 #include <set>
 
 class QComboBox;
@@ -71,7 +73,9 @@ protected:
 
 private slots:
     void OnEnChangetext(const QString& text);
-    void OnBnClickedCheckBuilding(int state);
+    // A building type's tick changed: the type taken into the record or
+    // out of it.
+    void OnBuildingTypeToggled(int id, const QString& name, bool checked);
     void OnSelChangeCbCountry(int index);
     void OnSelChangeCbRegion(int index);
     void OnSelChangeCbsettlement(int index);
@@ -85,6 +89,10 @@ private:
     // The record's place in the three boxes, as names only.
     void ShowStoredPlace();
     void FillBuildingTypes();
+    // Forgets the choices remembered for the record read before.
+    void ForgetChoices();
+    // Remembers the record's place as the one its country and region hold.
+    void RememberPlace();
     void FillRegions(const QuorelClimateDatabase::CClimateCountry& country);
     void FillSettlements(const QuorelClimateDatabase::CClimateRegion& region);
     void ClearComboBox(QComboBox* box);
@@ -129,6 +137,13 @@ private:
     // as marked rows) and those already told about.
     std::set<QuorelInterfaces::BuildingType> m_unknownBuildingTypes;
     QString m_reportedBuildingTypes;
+    // The types unticked since the record was read, as the record held them:
+    // ticked again, a type is the record's again (its rates as stored).
+    std::map<int, QuorelInterfaces::BuildingType> m_untickedTypes;
+    // The region last in force for each country, and the settlement for each
+    // country and region: a place chosen back brings back what it held.
+    QHash<QString, QString> m_chosenRegions;
+    QHash<QString, QString> m_chosenSettlements;
 };
 
 } // namespace QuorelProject

@@ -88,7 +88,10 @@ void CQuorelProjectManager::MarkUnmodified()
 
 void CQuorelProjectManager::RecordEdited()
 {
-    m_changed = true;
+    // Changed: the record differs from the one last reset, loaded or saved
+    // (a choice put back leaves no mark). The record is a few lines: its
+    // text is written at each change to find out.
+    m_changed = ElementText() != m_unmodifiedText;
     QuorelAuxiliary::CProjectChanges::Instance()->Announce();
 }
 

@@ -46,9 +46,9 @@ public:
     // Modified: a save would write another element than the one last reset,
     // loaded or saved. Visiting the page changes nothing.
     bool IsModified() override;
-    // Whether the user changed the record on the page since the last reset,
-    // load or save (or since IsModified last found no difference); the page
-    // says each change, so nothing is written to find out.
+    // Whether the record the user changed on the page differs from the one
+    // last reset, loaded or saved: the page says each change, and the record
+    // is compared then.
     bool HasChanges() override { return m_changed; }
     bool FollowsChanges() const override { return true; }
     void Notify(int code) override;

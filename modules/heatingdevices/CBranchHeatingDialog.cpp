@@ -444,7 +444,7 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
     }
     else if (QComboBox* type = CellCombo(RowType, column))
     {
-        slotTypeChanged(type->currentText(), column);
+        slotTypeChanged(m_pDeviceTable->ChosenName(RowType, column), column);
         // A device of the database read from a project keeps the values it
         // was sized with (the database may hold others by now: said).
         if (column < int(m_branch.devices.size()) && HasCatalogueValues(device.common)
@@ -528,14 +528,14 @@ void CBranchHeatingDialog::slotTypeChanged(QString text, int column)
     {
         d.deviceGroupId = group->groupId;
         for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
-            if (model->findText(entry.model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                model->addItem(entry.model);
+            if (FindNamedItem(model, entry.model) < 0)
+                AddNamedItem(model, entry.model);
     }
-    const int index = model->findText(d.deviceModel, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = FindNamedItem(model, d.deviceModel);
     model->setCurrentIndex(index >= 0 ? index : (model->count() > 0 ? 0 : -1));
     BlockBranchInputs(false);
     model->blockSignals(blocked);
-    slotModelChanged(model->currentText(), column);
+    slotModelChanged(m_pDeviceTable->ChosenName(RowModel, column), column);
 }
 
 void CBranchHeatingDialog::slotModelChanged(QString text, int column)
@@ -557,17 +557,17 @@ void CBranchHeatingDialog::slotModelChanged(QString text, int column)
         {
             if (entry.model != d.deviceModel)
                 continue;
-            if (marka->findText(entry.brand, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                marka->addItem(entry.brand);
+            if (FindNamedItem(marka, entry.brand) < 0)
+                AddNamedItem(marka, entry.brand);
             TakeCatalogueValues(d, entry);
             m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
-    const int index = marka->findText(d.deviceMarka, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = FindNamedItem(marka, d.deviceMarka);
     marka->setCurrentIndex(index >= 0 ? index : (marka->count() > 0 ? 0 : -1));
     BlockBranchInputs(false);
     marka->blockSignals(blocked);
-    slotMarkChanged(marka->currentText(), column);
+    slotMarkChanged(m_pDeviceTable->ChosenName(RowMarka, column), column);
 }
 
 void CBranchHeatingDialog::slotMarkChanged(QString text, int column)

@@ -62,19 +62,21 @@ QStringList RowCaptions()
 }
 
 // Entries of the type, model and size combos that stand for a stored text
-// the database does not hold carry that text under this role.
-const int StoredTextRole = Qt::UserRole + 1;
+// the database does not hold are marked under this role (their name is
+// their EntryNameRole data, as every entry's).
+const int StoredEntryRole = Qt::UserRole + 2;
 
 // Selects the entry of the text; a text the combo does not offer is added
 // marked as not in the database.
 void SelectStoredText(QComboBox* combo, const QString& text)
 {
-    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = FindNamedItem(combo, text);
     if (index < 0)
     {
         combo->addItem(QApplication::translate("QApplication", "%1 (нет в базе)").arg(text));
         index = combo->count() - 1;
-        combo->setItemData(index, text, StoredTextRole);
+        combo->setItemData(index, text, EntryNameRole);
+        combo->setItemData(index, true, StoredEntryRole);
     }
     combo->setCurrentIndex(index);
 }
@@ -97,7 +99,8 @@ void FillDeviceTypeCombo(QComboBox* combo, const std::vector<QuorelHeatingDevice
         if (!names.contains(group.groupName))
             names << group.groupName;
     combo->clear();
-    combo->addItems(names);
+    for (const QString& name : names)
+        AddNamedItem(combo, name);
     const int index = names.indexOf(text);
     combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
     combo->blockSignals(blocked);
@@ -333,6 +336,12 @@ QPushButton* CDeviceTable::CellButton(int row, int column) const
     return cell ? cell->findChild<QPushButton*>() : nullptr;
 }
 
+QString CDeviceTable::ChosenName(int row, int column) const
+{
+    const auto* combo = qobject_cast<const ComboBoxSelf*>(CellCombo(row, column));
+    return combo ? combo->EntryName(combo->currentIndex()) : QString();
+}
+
 QComboBox* CDeviceTable::CellCombo(int row, int column) const
 {
     return qobject_cast<QComboBox*>(m_pTable->cellWidget(row, column));
@@ -435,11 +444,10 @@ void CDeviceTable::ShowStoredDevice(const CDeviceCommonData& device,
     {
         for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
         {
-            if (model->findText(entry.model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                model->addItem(entry.model);
-            if (entry.model == device.deviceModel
-                && marka->findText(entry.brand, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                marka->addItem(entry.brand);
+            if (FindNamedItem(model, entry.model) < 0)
+                AddNamedItem(model, entry.model);
+            if (entry.model == device.deviceModel && FindNamedItem(marka, entry.brand) < 0)
+                AddNamedItem(marka, entry.brand);
         }
     }
     SelectStoredText(model, device.deviceModel);
@@ -456,7 +464,7 @@ void CDeviceTable::DropStoredEntries(int column)
             continue;
         const QSignalBlocker blocker(combo);
         for (int i = combo->count() - 1; i >= 0; --i)
-            if (combo->itemData(i, StoredTextRole).isValid() && i != combo->currentIndex())
+            if (combo->itemData(i, StoredEntryRole).toBool() && i != combo->currentIndex())
                 combo->removeItem(i);
     }
 }

@@ -124,6 +124,9 @@ public:
     QLabel* CellLabel(int row, int column) const;
     QPushButton* CellButton(int row, int column) const;
     QComboBox* CellCombo(int row, int column) const;
+    // The name of the entry chosen in a combo cell (type, model, size), as
+    // the record holds it; empty when none is chosen.
+    QString ChosenName(int row, int column) const;
     // Shows or hides the inlet temperature's buttons of every column.
     void SetInletButtonsVisible(bool visible);
 

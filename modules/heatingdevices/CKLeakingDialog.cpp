@@ -57,13 +57,14 @@ CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPoi
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CKLeakingDialog::slotOkClicked);
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    // A choice is the chosen item's name (its data), never the text it shows.
     connect(m_pUi->widgetConnectionNode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotNodeChanged(m_pUi->widgetConnectionNode->itemText(index)); });
+            &CKLeakingDialog::slotNodeChanged);
     connect(m_pUi->widgetCalcLeaking, &QGroupBox::clicked, this, &CKLeakingDialog::slotCalcClicked);
     connect(m_pUi->widgetKInput, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotKInputChanged(m_pUi->widgetKInput->itemText(index)); });
+            &CKLeakingDialog::slotKInputChanged);
     connect(m_pUi->widgetKOutput, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotKOutputChanged(m_pUi->widgetKOutput->itemText(index)); });
+            &CKLeakingDialog::slotKOutputChanged);
     // The inputs of the calculation: each committed value is the record's,
     // and a calculated coefficient follows it.
     const std::pair<const char*, QLineEdit*> inputs[] = {
@@ -202,9 +203,9 @@ void CKLeakingDialog::FillValves(bool input, bool stored)
         return;
     }
     if (input)
-        slotKInputChanged(combo->currentText());
+        slotKInputChanged(combo->currentIndex());
     else
-        slotKOutputChanged(combo->currentText());
+        slotKOutputChanged(combo->currentIndex());
 }
 
 void CKLeakingDialog::ShowStoredNode(const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& nodes)
@@ -262,7 +263,7 @@ void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& da
         m_values["diamInsideBranch"]->SetValue(m_data.diamInsideBranch);
         m_values["diamInsideDevice"]->SetValue(m_data.diamInsideDevice);
         m_values["diamInsideBypass"]->SetValue(m_data.diamInsideBypass);
-        slotNodeChanged(m_pUi->widgetConnectionNode->currentText());
+        slotNodeChanged(m_pUi->widgetConnectionNode->currentIndex());
     }
     BlockInputs(false);
     m_values.MarkUnchanged();
@@ -275,12 +276,10 @@ const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& CKLeakin
                                                                 : NoNodes();
 }
 
-void CKLeakingDialog::slotNodeChanged(QString text)
+void CKLeakingDialog::slotNodeChanged(int index)
 {
     BlockInputs(true);
-    QComboBox* combo = m_pUi->widgetConnectionNode;
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const QString name = index >= 0 ? QuorelDatabase::ReferenceComboName(combo, index) : text;
+    const QString name = QuorelDatabase::ReferenceComboName(m_pUi->widgetConnectionNode, index);
     const auto& nodes = Nodes();
     if (m_storedOwn && name == m_stored.connectionNode)
     {
@@ -327,27 +326,19 @@ void CKLeakingDialog::slotNodeChanged(QString text)
     BlockInputs(false);
 }
 
-void CKLeakingDialog::slotKInputChanged(QString text)
+void CKLeakingDialog::slotKInputChanged(int index)
 {
-    const int index = m_pUi->widgetKInput->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
-    {
-        qCritical("[ERROR] text not found %s", qPrintable(text));
         return;
-    }
     m_data.valveInputK = m_pUi->widgetKInput->itemData(index, ValveCapacityRole).toDouble();
     m_data.valveInputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKInput, index);
     m_values["valveInputK"]->SetValue(m_data.valveInputK);
 }
 
-void CKLeakingDialog::slotKOutputChanged(QString text)
+void CKLeakingDialog::slotKOutputChanged(int index)
 {
-    const int index = m_pUi->widgetKOutput->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
-    {
-        qCritical("[ERROR] text not found %s", qPrintable(text));
         return;
-    }
     m_data.valveOutputK = m_pUi->widgetKOutput->itemData(index, ValveCapacityRole).toDouble();
     m_data.valveOutputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKOutput, index);
     m_values["valveOutputK"]->SetValue(m_data.valveOutputK);

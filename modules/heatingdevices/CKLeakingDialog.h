@@ -42,9 +42,9 @@ public:
 public slots:
     void slotCalculate();
     void slotOkClicked();
-    void slotNodeChanged(QString text);
-    void slotKInputChanged(QString text);
-    void slotKOutputChanged(QString text);
+    void slotNodeChanged(int index);
+    void slotKInputChanged(int index);
+    void slotKOutputChanged(int index);
     void slotCalcClicked(bool val);
 
 private:

@@ -33,6 +33,8 @@ const QColor EvenRow(255, 255, 222);
 // The coolant combo's entry of a stored coolant the database lacks carries
 // the stored name under this role.
 const int StoredCoolantRole = Qt::UserRole + 1;
+// Every entry of the coolant combo holds its coolant's name under this role.
+const int CoolantNameRole = Qt::UserRole + 2;
 const QColor OddRow(255, 255, 191);
 
 // c and ro of a coolant group; false for a group the module does not know.
@@ -99,7 +101,10 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReportExcel);
     connect(m_pUi->checkBoxAccount, &QCheckBox::clicked, this, &CTab_01::slotCheckBoxAccount);
     connect(m_pUi->coolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotCoolantChanged(m_pUi->coolantTypeCmb->itemText(index)); });
+            [this](int index) {
+                // The coolant chosen is the item's name, never the text shown.
+                slotCoolantChanged(m_pUi->coolantTypeCmb->itemData(index, CoolantNameRole).toString());
+            });
     connect(this, &QDialog::finished, this, &CTab_01::slotActivated);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CTab_01::slotClickedBtnBranchMod);
 }
@@ -141,7 +146,11 @@ void CTab_01::FillCoolantCombo()
         }
     }
     combo->clear();
-    combo->addItems(names);
+    for (const QString& name : names)
+    {
+        combo->addItem(name);
+        combo->setItemData(combo->count() - 1, name, CoolantNameRole);
+    }
     // The project's coolant as stored: one the database lacks is shown
     // marked, with its stored values; no coolant stays unselected.
     int index = names.indexOf(m_data.coolantType);
@@ -150,6 +159,7 @@ void CTab_01::FillCoolantCombo()
         combo->addItem(tr("%1 (нет в базе)").arg(m_data.coolantType));
         index = combo->count() - 1;
         combo->setItemData(index, m_data.coolantType, StoredCoolantRole);
+        combo->setItemData(index, m_data.coolantType, CoolantNameRole);
     }
     combo->setCurrentIndex(index);
     combo->blockSignals(blocked);

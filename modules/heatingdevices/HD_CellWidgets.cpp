@@ -3,10 +3,29 @@
 namespace QuorelHeatingDevices
 {
 
+void AddNamedItem(QComboBox* combo, const QString& name)
+{
+    combo->addItem(name);
+    combo->setItemData(combo->count() - 1, name, EntryNameRole);
+}
+
+int FindNamedItem(const QComboBox* combo, const QString& name)
+{
+    return combo->findData(name, EntryNameRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 ComboBoxSelf::ComboBoxSelf(int index, QWidget* parent) : QComboBox(parent), index(index)
 {
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int i) { slotCurrentIndexChanged(itemText(i)); });
+            [this](int i) { slotCurrentIndexChanged(EntryName(i)); });
+}
+
+QString ComboBoxSelf::EntryName(int item) const
+{
+    if (item < 0 || item >= count())
+        return QString();
+    const QVariant name = itemData(item, EntryNameRole);
+    return name.isValid() ? name.toString() : itemText(item);
 }
 
 void ComboBoxSelf::slotCurrentIndexChanged(QString text)

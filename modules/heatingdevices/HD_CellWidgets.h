@@ -8,6 +8,15 @@
 namespace QuorelHeatingDevices
 {
 
+// An item of a cell's combo holds the name of its entry under this role (the
+// text shown may differ: a stored name the database lacks shows marked).
+const int EntryNameRole = Qt::UserRole + 1;
+
+// Appends an entry whose text is its name, holding the name as its data.
+void AddNamedItem(QComboBox* combo, const QString& name);
+// The index of the item of the name; -1 when none.
+int FindNamedItem(const QComboBox* combo, const QString& name);
+
 // Widgets for the cells of the device table: each keeps the number it was
 // built with (its column, or its row in the same-value column) and re-emits
 // its change with that number, so one slot serves every column.
@@ -17,7 +26,11 @@ class ComboBoxSelf : public QComboBox
 public:
     ComboBoxSelf(int index, QWidget* parent);
     int Index() const { return index; }
+    // The name of an item's entry (its data; the text of an item holding
+    // none, such as the coolant direction); empty for index -1.
+    QString EntryName(int item) const;
 signals:
+    // Says the chosen item's entry name (EntryName).
     void dataChanged(QString text, int index);
 public slots:
     void slotCurrentIndexChanged(QString text);

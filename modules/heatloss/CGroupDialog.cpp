@@ -148,10 +148,10 @@ void CGroupDialog::OnCbnSelchangeComboFloor(int nPos)
 
 void CGroupDialog::OnCbnSelchangeComboPurpose(int nPos)
 {
-    Q_UNUSED(nPos);
     if (m_updating)
         return;
-    const QString name = m_pUi->m_pPurposeCmb->currentText();
+    // The purpose chosen is the item's name (its data), never the text shown.
+    const QString name = nPos >= 0 ? m_pUi->m_pPurposeCmb->itemData(nPos).toString() : QString();
     // A project without building types offers no purpose to look up.
     if (name.isEmpty() && m_pUi->m_pPurposeCmb->count() == 0)
         return;

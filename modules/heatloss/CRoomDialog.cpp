@@ -94,11 +94,10 @@ void FillModeCombo(QComboBox* combo, const std::set<CModeData>& modes, const QSt
 {
     if (!combo)
         return;
-    QStringList texts;
-    for (const CModeData& mode : modes)
-        texts << FormatModeText(mode);
     ClearComboBox(combo);
-    combo->addItems(texts);
+    // Each item holds its mode's number: the choice is taken from there.
+    for (const CModeData& mode : modes)
+        combo->addItem(FormatModeText(mode), mode.ModeId);
     const int index = combo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
     combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
 }
@@ -253,7 +252,7 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
     m_filling = true;
     FillModeCombo(m_pUi->m_pModesCmb, offered, FormatModeText(m_room.Mode));
     m_filling = false;
-    slotSelchangeComboMode(0);
+    slotSelchangeComboMode(m_pUi->m_pModesCmb->currentIndex());
 
     m_pUi->m_pAngleRoomChb->setChecked(m_room.AngleRoom);
     m_pUi->lineEdit_1->setText(m_room.RoomName);
@@ -359,22 +358,18 @@ bool CRoomDialog::CurrentRow(QTableWidget* table, int& row, unsigned& number, QS
 
 void CRoomDialog::slotSelchangeComboMode(int nIndex)
 {
-    Q_UNUSED(nIndex);
     if (m_filling || !m_pModule)
         return;
-    const QString text = m_pUi->m_pModesCmb->currentText();
-    const QStringList parts = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
+    QComboBox* combo = m_pUi->m_pModesCmb;
+    if (nIndex < 0 || nIndex >= combo->count())
         return;
-    bool ok = false;
-    unsigned id = parts.first().trimmed().toUInt(&ok, 10);
-    if (!ok)
-        id = 0;
+    // The mode chosen is the item's number (its data), never the text shown.
+    const unsigned id = combo->itemData(nIndex).toUInt();
     const std::set<CModeData>& modes = m_pModule->GetModes().Modes;
     const auto found = modes.find(CModeData(id));
     if (found == modes.end())
     {
-        ShowCritical(this, *m_pMessage, 27, text);
+        ShowCritical(this, *m_pMessage, 27, QString::number(id));
         return;
     }
     if (found->ModeId != m_room.Mode.ModeId && HasElements())
@@ -384,8 +379,7 @@ void CRoomDialog::slotSelchangeComboMode(int nIndex)
             // «Нет»: the mode in force stays, with the elements and every
             // result.
             const QSignalBlocker blocker(m_pUi->m_pModesCmb);
-            const int index = m_pUi->m_pModesCmb->findText(FormatModeText(m_room.Mode),
-                                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int index = m_pUi->m_pModesCmb->findData(m_room.Mode.ModeId);
             if (index >= 0)
                 m_pUi->m_pModesCmb->setCurrentIndex(index);
             return;

@@ -416,7 +416,7 @@ void CTab_01::UpdateData(bool save)
     m_pUi->lineEdit_18->setText(NormText(n.Gates));
 }
 
-void CTab_01::FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
+bool CTab_01::FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
                                     const QString& name)
 {
     QStringList names;
@@ -428,9 +428,19 @@ void CTab_01::FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::Pr
     if (byNorms > 0)
         names.move(byNorms, 0);
     combo->clear();
-    combo->addItems(names);
-    const int selected = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Each item holds its type's name: the choice is taken from there.
+    for (const QString& each : names)
+        combo->addItem(each, each);
+    int selected = names.indexOf(name);
+    const bool missing = selected < 0 && !name.isEmpty();
+    if (missing)
+    {
+        // A stored type the project lacks stays the mode's, shown marked.
+        combo->addItem(QApplication::translate("QApplication", "%1 (нет в базе)").arg(name), name);
+        selected = combo->count() - 1;
+    }
     combo->setCurrentIndex(selected >= 0 ? selected : 0);
+    return missing;
 }
 
 int CTab_01::RowOfCombo(const QComboBox* combo) const
@@ -455,16 +465,19 @@ void CTab_01::AddModeRow(int row, const CModeData& mode)
 
     // Every row has its selector, however many rows the table holds.
     auto* combo = new QComboBox(table);
-    FillBuildingTypeCombo(combo, m_pModule ? m_pModule->GetProjectData() : nullptr, mode.Norms.BuildingType);
+    const bool storedListed =
+        FillBuildingTypeCombo(combo, m_pModule ? m_pModule->GetProjectData() : nullptr, mode.Norms.BuildingType);
     QuorelAuxiliary::FitComboToItems(combo);
     table->setCellWidget(row, kColumnType, combo);
-    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int) {
-        const int comboRow = RowOfCombo(combo);
-        if (m_bBusy || comboRow < 0)
-            return;
-        m_pUi->m_pModesTableWidget->setCurrentCell(comboRow, kColumnType);
-        OnModeRowChanged(comboRow);
-    });
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this, combo, mode, storedListed](int index) {
+                const int comboRow = RowOfCombo(combo);
+                if (m_bBusy || comboRow < 0)
+                    return;
+                m_pUi->m_pModesTableWidget->setCurrentCell(comboRow, kColumnType);
+                // The type chosen is the item's name, never the text it shows.
+                OnModeTypeChosen(comboRow, combo->itemData(index).toString(), mode, storedListed);
+            });
 
     const QColor colour = TableRowColour(row);
     for (int column = 0; column < 4; ++column)
@@ -508,8 +521,36 @@ void CTab_01::OnModeRowChanged(int row)
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     if (m_bBusy || row < 0 || row >= table->rowCount())
         return;
-    const auto* combo = qobject_cast<QComboBox*>(table->cellWidget(row, kColumnType));
-    CalculateModeRow(row, combo ? combo->currentText() : QString());
+    // The mode's values changed: calculated again for the mode's own
+    // building type.
+    const QTableWidgetItem* numberItem = table->item(row, kColumnNumber);
+    const auto it = numberItem ? m_Tab1Data.Modes.find(CModeData(numberItem->text().toUInt())) : m_Tab1Data.Modes.end();
+    CalculateModeRow(row, it != m_Tab1Data.Modes.end() ? it->Norms.BuildingType : QString());
+}
+
+void CTab_01::OnModeTypeChosen(int row, const QString& name, const CModeData& stored, bool storedListed)
+{
+    if (!storedListed || name != stored.Norms.BuildingType)
+    {
+        CalculateModeRow(row, name);
+        return;
+    }
+    // The stored type the project lacks: nothing to calculate with; the
+    // mode takes the norms it was stored with again.
+    UpdateData(true);
+    const QTableWidgetItem* numberItem = m_pUi->m_pModesTableWidget->item(row, kColumnNumber);
+    const auto it = numberItem ? m_Tab1Data.Modes.find(CModeData(numberItem->text().toUInt())) : m_Tab1Data.Modes.end();
+    if (it == m_Tab1Data.Modes.end())
+        return;
+    CModeData mode = *it;
+    mode.Norms = stored.Norms;
+    mode.DewPoint = stored.DewPoint;
+    mode.DayDegreesHeatingSeason = stored.DayDegreesHeatingSeason;
+    m_Tab1Data.Modes.erase(it);
+    m_Tab1Data.Modes.insert(mode);
+    DataChanged();
+    BuildingFollowsModes();
+    UpdateData(false);
 }
 
 void CTab_01::CalculateModeRow(int row, const QString& buildingTypeName)
@@ -564,9 +605,12 @@ void CTab_01::OnBnClickedBtnModeAdd()
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(31));
         return;
     }
-    const CModeData mode(NextFreeModeId(m_Tab1Data.Modes));
+    CModeData mode(NextFreeModeId(m_Tab1Data.Modes));
     const int row = m_pUi->m_pModesTableWidget->rowCount();
     AddModeRow(row, mode);
+    // A new mode is of the type its selector offers first.
+    if (const auto* combo = qobject_cast<QComboBox*>(m_pUi->m_pModesTableWidget->cellWidget(row, kColumnType)))
+        mode.Norms.BuildingType = combo->currentData().toString();
     FitModesTable();
     m_Tab1Data.Modes.insert(mode);
     DataChanged();

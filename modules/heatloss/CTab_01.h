@@ -78,9 +78,15 @@ public:
     };
     static QuorelAuxiliary::CValueRange ColumnRange(int column);
     // Fills a combo box with the project's building-type names (each once,
-    // ascending Id, "По нормам: : " first) and selects `name`.
-    static void FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
+    // ascending Id, "По нормам: : " first; each item's data its name) and
+    // selects `name`. A name the project lacks is listed last, marked
+    // "(нет в базе)": gives whether it is.
+    static bool FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
                                       const QString& name);
+    // A mode's building type chosen in its row's selector: the mode
+    // calculated for it; the stored type the project lacks chosen back
+    // gives the mode its stored norms back.
+    void OnModeTypeChosen(int row, const QString& name, const CModeData& stored, bool storedListed);
 
     CTab1Data m_Tab1Data;
 

@@ -89,7 +89,7 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     connect(m_pUi->m_pAddGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupAdd);
     connect(m_pUi->m_pDelGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupDelete);
     connect(m_pUi->m_pModGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupModify);
-    connect(m_pUi->m_pInfiltrationChB, &QCheckBox::stateChanged, this, &CTab_03::slotClickedCheckInfiltration);
+    connect(m_pUi->m_pInfiltrationChB, &QCheckBox::toggled, this, &CTab_03::slotClickedCheckInfiltration);
     connect(m_pUi->m_pPanelBuildingChB, &QCheckBox::stateChanged, this, &CTab_03::slotClickedCheckPanelBuilding);
     connect(m_pUi->m_pGroupsTable, &QTableWidget::cellDoubleClicked, this, &CTab_03::slotDoubleClickedTable);
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
@@ -342,10 +342,10 @@ void CTab_03::OnBuildingValueCommitted(double CTab3Data::*field, double value)
         SayInfiltrationHeights(false);
 }
 
-void CTab_03::slotClickedCheckInfiltration(int nState)
+void CTab_03::slotClickedCheckInfiltration(bool checked)
 {
     TakeShownOutdoorValues();
-    m_Tab3Data.Infiltration = nState != 0 ? 1 : 0;
+    m_Tab3Data.Infiltration = checked ? 1 : 0;
     ShowWindRow();
     // The rooms' heat for the infiltrating air counts only while the box is
     // ticked: every group and the building total change with it.
@@ -497,7 +497,8 @@ void CTab_03::slotClickedBtnGroupDelete()
 
 bool CTab_03::IsInfiltrationChecked() const
 {
-    return m_pUi->m_pInfiltrationChB->isChecked();
+    // The tick is the record's: the box only shows it.
+    return m_Tab3Data.Infiltration != 0;
 }
 
 int CTab_03::GetReportPageCount(QuorelInterfaces::IReportManager* reportManager)

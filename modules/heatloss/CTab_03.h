@@ -81,7 +81,7 @@ public slots:
     void slotClickedBtnGroupAdd();
     void slotClickedBtnGroupModify();
     void slotClickedBtnGroupDelete();
-    void slotClickedCheckInfiltration(int nState);
+    void slotClickedCheckInfiltration(bool checked);
     void slotClickedCheckPanelBuilding(int nState);
     void slotDoubleClickedTable(int nRow, int nColumn);
 

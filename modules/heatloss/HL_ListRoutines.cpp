@@ -105,7 +105,7 @@ QString ComboKey(const QComboBox* combo)
     if (!combo || combo->currentIndex() < 0)
         return QString();
     const QVariant key = combo->currentData();
-    return key.isValid() ? key.toString() : combo->currentText();
+    return key.toString();
 }
 
 void SetRowRecordId(QTableWidget* table, int row, unsigned id)

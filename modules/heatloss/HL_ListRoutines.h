@@ -34,8 +34,8 @@ void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingTy
 void FillOpeningTypeNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
                               QString& selected);
 
-// The name (item data) of the combo box's current item; the item's text when
-// it holds none; empty without a current item.
+// The name (item data) of the combo box's current item; empty without a
+// current item or when the item holds none (the text shown is never a name).
 QString ComboKey(const QComboBox* combo);
 
 // Writes the texts as new items of an existing row, coloured by the row's

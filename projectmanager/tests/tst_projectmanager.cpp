@@ -419,18 +419,40 @@ private slots:
         QCOMPARE(said.count(), 2);
         QVERIFY(module->HasChanges());
         RowCheck(page->m_pBuildingType, 2)->setChecked(false);
-        page->m_cbCountry->setCurrentIndex(0);
-        // The mark stays until the exact comparison finds the record as it
-        // was; then it goes.
         QVERIFY(module->HasChanges());
-        QVERIFY(!module->IsModified());
+        page->m_cbCountry->setCurrentIndex(0);
+        // All taken back: the record as it was, no mark.
         QVERIFY(!module->HasChanges());
+        QVERIFY(!module->IsModified());
         // A save clears it too.
         page->m_ebGip->setText(QStringLiteral("Кузнецов"));
         QVERIFY(module->HasChanges());
         QVERIFY(!SaveAsProject(module.get(), m_dir.filePath(QStringLiteral("changes.xml"))).isEmpty());
         QVERIFY(!module->HasChanges());
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // Another region chosen with the keys and the first chosen back: its
+    // settlement is the one it held (not the region's first), no mark.
+    void regionChosenBackBringsItsSettlement()
+    {
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        const ProjectData* data = module->GetProjectData();
+        const ProjectData before = *data;
+        QVERIFY(page->m_cbSettlement->count() > 1);
+        // A settlement other than the region's first.
+        QTest::keyClick(page->m_cbSettlement, Qt::Key_End);
+        const QString settlement = data->settlementName;
+        QCOMPARE(settlement, page->m_cbSettlement->itemText(page->m_cbSettlement->count() - 1));
+        QVERIFY(settlement != page->m_cbSettlement->itemText(0));
+        const int region = page->m_cbRegion->currentIndex();
+        QTest::keyClick(page->m_cbRegion, region + 1 < page->m_cbRegion->count() ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(data->RegionName != before.RegionName);
+        QTest::keyClick(page->m_cbRegion, region + 1 < page->m_cbRegion->count() ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(data->RegionName, before.RegionName);
+        QCOMPARE(data->settlementName, settlement);
+        QCOMPARE(page->m_cbSettlement->currentIndex(), page->m_cbSettlement->count() - 1);
     }
 
     void buildingTypes()
@@ -829,6 +851,84 @@ private slots:
         QVERIFY(!data->settlementName.contains(QStringLiteral("нет в базе")));
     }
 
+    // A stored place the edition lacks is the record's, not the box's text:
+    // the page opened and accepted untouched marks nothing and the file
+    // saved holds the names as stored (never "X (нет в базе климатологии)").
+    // A place chosen from the list as a user chooses it (keys on the box)
+    // marks the project; the stored one chosen back unmarks it.
+    void storedPlaceSurvivesUntouchedAccept_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("settlement");
+        QTest::addColumn<int>("firstMarked"); // 0 country, 1 region, 2 settlement
+        QTest::newRow("settlement") << "РОССИЙСКАЯ ФЕДЕРАЦИЯ" << "Ленинградская область" << "Гатчина" << 2;
+        QTest::newRow("region") << "РОССИЙСКАЯ ФЕДЕРАЦИЯ" << "Тверская область" << "Тверь" << 1;
+        QTest::newRow("country") << "БЕЛАРУСЬ" << "Минская область" << "Минск" << 0;
+    }
+
+    void storedPlaceSurvivesUntouchedAccept()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, region);
+        QFETCH(QString, settlement);
+        QFETCH(int, firstMarked);
+        const QString text = QStringLiteral("<root><QuorelProjectManager><CountryName value=\"%1\"/>"
+                                            "<RegionName value=\"%2\"/><settlementName value=\"%3\"/>"
+                                            "</QuorelProjectManager></root>")
+                                 .arg(country, region, settlement);
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        QVERIFY(LoadSaying(module.get(), text, QStringLiteral("Район строительства проекта не найден в выбранной редакции"),
+                           QStringList{country, region, settlement}.join(QStringLiteral(", "))));
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+
+        // Accepted untouched: the record as stored, nothing marked.
+        page->done(QDialog::Accepted);
+        const ProjectData* data = module->GetProjectData();
+        QCOMPARE(data->CountryName, country);
+        QCOMPARE(data->RegionName, region);
+        QCOMPARE(data->settlementName, settlement);
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+
+        // Saved: the same names in the file.
+        const QString path = m_dir.filePath(QStringLiteral("untouched-place.xml"));
+        const QByteArray bytes = SaveAsProject(module.get(), path);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(!QuorelAuxiliary::FromProjectFileBytes(bytes).contains(QStringLiteral("нет в базе")));
+        const QDomElement saved =
+            ParseProjectFile(path).documentElement().firstChildElement(QStringLiteral("QuorelProjectManager"));
+        const char* elements[3] = {"CountryName", "RegionName", "settlementName"};
+        const QString names[3] = {country, region, settlement};
+        for (int level = 0; level < 3; ++level)
+            QCOMPARE(saved.firstChildElement(QLatin1String(elements[level])).attribute(QStringLiteral("value")),
+                     names[level]);
+        QVERIFY(!module->HasChanges());
+
+        // The list's first place chosen with the keys: the project changes.
+        QComboBox* boxes[3] = {page->m_cbCountry, page->m_cbRegion, page->m_cbSettlement};
+        QComboBox* box = boxes[firstMarked];
+        const int storedItem = box->findText(names[firstMarked] + QStringLiteral(" (нет в базе климатологии)"));
+        QVERIFY(storedItem > 0);
+        QCOMPARE(box->currentIndex(), storedItem);
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(data->settlementName != settlement || data->RegionName != region || data->CountryName != country);
+        QVERIFY(!data->CountryName.contains(QStringLiteral("нет в базе")));
+        QVERIFY(module->HasChanges());
+
+        // The stored place chosen back: the record as it was, unmarked.
+        QCOMPARE(box->findText(names[firstMarked] + QStringLiteral(" (нет в базе климатологии)")), box->count() - 1);
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(data->CountryName, country);
+        QCOMPARE(data->RegionName, region);
+        QCOMPARE(data->settlementName, settlement);
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+    }
+
     // An empty place stored is kept as stored and said once, naming the
     // element and its empty value; no box names a place of the list in its
     // stead (never the list's first country, region or settlement), and a
@@ -915,6 +1015,24 @@ private slots:
             SavedChild(module.get(), m_dir.filePath(QStringLiteral("stored-rates.xml")), QStringLiteral("BuildingType"));
         QCOMPARE(saved.attribute(QStringLiteral("Air")), air);
         QCOMPARE(saved.attribute(QStringLiteral("Vent")), vent);
+
+        // Unticked and ticked again with the keys: the type as stored, with
+        // its own rates; no mark.
+        QTableWidget* table = module->GetPage()->m_pBuildingType;
+        int row = 0;
+        while (row < table->rowCount() && table->item(row, 1)->data(Qt::UserRole).toInt() != 1)
+            ++row;
+        QVERIFY(row < table->rowCount());
+        QCheckBox* tick = RowCheck(table, row);
+        QVERIFY(tick && tick->isChecked());
+        QTest::keyClick(tick, Qt::Key_Space);
+        QVERIFY(data->buildingTypes.empty());
+        QVERIFY(module->HasChanges());
+        QTest::keyClick(tick, Qt::Key_Space);
+        QCOMPARE(int(data->buildingTypes.size()), 1);
+        QCOMPARE(data->buildingTypes.begin()->Air, air.toDouble());
+        QCOMPARE(data->buildingTypes.begin()->Vent, vent.toDouble());
+        QVERIFY(!module->HasChanges());
     }
 
     void checkColumnFitsItsHeader()

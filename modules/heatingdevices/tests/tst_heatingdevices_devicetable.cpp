@@ -194,6 +194,37 @@ private slots:
         QCOMPARE(marka->currentText(), QStringLiteral("500/80"));
     }
 
+    // A combo cell says the name of the entry chosen, never the text shown:
+    // the stored size the database lacks, chosen (with the keys, as a user
+    // chooses), is "700/80", not "700/80 (нет в базе)".
+    void chosenEntrySaysItsName()
+    {
+        QTableWidget widget;
+        CDeviceTable table(&widget);
+        const std::vector<CHeatingDeviceGroup> groups = Groups();
+        table.InsertColumn(Device(1), 0, &groups, true, true);
+        CDeviceCommonData stored;
+        stored.deviceType = QStringLiteral("Радиаторы");
+        stored.deviceModel = QStringLiteral("М-140");
+        stored.deviceMarka = QStringLiteral("700/80");
+        table.ShowStoredDevice(stored, &groups.front(), 0);
+        QComboBox* marka = table.CellCombo(CDeviceTable::RowMarka, 0);
+        QCOMPARE(marka->currentText(), QStringLiteral("700/80 (нет в базе)"));
+        QCOMPARE(table.ChosenName(CDeviceTable::RowMarka, 0), QStringLiteral("700/80"));
+        QCOMPARE(table.ChosenName(CDeviceTable::RowType, 0), QStringLiteral("Радиаторы"));
+        QCOMPARE(table.ChosenName(CDeviceTable::RowModel, 0), QStringLiteral("М-140"));
+
+        QSignalSpy sizes(&table, &CDeviceTable::markChanged);
+        QTest::keyClick(marka, Qt::Key_Home);
+        QCOMPARE(sizes.count(), 1);
+        QCOMPARE(sizes.at(0).at(0).toString(), QStringLiteral("500/80"));
+        QTest::keyClick(marka, Qt::Key_End);
+        QCOMPARE(sizes.count(), 2);
+        QCOMPARE(sizes.at(1).at(0).toString(), QStringLiteral("700/80"));
+        QCOMPARE(sizes.at(1).at(1).toInt(), 0);
+        QCOMPARE(table.ChosenName(CDeviceTable::RowMarka, 0), QStringLiteral("700/80"));
+    }
+
     // The widgets of a column say their changes with the column's index.
     void cellWidgetsSayTheirColumn()
     {

@@ -583,6 +583,71 @@ private slots:
         QCOMPARE(std::next(page->m_Tab1Data.Modes.begin())->DewPoint, 7.25);
     }
 
+    // A mode's stored building type the project lacks stays the mode's,
+    // shown marked in its selector: a value of the mode changed calculates
+    // nothing with a type put in its place; a type of the project chosen
+    // (with the keys, as a user chooses) is the mode's and calculated; the
+    // stored type chosen back gives the mode its stored norms and unmarks it.
+    // Norms of "Жилое многоквартирное" at t = 20, phi = 55 with the loaded
+    // climate (−1.8 °C, 220 days): D = (20 + 1.8) · 220 = 4796, walls
+    // 0.00035 · 4796 + 1.4 = 3.0786.
+    void step1StoredTypeTheProjectLacks()
+    {
+        CTab1Data tab1;
+        tab1.BuildingRegion = QStringLiteral("Санкт-Петербург");
+        tab1.CalculatedTemp = -26.0;
+        tab1.AverTempHeatingSeason = -1.8;
+        tab1.HeatingSeason = 220.0;
+        CModeData stored(1);
+        stored.TempInside = 20.0;
+        stored.Humidity = 55.0;
+        stored.DewPoint = 9.3;
+        stored.DayDegreesHeatingSeason = 4796.0;
+        stored.Norms.BuildingType = QStringLiteral("Склад");
+        stored.Norms.Walls = 2.5;
+        stored.Norms.Windows = 0.4;
+        tab1.Modes.insert(stored);
+        QDomDocument document = ModuleDocument(&tab1, nullptr);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(module->LoadData(&document));
+        CTab_01* page = module->GetTab1();
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(0, 1));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), QStringLiteral("Склад (нет в базе)"));
+        QCOMPARE(combo->currentIndex(), combo->count() - 1);
+        QVERIFY(!module->IsModified());
+
+        // The temperature changed: nothing calculated, the type kept.
+        table->setCurrentCell(0, 2);
+        table->item(0, 2)->setText(QStringLiteral("21"));
+        const CModeData* mode = &*page->m_Tab1Data.Modes.find(CModeData(1));
+        QCOMPARE(mode->TempInside, 21.0);
+        QCOMPARE(mode->Norms.BuildingType, QStringLiteral("Склад"));
+        QCOMPARE(mode->Norms.Walls, 2.5);
+        table->item(0, 2)->setText(QStringLiteral("20"));
+        QVERIFY(!module->IsModified());
+
+        // A type of the project chosen.
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        mode = &*page->m_Tab1Data.Modes.find(CModeData(1));
+        QCOMPARE(mode->Norms.BuildingType, QStringLiteral("Жилое многоквартирное"));
+        QVERIFY(std::fabs(mode->Norms.Walls - 3.0786) < 1e-9);
+        QVERIFY(module->IsModified());
+
+        // The stored type chosen back.
+        QTest::keyClick(combo, Qt::Key_End);
+        mode = &*page->m_Tab1Data.Modes.find(CModeData(1));
+        QCOMPARE(mode->Norms.BuildingType, QStringLiteral("Склад"));
+        QCOMPARE(mode->Norms.Walls, 2.5);
+        QCOMPARE(mode->Norms.Windows, 0.4);
+        QCOMPARE(mode->DewPoint, 9.3);
+        QVERIFY(!module->IsModified());
+    }
+
     // Step 3: the settlement's wind (2.7 m/s in 1999, limited to 5), step 1's
     // design temperature, the wind row hidden without infiltration.
     void step3Refresh()
@@ -960,6 +1025,17 @@ private slots:
             QCOMPARE(report.Last(QStringLiteral("L:N")), ticked ? QStringLiteral("574.73") : QStringLiteral("0"));
             QCOMPARE(report.Last(QStringLiteral("O:Q")), ticked ? QStringLiteral("784.73") : QStringLiteral("210.00"));
         }
+        // The report reads the record's tick, never the box: the box made to
+        // show otherwise behind the record's back changes nothing.
+        {
+            const QSignalBlocker blocker(box);
+            box->setChecked(false);
+        }
+        QCOMPARE(page->m_Tab3Data.Infiltration, 1);
+        page->GetReportPageCount(&report);
+        page->WriteReport(&report);
+        QCOMPARE(report.Last(QStringLiteral("L:N")), QStringLiteral("574.73"));
+        QCOMPARE(report.Last(QStringLiteral("O:Q")), QStringLiteral("784.73"));
     }
 
     // A project saved when the corner addition went by each wall's own
