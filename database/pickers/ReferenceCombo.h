@@ -10,6 +10,14 @@ class QComboBox;
 namespace QuorelDatabase
 {
 
+// The property (true) of a list that chooses which record a page shows (a
+// room, a wall, a section), not a value of a record: choosing in it changes
+// nothing the project holds.
+inline const char* ShownRecordChoiceProperty()
+{
+    return "quorelShownRecordChoice";
+}
+
 // A list from which a record's entry of a reference database is chosen (a
 // pipe, an insulation, a consumer group): the database's names in order,
 // each once, each item's data its name, and the record's name selected. A

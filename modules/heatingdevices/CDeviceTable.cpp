@@ -299,14 +299,14 @@ void CDeviceTable::InsertColumn(const CDeviceData& device, int column,
     direction->blockSignals(false);
 
     // Rows 13, 12 and 17: button cells.
-    QWidget* inlet = MakeButtonCell(column, QuorelAuxiliary::ShownNumber(device.common.t1_prib, 2), inletButton);
+    QWidget* inlet = MakeButtonCell(column, QuorelAuxiliary::ShownValue(device.common.t1_prib, 2), inletButton);
     table->setCellWidget(RowInletTemp, column, inlet);
     connect(inlet->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this, &CDeviceTable::inletClicked);
     QWidget* leaking = MakeButtonCell(column, QString(), true);
     table->setCellWidget(RowLeaking, column, leaking);
     connect(leaking->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
             &CDeviceTable::leakingClicked);
-    QWidget* pipes = MakeButtonCell(column, QuorelAuxiliary::ShownNumber(device.heatFlux.heatFluxSum, 2), pipeHeatButton);
+    QWidget* pipes = MakeButtonCell(column, QuorelAuxiliary::ShownValue(device.heatFlux.heatFluxSum, 2), pipeHeatButton);
     table->setCellWidget(RowPipeHeat, column, pipes);
     connect(pipes->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
             &CDeviceTable::pipeHeatClicked);
@@ -383,15 +383,15 @@ void CDeviceTable::ShowResults(const CDeviceData& device, double flowIn, int col
     ShowInletTemperature(device.common.t1_prib, column);
     ShowFlowInCoefficient(flowIn, column);
     ShowPipeHeat(device.heatFlux.heatFluxSum, column);
-    SetItemText(RowFlow, column, QuorelAuxiliary::ShownNumber(device.common.rasprib, 2));
-    SetItemText(RowOutletTemp, column, QuorelAuxiliary::ShownNumber(device.common.t2_prib, 2));
-    SetItemText(RowHead, column, QuorelAuxiliary::ShownNumber(device.common.napor, 2));
+    SetItemText(RowFlow, column, QuorelAuxiliary::ShownValue(device.common.rasprib, 2));
+    SetItemText(RowOutletTemp, column, QuorelAuxiliary::ShownValue(device.common.t2_prib, 2));
+    SetItemText(RowHead, column, QuorelAuxiliary::ShownValue(device.common.napor, 2));
     // A sectional device has sections and no length, a panel device or a
     // convector a length and no sections: the row it lacks stays empty.
     const DeviceSize size = deviceSizeOf(device.common.deviceGroupId);
     SetItemText(RowSections, column, size == DeviceSize::Sections ? QString::number(device.common.kol_sek) : QString());
     SetItemText(RowLength, column,
-                size == DeviceSize::Length ? QuorelAuxiliary::ShownNumber(device.common.rek_dlina, 2) : QString());
+                size == DeviceSize::Length ? QuorelAuxiliary::ShownValue(device.common.rek_dlina, 2) : QString());
 }
 
 void CDeviceTable::ShowResultsOutOfDate(int column)
@@ -404,17 +404,17 @@ void CDeviceTable::ShowResultsOutOfDate(int column)
 
 void CDeviceTable::ShowInletTemperature(double temperature, int column)
 {
-    SetLabelText(RowInletTemp, column, QuorelAuxiliary::ShownNumber(temperature, 2));
+    SetLabelText(RowInletTemp, column, QuorelAuxiliary::ShownValue(temperature, 2));
 }
 
 void CDeviceTable::ShowFlowInCoefficient(double coefficient, int column)
 {
-    SetLabelText(RowLeaking, column, QuorelAuxiliary::ShownNumber(coefficient, 2));
+    SetLabelText(RowLeaking, column, QuorelAuxiliary::ShownValue(coefficient, 2));
 }
 
 void CDeviceTable::ShowPipeHeat(double heat, int column)
 {
-    SetLabelText(RowPipeHeat, column, QuorelAuxiliary::ShownNumber(heat, 2));
+    SetLabelText(RowPipeHeat, column, QuorelAuxiliary::ShownValue(heat, 2));
 }
 
 void CDeviceTable::ShowCatalogueValues(const CDeviceCommonData& device, int column)

@@ -70,8 +70,8 @@ void CGroupSectionsDialog::UpdateTableRow(int row, const CSectionData& section)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     SetRowItem(table, row, 0, QString::number(section.id));
-    SetRowItem(table, row, 1, QuorelAuxiliary::ShownNumber(section.tempBeg, 2));
-    SetRowItem(table, row, 2, QuorelAuxiliary::ShownNumber(section.tempEnd, 2));
+    SetRowItem(table, row, 1, QuorelAuxiliary::ShownValue(section.tempBeg, 2));
+    SetRowItem(table, row, 2, QuorelAuxiliary::ShownValue(section.tempEnd, 2));
 }
 
 void CGroupSectionsDialog::AddTableRow(const CSectionData& section)

@@ -52,7 +52,7 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
     m_kPipe = kPipe;
     m_run = run;
     m_stored = run;
-    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownNumber(m_run.heatFlux, 2));
+    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownValue(m_run.heatFlux, 2));
     m_values["runLenHorz"]->SetValue(m_run.lenHorz);
     m_values["runLenVert"]->SetValue(m_run.lenVert);
     m_values.MarkUnchanged();
@@ -90,9 +90,9 @@ void CHeatFluxDialog::slotPipeComboChanged(QString text)
         ReadPipeNumbers(*pipe, numbers, m_run.pipeDiamO, m_run.pipeDiamI, m_run.pipeLambda);
         numbers.Say(this, m_pMessages->GetTitle());
     }
-    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::ShownNumber(m_run.pipeDiamO, 2));
-    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::ShownNumber(m_run.pipeDiamI, 2));
-    m_pUi->widgetLambda->setText(QuorelAuxiliary::ShownNumber(m_run.pipeLambda, 2));
+    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::ShownValue(m_run.pipeDiamO, 2));
+    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::ShownValue(m_run.pipeDiamI, 2));
+    m_pUi->widgetLambda->setText(QuorelAuxiliary::ShownValue(m_run.pipeLambda, 2));
     slotCalculateResults();
 }
 
@@ -100,7 +100,7 @@ void CHeatFluxDialog::slotCalculateResults()
 {
     // The lengths committed; a length being typed counts once its edit ends.
     calcPipeHeatFlux(m_t1, m_tRoom, m_kPipe, m_run);
-    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownNumber(m_run.heatFlux, 2));
+    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownValue(m_run.heatFlux, 2));
 }
 
 void CHeatFluxDialog::slotOkClicked()

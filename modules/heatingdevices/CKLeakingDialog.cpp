@@ -216,7 +216,7 @@ void CKLeakingDialog::ShowStoredNode(const std::vector<QuorelConnectionNodesData
     ResetWidgets();
     m_pUi->widgetCalcLeaking->setChecked(m_data.wasCalculated);
     m_pUi->widgetCalcLeaking->setEnabled(m_data.canCalculated);
-    m_pUi->widgetRate->setText(QuorelAuxiliary::ShownNumber(m_data.rate, 2));
+    m_pUi->widgetRate->setText(QuorelAuxiliary::ShownValue(m_data.rate, 2));
     m_values["diamInsideBranch"]->SetValue(m_data.diamInsideBranch);
     m_values["diamInsideDevice"]->SetValue(m_data.diamInsideDevice);
     m_values["diamInsideBypass"]->SetValue(m_data.diamInsideBypass);
@@ -259,7 +259,7 @@ void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& da
         ShowStoredNode(nodes);
     else
     {
-        m_pUi->widgetRate->setText(QuorelAuxiliary::ShownNumber(m_data.rate, 2));
+        m_pUi->widgetRate->setText(QuorelAuxiliary::ShownValue(m_data.rate, 2));
         m_values["diamInsideBranch"]->SetValue(m_data.diamInsideBranch);
         m_values["diamInsideDevice"]->SetValue(m_data.diamInsideDevice);
         m_values["diamInsideBypass"]->SetValue(m_data.diamInsideBypass);
@@ -305,7 +305,7 @@ void CKLeakingDialog::slotNodeChanged(int index)
         ShowNodeImage(node);
         m_data.rate = node.rate;
         m_data.nodeKey = node.id + 1;
-        m_pUi->widgetRate->setText(QuorelAuxiliary::ShownNumber(node.rate, 2));
+        m_pUi->widgetRate->setText(QuorelAuxiliary::ShownValue(node.rate, 2));
         if (node.leaking == 0.0)
         {
             m_pUi->widgetCalcLeaking->setEnabled(true);

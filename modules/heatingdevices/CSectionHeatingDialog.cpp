@@ -158,9 +158,9 @@ void CSectionHeatingDialog::slotPipeComboChanged(QString text)
 
 void CSectionHeatingDialog::ShowPipe()
 {
-    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::ShownNumber(m_section.pipeDiamO, 2));
-    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::ShownNumber(m_section.pipeDiamI, 2));
-    m_pUi->widgetLambda->setText(QuorelAuxiliary::ShownNumber(m_section.pipeLambda, 2));
+    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::ShownValue(m_section.pipeDiamO, 2));
+    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::ShownValue(m_section.pipeDiamI, 2));
+    m_pUi->widgetLambda->setText(QuorelAuxiliary::ShownValue(m_section.pipeLambda, 2));
     slotDropResults();
 }
 
@@ -171,7 +171,7 @@ void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
     if (text == m_stored.izolationType && m_stored.izolationLamda != 0.0)
     {
         m_section.izolationLamda = m_stored.izolationLamda;
-        m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownNumber(m_section.izolationLamda, 3));
+        m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownValue(m_section.izolationLamda, 3));
         slotDropResults();
         return;
     }
@@ -191,7 +191,7 @@ void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
                                             : 0.0;
         numbers.Say(this, m_pMessages->GetTitle());
     }
-    m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownNumber(m_section.izolationLamda, 3));
+    m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownValue(m_section.izolationLamda, 3));
     slotDropResults();
 }
 
@@ -203,9 +203,9 @@ void CSectionHeatingDialog::slotCalculateResults()
         return;
     m_section.tempEnd = m_section.flow = m_section.velocity = 0.0;
     calcPipeSection(m_pModule ? m_pModule->GetData() : CHeatingDevicesData(), m_section);
-    m_pUi->widgetFlow->setText(QuorelAuxiliary::ShownNumber(m_section.flow, 3));
-    m_pUi->widgetVelocity->setText(QuorelAuxiliary::ShownNumber(m_section.velocity, 3));
-    m_pUi->widgetTempEnd->setText(QuorelAuxiliary::ShownNumber(m_section.tempEnd, 2));
+    m_pUi->widgetFlow->setText(QuorelAuxiliary::ShownValue(m_section.flow, 3));
+    m_pUi->widgetVelocity->setText(QuorelAuxiliary::ShownValue(m_section.velocity, 3));
+    m_pUi->widgetTempEnd->setText(QuorelAuxiliary::ShownValue(m_section.tempEnd, 2));
     m_calculated = true;
 }
 

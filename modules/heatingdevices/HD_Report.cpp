@@ -99,14 +99,14 @@ private:
             m_pManager->WriteCell(border, range, text, 8, true, italic, bold);
     }
 
-    // A number with `decimals` decimals, a small one with more, so that it
-    // keeps its significant digits (a count of pieces with none); a workbook
-    // keeps it whole.
+    // A number with at most `decimals` decimals and no tail of zeros, a
+    // small one with more, so that it keeps its significant digits (a count
+    // of pieces with none); a workbook keeps it whole.
     void Number(int border, const QString& range, double value, int decimals = 2)
     {
         if (m_pManager)
             m_pManager->WriteNumber(border, range, value,
-                                    decimals > 0 ? QuorelAuxiliary::ShownNumberDecimals(value, decimals) : decimals, 8,
+                                    decimals > 0 ? QuorelAuxiliary::ShownValueDecimals(value, decimals) : decimals, 8,
                                     true, false, false);
     }
 

@@ -173,9 +173,10 @@ namespace
 // The three climate values of step 1, in the order of the page's fields.
 const char* const ClimateKeys[3] = {"CalculatedTemp", "AverTempHeatingSeason", "HeatingSeason"};
 // The climate values as the notice of a differing climate base names them,
-// short enough for the page's width at 1280 x 800.
-const char* const ClimateShortCaptions[3] = {"t наружного воздуха %1 °С", "t отопительного периода %1 °С",
-                                             "отопительный период %1 сут"};
+// short enough for one line of the page at 1280 x 800
+// (the designer's symbols: design outdoor temperature, mean temperature and
+// length of the heating period); the notice's tooltip names them in full.
+const char* const ClimateShortCaptions[3] = {"tн %1 °С", "tот %1 °С", "zот %1 сут"};
 double CTab1Data::*const ClimateFields[3] = {&CTab1Data::CalculatedTemp, &CTab1Data::AverTempHeatingSeason,
                                              &CTab1Data::HeatingSeason};
 } // namespace
@@ -259,8 +260,14 @@ void CTab_01::ShowClimateNotice()
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
     QLabel* notice = m_pUi->m_pClimateNotice;
     if (!differences.isEmpty() && project)
+    {
         notice->setText(m_pMessage->GetText(kMessageClimateDiffers)
-                            .arg(QuorelDatabase::ShortValue(project->settlementName), differences.join(QStringLiteral("; "))));
+                            .arg(QuorelDatabase::ShortValue(project->settlementName), differences.join(QStringLiteral(", "))));
+        QStringList captions;
+        for (const char* key : ClimateKeys)
+            captions << Fields().Field(key).Caption();
+        notice->setToolTip(tr("tн — %1\ntот — %2\nzот — %3").arg(captions[0], captions[1], captions[2]));
+    }
     notice->setVisible(!differences.isEmpty() && project);
 }
 

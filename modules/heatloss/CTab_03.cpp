@@ -43,7 +43,7 @@ const int kColumnFloor = 4;
 // significant digits (a height of 0.005 m is not shown as 0.01).
 QString EditNumber(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return QuorelAuxiliary::ShownValue(value, 2);
 }
 
 // The outdoor values of step 3 as they stand, to put back when a dialog that
@@ -225,7 +225,7 @@ void CTab_03::ShowData()
         m_values["CalculatedTempStreet"]->SetValue(ShownStreetTemperature());
         m_values["BuildingHeight"]->SetValue(m_Tab3Data.BuildingHeight);
         m_values["WindVelocity"]->SetValue(ShownWindVelocity());
-        m_pUi->lineEdit_4->setText(QuorelAuxiliary::ShownNumber(m_Tab3Data.TotalHeatLoss, 2));
+        m_pUi->lineEdit_4->setText(QuorelAuxiliary::ShownValue(m_Tab3Data.TotalHeatLoss, 2));
         m_pUi->m_pInfiltrationChB->setChecked(m_Tab3Data.Infiltration != 0);
         m_pUi->m_pPanelBuildingChB->setChecked(m_Tab3Data.PanelBuilding != 0);
     }
@@ -245,7 +245,7 @@ void CTab_03::SetRowTexts(int row, const CGroupData& group)
 {
     QTableWidget* table = m_pUi->m_pGroupsTable;
     const QString texts[] = {QString::number(group.GroupId), group.GroupName, QString::number(group.Rooms.size()),
-                             QuorelAuxiliary::ShownNumber(GetGroupHeatDemand(group), 2), group.Floor};
+                             QuorelAuxiliary::ShownValue(GetGroupHeatDemand(group), 2), group.Floor};
     for (int column = kColumnName; column <= kColumnFloor; ++column)
         if (QTableWidgetItem* item = table->item(row, column))
             item->setText(texts[column]);
@@ -311,7 +311,7 @@ void CTab_03::UpdateTotalHeatLoss()
 {
     // Only groups that exist count; each as the table shows it.
     m_Tab3Data.TotalHeatLoss = GetBuildingHeatLoss(m_Tab3Data);
-    m_pUi->lineEdit_4->setText(QuorelAuxiliary::ShownNumber(m_Tab3Data.TotalHeatLoss, 2));
+    m_pUi->lineEdit_4->setText(QuorelAuxiliary::ShownValue(m_Tab3Data.TotalHeatLoss, 2));
 }
 
 void CTab_03::DataChanged()

@@ -3,6 +3,7 @@
 #include "IReportManager.h"
 #include "ReportCursor.h"
 #include "ReportValue.h"
+#include "UserNumber.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,8 @@ public:
                                                                        false);
     }
 
-    // A number shown with `decimals` decimals; a workbook keeps it whole.
+    // A number shown with at most `decimals` decimals and no tail of zeros
+    // (210, 4796, 4.6); a workbook keeps it whole.
     void Number(int border, const QString& columns, int firstRow, int lastRow, double value, int decimals, int size,
                 bool centred, bool italic = false, bool bold = false) const
     {
@@ -51,7 +53,8 @@ public:
         const QStringList parts = columns.split(QLatin1Char(':'));
         const QString range =
             QStringLiteral("%1%2:%3%4").arg(parts.value(0)).arg(firstRow).arg(parts.value(1)).arg(lastRow);
-        m_pManager->WriteNumber(border, range, value, decimals, size, centred, italic, bold);
+        m_pManager->WriteNumber(border, range, value, QuorelAuxiliary::ShownValueDecimals(value, decimals), size,
+                                centred, italic, bold);
     }
 
 private:

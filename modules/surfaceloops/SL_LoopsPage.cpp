@@ -79,6 +79,9 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_pUi->m_pWallLabel->setVisible(walls);
     m_pUi->m_pWallNameCmb->setVisible(walls);
+    // The room and wall lists choose whose loops are shown.
+    m_pUi->m_pRoomNameCmb->setProperty(QuorelDatabase::ShownRecordChoiceProperty(), true);
+    m_pUi->m_pWallNameCmb->setProperty(QuorelDatabase::ShownRecordChoiceProperty(), true);
     if (walls)
     {
         m_pUi->m_pPipeLengthLabel->setText(QCoreApplication::translate("SL_CLoopsPage", "Общая длина (нетто) труб ТС, м:"));

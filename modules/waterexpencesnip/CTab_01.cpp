@@ -6,6 +6,7 @@
 #include "ES_Shown.h"
 #include "FieldWidth.h"
 #include "IReportManager.h"
+#include "ReferenceCombo.h"
 #include "ui_ES_CTab01.h"
 
 #include <QGuiApplication>
@@ -76,6 +77,8 @@ CTab_01::CTab_01(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* p
     connect(m_ui->reportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
     connect(m_ui->sectionsTable, &QTableWidget::cellClicked, this, &CTab_01::OnCellClickedS);
+    // The section list chooses whose groups are shown.
+    m_ui->sectionNumCmb->setProperty(QuorelDatabase::ShownRecordChoiceProperty(), true);
     connect(m_ui->sectionNumCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CTab_01::OnCbnSelchangeComboSectionNum);
 

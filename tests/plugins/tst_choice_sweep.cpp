@@ -11,6 +11,7 @@
 // folder, so the main window and its reference database are the program's.
 
 #include "ExampleProgram.h"
+#include "ReferenceCombo.h"
 #include "UntouchedWalk.h"
 
 #include <QCheckBox>
@@ -55,6 +56,9 @@ QList<QWidget*> ChoicesOf(QWidget* page)
     for (QWidget* widget : page->findChildren<QWidget*>())
     {
         if (widget->window() != page->window() || QuorelTest::InsideCombo(widget))
+            continue;
+        // A list choosing which record the page shows holds no value.
+        if (widget->property(QuorelDatabase::ShownRecordChoiceProperty()).toBool())
             continue;
         if (qobject_cast<QComboBox*>(widget) || qobject_cast<QCheckBox*>(widget))
             choices << widget;

@@ -135,20 +135,6 @@ QList<QPair<QString, QString>> Attributes(const QDomElement& top)
     return attributes;
 }
 
-// Fuzzed values whose save the reader refuses on reopen while the module's
-// own fix is under way, by module element and "shape@attribute=value", with
-// the fault: expected to fail (one that holds fails as an unexpected pass,
-// so it leaves the list as soon as it holds).
-const QMap<QString, QMap<QString, QString>> KnownFuzzFaults = {
-    {QStringLiteral("QuorelWarmSquare"),
-     {{QStringLiteral("CoolantParams_C@value=2.5"),
-       QStringLiteral("snow melting: a coolant heat capacity of 2.5 opens, its loops' results are saved past the "
-                      "reader's range")},
-      {QStringLiteral("Q_pog@value=-1"),
-       QStringLiteral("snow melting: a negative heat per metre opens, its loops' negative flows are saved and "
-                      "refused on reopen")}}},
-};
-
 } // namespace
 
 class TestReopen : public QObject
@@ -319,9 +305,7 @@ private slots:
         QVERIFY(!name.isEmpty());
         const QDomElement source = SourceElement(name);
         QVERIFY2(!source.isNull(), qPrintable(name));
-        const QMap<QString, QString> known = KnownFuzzFaults.value(name);
         QStringList failures;
-        QMap<QString, QString> knownFailed;
         int tried = 0;
         for (const auto& attribute : Attributes(source))
             for (const char* value : FuzzedValues)
@@ -334,20 +318,11 @@ private slots:
                 FindByShape(element, attribute.first).setAttribute(attribute.second, QLatin1String(value));
                 ++tried;
                 const QString failure = Reopen(ProjectWith(name, element), true);
-                if (failure.isEmpty())
-                    continue;
-                if (known.contains(where))
-                    knownFailed.insert(where, failure);
-                else
+                if (!failure.isEmpty())
                     failures << where + QStringLiteral(": ") + failure;
             }
         qInfo("%s: %d fuzzed values tried", qPrintable(name), tried);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
-        for (auto it = known.begin(); it != known.end(); ++it)
-        {
-            QEXPECT_FAIL("", qPrintable(it.value()), Continue);
-            QVERIFY2(!knownFailed.contains(it.key()), qPrintable(it.key() + QStringLiteral(": ") + knownFailed.value(it.key())));
-        }
     }
 
     // A count stored with a fraction (an opening's count of 2.5) is no count:

@@ -9,7 +9,8 @@
 // precision where the cell holds a number) and of the PDF's text that a page
 // or dialog shows is printed with the text it is shown with there ("45", not
 // "45.00"; "0.1000", not "0.100"). The project is then saved and opened
-// again, and the pages' workbooks print the same texts.
+// again, and the pages' workbooks print the same texts. No number a page, a
+// dialog or a report shows carries binary noise or a tail of zeros.
 
 #include "IReportData.h"
 #include "PluginSuite.h"
@@ -418,6 +419,17 @@ private slots:
             qInfo("not accepted: %s", qPrintable(line));
         QVERIFY2(checked > 0, "no printed number is shown by a page or dialog");
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1Char('\n'))));
+        // Every number a page, a dialog or a report shows is read as a
+        // designer reads it: no binary noise, no tail of zeros.
+        QStringList unreadable = walk.shown.Unreadable();
+        for (const CPrintedReport& report : reports)
+            for (const QString& line : report.pdfText.split(QLatin1Char('\n')))
+                for (const QString& token : QuorelTest::ValueTokens(line))
+                    if (!QuorelTest::ReadableToken(token) && !report.frameNumbers.contains(token))
+                        unreadable << report.place + QStringLiteral(": ") + token;
+        unreadable.removeDuplicates();
+        QVERIFY2(unreadable.isEmpty(),
+                 qPrintable(QStringLiteral("shown with noise or a tail of zeros: ") + unreadable.join(QStringLiteral(", "))));
 
         // After a save and a reopen the pages' workbooks print the same.
         const QString saved = Path(QStringLiteral("saved.xml"));

@@ -150,6 +150,23 @@ inline QStringList ShownTexts(const QWidget* top)
 
 // The number texts the windows of a module showed, and the check of a
 // report's texts against them.
+// Whether a number token is read as a designer reads a number: no binary
+// noise (12 or more significant digits, as 0.09882100000000002 or
+// 1.0666666666666667) and no tail of zeros after the point (20.00, 0.0).
+inline bool ReadableToken(const QString& token)
+{
+    QString digits = token;
+    digits.remove(QLatin1Char('-'));
+    if (digits.contains(QLatin1Char('.')) && digits.endsWith(QLatin1Char('0')))
+        return false;
+    digits.remove(QLatin1Char('.'));
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    return digits.size() < 12;
+}
+
 class CShownNumbers
 {
 public:
@@ -195,6 +212,17 @@ public:
             return QString();
         return QStringLiteral("%1 prints «%2» where the pages and dialogs show «%3»")
             .arg(where, printed, shown.join(QStringLiteral("», «")));
+    }
+
+    // The tokens shown that no designer reads so (ReadableToken), sorted.
+    QStringList Unreadable() const
+    {
+        QStringList unreadable;
+        for (const QString& token : m_tokens)
+            if (!ReadableToken(token))
+                unreadable << token;
+        std::sort(unreadable.begin(), unreadable.end());
+        return unreadable;
     }
 
 private:

@@ -87,8 +87,8 @@ private slots:
         QCOMPARE(Text(widget, CDeviceTable::RowKPipe, 0), QStringLiteral("0.9"));
         QVERIFY(widget.cellWidget(CDeviceTable::RowSecond, 0)->findChild<QCheckBox*>()->isChecked());
         QCOMPARE(table.CellCombo(CDeviceTable::RowDirection, 0)->currentData().toInt(), 2);
-        QCOMPARE(table.CellLabel(CDeviceTable::RowInletTemp, 0)->text(), QStringLiteral("90.00"));
-        QCOMPARE(table.CellLabel(CDeviceTable::RowPipeHeat, 0)->text(), QStringLiteral("12.50"));
+        QCOMPARE(table.CellLabel(CDeviceTable::RowInletTemp, 0)->text(), QStringLiteral("90"));
+        QCOMPARE(table.CellLabel(CDeviceTable::RowPipeHeat, 0)->text(), QStringLiteral("12.5"));
 
         // Each type once, the device's selected; no database, no types.
         QComboBox* types = table.CellCombo(CDeviceTable::RowType, 0);
@@ -141,14 +141,14 @@ private slots:
         device.common.deviceGroupId = 5;
         table.ShowResults(device, 0.5, 0);
         QCOMPARE(table.CellLabel(CDeviceTable::RowInletTemp, 0)->text(), QStringLiteral("86.87"));
-        QCOMPARE(table.CellLabel(CDeviceTable::RowLeaking, 0)->text(), QStringLiteral("0.50"));
+        QCOMPARE(table.CellLabel(CDeviceTable::RowLeaking, 0)->text(), QStringLiteral("0.5"));
         QCOMPARE(table.CellLabel(CDeviceTable::RowPipeHeat, 0)->text(), QStringLiteral("291.39"));
         // A small flow keeps its significant digits: 0.0143, not 0.01.
         QCOMPARE(Text(widget, CDeviceTable::RowFlow, 0), QStringLiteral("0.0143"));
         QCOMPARE(Text(widget, CDeviceTable::RowOutletTemp, 0), QStringLiteral("70.25"));
-        QCOMPARE(Text(widget, CDeviceTable::RowHead, 0), QStringLiteral("58.30"));
+        QCOMPARE(Text(widget, CDeviceTable::RowHead, 0), QStringLiteral("58.3"));
         QCOMPARE(Text(widget, CDeviceTable::RowSections, 0), QString());
-        QCOMPARE(Text(widget, CDeviceTable::RowLength, 0), QStringLiteral("1200.00"));
+        QCOMPARE(Text(widget, CDeviceTable::RowLength, 0), QStringLiteral("1200"));
         CDeviceData radiator = device;
         radiator.common.deviceGroupId = 3;
         radiator.common.rek_dlina = 0.0;

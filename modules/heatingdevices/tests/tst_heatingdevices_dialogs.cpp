@@ -777,11 +777,11 @@ private slots:
             Type(dialog, CBranchHeatingDialog::RowRoomTemp, column, QStringLiteral("20"));
         Type(dialog, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000"));
         Type(dialog, CBranchHeatingDialog::RowLoad, 1, QStringLiteral("1200"));
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("0.00")); // not all loads yet
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("0")); // not all loads yet
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("800,0"));
         QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
         QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("3000"));
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 0), QStringLiteral("95.00"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 0), QStringLiteral("95"));
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("86.87"));
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.11"));
 
@@ -955,7 +955,7 @@ private slots:
         dialog->SetBranch(branch);
         dialog->Form()->calcButton->click();
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowFlow, 0), QStringLiteral("0.01194"));
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowOutletTemp, 0), QStringLiteral("70.00"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowOutletTemp, 0), QStringLiteral("70"));
 
         branch.devices[0].common.kPipe = 0.875;
         dialog->SetBranch(branch);
@@ -1572,7 +1572,7 @@ private slots:
         pattern.pipeType = pipe.pipeType;
         pattern.lenHorz = 2.0;
         dialog->SetData(device, pattern);
-        QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0.00"));
+        QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0"));
 
         QString shownLength;
         QString shownPipe;
@@ -1595,14 +1595,14 @@ private slots:
         QVERIFY(expected.heatFlux > 0.0);
         QCOMPARE(dialog->GetData().runs.size(), std::size_t(1));
         QCOMPARE(dialog->GetData().heatFluxSum, expected.heatFlux);
-        QCOMPARE(form->widgetSumHeatFlux->text(), QString::number(expected.heatFlux, 'f', 2));
+        QCOMPARE(form->widgetSumHeatFlux->text(), QuorelAuxiliary::ShownValue(expected.heatFlux, 2));
 
         // Deleting the only run: empty, sum 0.00; modify with no row does nothing.
         form->m_pBranchesTable->setCurrentCell(0, 0);
         QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(10), QMessageBox::Yes);
         form->m_pDelSectionBtn->click();
         QVERIFY(dialog->GetData().runs.empty());
-        QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0.00"));
+        QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0"));
         form->m_pModSectionBtn->click();
     }
 
@@ -1959,7 +1959,7 @@ private slots:
         const CHeatFluxCommonData& heat = dialog->GetBranch().devices[1].heatFlux;
         QCOMPARE(heat.runs.size(), std::size_t(1));
         QVERIFY(heat.heatFluxSum > 0.0);
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowPipeHeat, 1), QString::number(heat.heatFluxSum, 'f', 2));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowPipeHeat, 1), QuorelAuxiliary::ShownValue(heat.heatFluxSum, 2));
         // The first device keeps its own run untouched.
         QCOMPARE(dialog->GetBranch().devices[0].heatFlux.runs.size(), std::size_t(1));
     }
@@ -2142,7 +2142,7 @@ private slots:
                  QStringLiteral("Группа прибора № 3 неизвестна: количество секций и длина прибора не рассчитаны.\n"
                                 "Не задана температура на входе в прибор № 2, 4 или она не выше температуры обратной "
                                 "воды: прибор не рассчитан."));
-        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowFlow, 1), QStringLiteral("0.00"));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowFlow, 1), QStringLiteral("0"));
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 1), QStringLiteral("0"));
         // A device of an unknown group is sized neither way: both rows empty.
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 2), QString());
@@ -2545,10 +2545,10 @@ private slots:
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
         QCOMPARE(dialog->GetBranch().branchTypeIdx, int(BranchOnePipeVertical));
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 0), QStringLiteral("0.00"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 0), QStringLiteral("0"));
         dialog->Form()->calcButton->click();
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 0), QStringLiteral("0.50"));
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 1), QStringLiteral("1.00"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 0), QStringLiteral("0.5"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 1), QStringLiteral("1"));
         QCOMPARE(dialog->GetBranch().devices[0].leaking.kLeaking, 0.0);
 
         // The coefficient is still asked for where a step needs one: the
@@ -2566,7 +2566,7 @@ private slots:
         const CBranchData calculated = dialog->GetBranch();
         dialog->SetBranch(CBranchData(QStringLiteral("Ст-6")));
         dialog->SetBranch(calculated);
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 1), QStringLiteral("1.00"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 1), QStringLiteral("1"));
 
         CBranchData given = calculated;
         given.devices[1].leaking.rate = 1.0;

@@ -153,7 +153,7 @@ private slots:
             double value;
             const char* format;
         } numbers[] = {{"S8", 0.0125, "0.0000"}, {"N9", 1002, "0"}, {"M8", 180, "0"}, {"P8", 20, "0"},
-                       {"Q8", 90, "0.00"},      {"O10", 3, "0.00"}, {"V10", 14, "0"}, {"E9", 2, "0"}};
+                       {"Q8", 90, "0"},      {"O10", 3, "0"}, {"V10", 14, "0"}, {"E9", 2, "0"}};
         for (const auto& n : numbers)
         {
             const auto* cell = QuorelTest::CellAt(sheet, n.cell);
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(QuorelTest::CellAt(sheet, "A10")->format.bold);
         QVERIFY(QuorelTest::CellAt(sheet, "A10")->format.italic);
         QCOMPARE(QuorelTest::CellText(sheet, "N10"), QStringLiteral("2003"));
-        QCOMPARE(QuorelTest::CellText(sheet, "O10"), QStringLiteral("3.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O10"), QStringLiteral("3"));
         QCOMPARE(QuorelTest::CellText(sheet, "V10"), QStringLiteral("14"));
         QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("ВСЕГО"));
         QVERIFY(!QuorelTest::CellAt(sheet, "A12")->format.bold);
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("7"));
         QVERIFY(QuorelTest::CellText(sheet, "X8").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "V9").isEmpty());
-        QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("1300.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("1300"));
         QCOMPARE(QuorelTest::CellText(sheet, "M8"), QStringLiteral("180"));
         QCOMPARE(QuorelTest::CellText(sheet, "M9"), QStringLiteral("1200.5"));
         QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("20"));
@@ -248,7 +248,7 @@ private slots:
         const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"),
                                                  {QStringLiteral("-layout"), base + QStringLiteral(".pdf"),
                                                   QStringLiteral("-")});
-        QVERIFY2(text.contains(QStringLiteral("1300.00")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1300")) && !text.contains(QStringLiteral("1300.00")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("1200.5")), qPrintable(text));
         // No zero length and no tail of zeros on a given value.
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("(^|[^\\d.])0\\.00($|[^\\d])"))), qPrintable(text));

@@ -1028,15 +1028,15 @@ private slots:
 
         // 12 m typed: the window above it is named with both heights.
         QuorelTest::ExpectMessageBox(Messages().GetText(kMessageOpeningsAboveBuilding)
-                                         .arg(QStringLiteral("12.00"),
+                                         .arg(QStringLiteral("12"),
                                               QStringLiteral("Этаж 1; Гостиная; стена «Стена 1», С: ") + WindowsGroup()
-                                                  + QStringLiteral(": По нормам, верх 20.00 м")));
+                                                  + QStringLiteral(": По нормам, верх 20 м")));
         typeHeight(QStringLiteral("12"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 3);
         QCOMPARE(LastText(), Messages().GetText(kMessageOpeningsAboveBuilding)
-                                 .arg(QStringLiteral("12.00"),
+                                 .arg(QStringLiteral("12"),
                                       QStringLiteral("Этаж 1; Гостиная; стена «Стена 1», С: ") + WindowsGroup()
-                                          + QStringLiteral(": По нормам, верх 20.00 м")));
+                                          + QStringLiteral(": По нормам, верх 20 м")));
         QVERIFY(std::fabs(building.VelocityPressure - (1.0 + 2.0 / 90.0 * 0.8)) < 1e-12);
         QVERIFY(std::fabs(lower().EmbrasureDifference - 46.36599811007375) < 1e-9);
         QVERIFY(std::fabs(lower().EmbrasureInfiltration - 30.495183251787598) < 1e-9);

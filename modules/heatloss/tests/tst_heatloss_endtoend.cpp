@@ -27,6 +27,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QComboBox>
+#include "UserNumber.h"
+
 #include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
@@ -346,7 +348,7 @@ private slots:
         // The page shows the group and the building total.
         auto* groups = Child<QTableWidget>(step3, "m_pGroupsTable");
         QCOMPARE(groups->rowCount(), 1);
-        const QString demand = QString::number(room.CommonNeedInHeat, 'f', 2);
+        const QString demand = QuorelAuxiliary::ShownValue(room.CommonNeedInHeat, 2);
         QCOMPARE(groups->item(0, 3)->text(), demand);
         QCOMPARE(Edit(step3, "lineEdit_4")->text(), demand);
 
@@ -731,7 +733,7 @@ private slots:
         QVERIFY(module->m_wallConstructions.begin()->Layers.empty());
         QVERIFY(std::fabs(wallLoss() - 15.0 * 46.0 / 0.158 * 1.1) < 1e-6);
         QCOMPARE(Edit(module->GetTab3(), "lineEdit_4")->text(),
-                 QString::number(module->GetTab3Data().Groups.begin()->Rooms.begin()->CommonNeedInHeat, 'f', 2));
+                 QuorelAuxiliary::ShownValue(module->GetTab3Data().Groups.begin()->Rooms.begin()->CommonNeedInHeat, 2));
 
         // A new project empties the trees and the module's sets.
         module->ResetData();

@@ -996,11 +996,11 @@ private slots:
         auto* total = Child<QLineEdit>(page, "lineEdit_4");
         auto* box = Child<QCheckBox>(page, "m_pInfiltrationChB");
         // Showing the page recalculates nothing: the groups as stored.
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("0.00"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("0"));
         page->RecalculateGroups();
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("90.00"));
-        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("120.00"));
-        QCOMPARE(total->text(), QStringLiteral("210.00"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("90"));
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("120"));
+        QCOMPARE(total->text(), QStringLiteral("210"));
 
         CCellRecorder report;
         for (bool ticked : {true, false, true})
@@ -1013,17 +1013,17 @@ private slots:
             QCOMPARE(page->m_Tab3Data.Infiltration, ticked ? 1 : 0);
             const CRoomData& room2 = *page->m_Tab3Data.Groups.find(CGroupData(2))->Rooms.begin();
             QVERIFY(std::fabs(room2.ExpenditureInfiltration - (ticked ? 552.2346445 : 0.0)) < 1e-6);
-            QCOMPARE(table->item(0, 3)->text(), ticked ? QStringLiteral("112.50") : QStringLiteral("90.00"));
-            QCOMPARE(table->item(1, 3)->text(), ticked ? QStringLiteral("672.23") : QStringLiteral("120.00"));
-            QCOMPARE(total->text(), ticked ? QStringLiteral("784.73") : QStringLiteral("210.00"));
+            QCOMPARE(table->item(0, 3)->text(), ticked ? QStringLiteral("112.5") : QStringLiteral("90"));
+            QCOMPARE(table->item(1, 3)->text(), ticked ? QStringLiteral("672.23") : QStringLiteral("120"));
+            QCOMPARE(total->text(), ticked ? QStringLiteral("784.73") : QStringLiteral("210"));
             QCOMPARE(page->m_Tab3Data.TotalHeatLoss, ticked ? 784.73 : 210.0);
 
             page->GetReportPageCount(&report);
             page->WriteReport(&report);
             // The building total row is the last: loss, infiltration, sum.
-            QCOMPARE(report.Last(QStringLiteral("I:K")), QStringLiteral("210.00"));
+            QCOMPARE(report.Last(QStringLiteral("I:K")), QStringLiteral("210"));
             QCOMPARE(report.Last(QStringLiteral("L:N")), ticked ? QStringLiteral("574.73") : QStringLiteral("0"));
-            QCOMPARE(report.Last(QStringLiteral("O:Q")), ticked ? QStringLiteral("784.73") : QStringLiteral("210.00"));
+            QCOMPARE(report.Last(QStringLiteral("O:Q")), ticked ? QStringLiteral("784.73") : QStringLiteral("210"));
         }
         // The report reads the record's tick, never the box: the box made to
         // show otherwise behind the record's back changes nothing.
@@ -1092,7 +1092,7 @@ private slots:
             return page->m_Tab3Data.Groups.begin()->Rooms.begin()->Walls.begin()->WallHeatLoss;
         };
         QCOMPARE(west(), 396.75);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("793.50"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("793.5"));
 
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("15"));
         QVERIFY(module->IsModified());
@@ -1378,7 +1378,7 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Группа 1"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1"));
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("2"));
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0"));
 
         table->setCurrentCell(0, 1);
         QuorelTest::AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Подтверждаете удаление группы помещений?"));
@@ -1395,7 +1395,7 @@ private slots:
         QCOMPARE(table->rowCount(), 0);
         QVERIFY(page->m_Tab3Data.Groups.empty());
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0"));
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0"));
     }
 
     // The report buttons with the report manager next to the program: PDF
@@ -1466,7 +1466,7 @@ private slots:
                 QVERIFY2(info3.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info3));
                 const QString text3 = QuorelTest::RunTool(QStringLiteral("pdftotext"), {pdf3, QStringLiteral("-")});
                 QVERIFY(text3.contains(QStringLiteral("подвал")));
-                QVERIFY(text3.contains(QStringLiteral("37500.00"))); // 75 rooms of 500 W
+                QVERIFY(text3.contains(QStringLiteral("37500"))); // 75 rooms of 500 W
             }
         }
     }

@@ -63,9 +63,9 @@ private slots:
         const QLabel* notice = Child<QLabel>(step1, "m_pClimateNotice");
         QVERIFY(notice && !notice->isHidden());
         const QString text = notice->text();
-        QCOMPARE(text, QStringLiteral("В базе климата для населённого пункта \"Санкт-Петербург\" другие значения: "
-                                      "t наружного воздуха -24 °С; t отопительного периода -1.3 °С; отопительный "
-                                      "период 213 сут. Проект сохраняет свои."));
+        QCOMPARE(text, QStringLiteral("В базе климата для \"Санкт-Петербург\" другие значения: tн -24 °С, tот -1.3 °С, "
+                                      "zот 213 сут. Проект сохраняет свои."));
+        QVERIFY(notice->toolTip().startsWith(QStringLiteral("tн — Расчетная (для отопления) температура наружного воздуха")));
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));

@@ -547,13 +547,13 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "C5"), QStringLiteral("Квартиры 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "C6"), QStringLiteral("Помещение"));
         QCOMPARE(QuorelTest::CellText(sheet, "C7"), QStringLiteral("Комната 1.1"));
-        QCOMPARE(QuorelTest::CellText(sheet, "I7"), QStringLiteral("1001.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "I7"), QStringLiteral("1001"));
         // Without infiltration the room rows leave L:N empty.
         QCOMPARE(QuorelTest::CellText(sheet, "L7"), QString());
-        QCOMPARE(QuorelTest::CellText(sheet, "O8"), QStringLiteral("1002.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O8"), QStringLiteral("1002"));
         QCOMPARE(QuorelTest::CellText(sheet, "C9"), QStringLiteral("Итого по группе: "));
         QCOMPARE(QuorelTest::CellText(sheet, "L9"), QStringLiteral("0"));
-        QCOMPARE(QuorelTest::CellText(sheet, "O9"), QStringLiteral("2003.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O9"), QStringLiteral("2003"));
         QCOMPARE(QuorelTest::CellText(sheet, "C10"), QStringLiteral("Итого по этажу: "));
         QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1"));
         const auto& merges = sheet->Merges();
@@ -561,7 +561,7 @@ private slots:
         CCellRange::Parse(QStringLiteral("A5:B10"), &storey);
         QVERIFY(std::find(merges.begin(), merges.end(), storey) != merges.end());
         QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("Итого по объекту: "));
-        QCOMPARE(QuorelTest::CellText(sheet, "O11"), QStringLiteral("2003.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O11"), QStringLiteral("2003"));
     }
 
     // The workbooks keep the numbers themselves; their cells show the
@@ -674,15 +674,15 @@ private slots:
         QCOMPARE(recorder.newPages, pages - 1);
         // building: 12 groups of rooms 1001..1006 (6021 W) and 600 W infiltration
         // each: 72252.00 + 7200.00 = 79452.00
-        QVERIFY(recorder.Find(QStringLiteral("79452.00")));
-        QVERIFY(recorder.Find(QStringLiteral("72252.00")));
+        QVERIFY(recorder.Find(QStringLiteral("79452")));
+        QVERIFY(recorder.Find(QStringLiteral("72252")));
         if (!NeedPdfTools())
             QSKIP("poppler-utils is not installed");
         QCOMPARE(QuorelTest::PdfPageCount(file), pages);
         QVERIFY(QuorelTest::PdfPageText(file, 1).contains(QStringLiteral("Теплопотери по группам помещений")));
         const QString last = QuorelTest::PdfPageText(file, pages);
         QVERIFY2(last.contains(QStringLiteral("Итого по объекту")), qPrintable(last));
-        QVERIFY(last.contains(QStringLiteral("79452.00")));
+        QVERIFY(last.contains(QStringLiteral("79452")));
     }
 
     // The print preview of the same section: as many pages as the count.
