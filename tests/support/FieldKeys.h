@@ -26,7 +26,10 @@ inline void ActivateWindowOf(QWidget* field)
         return;
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    QTest::qWaitForWindowActive(window, 2000);
+    // A window that stays inactive (no window manager) is handled by the
+    // caller, which checks where the keyboard is.
+    const bool active = QTest::qWaitForWindowActive(window, 2000);
+    Q_UNUSED(active);
 }
 
 } // namespace Detail

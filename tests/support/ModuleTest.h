@@ -39,7 +39,10 @@ inline void TypeOverAndTab(QLineEdit* edit, const QString& text)
     {
         window->activateWindow();
         QApplication::setActiveWindow(window);
-        QTest::qWaitForWindowActive(window, 2000);
+        // A window that stays inactive (no window manager) is handled by the
+        // caller, which checks where the keyboard is.
+        const bool active = QTest::qWaitForWindowActive(window, 2000);
+        Q_UNUSED(active);
     }
     edit->setFocus();
     const bool focused = edit->hasFocus();

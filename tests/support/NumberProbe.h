@@ -418,7 +418,7 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
     {
         window->activateWindow();
         QApplication::setActiveWindow(window);
-        QTest::qWaitForWindowActive(window, 1000);
+        static_cast<void>(QTest::qWaitForWindowActive(window, 1000));
     }
     QCoreApplication::processEvents();
     const bool cell = input.kind == CNumberInput::EKind::Cell;

@@ -150,7 +150,7 @@ bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
     if (window->isVisible() && !window->isActiveWindow())
     {
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        static_cast<void>(QTest::qWaitForWindowActive(window)); // the cell is checked below
     }
     // The cell is scrolled into view first (Tab on the cell before scrolls
     // the table on), so its editor opens over it; a focus change still

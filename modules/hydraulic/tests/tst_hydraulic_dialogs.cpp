@@ -1498,7 +1498,7 @@ private slots:
             QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* section) {
                 QLineEdit* mass = section->Form()->lineEdit_8;
                 section->activateWindow();
-                QTest::qWaitForWindowActive(section, 2000);
+                static_cast<void>(QTest::qWaitForWindowActive(section, 2000));
                 mass->setFocus();
                 mass->selectAll();
                 QTest::keyClicks(mass, QStringLiteral("0.2"));
