@@ -24,8 +24,9 @@ QString ComboBoxSelf::EntryName(int item) const
 {
     if (item < 0 || item >= count())
         return QString();
+    // The text shown is never the name: an item without one names nothing.
     const QVariant name = itemData(item, EntryNameRole);
-    return name.isValid() ? name.toString() : itemText(item);
+    return name.isValid() ? name.toString() : QString();
 }
 
 void ComboBoxSelf::slotCurrentIndexChanged(QString text)

@@ -26,8 +26,9 @@ class ComboBoxSelf : public QComboBox
 public:
     ComboBoxSelf(int index, QWidget* parent);
     int Index() const { return index; }
-    // The name of an item's entry (its data; the text of an item holding
-    // none, such as the coolant direction); empty for index -1.
+    // The name of an item's entry (its data); empty for an item holding
+    // none (the coolant direction, whose items hold their number) and for
+    // index -1.
     QString EntryName(int item) const;
 signals:
     // Says the chosen item's entry name (EntryName).

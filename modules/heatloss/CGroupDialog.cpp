@@ -76,6 +76,7 @@ void CGroupDialog::SetTableRow(QTableWidget* table, const int& row, const CRoomD
                          FormatValue(room.CommonNeedInHeat)},
                         fit);
     SetRowRecordId(table, row, room.RoomId);
+    SetRowRecordName(table, row, room.RoomName);
 }
 
 void CGroupDialog::SetGroup(const CGroupData& group)
@@ -180,7 +181,7 @@ void CGroupDialog::RecalculateRooms()
         const auto found = m_group.Rooms.find(CRoomData(RowRecordId(table, row)));
         if (found == m_group.Rooms.end())
         {
-            ShowCritical(this, *m_pMessage, 28, table->item(row, 1) ? table->item(row, 1)->text() : QString());
+            ShowCritical(this, *m_pMessage, 28, RowRecordName(table, row));
             continue;
         }
         CRoomData room = *found;
@@ -250,7 +251,7 @@ void CGroupDialog::OnBnClickedBtnRoomModify()
     const int row = table->currentRow();
     if (row < 0 || !table->item(row, 0))
         return;
-    const QString name = table->item(row, 1) ? table->item(row, 1)->text() : QString();
+    const QString name = RowRecordName(table, row);
     const auto found = m_group.Rooms.find(CRoomData(RowRecordId(table, row)));
     if (found == m_group.Rooms.end())
     {
@@ -284,7 +285,7 @@ void CGroupDialog::OnBnClickedBtnRoomDelete()
         return;
     if (!AskQuestion(this, *m_pMessage, 10))
         return;
-    const QString name = table->item(row, 1) ? table->item(row, 1)->text() : QString();
+    const QString name = RowRecordName(table, row);
     if (m_group.Rooms.erase(CRoomData(RowRecordId(table, row))) == 0)
     {
         ShowCritical(this, *m_pMessage, 28, name);

@@ -41,17 +41,17 @@ double FloorArea(const CFloorData& floor)
 // Number, type and area of an element as its table shows them.
 void WriteElementRow(QTableWidget* table, int row, const CWallData& wall)
 {
-    CRoomDialog::SetTableRow(table, row, int(wall.WallId), ShownName(wall.WallName), wall.WallSquareWithoutEmbrasure);
+    CRoomDialog::SetTableRow(table, row, int(wall.WallId), wall.WallName, wall.WallSquareWithoutEmbrasure);
 }
 
 void WriteElementRow(QTableWidget* table, int row, const CFloorData& floor)
 {
-    CRoomDialog::SetTableRow(table, row, int(floor.FloorId), ShownName(floor.FloorName), FloorArea(floor));
+    CRoomDialog::SetTableRow(table, row, int(floor.FloorId), floor.FloorName, FloorArea(floor));
 }
 
 void WriteElementRow(QTableWidget* table, int row, const CCeilingData& ceiling)
 {
-    CRoomDialog::SetTableRow(table, row, int(ceiling.CeilingId), ShownName(ceiling.CeilingName),
+    CRoomDialog::SetTableRow(table, row, int(ceiling.CeilingId), ceiling.CeilingName,
                              ceiling.CeilingSquareWithoutEmbrasure);
 }
 
@@ -287,7 +287,9 @@ void CRoomDialog::FillTables()
 void CRoomDialog::SetTableRow(QTableWidget* table, const int& row, const int& number, const QString& name,
                               const double& area)
 {
-    SetColouredTableRow(table, row, {QString::number(number), name, QuorelAuxiliary::ShownValue(area, 3)});
+    SetColouredTableRow(table, row, {QString::number(number), ShownName(name), QuorelAuxiliary::ShownValue(area, 3)});
+    SetRowRecordId(table, row, unsigned(number));
+    SetRowRecordName(table, row, name);
 }
 
 void CRoomDialog::UpdateTotals(bool recalculate)
@@ -351,8 +353,8 @@ bool CRoomDialog::CurrentRow(QTableWidget* table, int& row, unsigned& number, QS
     row = table->currentRow();
     if (row < 0 || !table->item(row, 0))
         return false;
-    number = table->item(row, 0)->text().toUInt();
-    name = table->item(row, 1) ? table->item(row, 1)->text() : QString();
+    number = RowRecordId(table, row);
+    name = RowRecordName(table, row);
     return true;
 }
 
@@ -585,7 +587,7 @@ void CRoomDialog::ModifyElement(QTableWidget* table, Set& set, int notFound, Edi
     const auto found = set.find(typename Set::value_type(number));
     if (found == set.end())
     {
-        ShowCritical(this, *m_pMessage, notFound, name);
+        ShowCritical(this, *m_pMessage, notFound, ShownName(name));
         return;
     }
     typename Set::value_type changed = *found;
@@ -607,7 +609,7 @@ void CRoomDialog::DeleteElement(QTableWidget* table, Set& set, int question, int
         return;
     if (set.erase(typename Set::value_type(number)) == 0)
     {
-        ShowCritical(this, *m_pMessage, notFound, name);
+        ShowCritical(this, *m_pMessage, notFound, ShownName(name));
         return;
     }
     table->removeRow(row);

@@ -52,6 +52,8 @@ public:
 
     // Shows the room's results (recalculating first when asked).
     void UpdateTotals(bool recalculate = false);
+    // Writes an element's row: number, name (shown as `ShownName(name)`) and
+    // area; the number and the name as stored are kept with the row.
     static void SetTableRow(QTableWidget* table, const int& row, const int& number, const QString& name,
                             const double& area);
 
@@ -101,7 +103,8 @@ private:
     double StreetTemperature() const;
     CEmbrasureData FirstWallOpening() const;
     CEmbrasureData FirstCeilingOpening() const;
-    // Number and name of the current row of the table; false without one.
+    // Number and stored name of the current row's element (kept with the
+    // row, never read from its cells); false without a row.
     static bool CurrentRow(QTableWidget* table, int& row, unsigned& number, QString& name);
     void ShowLayers(QTableWidget* table, std::initializer_list<const TConstructionSet*> sets);
     // Message 54 when the room has no area (floors and ceilings need it).

@@ -8,6 +8,7 @@
 #include "ShortValue.h"
 #include "WidgetWidth.h"
 #include "HL_DialogSupport.h"
+#include "HL_ListRoutines.h"
 #include "HL_Fields.h"
 #include "HL_Norms.h"
 #include "HL_Ranges.h"
@@ -141,9 +142,8 @@ void CTab_01::Refresh()
     // (the first one after a project was opened), with its dew point,
     // degree-days and required resistances shown at once as stored.
     QTableWidget* table = m_pUi->m_pModesTableWidget;
-    const QTableWidgetItem* current = table->currentRow() >= 0 ? table->item(table->currentRow(), kColumnNumber)
-                                                               : nullptr;
-    const QString currentNumber = current ? current->text() : QString();
+    const bool hadCurrent = table->currentRow() >= 0 && table->item(table->currentRow(), kColumnNumber);
+    const unsigned currentId = hadCurrent ? RowRecordId(table, table->currentRow()) : 0u;
     const bool busy = m_bBusy;
     m_bBusy = true;
     ClearModeRows();
@@ -151,7 +151,7 @@ void CTab_01::Refresh()
     int currentRow = 0;
     for (const CModeData& mode : m_Tab1Data.Modes)
     {
-        if (QString::number(mode.ModeId) == currentNumber)
+        if (hadCurrent && mode.ModeId == currentId)
             currentRow = row;
         AddModeRow(row++, mode);
     }
@@ -326,11 +326,7 @@ void CTab_01::RecalculateModes()
 void CTab_01::OnModeValueCommitted(unsigned modeId, double CModeData::*member, double value)
 {
     const auto it = m_Tab1Data.Modes.find(CModeData(modeId));
-    QTableWidget* table = m_pUi->m_pModesTableWidget;
-    int row = -1;
-    for (int i = 0; i < table->rowCount(); ++i)
-        if (table->item(i, kColumnNumber) && table->item(i, kColumnNumber)->text() == QString::number(modeId))
-            row = i;
+    const int row = RowOfRecordId(m_pUi->m_pModesTableWidget, modeId);
     if (it == m_Tab1Data.Modes.end() || row < 0)
         return;
     CModeData mode = *it;
@@ -396,11 +392,11 @@ void CTab_01::UpdateData(bool save)
             edit->clear();
         return;
     }
-    const QString numberText = table->item(row, kColumnNumber)->text();
-    const auto it = m_Tab1Data.Modes.find(CModeData(numberText.toUInt()));
+    const unsigned modeId = RowRecordId(table, row);
+    const auto it = m_Tab1Data.Modes.find(CModeData(modeId));
     if (it == m_Tab1Data.Modes.end())
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(27).arg(numberText));
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(27).arg(modeId));
         return;
     }
     const CModeData& mode = *it;
@@ -492,6 +488,8 @@ void CTab_01::AddModeRow(int row, const CModeData& mode)
         items[column]->setBackground(colour);
         table->setItem(row, column, items[column]);
     }
+    // The row's mode is found by its number kept with the row.
+    SetRowRecordId(table, row, mode.ModeId);
     // The temperature and humidity cells are views of the mode's values,
     // within the ranges the project reader takes back; the mode and its
     // results follow what is committed.
@@ -531,7 +529,7 @@ void CTab_01::OnModeRowChanged(int row)
     // The mode's values changed: calculated again for the mode's own
     // building type.
     const QTableWidgetItem* numberItem = table->item(row, kColumnNumber);
-    const auto it = numberItem ? m_Tab1Data.Modes.find(CModeData(numberItem->text().toUInt())) : m_Tab1Data.Modes.end();
+    const auto it = numberItem ? m_Tab1Data.Modes.find(CModeData(RowRecordId(table, row))) : m_Tab1Data.Modes.end();
     CalculateModeRow(row, it != m_Tab1Data.Modes.end() ? it->Norms.BuildingType : QString());
 }
 
@@ -545,8 +543,9 @@ void CTab_01::OnModeTypeChosen(int row, const QString& name, const CModeData& st
     // The stored type the project lacks: nothing to calculate with; the
     // mode takes the norms it was stored with again.
     UpdateData(true);
-    const QTableWidgetItem* numberItem = m_pUi->m_pModesTableWidget->item(row, kColumnNumber);
-    const auto it = numberItem ? m_Tab1Data.Modes.find(CModeData(numberItem->text().toUInt())) : m_Tab1Data.Modes.end();
+    const QTableWidget* table = m_pUi->m_pModesTableWidget;
+    const auto it = table->item(row, kColumnNumber) ? m_Tab1Data.Modes.find(CModeData(RowRecordId(table, row)))
+                                                    : m_Tab1Data.Modes.end();
     if (it == m_Tab1Data.Modes.end())
         return;
     CModeData mode = *it;
@@ -567,8 +566,8 @@ void CTab_01::CalculateModeRow(int row, const QString& buildingTypeName)
     DataChanged();
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     const QTableWidgetItem* numberItem = table->item(row, kColumnNumber);
-    const QString numberText = numberItem ? numberItem->text() : QString();
-    const auto it = m_Tab1Data.Modes.find(CModeData(numberText.toUInt()));
+    const QString numberText = numberItem ? QString::number(RowRecordId(table, row)) : QString();
+    const auto it = m_Tab1Data.Modes.find(CModeData(RowRecordId(table, row)));
     if (it == m_Tab1Data.Modes.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(27).arg(numberText));
@@ -635,8 +634,8 @@ void CTab_01::OnBnClickedBtnModeDelete()
         != QMessageBox::Yes)
         return;
     const QTableWidgetItem* number = table->item(row, kColumnNumber);
-    const QString numberText = number ? number->text() : QString();
-    const auto it = m_Tab1Data.Modes.find(CModeData(numberText.toUInt()));
+    const QString numberText = number ? QString::number(RowRecordId(table, row)) : QString();
+    const auto it = m_Tab1Data.Modes.find(CModeData(RowRecordId(table, row)));
     if (it == m_Tab1Data.Modes.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(27).arg(numberText));

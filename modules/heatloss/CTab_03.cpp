@@ -249,6 +249,7 @@ void CTab_03::SetRowTexts(int row, const CGroupData& group)
     for (int column = kColumnName; column <= kColumnFloor; ++column)
         if (QTableWidgetItem* item = table->item(row, column))
             item->setText(texts[column]);
+    SetRowRecordName(table, row, group.GroupName, kColumnName);
     Q_UNUSED(kColumnRooms);
     Q_UNUSED(kColumnDemand);
 }
@@ -296,9 +297,8 @@ void CTab_03::RecalculateGroups()
         const auto it = m_Tab3Data.Groups.find(CGroupData(RowRecordId(table, row)));
         if (it == m_Tab3Data.Groups.end())
         {
-            const QTableWidgetItem* name = table->item(row, kColumnName);
             QMessageBox::critical(this, m_pMessage->GetTitle(),
-                                  m_pMessage->GetText(25).arg(name ? name->text() : QString()));
+                                  m_pMessage->GetText(25).arg(RowRecordName(table, row, kColumnName)));
             continue;
         }
         RecalculateGroup(InPlace(*it), context);
@@ -445,12 +445,11 @@ void CTab_03::slotClickedBtnGroupModify()
     const int row = table->currentRow();
     if (row < 0)
         return;
-    const QTableWidgetItem* name = table->item(row, kColumnName);
     const auto it = m_Tab3Data.Groups.find(CGroupData(RowRecordId(table, row)));
     if (it == m_Tab3Data.Groups.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(),
-                              m_pMessage->GetText(25).arg(name ? name->text() : QString()));
+                              m_pMessage->GetText(25).arg(RowRecordName(table, row, kColumnName)));
         return;
     }
     const COutdoorValues before(m_Tab3Data);
@@ -481,12 +480,11 @@ void CTab_03::slotClickedBtnGroupDelete()
     box.setDefaultButton(QMessageBox::NoButton);
     if (box.exec() != QMessageBox::Yes)
         return;
-    const QTableWidgetItem* name = table->item(row, kColumnName);
     const auto it = m_Tab3Data.Groups.find(CGroupData(RowRecordId(table, row)));
     if (it == m_Tab3Data.Groups.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(),
-                              m_pMessage->GetText(25).arg(name ? name->text() : QString()));
+                              m_pMessage->GetText(25).arg(RowRecordName(table, row, kColumnName)));
         return;
     }
     m_Tab3Data.Groups.erase(it);

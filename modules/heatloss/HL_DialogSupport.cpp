@@ -124,10 +124,12 @@ bool CurrentOpening(QWidget* parent, CMessage& messages, QTableWidget* table, co
     row = table->currentRow();
     if (row < 0 || !table->item(row, 0))
         return false;
-    found = openings.find(CEmbrasureData(table->item(row, 0)->text().toUInt()));
+    // The row's opening by the number kept with the row; the message names
+    // its type as the table shows it.
+    found = openings.find(CEmbrasureData(RowRecordId(table, row)));
     if (found != openings.end())
         return true;
-    ShowCritical(parent, messages, 23, table->item(row, 1) ? table->item(row, 1)->text() : QString());
+    ShowCritical(parent, messages, 23, OpeningTypeText(RowRecordName(table, row)));
     return false;
 }
 

@@ -120,6 +120,29 @@ unsigned RowRecordId(const QTableWidget* table, int row)
     return item ? item->data(Qt::UserRole).toUInt() : 0u;
 }
 
+int RowOfRecordId(const QTableWidget* table, unsigned id)
+{
+    for (int row = 0; table && row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* item = table->item(row, 0);
+        if (item && item->data(Qt::UserRole).isValid() && RowRecordId(table, row) == id)
+            return row;
+    }
+    return -1;
+}
+
+void SetRowRecordName(QTableWidget* table, int row, const QString& name, int column)
+{
+    if (QTableWidgetItem* item = table ? table->item(row, column) : nullptr)
+        item->setData(Qt::UserRole, name);
+}
+
+QString RowRecordName(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table && row >= 0 ? table->item(row, column) : nullptr;
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
 void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts, bool fit)
 {
     if (!table || row < 0 || row >= table->rowCount() || table->columnCount() < texts.size())
@@ -143,6 +166,8 @@ void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureD
                         {QString::number(opening.EmbrasureId), OpeningTypeText(opening.EmbrasureType),
                          QuorelAuxiliary::ShownValue(opening.EmbrasureSquare, 3), QString::number(opening.EmbrasureNumber)},
                         fit);
+    SetRowRecordId(table, row, opening.EmbrasureId);
+    SetRowRecordName(table, row, opening.EmbrasureType);
 }
 
 } // namespace QuorelHeatLoss

@@ -49,9 +49,19 @@ void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList&
 // first item must exist; RowRecordId gives 0 for a row without one.
 void SetRowRecordId(QTableWidget* table, int row, unsigned id);
 unsigned RowRecordId(const QTableWidget* table, int row);
+// The row whose first item keeps the record number `id`; -1 when none.
+int RowOfRecordId(const QTableWidget* table, unsigned id);
+
+// The name of the record a table row shows (a room's, a construction's, an
+// opening's type), kept with the row's item of `column` as its data: the
+// cell may show it otherwise (translated, cut), so it is never read back from
+// the text. RowRecordName gives an empty name for a row without the item.
+void SetRowRecordName(QTableWidget* table, int row, const QString& name, int column = 1);
+QString RowRecordName(const QTableWidget* table, int row, int column = 1);
 
 // Writes one row of an opening table: number, type (`OpeningTypeText`), area (3 decimals), count,
-// coloured by the row's parity; the row must exist.
+// coloured by the row's parity, the opening's number and type kept with the
+// row (RowRecordId, RowRecordName); the row must exist.
 void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening, bool fit = true);
 
 } // namespace QuorelHeatLoss

@@ -35,6 +35,24 @@ QString Value(double value)
     return LoopTableText(value);
 }
 
+// The loops table keeps each row's loop number with the row's number cell
+// (column 1): the loop is found by it, never by the text the cell shows.
+const int kLoopNumberColumn = 1;
+
+void KeepLoopNumber(QTableWidget* table, int row, unsigned loopId)
+{
+    if (QTableWidgetItem* item = table->item(row, kLoopNumberColumn))
+        item->setData(Qt::UserRole, loopId);
+}
+
+// The loop of the row in the surface's loops; end() for a row keeping none.
+TLoopSet::const_iterator RowLoop(const QTableWidget* table, int row, const TLoopSet& loops)
+{
+    const QTableWidgetItem* item = table->item(row, kLoopNumberColumn);
+    const QVariant loopId = item ? item->data(Qt::UserRole) : QVariant();
+    return loopId.isValid() ? loops.find(CLoopData(loopId.toUInt())) : loops.end();
+}
+
 void BlockSignals(std::initializer_list<QObject*> objects, bool block)
 {
     for (QObject* object : objects)
@@ -305,6 +323,12 @@ void CLoopsPage::ShowSurface()
         for (const CLoopData& loop : surface->Loops)
             rows.append(LoopRow(surface->Label, loop));
     FillTable(m_pUi->m_pLoopsTable, rows);
+    if (surface)
+    {
+        int row = 0;
+        for (const CLoopData& loop : surface->Loops)
+            KeepLoopNumber(m_pUi->m_pLoopsTable, row++, loop.LoopId);
+    }
     if (!surface)
         return;
     m_coolantRow = SurfaceCoolant(*surface);
@@ -432,9 +456,8 @@ void CLoopsPage::OnBnClickedBtnLoopModify()
     CSurface* surface = CurrentSurface(surfaces);
     if (!surface)
         return;
-    const QTableWidgetItem* item = m_pUi->m_pLoopsTable->item(row, 1);
-    const auto it = surface->Loops.find(CLoopData(item ? item->text().toUInt() : 0u));
-    if (!item || it == surface->Loops.end())
+    const auto it = RowLoop(m_pUi->m_pLoopsTable, row, surface->Loops);
+    if (it == surface->Loops.end())
     {
         Critical(m_numbers.loopMissing, this);
         return;
@@ -475,9 +498,8 @@ void CLoopsPage::OnBnClickedBtnLoopDelete()
     CSurface* surface = CurrentSurface(surfaces);
     if (!surface)
         return;
-    const QTableWidgetItem* item = m_pUi->m_pLoopsTable->item(row, 1);
-    const auto it = surface->Loops.find(CLoopData(item ? item->text().toUInt() : 0u));
-    if (!item || it == surface->Loops.end())
+    const auto it = RowLoop(m_pUi->m_pLoopsTable, row, surface->Loops);
+    if (it == surface->Loops.end())
     {
         Critical(m_numbers.loopMissing, this);
         return;

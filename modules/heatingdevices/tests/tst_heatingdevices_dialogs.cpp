@@ -371,19 +371,32 @@ private slots:
             QFile::remove(target + picture);
     }
 
+    // A cell's combo says the name its item holds, never the text it shows:
+    // a stored name the database lacks shows marked, an item holding no name
+    // (a number under Qt::UserRole, as the coolant direction's) names none.
     void cellWidgetsReEmitWithTheirIndex()
     {
         QWidget parent;
         ComboBoxSelf combo(3, &parent);
-        combo.addItems({QStringLiteral("а"), QStringLiteral("б")});
+        AddNamedItem(&combo, QStringLiteral("а"));
+        combo.addItem(QStringLiteral("б (нет в базе)"));
+        combo.setItemData(1, QStringLiteral("б"), EntryNameRole);
+        combo.addItem(QStringLiteral("Снизу-вверх"), 2);
         QSignalSpy comboSpy(&combo, &ComboBoxSelf::dataChanged);
         combo.setCurrentIndex(1);
         QCOMPARE(comboSpy.size(), 1);
         QCOMPARE(comboSpy.at(0).at(0).toString(), QStringLiteral("б"));
         QCOMPARE(comboSpy.at(0).at(1).toInt(), 3);
+        QCOMPARE(FindNamedItem(&combo, QStringLiteral("б")), 1);
+        QCOMPARE(FindNamedItem(&combo, QStringLiteral("б (нет в базе)")), -1);
+        combo.setCurrentIndex(2);
+        QCOMPARE(comboSpy.size(), 2);
+        QCOMPARE(comboSpy.at(1).at(0).toString(), QString());
+        QCOMPARE(combo.EntryName(2), QString());
+        QCOMPARE(combo.EntryName(-1), QString());
         combo.blockSignals(true);
         combo.setCurrentIndex(0);
-        QCOMPARE(comboSpy.size(), 1);
+        QCOMPARE(comboSpy.size(), 2);
 
         CheckBoxSelf check(0, &parent);
         QSignalSpy checkSpy(&check, &CheckBoxSelf::dataChanged);

@@ -493,6 +493,85 @@ private slots:
         QCOMPARE(shown, (QStringList{QStringLiteral("20|1.86"), QStringLiteral("12.3456|0.0412345")}));
     }
 
+    // A room's element table shows a construction as a translation gives it
+    // ("По нормам" as "By the norms"); the element's layers and the element
+    // deleted are found by the number and the name the room stores, never by
+    // the texts of the row.
+    void roomElementFoundByItsStoredName()
+    {
+        CConstructionData byNorms = Construction(QStringLiteral("По нормам"), {2.0});
+        byNorms.Layers.insert(
+            QuorelMaterialDatabase::CLayerData(1, QStringLiteral("Бетоны: Железобетон 2500"), 20.0, 1.86));
+        m_module->m_wallConstructions.insert(byNorms);
+        const QuorelTest::CHostileTranslator translator({{QStringLiteral("По нормам"), QStringLiteral("By the norms")}});
+
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Комната");
+        room.Square = 20.0;
+        room.Mode = ResidentialMode();
+        CWallData first = NorthWall(); // 1, "Стена 1"
+        CWallData second(7);
+        second.WallName = QStringLiteral("По нормам");
+        second.WallDirection = QStringLiteral("С");
+        second.WallLength = 4;
+        second.WallHeight = 3;
+        second.WallSquareWithoutEmbrasure = 12;
+        room.Walls = {first, second};
+        CRoomDialog dialog(m_module.get(), m_messages);
+        dialog.SetRoom(room, Type(1, Residential()), 1, 3.0, CEmbrasureData(0), CEmbrasureData(0));
+        auto* walls = Child<QTableWidget>(&dialog, "m_pWallsTableWidget");
+        QCOMPARE(walls->rowCount(), 2);
+        QCOMPARE(walls->item(1, 0)->text(), QStringLiteral("7"));
+        QCOMPARE(walls->item(1, 1)->text(), QStringLiteral("By the norms"));
+
+        // The layers of the stored construction "По нормам".
+        walls->setCurrentCell(1, 1);
+        QString material;
+        QuorelTest::AnswerNextDialog(QStringLiteral("Состав конструкции"), [&material](QDialog* window) {
+            material = Child<QTableWidget>(window, "m_pLayersTable")->item(0, 0)->text();
+            window->reject();
+        });
+        Child<QPushButton>(&dialog, "m_pShowLayersBtnW")->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(material, QStringLiteral("Бетоны: Железобетон 2500"));
+
+        // A row whose texts were changed still deletes its own wall: 7, not 1.
+        walls->item(1, 0)->setText(QStringLiteral("1"));
+        walls->item(1, 1)->setText(QStringLiteral("Стена 1"));
+        QuorelTest::ExpectMessageBox(Messages().GetText(11), QMessageBox::Yes);
+        dialog.slotClickedBtnWallDelete();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+        QCOMPARE(dialog.GetRoom().Walls.size(), std::size_t(1));
+        QCOMPARE(dialog.GetRoom().Walls.begin()->WallId, 1u);
+        QCOMPARE(walls->rowCount(), 1);
+        QCOMPARE(walls->item(0, 1)->text(), QStringLiteral("Стена 1"));
+    }
+
+    // The openings of a wall are found by the number kept with their rows:
+    // the type shows without its empty frame and glass ("По нормам"), and a
+    // row whose texts were changed still deletes its own opening.
+    void openingFoundByItsNumber()
+    {
+        CWallData wall = NorthWall();
+        CEmbrasureData kept = Opening(2, 1.5);
+        CEmbrasureData removed = Opening(5, 2.0);
+        wall.Embrasures = {kept, removed};
+        CWallDialog dialog(m_module.get(), m_messages);
+        dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+        auto* table = Child<QTableWidget>(&dialog, "m_pEmbrasuresTableWidget");
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("5"));
+        QCOMPARE(table->item(1, 1)->text(), WindowsGroup() + QStringLiteral(": По нормам"));
+        table->item(1, 0)->setText(QStringLiteral("2"));
+        table->setCurrentCell(1, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление проёма?"));
+        dialog.OnBnClickedBtnEmbrasureDelete();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(1));
+        QCOMPARE(dialog.GetWall().Embrasures.begin()->EmbrasureId, 2u);
+        QCOMPARE(table->rowCount(), 1);
+    }
+
     void openingRefusals_data()
     {
         QTest::addColumn<int>("isWall");

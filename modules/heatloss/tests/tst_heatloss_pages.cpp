@@ -318,6 +318,38 @@ private slots:
         QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) != page->m_Tab1Data.Modes.end());
     }
 
+    // A mode's row keeps the mode's number: a value typed in the row and the
+    // row deleted reach that mode even where the number cell's text says
+    // another (1 shown over mode 3's row, 3 over mode 1's).
+    void step1ModeFoundByItsNumberNotByItsText()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        auto* add = Child<QPushButton>(page, "m_pAddModeBtn");
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        for (int i = 0; i < 3; ++i)
+            add->click();
+        QCOMPARE(table->rowCount(), 3);
+        table->item(0, 0)->setText(QStringLiteral("3"));
+        table->item(2, 0)->setText(QStringLiteral("1"));
+
+        table->setCurrentCell(0, 2);
+        table->item(0, 2)->setText(QStringLiteral("18"));
+        QCOMPARE(page->m_Tab1Data.Modes.find(CModeData(1))->TempInside, 18.0);
+        QCOMPARE(page->m_Tab1Data.Modes.find(CModeData(3))->TempInside, 0.0);
+
+        table->setCurrentCell(2, 2);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление режима?"));
+        Child<QPushButton>(page, "m_pDelModeBtn")->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QStringList numbers;
+        for (const CModeData& mode : page->m_Tab1Data.Modes)
+            numbers << QString::number(mode.ModeId);
+        QCOMPARE(numbers, QStringList({"1", "2"}));
+        QCOMPARE(table->rowCount(), 2);
+    }
+
     // The modes' rows taken out of the table (a mode deleted, the page shown
     // again) take their building-type selectors with them: an editor opened
     // later over a mode's cell, even one made where a selector was, is

@@ -292,6 +292,36 @@ private slots:
         page->hide();
     }
 
+    // A loop is found by the number its row keeps, never by the text of the
+    // row's number cell: a row whose text was changed to another loop's
+    // number still deletes its own loop.
+    void loopFoundByItsNumberNotByItsText()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CFloorRoomData room = Room(QStringLiteral("Зал"), 35.0);
+        room.Loop.insert(StoredLoop(3, 1));
+        room.Loop.insert(StoredLoop(8, 1));
+        module->GetRooms()[room.RoomName] = room;
+        QuorelTest::ClearAnswers();
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QTableWidget* loops = Child<QTableWidget>(page, "m_pLoopsTable");
+        QCOMPARE(loops->rowCount(), 2);
+        QCOMPARE(loops->item(1, 1)->text(), QStringLiteral("8"));
+        loops->item(1, 1)->setText(QStringLiteral("3"));
+        loops->setCurrentCell(1, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление петли?"));
+        page->OnBnClickedBtnLoopDelete();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        const TLoopSet& left = module->GetRooms().begin()->second.Loop;
+        QCOMPARE(left.size(), std::size_t(1));
+        QCOMPARE(left.begin()->LoopId, 3u);
+        QCOMPARE(loops->rowCount(), 1);
+        QCOMPARE(loops->item(0, 1)->text(), QStringLiteral("3"));
+        page->hide();
+    }
+
     // Two rooms with different mean coolant temperatures on one collector:
     // a coolant change cannot recalculate them; the page says so and keeps
     // the coolant the loops were computed for.
