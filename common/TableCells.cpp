@@ -64,4 +64,16 @@ void RemoveTableColumns(QTableWidget* table, int first, int count)
             table->removeColumn(column);
 }
 
+void KeepRowKey(QTableWidget* table, int row, const QVariant& key, int column)
+{
+    if (QTableWidgetItem* item = table ? table->item(row, column) : nullptr)
+        item->setData(Qt::UserRole, key);
+}
+
+QVariant RowKey(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table && row >= 0 ? table->item(row, column) : nullptr;
+    return item ? item->data(Qt::UserRole) : QVariant();
+}
+
 } // namespace QuorelModuleSkeleton

@@ -2,6 +2,8 @@
 
 #include "QuorelExport.h"
 
+#include <QVariant>
+
 class QTableWidget;
 
 namespace QuorelModuleSkeleton
@@ -19,5 +21,13 @@ namespace QuorelModuleSkeleton
 QUOREL_COMMON_EXPORT void RemoveTableRows(QTableWidget* table, int first, int count);
 // Removes `count` columns from `first` on (those the table has).
 QUOREL_COMMON_EXPORT void RemoveTableColumns(QTableWidget* table, int first, int count);
+
+// The key of the record a table row shows (its name, its number), kept with
+// the row's item of `column` as its data: the cell may show the record
+// otherwise (cut, translated, rewritten), so a record is found by this key,
+// never by the text. RowKey gives an invalid value for a row without the item
+// or without a key.
+QUOREL_COMMON_EXPORT void KeepRowKey(QTableWidget* table, int row, const QVariant& key, int column = 0);
+QUOREL_COMMON_EXPORT QVariant RowKey(const QTableWidget* table, int row, int column = 0);
 
 } // namespace QuorelModuleSkeleton

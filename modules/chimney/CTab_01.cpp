@@ -260,6 +260,8 @@ QTableWidgetItem* CTab_01::sectionItem(const QString& name, int row) const
 {
     auto* item = new QTableWidgetItem(name);
     item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
+    // The section is found by the name its row keeps, never by the text the cell shows.
+    item->setData(Qt::UserRole, name);
     return item;
 }
 
@@ -351,7 +353,8 @@ void CTab_01::OnModSection()
     QTableWidgetItem* item = row >= 0 ? m_pSectionsTable->item(row, 0) : nullptr;
     if (!item)
         return;
-    const ChimneySection* found = findSection(item->text());
+    const QVariant name = item->data(Qt::UserRole);
+    const ChimneySection* found = name.isValid() ? findSection(name.toString()) : nullptr;
     if (!found)
     {
         critical(CMessage::SectionNotFound);
@@ -374,6 +377,7 @@ void CTab_01::OnModSection()
     m_data.Sections.erase(edited);
     m_data.Sections.insert(changed);
     item->setText(changed.Name);
+    item->setData(Qt::UserRole, changed.Name);
     calcChimneyHeight();
     calcChimneyTotals();
     // A section accepted as it was leaves the project as it was.
@@ -391,7 +395,8 @@ void CTab_01::OnDelSection()
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    const ChimneySection* found = findSection(item->text());
+    const QVariant name = item->data(Qt::UserRole);
+    const ChimneySection* found = name.isValid() ? findSection(name.toString()) : nullptr;
     if (!found)
     {
         critical(CMessage::SectionNotFound);

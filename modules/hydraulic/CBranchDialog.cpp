@@ -4,6 +4,7 @@
 #include "CSectionDialog.h"
 #include "HD_Calculation.h"
 #include "HD_Widgets.h"
+#include "TableCells.h"
 #include "UserNumber.h"
 #include "ui_HD_CBranchDialog.h"
 
@@ -71,6 +72,8 @@ void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionD
                   PressureText(s.LossesLocalResistance), PressureText(s.GravitationalLosses),
                   PressureText(s.TotalLossesPressure)},
                  fit);
+    // The section is found by the name its row keeps, never by the text the cell shows.
+    QuorelModuleSkeleton::KeepRowKey(table, row, s.SectionName);
 }
 
 void CBranchDialog::UpdateBranchTotals()
@@ -131,9 +134,9 @@ void CBranchDialog::OnBnClickedBtnSectionModify()
     const int row = table->currentRow();
     if (row < 0)
         return;
-    const QTableWidgetItem* item = table->item(row, 0);
-    const auto found = m_Branch.Sections.find(CSectionData(item ? item->text() : QString()));
-    if (!item || found == m_Branch.Sections.end())
+    const QVariant name = QuorelModuleSkeleton::RowKey(table, row);
+    const auto found = name.isValid() ? m_Branch.Sections.find(CSectionData(name.toString())) : m_Branch.Sections.end();
+    if (found == m_Branch.Sections.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(16), QMessageBox::Ok);
         return;
@@ -179,9 +182,9 @@ void CBranchDialog::OnBnClickedBtnSectionDelete()
     if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(14),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QTableWidgetItem* item = table->item(row, 0);
-    const auto found = m_Branch.Sections.find(CSectionData(item ? item->text() : QString()));
-    if (!item || found == m_Branch.Sections.end())
+    const QVariant name = QuorelModuleSkeleton::RowKey(table, row);
+    const auto found = name.isValid() ? m_Branch.Sections.find(CSectionData(name.toString())) : m_Branch.Sections.end();
+    if (found == m_Branch.Sections.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(16), QMessageBox::Ok);
         return;

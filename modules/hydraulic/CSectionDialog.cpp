@@ -10,6 +10,7 @@
 #include "HD_Ranges.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
+#include "TableCells.h"
 #include "HD_Xml.h"
 #include "RecordDialog.h"
 #include "ReferenceCombo.h"
@@ -169,6 +170,8 @@ void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
                   KmsText(e.KMSElement),
                   QString::number(e.QuantityHomogeneousElement)},
                  fit);
+    // The element is found by the number its row keeps, never by the text the cell shows.
+    QuorelModuleSkeleton::KeepRowKey(m_pUi->m_pKMSTable, row, e.KMSId);
 }
 
 void CSectionDialog::ShowResults()
@@ -372,9 +375,9 @@ void CSectionDialog::OnBnClickedBtnKMSModify()
     const int row = m_pUi->m_pKMSTable->currentRow();
     if (row < 0)
         return;
-    const QTableWidgetItem* item = m_pUi->m_pKMSTable->item(row, 0);
-    const auto found = m_Section.Elements.find(CKmsElementData(item ? item->text().toInt(nullptr, 10) : 0));
-    if (!item || found == m_Section.Elements.end())
+    const QVariant id = QuorelModuleSkeleton::RowKey(m_pUi->m_pKMSTable, row);
+    const auto found = id.isValid() ? m_Section.Elements.find(CKmsElementData(id.toInt())) : m_Section.Elements.end();
+    if (found == m_Section.Elements.end())
     {
         Critical(19);
         return;
@@ -405,9 +408,9 @@ void CSectionDialog::OnBnClickedBtnKMSDelete()
     if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(17),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QTableWidgetItem* item = m_pUi->m_pKMSTable->item(row, 0);
-    const auto found = m_Section.Elements.find(CKmsElementData(item ? item->text().toInt(nullptr, 10) : 0));
-    if (!item || found == m_Section.Elements.end())
+    const QVariant id = QuorelModuleSkeleton::RowKey(m_pUi->m_pKMSTable, row);
+    const auto found = id.isValid() ? m_Section.Elements.find(CKmsElementData(id.toInt())) : m_Section.Elements.end();
+    if (found == m_Section.Elements.end())
     {
         Critical(19);
         return;

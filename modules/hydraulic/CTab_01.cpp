@@ -9,6 +9,7 @@
 #include "HD_Report.h"
 #include "HD_Widgets.h"
 #include "HD_Xml.h"
+#include "TableCells.h"
 #include "UserNumber.h"
 #include "ReferenceCombo.h"
 #include "ui_HD_CTab01.h"
@@ -121,6 +122,8 @@ void CTab_01::FillBranchRow(int row, const CBranchData& branch, bool fit)
                  {branch.BranchName, QString::number(branch.Sections.size()),
                   PressureText(branch.TotalLossesPressureBranch)},
                  fit);
+    // The branch is found by the name its row keeps, never by the text the cell shows.
+    QuorelModuleSkeleton::KeepRowKey(m_pUi->m_pBranchsTable, row, branch.BranchName);
 }
 
 void CTab_01::OnActivated(int code)
@@ -213,10 +216,10 @@ void CTab_01::OnBnClickedBtnBranchModify()
     const int row = table->currentRow();
     if (row < 0)
         return;
-    const QTableWidgetItem* item = table->item(row, 0);
+    const QVariant name = QuorelModuleSkeleton::RowKey(table, row);
     TBranchSet& branches = m_pModule->m_Branches;
-    const auto found = branches.find(CBranchData(item ? item->text() : QString()));
-    if (!item || found == branches.end())
+    const auto found = name.isValid() ? branches.find(CBranchData(name.toString())) : branches.end();
+    if (found == branches.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(13), QMessageBox::Ok);
         return;
@@ -266,10 +269,10 @@ void CTab_01::OnBnClickedBtnBranchDelete()
     if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(11),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QTableWidgetItem* item = table->item(row, 0);
+    const QVariant name = QuorelModuleSkeleton::RowKey(table, row);
     TBranchSet& branches = m_pModule->m_Branches;
-    const auto found = branches.find(CBranchData(item ? item->text() : QString()));
-    if (!item || found == branches.end())
+    const auto found = name.isValid() ? branches.find(CBranchData(name.toString())) : branches.end();
+    if (found == branches.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(13), QMessageBox::Ok);
         return;

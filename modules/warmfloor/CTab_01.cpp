@@ -5,6 +5,7 @@
 #include "SL_LayerTable.h"
 #include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
+#include "TableCells.h"
 #include "WF_Fields.h"
 #include "ui_WF_CTab01.h"
 
@@ -80,6 +81,9 @@ void CTab_01::OnActivated(int nCode)
     for (const auto& entry : m_pModule->GetRooms())
         rows.append(RoomRow(entry.second));
     QuorelSurfaceLoops::FillTable(m_pUi->m_pRoomsTable, rows);
+    int row = 0;
+    for (const auto& entry : m_pModule->GetRooms())
+        QuorelModuleSkeleton::KeepRowKey(m_pUi->m_pRoomsTable, row++, entry.first);
 }
 
 QStringList CTab_01::RoomRow(const CFloorRoomData& room)
@@ -99,6 +103,7 @@ QStringList CTab_01::RoomRow(const CFloorRoomData& room)
 void CTab_01::WriteRoomRow(int row, const CFloorRoomData& room)
 {
     QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pRoomsTable, row, RoomRow(room));
+    QuorelModuleSkeleton::KeepRowKey(m_pUi->m_pRoomsTable, row, room.RoomName);
 }
 
 void CTab_01::OnBnClickedBtnRoomAdd()
@@ -156,8 +161,9 @@ void CTab_01::OnBnClickedBtnRoomDelete()
         != QMessageBox::Yes)
         return;
     TFloorRoomMap& rooms = m_pModule->GetRooms();
-    const QTableWidgetItem* item = m_pUi->m_pRoomsTable->item(row, 0);
-    const auto it = item ? rooms.find(item->text()) : rooms.end();
+    // The room is found by the name its row keeps, never by the text the cell shows.
+    const QVariant name = QuorelModuleSkeleton::RowKey(m_pUi->m_pRoomsTable, row);
+    const auto it = name.isValid() ? rooms.find(name.toString()) : rooms.end();
     if (it == rooms.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(8), QMessageBox::Ok);
@@ -174,8 +180,9 @@ void CTab_01::OnBnClickedBtnRoomModify()
     if (row < 0)
         return;
     TFloorRoomMap& rooms = m_pModule->GetRooms();
-    const QTableWidgetItem* item = m_pUi->m_pRoomsTable->item(row, 0);
-    const auto it = item ? rooms.find(item->text()) : rooms.end();
+    // The room is found by the name its row keeps, never by the text the cell shows.
+    const QVariant name = QuorelModuleSkeleton::RowKey(m_pUi->m_pRoomsTable, row);
+    const auto it = name.isValid() ? rooms.find(name.toString()) : rooms.end();
     if (it == rooms.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(8), QMessageBox::Ok);

@@ -6,6 +6,7 @@
 #include "SL_LayerTable.h"
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
+#include "TableCells.h"
 #include "UserNumber.h"
 #include "WW_Fields.h"
 #include "ui_WW_CRoomsDialog.h"
@@ -76,6 +77,8 @@ void CRoomDialog::WriteWallRow(int row, const CHeatedWallData& wall)
                                       {wall.WallName, WallTotalText(wall.PipeLengthCommon),
                                        WallTotalText(wall.WallSquare), WallTotalText(wall.HeatFluxBefore2),
                                        WallTotalText(wall.HeatFluxAfter2)});
+    // The wall is found by the name its row keeps, never by the text the cell shows.
+    QuorelModuleSkeleton::KeepRowKey(m_pUi->m_pWallsTable, row, wall.WallName);
 }
 
 void CRoomDialog::FillWalls()
@@ -188,8 +191,8 @@ void CRoomDialog::slotClickedBtnWallModify()
     const int row = m_pUi->m_pWallsTable->currentRow();
     if (row < 0)
         return;
-    const QTableWidgetItem* item = m_pUi->m_pWallsTable->item(row, 0);
-    const auto it = m_room.Walls.find(CHeatedWallData(item ? item->text() : QString()));
+    const QVariant name = QuorelModuleSkeleton::RowKey(m_pUi->m_pWallsTable, row);
+    const auto it = name.isValid() ? m_room.Walls.find(CHeatedWallData(name.toString())) : m_room.Walls.end();
     if (it == m_room.Walls.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(22), QMessageBox::Ok);
@@ -225,8 +228,8 @@ void CRoomDialog::slotClickedBtnWallDelete()
     if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(6), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    const QTableWidgetItem* item = m_pUi->m_pWallsTable->item(row, 0);
-    const auto it = m_room.Walls.find(CHeatedWallData(item ? item->text() : QString()));
+    const QVariant name = QuorelModuleSkeleton::RowKey(m_pUi->m_pWallsTable, row);
+    const auto it = name.isValid() ? m_room.Walls.find(CHeatedWallData(name.toString())) : m_room.Walls.end();
     if (it == m_room.Walls.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(22), QMessageBox::Ok);

@@ -6,6 +6,7 @@
 #include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "FieldValue.h"
+#include "TableCells.h"
 #include "ui_WW_CTab01.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,9 @@ void CTab_01::OnActivated(int nCode)
     for (const CWallRoomData& room : m_pModule->GetRooms())
         rows.append(RoomRow(room));
     QuorelSurfaceLoops::FillTable(m_pUi->m_pRoomsTable, rows);
+    int row = 0;
+    for (const CWallRoomData& room : m_pModule->GetRooms())
+        QuorelModuleSkeleton::KeepRowKey(m_pUi->m_pRoomsTable, row++, room.RoomName);
     UpdateTotals();
 }
 
@@ -91,6 +95,15 @@ QStringList CTab_01::RoomRow(const CWallRoomData& room)
 void CTab_01::WriteRoomRow(int row, const CWallRoomData& room)
 {
     QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pRoomsTable, row, RoomRow(room));
+    QuorelModuleSkeleton::KeepRowKey(m_pUi->m_pRoomsTable, row, room.RoomName);
+}
+
+TWallRoomSet::iterator CTab_01::RowRoom(int row) const
+{
+    // The room is found by the name its row keeps, never by the text the cell shows.
+    TWallRoomSet& rooms = m_pModule->GetRooms();
+    const QVariant name = QuorelModuleSkeleton::RowKey(m_pUi->m_pRoomsTable, row);
+    return name.isValid() ? rooms.find(CWallRoomData(name.toString())) : rooms.end();
 }
 
 void CTab_01::UpdateTotals()
@@ -162,8 +175,7 @@ void CTab_01::OnBnClickedBtnRoomDelete()
         != QMessageBox::Yes)
         return;
     TWallRoomSet& rooms = m_pModule->GetRooms();
-    const QTableWidgetItem* item = m_pUi->m_pRoomsTable->item(row, 0);
-    const auto it = rooms.find(CWallRoomData(item ? item->text() : QString()));
+    const auto it = RowRoom(row);
     if (it == rooms.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(9), QMessageBox::Ok);
@@ -182,8 +194,7 @@ void CTab_01::OnBnClickedBtnRoomModify()
     if (row < 0)
         return;
     TWallRoomSet& rooms = m_pModule->GetRooms();
-    const QTableWidgetItem* item = m_pUi->m_pRoomsTable->item(row, 0);
-    const auto it = rooms.find(CWallRoomData(item ? item->text() : QString()));
+    const auto it = RowRoom(row);
     if (it == rooms.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(9), QMessageBox::Ok);

@@ -59,6 +59,8 @@ public slots:
 private:
     static QStringList RoomRow(const CWallRoomData& room);
     void WriteRoomRow(int row, const CWallRoomData& room);
+    // The room of a table row, found by the name the row keeps; end() for a row keeping none.
+    TWallRoomSet::iterator RowRoom(int row) const;
     void Report(QuorelInterfaces::ReportOutput kind);
     // The object totals summed over every room, and shown.
     void UpdateTotals();

@@ -214,6 +214,8 @@ void CTab_01::SetGroupRow(QTableWidget* table, int row, const ConsumerParams& gr
     {
         auto* item = new QTableWidgetItem(texts[column]);
         item->setBackground(colour);
+        if (column == 0)
+            item->setData(Qt::UserRole, group.ConsumerParamId);
         if (column == 1)
             item->setToolTip(texts[column]);
         table->setItem(row, column, item);
@@ -268,9 +270,11 @@ void CTab_01::OnCellClickedS(int row, int column)
     const SnipSection* section = CurrentSection(this);
     if (!section || row < 0)
         return;
+    // The group is found by the number its row keeps, never by the text the cell shows.
     const QTableWidgetItem* idItem = m_ui->sectionsTable->item(row, 0);
-    const ConsumerParams key(idItem ? idItem->text().toUInt(nullptr, 10) : 0u);
-    const auto it = section->Groups.find(key);
+    const QVariant id = idItem ? idItem->data(Qt::UserRole) : QVariant();
+    const ConsumerParams key(id.isValid() ? id.toUInt() : 0u);
+    const auto it = id.isValid() ? section->Groups.find(key) : section->Groups.end();
     if (it == section->Groups.end())
     {
         ShowCritical(this, m_pMessage->GetText(CMessage::GroupNotFound,

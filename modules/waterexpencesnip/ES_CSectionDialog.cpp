@@ -229,6 +229,8 @@ void CSectionDialog::FillGroupRow(QTableWidget* table, int row, const ConsumerPa
                               QString::number(group.UserBase), group.Unit, QString::number(group.NumberDevice)};
     for (int column = 0; column < 5; ++column)
         table->setItem(row, column, new QTableWidgetItem(texts[column]));
+    // The group is found by the number its row keeps, never by the text the cell shows.
+    table->item(row, 0)->setData(Qt::UserRole, group.ConsumerParamId);
     table->item(row, 1)->setToolTip(texts[1]);
     Colour(table, row);
     if (!fit)
@@ -249,6 +251,9 @@ void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const Secti
         auto* item = new QTableWidgetItem(texts[column]);
         if (column != 0 && column != 4)
             item->setTextAlignment(Qt::AlignCenter);
+        // The run is found by the number its row keeps, never by the text the cell shows.
+        if (column == 0)
+            item->setData(Qt::UserRole, run.SectionCirculationId);
         if (column == 0 || column == 5)
         {
             item->setFlags(Qt::NoItemFlags);
@@ -314,10 +319,10 @@ void CSectionDialog::RefreshCirculationLosses()
     {
         const QTableWidgetItem* idItem = table->item(row, 0);
         QTableWidgetItem* lossItem = table->item(row, 5);
-        if (!idItem || !lossItem)
+        if (!idItem || !lossItem || !idItem->data(Qt::UserRole).isValid())
             continue;
         SectionCirculation key;
-        key.SectionCirculationId = idItem->text().toUInt();
+        key.SectionCirculationId = idItem->data(Qt::UserRole).toUInt();
         const auto it = m_section.Circulations.find(key);
         if (it == m_section.Circulations.end())
             continue;
@@ -330,8 +335,9 @@ void CSectionDialog::RefreshCirculationLosses()
 const ConsumerParams* CSectionDialog::GroupOfRow(int row)
 {
     const QTableWidgetItem* idItem = m_ui->groupsTable->item(row, 0);
-    const ConsumerParams key(idItem ? idItem->text().toUInt() : 0u);
-    const auto it = m_section.Groups.find(key);
+    const QVariant id = idItem ? idItem->data(Qt::UserRole) : QVariant();
+    const ConsumerParams key(id.isValid() ? id.toUInt() : 0u);
+    const auto it = id.isValid() ? m_section.Groups.find(key) : m_section.Groups.end();
     if (it == m_section.Groups.end())
     {
         ShowCritical(m_pMessage->GetText(CMessage::GroupNotFound,
@@ -496,8 +502,9 @@ void CSectionDialog::OnBnClickedBtnCirculationDelete()
         return;
     SectionCirculation key;
     const QTableWidgetItem* idItem = m_ui->circulationTable->item(row, 0);
-    key.SectionCirculationId = idItem ? idItem->text().toUInt() : 0u;
-    if (m_section.Circulations.count(key) == 0)
+    const QVariant id = idItem ? idItem->data(Qt::UserRole) : QVariant();
+    key.SectionCirculationId = id.isValid() ? id.toUInt() : 0u;
+    if (!id.isValid() || m_section.Circulations.count(key) == 0)
     {
         ShowCritical(m_pMessage->GetText(CMessage::CirculationNotFound));
         return;
@@ -544,9 +551,10 @@ void CSectionDialog::BindRunCells()
     for (int row = 0; row < table->rowCount(); ++row)
     {
         const QTableWidgetItem* idItem = table->item(row, 0);
+        const QVariant id = idItem ? idItem->data(Qt::UserRole) : QVariant();
         SectionCirculation key;
-        key.SectionCirculationId = idItem ? idItem->text().toUInt() : 0u;
-        const auto it = m_section.Circulations.find(key);
+        key.SectionCirculationId = id.isValid() ? id.toUInt() : 0u;
+        const auto it = id.isValid() ? m_section.Circulations.find(key) : m_section.Circulations.end();
         if (it == m_section.Circulations.end())
             continue;
         const double shown[] = {it->Length, it->DiameterExternal, it->Temp};

@@ -863,6 +863,33 @@ private slots:
         QVERIFY(!m_module->HasChanges());
     }
 
+    // A section is found by the name its row keeps, never by the text of
+    // the row's cell: a row whose text was changed to another section's
+    // name still deletes its own section.
+    void sectionFoundByItsNameNotByItsText()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        AnswerSection(Vertical(QStringLiteral("5"), QStringLiteral("0.2")));
+        page->m_pAddSectionBtn->click();
+        AnswerSection(Vertical(QStringLiteral("3"), QStringLiteral("0.2"), QStringLiteral("Участок 7")));
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(RowNames(page->m_pSectionsTable), (QStringList{QStringLiteral("Участок 1"), QStringLiteral("Участок 7")}));
+        page->m_pSectionsTable->item(1, 0)->setText(QStringLiteral("Участок 1"));
+        page->m_pSectionsTable->setCurrentCell(1, 0);
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление участка?"));
+        page->m_pDelSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(QUOREL_ANSWERED_TEXT(0), QStringLiteral("Подтверждаете удаление участка?"));
+        const ChimneyData& data = page->GetData();
+        QCOMPARE(data.Sections.size(), std::size_t(1));
+        QCOMPARE(data.Sections.begin()->Name, QStringLiteral("Участок 1"));
+        QCOMPARE(RowNames(page->m_pSectionsTable), QStringList{QStringLiteral("Участок 1")});
+        // Only the first section's 5 m of vertical projection is left.
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("5"));
+    }
+
     void addRenameDelete()
     {
         NewBoiler();

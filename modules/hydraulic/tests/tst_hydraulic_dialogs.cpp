@@ -683,6 +683,70 @@ private slots:
         QVERIFY(!m_module->HasChanges());
     }
 
+    // A branch, a section and a local resistance are found by the name or
+    // number their row keeps, never by the text of the row's first cell: a
+    // row whose text was changed to another record's still deletes its own.
+    void recordsFoundByTheirKeyNotByTheirText()
+    {
+        CBranchData first(QStringLiteral("Ветка 1"));
+        CBranchData second(QStringLiteral("Ветка 2"));
+        m_module->ResetData();
+        m_module->m_Branches = {first, second};
+        CTab_01* page = m_module->GetTab1();
+        page->OnActivated(1);
+        QTableWidget* branches = page->Form()->m_pBranchsTable;
+        QCOMPARE(branches->rowCount(), 2);
+        branches->item(1, 0)->setText(QStringLiteral("Ветка 1"));
+        branches->setCurrentCell(1, 0);
+        QuorelTest::ClearAnswers();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление ветки?"), QMessageBox::Yes);
+        page->Form()->m_pDelBranchBtn->click();
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Подтверждаете удаление ветки?"));
+        QCOMPARE(m_module->m_Branches.size(), std::size_t(1));
+        QCOMPARE(m_module->m_Branches.begin()->BranchName, QStringLiteral("Ветка 1"));
+        QCOMPARE(branches->rowCount(), 1);
+        QCOMPARE(branches->item(0, 0)->text(), QStringLiteral("Ветка 1"));
+
+        CBranchDialog* branchDialog = page->GetBranchDialog();
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        CSectionData one = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        one.SectionName = QStringLiteral("Участок 1");
+        CSectionData two = one;
+        two.SectionName = QStringLiteral("Участок 2");
+        branch.Sections = {one, two};
+        UpdateBranchTotals(branch);
+        branchDialog->SetBranchData(branch, 0.5, kWater);
+        QTableWidget* sections = branchDialog->Form()->m_pSectionsTable;
+        QCOMPARE(sections->rowCount(), 2);
+        sections->item(1, 0)->setText(QStringLiteral("Участок 1"));
+        sections->setCurrentCell(1, 0);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка?"), QMessageBox::Yes);
+        branchDialog->Form()->m_pDelSectionBtn->click();
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Подтверждаете удаление участка?"));
+        QCOMPARE(branchDialog->GetBranchData().Sections.size(), std::size_t(1));
+        QCOMPARE(branchDialog->GetBranchData().Sections.begin()->SectionName, QStringLiteral("Участок 1"));
+        QCOMPARE(sections->rowCount(), 1);
+
+        CSectionData section = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        section.Elements = {Convector(3), Convector(8)};
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(section, 0.5, kWater);
+        QTableWidget* elements = dialog->Form()->m_pKMSTable;
+        QCOMPARE(elements->rowCount(), 2);
+        QCOMPARE(elements->item(1, 0)->text(), QStringLiteral("8"));
+        elements->item(1, 0)->setText(QStringLiteral("3"));
+        elements->setCurrentCell(1, 0);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление КМС?"), QMessageBox::Yes);
+        dialog->Form()->m_pDelKMSBtn->click();
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Подтверждаете удаление КМС?"));
+        QCOMPARE(dialog->GetSectionData().Elements.size(), std::size_t(1));
+        QCOMPARE(dialog->GetSectionData().Elements.begin()->KMSId, 3);
+        QCOMPARE(elements->rowCount(), 1);
+        QCOMPARE(elements->item(0, 0)->text(), QStringLiteral("3"));
+        QuorelTest::ClearAnswers();
+        m_module->ResetData();
+    }
+
     // Enter on a valid value typed by keys into any box presses OK alone:
     // the section takes the value, nothing else opens.
     void enterOnAValidValuePressesOnlyOk_data() { AddSectionFieldRows(); }

@@ -141,6 +141,31 @@ private slots:
         m_project.Reset();
     }
 
+    // A room is found by the name its row keeps, never by the text of the
+    // row's name cell: a row whose text was changed to another room's name
+    // still deletes its own room.
+    void roomFoundByItsNameNotByItsText()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetRooms()[QStringLiteral("Зал")] = CFloorRoomData(QStringLiteral("Зал"));
+        module->GetRooms()[QStringLiteral("Кухня")] = CFloorRoomData(QStringLiteral("Кухня"));
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        QTableWidget* rooms = page->RoomsTable();
+        QCOMPARE(rooms->rowCount(), 2);
+        QCOMPARE(rooms->item(1, 0)->text(), QStringLiteral("Кухня"));
+        rooms->item(1, 0)->setText(QStringLiteral("Зал"));
+        rooms->setCurrentCell(1, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->OnBnClickedBtnRoomDelete();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        QCOMPARE(module->GetRooms().begin()->first, QStringLiteral("Зал"));
+        QCOMPARE(rooms->rowCount(), 1);
+        QCOMPARE(rooms->item(0, 0)->text(), QStringLiteral("Зал"));
+    }
+
     // A ground-floor room in temperature mode (35 °C): the climate gives the
     // temperature below (−26 °C of the fixture's Санкт-Петербург); the
     // expected fluxes are those of the calculation table (82.35, 92.35,

@@ -888,6 +888,49 @@ private slots:
         QCOMPARE(module->GetRooms().size(), std::size_t(2));
     }
 
+    // A room and a wall are found by the name their row keeps, never by the
+    // text of the row's name cell: a row whose text was changed to another
+    // record's name still deletes its own record.
+    void recordsFoundByTheirNameNotByTheirText()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetRooms().insert(CWallRoomData(QStringLiteral("Кухня")));
+        module->GetRooms().insert(CWallRoomData(QStringLiteral("Спальня")));
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        QTableWidget* rooms = page->RoomsTable();
+        QCOMPARE(rooms->rowCount(), 2);
+        QCOMPARE(rooms->item(1, 0)->text(), QStringLiteral("Спальня"));
+        rooms->item(1, 0)->setText(QStringLiteral("Кухня"));
+        rooms->setCurrentCell(1, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->OnBnClickedBtnRoomDelete();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        QCOMPARE(module->GetRooms().begin()->RoomName, QStringLiteral("Кухня"));
+        QCOMPARE(rooms->rowCount(), 1);
+        QCOMPARE(rooms->item(0, 0)->text(), QStringLiteral("Кухня"));
+
+        QuorelTest::ClearAnswers();
+        CRoomDialog* dialog = page->RoomDialog();
+        CWallRoomData room = RoomAt20();
+        room.Walls.insert(CHeatedWallData(QStringLiteral("Стена 1")));
+        room.Walls.insert(CHeatedWallData(QStringLiteral("Стена 2")));
+        dialog->SetRoom(room);
+        QTableWidget* walls = Child<QTableWidget>(dialog, "m_pWallsTable");
+        QCOMPARE(walls->rowCount(), 2);
+        walls->item(1, 0)->setText(QStringLiteral("Стена 1"));
+        walls->setCurrentCell(1, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog->slotClickedBtnWallDelete();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(dialog->GetRoom().Walls.size(), std::size_t(1));
+        QCOMPARE(dialog->GetRoom().Walls.begin()->WallName, QStringLiteral("Стена 1"));
+        QCOMPARE(walls->rowCount(), 1);
+        QCOMPARE(walls->item(0, 0)->text(), QStringLiteral("Стена 1"));
+    }
+
     // Every page and dialog of the module at its opening size shows its
     // texts whole: labels, buttons, group titles, table headers, and number
     // fields wide enough for the widest value their range allows.

@@ -801,6 +801,44 @@ private slots:
         QVERIFY(SamePool(dialog->GetSection(), SwimmingPoolRefill()));
     }
 
+    // A group and a circulation run are found by the number their row keeps,
+    // never by the text of the row's number cell: a row whose text was
+    // changed to another record's number still deletes its own record.
+    void recordsFoundByTheirNumberNotByTheirText()
+    {
+        SnipSection section(QStringLiteral("1"));
+        section.ViewCirculation = CirculationNotInRisers();
+        section.Groups.insert(Group(1, QStringLiteral("Жилые здания"), QStringLiteral("квартиры с ваннами")));
+        section.Groups.insert(Group(2, QStringLiteral("Жилые здания"), QStringLiteral("общежития")));
+        section.Circulations.insert(Run(1, 10, 20, 20));
+        section.Circulations.insert(Run(2, 10, 20, 20));
+        auto dialog = Dialog(section);
+        QTableWidget* groups = dialog->form()->groupsTable;
+        QCOMPARE(groups->rowCount(), 2);
+        QCOMPARE(groups->item(1, 0)->text(), QStringLiteral("2"));
+        groups->item(1, 0)->setText(QStringLiteral("1"));
+        groups->setCurrentCell(1, 1);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление группы потребителей?"), QMessageBox::Yes);
+        dialog->form()->delGroupBtn->click();
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Подтверждаете удаление группы потребителей?"));
+        QCOMPARE(dialog->GetSection().Groups.size(), std::size_t(1));
+        QCOMPARE(dialog->GetSection().Groups.begin()->ConsumerParamId, 1u);
+        QCOMPARE(groups->rowCount(), 1);
+        QCOMPARE(groups->item(0, 1)->text(), QStringLiteral("Жилые здания: квартиры с ваннами"));
+
+        QTableWidget* runs = dialog->form()->circulationTable;
+        QCOMPARE(runs->rowCount(), 2);
+        QCOMPARE(runs->item(1, 0)->text(), QStringLiteral("2"));
+        runs->item(1, 0)->setText(QStringLiteral("1"));
+        runs->setCurrentCell(1, 1);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление участка циркуляции?"), QMessageBox::Yes);
+        dialog->form()->delCirculationBtn->click();
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), QStringLiteral("Подтверждаете удаление участка циркуляции?"));
+        QCOMPARE(dialog->GetSection().Circulations.size(), std::size_t(1));
+        QCOMPARE(dialog->GetSection().Circulations.begin()->SectionCirculationId, 1u);
+        QCOMPARE(runs->rowCount(), 1);
+    }
+
     // The norms boxes show the norms of the current group: the first one
     // when the section is loaded, a group just added or changed, the one
     // clicked; empty without groups.

@@ -495,6 +495,30 @@ private slots:
         }
     }
 
+    // A clicked group is found by the number its row keeps, never by the
+    // text of the row's number cell: a row whose text was changed to another
+    // group's number shows its own group's norms (qutot 140, not 300).
+    void clickedGroupFoundByItsNumberNotByItsText()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        SnipSection section(QStringLiteral("1"));
+        section.Groups.insert(WaterSnipTestData::Apartments(1));
+        ConsumerParams other = WaterSnipTestData::Apartments(2);
+        other.qutot = 140;
+        section.Groups.insert(other);
+        module->GetSections().insert(section);
+        module->GetPage()->OnActivated(1);
+        Ui_ES_CTab01* ui = module->GetPage()->form();
+        QCOMPARE(ui->sectionsTable->rowCount(), 2);
+        QCOMPARE(ui->sectionsTable->item(1, 0)->text(), QStringLiteral("2"));
+        ui->sectionsTable->item(1, 0)->setText(QStringLiteral("1"));
+        module->GetPage()->OnCellClickedS(1, 1);
+        QCOMPARE(ui->lineEdit_1->text(), QStringLiteral("140"));
+        module->GetPage()->OnCellClickedS(0, 1);
+        QCOMPARE(ui->lineEdit_1->text(), QStringLiteral("300"));
+    }
+
     // After a load the combo lists the names in text order and shows the
     // first; results with five decimals, norms of a clicked group with two.
     void pageShowsSections()
