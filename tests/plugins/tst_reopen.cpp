@@ -295,7 +295,8 @@ private slots:
 
     // Every attribute of the module's element given each fuzzed value: a
     // project that opens with it is saved, and the save opens without a
-    // word and saves again to the same bytes.
+    // word (but the notice of a kept value the first open gave) and saves
+    // again to the same bytes.
     void fuzzedValuesReopen()
     {
         QFETCH(unsigned int, type);
