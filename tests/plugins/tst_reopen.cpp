@@ -249,6 +249,19 @@ private:
         return QString();
     }
 
+    // The element of the row's module in the sources the odd and fuzzed
+    // projects are made from, and its name.
+    void ModuleSource(QString& name, QDomElement& source)
+    {
+        QFETCH(unsigned int, type);
+        IQuorelAddonModule* module = m_suite.Module(type);
+        QVERIFY(module);
+        name = ElementName(module, Path(QStringLiteral("element.xml")));
+        QVERIFY(!name.isEmpty());
+        source = SourceElement(name);
+        QVERIFY2(!source.isNull(), qPrintable(name));
+    }
+
 private slots:
     void cleanup()
     {
@@ -270,13 +283,11 @@ private slots:
     // Every odd element made from the module's own element.
     void oddElementsReopen()
     {
-        QFETCH(unsigned int, type);
-        IQuorelAddonModule* module = m_suite.Module(type);
-        QVERIFY(module);
-        const QString name = ElementName(module, Path(QStringLiteral("element.xml")));
-        QVERIFY(!name.isEmpty());
-        const QDomElement source = SourceElement(name);
-        QVERIFY2(!source.isNull(), qPrintable(name));
+        QString name;
+        QDomElement source;
+        ModuleSource(name, source);
+        if (QTest::currentTestFailed())
+            return;
         QStringList failures;
         for (const COddElement& odd : OddElements(source))
         {
@@ -299,13 +310,11 @@ private slots:
     // again to the same bytes.
     void fuzzedValuesReopen()
     {
-        QFETCH(unsigned int, type);
-        IQuorelAddonModule* module = m_suite.Module(type);
-        QVERIFY(module);
-        const QString name = ElementName(module, Path(QStringLiteral("element.xml")));
-        QVERIFY(!name.isEmpty());
-        const QDomElement source = SourceElement(name);
-        QVERIFY2(!source.isNull(), qPrintable(name));
+        QString name;
+        QDomElement source;
+        ModuleSource(name, source);
+        if (QTest::currentTestFailed())
+            return;
         QStringList failures;
         int tried = 0;
         for (const auto& attribute : Attributes(source))
