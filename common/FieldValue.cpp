@@ -151,6 +151,8 @@ public:
 
     virtual void Show() = 0;
     virtual bool Editing() const = 0;
+    // An edit under way holds a text other than the value's.
+    virtual bool HoldsTypedText() const = 0;
     virtual bool Finish() = 0;
     QWidget* Widget() const { return m_widget; }
 
@@ -201,6 +203,7 @@ public:
             m_edit->setText(m_value->Text());
     }
     bool Editing() const override { return m_editing; }
+    bool HoldsTypedText() const override { return m_editing && m_value && m_edit->text() != m_value->Text(); }
     bool Finish() override
     {
         if (!m_value || m_ending || m_edit->isReadOnly())
@@ -291,6 +294,22 @@ public:
             count->setValue(BoxCount(value));
     }
     bool Editing() const override { return m_box->hasFocus(); }
+    bool HoldsTypedText() const override
+    {
+        if (!m_value)
+            return false;
+        if (auto* typed = dynamic_cast<const QuorelAuxiliary::CTypedRealBox*>(m_box))
+            return typed->HoldsTypedText();
+        if (auto* typed = dynamic_cast<const QuorelAuxiliary::CTypedCountBox*>(m_box))
+            return typed->HoldsTypedText();
+        if (!m_box->hasFocus())
+            return false;
+        if (auto* real = qobject_cast<const QDoubleSpinBox*>(m_box))
+            return real->value() != m_value->Value();
+        if (auto* count = qobject_cast<const QSpinBox*>(m_box))
+            return count->value() != BoxCount(m_value->Value());
+        return false;
+    }
     bool Finish() override
     {
         if (!m_value)
@@ -367,6 +386,15 @@ public:
         // A cell's editor has the focus.
         const QWidget* focus = QApplication::focusWidget();
         return focus && focus != m_table && m_table->isAncestorOf(focus);
+    }
+    bool HoldsTypedText() const override
+    {
+        // A cell's editor holds another text than its cell.
+        if (!Editing())
+            return false;
+        const auto* editor = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+        const QTableWidgetItem* item = m_table->currentItem();
+        return editor && item && Cell(item->row(), item->column()) && editor->text() != item->text();
     }
     bool Finish() override { return true; }
 
@@ -576,6 +604,14 @@ bool CFieldValue::IsEditing() const
 {
     for (QObject* view : m_views)
         if (static_cast<CFieldView*>(view)->Editing())
+            return true;
+    return false;
+}
+
+bool CFieldValue::HoldsTypedText() const
+{
+    for (QObject* view : m_views)
+        if (static_cast<CFieldView*>(view)->HoldsTypedText())
             return true;
     return false;
 }

@@ -136,6 +136,9 @@ public:
 
     // Whether a view holds text that is still being typed (no commit yet).
     bool IsEditing() const;
+    // Whether an edit under way holds a text other than the value's (text
+    // typed back to the value's is none).
+    bool HoldsTypedText() const;
     // Ends an edit under way as leaving the view would (OK pressed while a
     // field still has the focus): true when nothing is left refused.
     bool FinishEdit();

@@ -162,8 +162,9 @@ bool CRecordDialog::HasChanges() const
 {
     if (!m_marked)
         return false;
+    // Text still being typed is a change the record does not hold yet.
     for (const CFieldValue* value : OwnValues(this))
-        if (value->Changed())
+        if (value->HoldsTypedText())
             return true;
     return EditedState() != m_shownState;
 }

@@ -38,7 +38,7 @@ public:
 
     // What the dialog shows now is what it was given.
     void MarkUnchanged();
-    // Whether anything changed since.
+    // Whether its record changed since, or an edit is under way.
     virtual bool HasChanges() const;
 
     // Cancel, Escape and closing: asks first when anything changed.
@@ -51,8 +51,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // The state compared: every input widget's content (a dialog whose
-    // record holds more than its widgets show adds it).
+    // The record as the dialog would give it now, as text: the dialog has
+    // changes when it differs from the one it was shown with, or while an
+    // edit of one of its values is under way. A dialog whose widgets write
+    // its record as they change returns the record's text; the default is
+    // every input widget's content, for a dialog that makes its record
+    // from its widgets when it is accepted.
     virtual QString EditedState() const;
 
 private:

@@ -144,6 +144,21 @@ public:
         return !m_editing && value->IsGiven() && this->value() == Rounded(value->Value());
     }
 
+    // Whether an edit under way holds a text other than the value in
+    // force's (an emptied box shows the value in force again).
+    bool HoldsTypedText() const
+    {
+        if (!m_editing)
+            return false;
+        const QString typed = Stripped(m_typed);
+        const QuorelModuleSkeleton::CFieldValue* value = InForce();
+        if (typed.isEmpty())
+            return false;
+        if (!value->IsGiven())
+            return true;
+        return typed != Stripped(this->textFromValue(Rounded(value->Value()))) && typed != value->Text();
+    }
+
     // The message for a refused text: no number, a fraction in a box of whole
     // numbers, a number outside the range, more decimals than the box keeps
     // (and a bound value's own refusal).

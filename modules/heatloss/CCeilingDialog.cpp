@@ -62,7 +62,7 @@ CCeilingDialog::~CCeilingDialog()
 
 QString CCeilingDialog::EditedState() const
 {
-    return CRecordDialog::EditedState() + RecordText(m_ceiling);
+    return RecordText(m_ceiling);
 }
 
 CEmbrasureDialog* CCeilingDialog::GetEmbrasureDialog()

@@ -52,7 +52,7 @@ CGroupDialog::~CGroupDialog()
 
 QString CGroupDialog::EditedState() const
 {
-    return CRecordDialog::EditedState() + RecordText(m_group);
+    return RecordText(m_group);
 }
 
 CRoomDialog* CGroupDialog::GetRoomDialog()

@@ -182,7 +182,7 @@ CRoomDialog::~CRoomDialog()
 
 QString CRoomDialog::EditedState() const
 {
-    return CRecordDialog::EditedState() + RecordText(m_room);
+    return RecordText(m_room);
 }
 
 CFloorDialog* CRoomDialog::GetFloorDialog()

@@ -63,7 +63,7 @@ CWallDialog::~CWallDialog()
 
 QString CWallDialog::EditedState() const
 {
-    return CRecordDialog::EditedState() + RecordText(m_wall);
+    return RecordText(m_wall);
 }
 
 CEmbrasureDialog* CWallDialog::GetEmbrasureDialog()

@@ -7,10 +7,18 @@
 // cannot reach (a list of one item, a box disabled or hidden, a key that
 // changes nothing) is listed, never passed over in silence.
 //
+// The dialogs the pages open on their rows and "Изменить" buttons (and those
+// they open on their own rows) are swept the same way: each choice and tick
+// changed marks the dialog, put back unmarks it; the dialog accepted with
+// everything put back leaves the project unmarked, and accepted with one
+// choice left changed (a different one at each row the dialog is opened
+// on) marks it.
+//
 // The test program runs from its own folder laid out as an application
 // folder, so the main window and its reference database are the program's.
 
 #include "ExampleProgram.h"
+#include "RecordDialog.h"
 #include "ReferenceCombo.h"
 #include "UntouchedWalk.h"
 
@@ -36,6 +44,14 @@ const QSize WindowSize(1280, 800);
 // are being reworked beside this sweep): expected to fail, so a module
 // leaves the list as soon as every choice of its pages marks and unmarks.
 const QMap<QString, QString> KnownFaults = {};
+// Dialogs whose choices do not follow the rule yet, by the element of their
+// module: expected to fail until their records are reworked.
+const QMap<QString, QString> KnownDialogFaults = {
+    {QStringLiteral("QuorelHeatLoss"), QStringLiteral("wall type put back keeps the other type's values")},
+    {QStringLiteral("QuorelWarmFloor"), QStringLiteral("slab type put back keeps the other type's values")},
+    {QStringLiteral("QuorelWarmWall"), QStringLiteral("what is behind the wall put back keeps the other's values")},
+    {QStringLiteral("QuorelWaterExpenceSP"), QStringLiteral("a consumer's kind of calculation put back")},
+};
 
 // A name for a widget of a page: its object name, or its class and text.
 QString WidgetName(const QWidget* widget)
@@ -66,6 +82,253 @@ QList<QWidget*> ChoicesOf(QWidget* page)
     return choices;
 }
 
+// Changes the choice by a key (the next item, or the one before at the
+// list's end; a tick toggled) or, back, by the opposite key; false when the
+// key changed nothing.
+bool Press(QWidget* widget, bool back, int& direction)
+{
+    widget->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+    {
+        const int before = combo->currentIndex();
+        if (!back)
+            direction = before + 1 < combo->count() ? 1 : -1;
+        const int sign = back ? -direction : direction;
+        QTest::keyClick(combo, sign > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCoreApplication::processEvents();
+        return combo->currentIndex() != before;
+    }
+    auto* tick = qobject_cast<QCheckBox*>(widget);
+    const bool before = tick->isChecked();
+    QTest::keyClick(tick, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    return tick->isChecked() != before;
+}
+
+// Why a choice cannot be swept (empty when it can).
+QString Unreachable(QWidget* widget, QWidget* top)
+{
+    if (!widget->isVisibleTo(top) || !widget->isEnabled())
+        return QStringLiteral("hidden or disabled");
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->count() < 2)
+        return QStringLiteral("a list of %1 item").arg(combo->count());
+    return QString();
+}
+
+// What a sweep of one module met.
+struct CSwept
+{
+    int changed = 0;
+    int dialogs = 0;
+    int leftChanged = 0;
+    QStringList notMarked;
+    QStringList stillMarked;
+    QStringList markedBefore;
+    QStringList notReached;
+    QStringList asked;
+    // Dialogs accepted: with a choice left changed and the project
+    // unmarked, or with everything put back and the project marked.
+    QStringList projectNotMarked;
+    QStringList projectMarked;
+};
+
+// The walk of the dialogs: sweeps each dialog's choices when it opens,
+// leaves one changed in a dialog the page opened before it is accepted, and
+// looks at the project's mark once the page has it back.
+class CDialogChoiceWalk : public CUntouchedWalk
+{
+public:
+    CDialogChoiceWalk(IQuorelAddonModule* module, CSwept& swept, std::function<void()> unmark)
+        : m_module(module), m_swept(swept), m_unmark(std::move(unmark))
+    {
+    }
+
+    // After a row or button of a page opened its dialog: the project is
+    // marked when a choice was left changed and unmarked otherwise.
+    void CheckProject(const QString& place)
+    {
+        if (QApplication::activeModalWidget() || m_opened.isEmpty())
+            return;
+        const bool marked = m_module->HasChanges();
+        // A question on the way (the page's "discard the hydraulics?",
+        // answered "Нет") may take the change back.
+        if (!m_left.isEmpty() && Boxes().size() != m_boxesAtLeft)
+            m_swept.asked << m_left + QStringLiteral(" (left changed): ")
+                    + Boxes().mid(m_boxesAtLeft).join(QStringLiteral(" | "));
+        else if (!m_left.isEmpty() && !marked)
+            m_swept.projectNotMarked << m_left;
+        if (m_left.isEmpty() && marked)
+            m_swept.projectMarked << place + QStringLiteral(" (") + m_opened + QLatin1Char(')');
+        if (marked)
+            m_unmark();
+        m_left.clear();
+        m_opened.clear();
+    }
+
+    // The choices of the dialogs never left changed, by dialog.
+    QStringList NeverLeft() const
+    {
+        QStringList never;
+        for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
+            for (const QString& choice : it.value())
+                if (!m_leftNames.contains(it.key() + QStringLiteral(" / ") + choice))
+                    never << it.key() + QStringLiteral(" / ") + choice;
+        return never;
+    }
+
+protected:
+    void Visit(QDialog* dialog, const QString& place) override
+    {
+        ++m_depth;
+        if (m_depth == 1)
+            m_opened = place;
+        CUntouchedWalk::Visit(dialog, place);
+        --m_depth;
+    }
+
+    void Seen(QDialog* dialog, const QString& place) override
+    {
+        ++m_swept.dialogs;
+        auto* record = qobject_cast<QuorelModuleSkeleton::CRecordDialog*>(dialog);
+        for (QWidget* widget : ChoicesOf(dialog))
+        {
+            const QString name = place + QStringLiteral(" / ") + WidgetName(widget);
+            m_choices[DialogName(dialog)] << WidgetName(widget);
+            const QString why = Unreachable(widget, dialog);
+            if (!why.isEmpty())
+            {
+                m_swept.notReached << name + QStringLiteral(" (") + why + QLatin1Char(')');
+                continue;
+            }
+            if (record && record->HasChanges())
+            {
+                m_swept.markedBefore << name;
+                continue;
+            }
+            QPointer<QWidget> alive(widget);
+            const int boxes = Boxes().size();
+            int direction = 1;
+            SetPlace(name);
+            bool changed = false;
+            During(EPhase::Clicking, [&] { changed = Press(widget, false, direction); });
+            if (!alive || !dialog->isVisible())
+            {
+                m_swept.notReached << name + QStringLiteral(" (gone with the change)");
+                break;
+            }
+            if (!changed)
+            {
+                m_swept.notReached << name + QStringLiteral(" (the key changed nothing)");
+                continue;
+            }
+            ++m_swept.changed;
+            const bool marked = !record || record->HasChanges();
+            bool back = false;
+            During(EPhase::Clicking, [&] { back = alive && Press(widget, true, direction); });
+            const bool unmarked = !record || !record->HasChanges();
+            if (Boxes().size() != boxes)
+            {
+                m_swept.asked << name + QStringLiteral(": ") + Boxes().mid(boxes).join(QStringLiteral(" | "));
+                continue;
+            }
+            if (!marked)
+                m_swept.notMarked << name;
+            if (!back)
+                m_swept.notReached << name + QStringLiteral(" (not put back)");
+            else if (!unmarked)
+            {
+                m_swept.stillMarked << name;
+                // The next choice is swept from what the dialog holds now.
+                record->MarkUnchanged();
+            }
+        }
+        SetPlace(place);
+    }
+
+    void Accepting(QDialog* dialog, const QString& place) override
+    {
+        if (m_depth != 1)
+            return;
+        QList<QWidget*> reachable;
+        for (QWidget* widget : ChoicesOf(dialog))
+            if (Unreachable(widget, dialog).isEmpty())
+                reachable << widget;
+        if (reachable.isEmpty())
+            return;
+        // A different choice at each row the dialog is opened on.
+        int& visits = m_visits[DialogName(dialog)];
+        QWidget* widget = reachable.at(visits++ % reachable.size());
+        const int boxes = Boxes().size();
+        int direction = 1;
+        const QString name = place + QStringLiteral(" / ") + WidgetName(widget);
+        SetPlace(name + QStringLiteral(" (left changed)"));
+        bool changed = false;
+        During(EPhase::Clicking, [&] { changed = Press(widget, false, direction); });
+        SetPlace(place);
+        if (Boxes().size() != boxes)
+        {
+            m_swept.asked << name + QStringLiteral(" (left changed): ") + Boxes().mid(boxes).join(QStringLiteral(" | "));
+            m_opened.clear();
+            return;
+        }
+        if (changed)
+        {
+            ++m_swept.leftChanged;
+            m_left = name;
+            m_boxesAtLeft = Boxes().size();
+            m_leftWidget = widget;
+            m_leftDirection = direction;
+            m_leftNames << DialogName(dialog) + QStringLiteral(" / ") + WidgetName(widget);
+        }
+    }
+
+    void Accepted(QDialog* dialog, const QString& place, bool closed) override
+    {
+        if (m_depth != 1 || closed || m_left.isEmpty() || !m_leftWidget)
+            return;
+        // The dialog refused what was left changed: put back, it goes.
+        m_swept.notReached << m_left + QStringLiteral(" (left changed, the dialog stayed open)");
+        int direction = m_leftDirection;
+        During(EPhase::Clicking, [&] { Press(m_leftWidget, true, direction); });
+        m_left.clear();
+        m_opened.clear();
+        SetPlace(place);
+        if (dialog->isVisible())
+            dialog->accept();
+        QCoreApplication::processEvents();
+    }
+
+    void RowDone(const QString& place) override { CheckProject(place); }
+
+private:
+    static QString DialogName(const QDialog* dialog)
+    {
+        return QString::fromLatin1(dialog->metaObject()->className());
+    }
+
+    IQuorelAddonModule* m_module;
+    CSwept& m_swept;
+    std::function<void()> m_unmark;
+    int m_depth = 0;
+    QString m_opened;
+    QString m_left;
+    int m_boxesAtLeft = 0;
+    QPointer<QWidget> m_leftWidget;
+    int m_leftDirection = 1;
+    QMap<QString, int> m_visits;
+    QMap<QString, QSet<QString>> m_choices;
+    QSet<QString> m_leftNames;
+};
+
+QStringList Prefixed(const QStringList& lines, const QString& prefix)
+{
+    QStringList prefixed;
+    for (const QString& line : lines)
+        prefixed << prefix + line;
+    return prefixed;
+}
+
 } // namespace
 
 class TestChoiceSweep : public QObject
@@ -73,17 +336,6 @@ class TestChoiceSweep : public QObject
     Q_OBJECT
 
 private:
-    // What the sweep of one module met.
-    struct CSwept
-    {
-        int changed = 0;
-        QStringList notMarked;
-        QStringList stillMarked;
-        QStringList markedBefore;
-        QStringList notReached;
-        QStringList asked;
-    };
-
     QTemporaryDir m_dir;
     CExampleProgram m_program;
 
@@ -93,30 +345,6 @@ private:
             if (ElementName(key.module, m_dir.filePath(QStringLiteral("element.xml"))) == element)
                 return key.module;
         return nullptr;
-    }
-
-    // Changes the choice by a key (the next item, or the one before at the
-    // list's end; a tick toggled) or, back, by the opposite key; false when
-    // the key changed nothing.
-    static bool Press(QWidget* widget, bool back, int& direction)
-    {
-        widget->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-        {
-            const int before = combo->currentIndex();
-            if (!back)
-                direction = before + 1 < combo->count() ? 1 : -1;
-            const int sign = back ? -direction : direction;
-            QTest::keyClick(combo, sign > 0 ? Qt::Key_Down : Qt::Key_Up);
-            QCoreApplication::processEvents();
-            return combo->currentIndex() != before;
-        }
-        auto* tick = qobject_cast<QCheckBox*>(widget);
-        const bool before = tick->isChecked();
-        QTest::keyClick(tick, Qt::Key_Space);
-        QCoreApplication::processEvents();
-        return tick->isChecked() != before;
     }
 
     void SweepPage(CUntouchedWalk& walk, IQuorelAddonModule* module, QWidget* page, const QString& place,
@@ -255,6 +483,74 @@ private slots:
                                                    QStringLiteral("marked before the change: "));
         if (KnownFaults.contains(element))
             QEXPECT_FAIL("", qPrintable(KnownFaults.value(element)), Continue);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void everyDialogChoiceMarksAndUnmarks_data() { everyChoiceMarksAndUnmarks_data(); }
+
+    void everyDialogChoiceMarksAndUnmarks()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, path);
+        IQuorelAddonModule* module = ModuleOf(element);
+        if (!module || !m_program.manager->GetModuleLayouts(module->GetName()))
+            QSKIP("no module with pages writes this element");
+        CSwept swept;
+        const QString baseline = m_dir.filePath(QStringLiteral("baseline.xml"));
+        CDialogChoiceWalk walk(module, swept, [module, baseline] { module->SaveData(baseline); });
+        walk.SetPlace(element + QStringLiteral(" (opening)"));
+        QVERIFY2(m_program.manager->OpenProject(path), qPrintable(path));
+        QVERIFY2(!module->HasChanges(), qPrintable(element + QStringLiteral(": marked on opening")));
+        QList<QWidget*> pages;
+        walk.During(CUntouchedWalk::EPhase::Opening,
+                    [&] { pages = ShowPages(m_program.manager.get(), m_program.tabs.get(), module); });
+        m_program.tabs->show();
+        m_program.tabs->activateWindow();
+        QApplication::setActiveWindow(m_program.tabs.get());
+        QCoreApplication::processEvents();
+        for (int i = 0; i < m_program.tabs->count(); ++i)
+        {
+            const QString place = module->GetName() + QStringLiteral(" / ") + m_program.tabs->tabText(i);
+            walk.SetPlace(place);
+            walk.During(CUntouchedWalk::EPhase::Opening, [this, i] { OpenPage(m_program.tabs.get(), i); });
+            QWidget* page = m_program.tabs->widget(i);
+            walk.DoubleClickEveryRow(page, place);
+            for (QAbstractButton* button : QuorelTest::PageButtons(page, false))
+            {
+                QPointer<QAbstractButton> alive(button);
+                QuorelTest::ChooseFirstRows(page);
+                const QString at = place + QStringLiteral(" / ") + QuorelTest::ButtonName(button);
+                walk.SetPlace(at);
+                if (alive && alive->isVisible() && alive->isEnabled())
+                    walk.During(CUntouchedWalk::EPhase::Clicking, [alive] { alive->click(); });
+                QCoreApplication::processEvents();
+                walk.CheckProject(at);
+            }
+            walk.SetPlace(place);
+        }
+        LeavePages(m_program.tabs.get());
+        m_program.tabs->hide();
+
+        for (const QString& line : swept.notReached)
+            qInfo("not reached: %s", qPrintable(line));
+        for (const QString& line : swept.asked)
+            qInfo("asked: %s", qPrintable(line));
+        for (const QString& line : walk.NeverLeft())
+            qInfo("never left changed: %s", qPrintable(line));
+        qInfo("%s: %d dialogs, %d choices and ticks changed and put back, %d left changed and accepted, "
+              "%d not reached, %d asked",
+              qPrintable(element), swept.dialogs, swept.changed, swept.leftChanged, int(swept.notReached.size()),
+              int(swept.asked.size()));
+        const QStringList faults = QStringList()
+            << Prefixed(swept.notMarked, QStringLiteral("dialog not marked: "))
+            << Prefixed(swept.stillMarked, QStringLiteral("dialog still marked when put back: "))
+            << Prefixed(swept.markedBefore, QStringLiteral("dialog marked before the change: "))
+            << Prefixed(swept.projectNotMarked, QStringLiteral("accepted changed, project not marked: "))
+            << Prefixed(swept.projectMarked, QStringLiteral("accepted with everything put back, project marked: "));
+        for (const QString& line : faults)
+            qInfo("fault: %s", qPrintable(line));
+        if (KnownDialogFaults.contains(element))
+            QEXPECT_FAIL("", qPrintable(KnownDialogFaults.value(element)), Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

@@ -232,6 +232,7 @@ public:
                 alive->setCurrentItem(item);
                 During(EPhase::Clicking, [alive, item] { emit alive->itemDoubleClicked(item, 0); });
                 QCoreApplication::processEvents();
+                RowDone(m_place);
             }
         }
         m_place = place;
@@ -245,6 +246,22 @@ protected:
         Q_UNUSED(dialog);
         Q_UNUSED(place);
     }
+    // A dialog of the program about to be accepted, its rows walked and its
+    // calculate buttons pressed.
+    virtual void Accepting(QDialog* dialog, const QString& place)
+    {
+        Q_UNUSED(dialog);
+        Q_UNUSED(place);
+    }
+    // A dialog of the program the walk accepted (closed: whether it went).
+    virtual void Accepted(QDialog* dialog, const QString& place, bool closed)
+    {
+        Q_UNUSED(dialog);
+        Q_UNUSED(place);
+        Q_UNUSED(closed);
+    }
+    // A row double-clicked, once what it opened closed.
+    virtual void RowDone(const QString& place) { Q_UNUSED(place); }
     // True when the box was answered here (it is then not noted).
     virtual bool Answered(QMessageBox* box)
     {
@@ -288,12 +305,17 @@ protected:
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->isDefault() && button->isVisibleTo(dialog) && button->isEnabled())
                     accept = button;
-        if (accept && dialog->isVisible())
+        QPointer<QDialog> alive(dialog);
+        if (dialog->isVisible())
+            Accepting(dialog, place);
+        if (alive && accept && dialog->isVisible())
             accept->click();
-        else if (dialog->isVisible())
+        else if (alive && dialog->isVisible())
             dialog->accept();
         QCoreApplication::processEvents();
-        if (dialog->isVisible())
+        if (alive)
+            Accepted(dialog, place, !dialog->isVisible());
+        if (alive && dialog->isVisible())
             m_notAccepted << place + QStringLiteral(": stays open when accepted untouched");
         m_place = previous;
     }
@@ -306,6 +328,7 @@ private:
         QPointer<QTableWidget> alive(table);
         During(EPhase::Clicking, [alive, row, column] { emit alive->cellDoubleClicked(row, column); });
         QCoreApplication::processEvents();
+        RowDone(m_place);
     }
 
     QStringList m_boxes;
