@@ -68,6 +68,44 @@ public:
     QPushButton* ok = nullptr;
 };
 
+// A dialog whose widgets write its record as they change: its changes are
+// the record's (the tick and the length), not its widgets'. A widget that is
+// no view of the record (a note) changes nothing.
+class CRecordProbeDialog : public CRecordDialog
+{
+public:
+    CRecordProbeDialog() : values(this, &kFields, QStringLiteral("Проверка"))
+    {
+        auto* layout = new QVBoxLayout(this);
+        edit = new QLineEdit(this);
+        note = new QLineEdit(this);
+        tick = new QCheckBox(QStringLiteral("Угловое"), this);
+        for (QWidget* widget : std::initializer_list<QWidget*>{edit, note, tick})
+            layout->addWidget(widget);
+        length = values["Length"];
+        length->SetValue(record.length);
+        length->Bind(edit);
+        connect(length, &CFieldValue::Committed, this, [this](double value) { record.length = value; });
+        connect(tick, &QCheckBox::toggled, this, [this](bool on) { record.corner = on; });
+    }
+
+    QString EditedState() const override
+    {
+        return QString::number(record.length, 'g', 17) + QLatin1Char(' ') + QString::number(record.corner);
+    }
+
+    struct
+    {
+        double length = 12.3456;
+        bool corner = false;
+    } record;
+    QuorelModuleSkeleton::CFieldValues values;
+    CFieldValue* length = nullptr;
+    QLineEdit* edit = nullptr;
+    QLineEdit* note = nullptr;
+    QCheckBox* tick = nullptr;
+};
+
 // A window with a typed real box (reading a decimal point) and a field to
 // leave it for.
 struct CBoxWindow : QDialog
@@ -499,6 +537,52 @@ private slots:
         QuorelTest::ExpectMessageBox(CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
+    }
+
+    // A dialog that holds its record is changed while the record differs
+    // from the one it was shown with, or while a text typed differs from
+    // its field's value: a tick toggled twice, a value typed over by the one
+    // it replaced, a text typed back before leaving the field, and a widget
+    // the record does not hold are no change.
+    void recordDialogChangedByItsRecord()
+    {
+        CRecordProbeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+
+        dialog.tick->click();
+        QVERIFY(dialog.HasChanges());
+        dialog.tick->click();
+        QVERIFY(!dialog.HasChanges());
+
+        QTest::keyClicks(dialog.note, QStringLiteral("Riser"));
+        QVERIFY(!dialog.HasChanges());
+
+        // Typing: a change until the text is that of the value again.
+        dialog.edit->setFocus();
+        dialog.edit->selectAll();
+        QTest::keyClicks(dialog.edit, QStringLiteral("7"));
+        QVERIFY(dialog.HasChanges());
+        dialog.edit->selectAll();
+        QTest::keyClicks(dialog.edit, QStringLiteral("12.3456"));
+        QVERIFY(!dialog.HasChanges());
+
+        // Committed: the record differs, and typed back it does not.
+        dialog.edit->selectAll();
+        QTest::keyClicks(dialog.edit, QStringLiteral("7"));
+        QuorelTest::LeaveField(dialog.edit);
+        QCOMPARE(dialog.record.length, 7.0);
+        QVERIFY(dialog.HasChanges());
+        dialog.edit->setFocus();
+        dialog.edit->selectAll();
+        QTest::keyClicks(dialog.edit, QStringLiteral("12.3456"));
+        QuorelTest::LeaveField(dialog.edit);
+        QCOMPARE(dialog.record.length, 12.3456);
+        QVERIFY(!dialog.HasChanges());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
     // A typed value set back is no change.
