@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using QuorelInterfaces::IQuorelAddonModule;
@@ -347,6 +348,29 @@ private:
         return nullptr;
     }
 
+    // Shows the module's pages and hands each, opened, to visit with its
+    // place; leaves them afterwards.
+    void WalkPages(CUntouchedWalk& walk, IQuorelAddonModule* module,
+                   const std::function<void(QWidget*, const QString&)>& visit)
+    {
+        walk.During(CUntouchedWalk::EPhase::Opening,
+                    [&] { ShowPages(m_program.manager.get(), m_program.tabs.get(), module); });
+        m_program.tabs->show();
+        m_program.tabs->activateWindow();
+        QApplication::setActiveWindow(m_program.tabs.get());
+        QCoreApplication::processEvents();
+        for (int i = 0; i < m_program.tabs->count(); ++i)
+        {
+            const QString place = module->GetName() + QStringLiteral(" / ") + m_program.tabs->tabText(i);
+            walk.SetPlace(place);
+            walk.During(CUntouchedWalk::EPhase::Opening, [this, i] { OpenPage(m_program.tabs.get(), i); });
+            visit(m_program.tabs->widget(i), place);
+            walk.SetPlace(place);
+        }
+        LeavePages(m_program.tabs.get());
+        m_program.tabs->hide();
+    }
+
     void SweepPage(CUntouchedWalk& walk, IQuorelAddonModule* module, QWidget* page, const QString& place,
                    CSwept& swept)
     {
@@ -450,22 +474,8 @@ private slots:
             QSKIP("no module with pages writes this element");
         QVERIFY2(!module->HasChanges(), qPrintable(element + QStringLiteral(": marked on opening")));
         CSwept swept;
-        QList<QWidget*> pages;
-        walk.During(CUntouchedWalk::EPhase::Opening,
-                    [&] { pages = ShowPages(m_program.manager.get(), m_program.tabs.get(), module); });
-        m_program.tabs->show();
-        m_program.tabs->activateWindow();
-        QApplication::setActiveWindow(m_program.tabs.get());
-        QCoreApplication::processEvents();
-        for (int i = 0; i < m_program.tabs->count(); ++i)
-        {
-            const QString place = module->GetName() + QStringLiteral(" / ") + m_program.tabs->tabText(i);
-            walk.SetPlace(place);
-            walk.During(CUntouchedWalk::EPhase::Opening, [this, i] { OpenPage(m_program.tabs.get(), i); });
-            SweepPage(walk, module, m_program.tabs->widget(i), place, swept);
-        }
-        LeavePages(m_program.tabs.get());
-        m_program.tabs->hide();
+        WalkPages(walk, module,
+                  [&](QWidget* page, const QString& place) { SweepPage(walk, module, page, place, swept); });
 
         for (const QString& line : swept.notReached)
             qInfo("not reached: %s", qPrintable(line));
@@ -501,19 +511,7 @@ private slots:
         walk.SetPlace(element + QStringLiteral(" (opening)"));
         QVERIFY2(m_program.manager->OpenProject(path), qPrintable(path));
         QVERIFY2(!module->HasChanges(), qPrintable(element + QStringLiteral(": marked on opening")));
-        QList<QWidget*> pages;
-        walk.During(CUntouchedWalk::EPhase::Opening,
-                    [&] { pages = ShowPages(m_program.manager.get(), m_program.tabs.get(), module); });
-        m_program.tabs->show();
-        m_program.tabs->activateWindow();
-        QApplication::setActiveWindow(m_program.tabs.get());
-        QCoreApplication::processEvents();
-        for (int i = 0; i < m_program.tabs->count(); ++i)
-        {
-            const QString place = module->GetName() + QStringLiteral(" / ") + m_program.tabs->tabText(i);
-            walk.SetPlace(place);
-            walk.During(CUntouchedWalk::EPhase::Opening, [this, i] { OpenPage(m_program.tabs.get(), i); });
-            QWidget* page = m_program.tabs->widget(i);
+        WalkPages(walk, module, [&](QWidget* page, const QString& place) {
             walk.DoubleClickEveryRow(page, place);
             for (QAbstractButton* button : QuorelTest::PageButtons(page, false))
             {
@@ -526,10 +524,7 @@ private slots:
                 QCoreApplication::processEvents();
                 walk.CheckProject(at);
             }
-            walk.SetPlace(place);
-        }
-        LeavePages(m_program.tabs.get());
-        m_program.tabs->hide();
+        });
 
         for (const QString& line : swept.notReached)
             qInfo("not reached: %s", qPrintable(line));
