@@ -12,7 +12,7 @@
 // changed marks the dialog, put back unmarks it; the dialog accepted with
 // everything put back leaves the project unmarked, and accepted with one
 // choice left changed (a different one at each row the dialog is opened
-// on) marks it.
+// on; in the first dialog accepted of those a page's row opens) marks it.
 //
 // The test program runs from its own folder laid out as an application
 // folder, so the main window and its reference database are the program's.
@@ -51,6 +51,7 @@ const QMap<QString, QString> KnownDialogFaults = {
     {QStringLiteral("QuorelHeatLoss"), QStringLiteral("wall type put back keeps the other type's values")},
     {QStringLiteral("QuorelWarmFloor"), QStringLiteral("slab type put back keeps the other type's values")},
     {QStringLiteral("QuorelWarmWall"), QStringLiteral("what is behind the wall put back keeps the other's values")},
+    {QStringLiteral("QuorelWaterExpenceSnip"), QStringLiteral("a group's category put back keeps the first sub-category")},
     {QStringLiteral("QuorelWaterExpenceSP"), QStringLiteral("a consumer's kind of calculation put back")},
 };
 
@@ -134,6 +135,65 @@ struct CSwept
     QStringList projectMarked;
 };
 
+// Changes one choice of top by its key and puts it back, noting in swept
+// what marked() said before, after the change and after the put-back (not
+// judged without marked); a change still marked when put back is forgotten
+// by unmark(), so the next choice is swept from there. False when top went
+// with the change.
+bool SweepChoice(CUntouchedWalk& walk, QWidget* widget, QWidget* top, const QString& name,
+                 const std::function<bool()>& marked, const std::function<void()>& unmark, CSwept& swept)
+{
+    const QString why = Unreachable(widget, top);
+    if (!why.isEmpty())
+    {
+        swept.notReached << name + QStringLiteral(" (") + why + QLatin1Char(')');
+        return true;
+    }
+    const bool judged = bool(marked);
+    if (judged && marked())
+    {
+        swept.markedBefore << name;
+        return true;
+    }
+    QPointer<QWidget> alive(widget);
+    QPointer<QWidget> window(top);
+    const int boxes = walk.Boxes().size();
+    int direction = 1;
+    walk.SetPlace(name);
+    bool changed = false;
+    walk.During(CUntouchedWalk::EPhase::Clicking, [&] { changed = Press(widget, false, direction); });
+    if (!alive || !window || !top->isVisible())
+    {
+        swept.notReached << name + QStringLiteral(" (gone with the change)");
+        return alive && window && top->isVisible();
+    }
+    if (!changed)
+    {
+        swept.notReached << name + QStringLiteral(" (the key changed nothing)");
+        return true;
+    }
+    ++swept.changed;
+    const bool markedByChange = !judged || marked();
+    bool back = false;
+    walk.During(CUntouchedWalk::EPhase::Clicking, [&] { back = alive && Press(widget, true, direction); });
+    const bool unmarked = !judged || !marked();
+    if (walk.Boxes().size() != boxes)
+    {
+        swept.asked << name + QStringLiteral(": ") + walk.Boxes().mid(boxes).join(QStringLiteral(" | "));
+        return true;
+    }
+    if (!markedByChange)
+        swept.notMarked << name;
+    if (!back)
+        swept.notReached << name + QStringLiteral(" (not put back)");
+    else if (!unmarked)
+    {
+        swept.stillMarked << name;
+        unmark();
+    }
+    return true;
+}
+
 // The walk of the dialogs: sweeps each dialog's choices when it opens,
 // leaves one changed in a dialog the page opened before it is accepted, and
 // looks at the project's mark once the page has it back.
@@ -192,64 +252,29 @@ protected:
     {
         ++m_swept.dialogs;
         auto* record = qobject_cast<QuorelModuleSkeleton::CRecordDialog*>(dialog);
+        // A dialog that is no record dialog is judged by the project only.
+        std::function<bool()> marked;
+        if (record)
+            marked = [record] { return record->HasChanges(); };
+        const auto unmark = [record] {
+            if (record)
+                record->MarkUnchanged();
+        };
         for (QWidget* widget : ChoicesOf(dialog))
         {
-            const QString name = place + QStringLiteral(" / ") + WidgetName(widget);
             m_choices[DialogName(dialog)] << WidgetName(widget);
-            const QString why = Unreachable(widget, dialog);
-            if (!why.isEmpty())
-            {
-                m_swept.notReached << name + QStringLiteral(" (") + why + QLatin1Char(')');
-                continue;
-            }
-            if (record && record->HasChanges())
-            {
-                m_swept.markedBefore << name;
-                continue;
-            }
-            QPointer<QWidget> alive(widget);
-            const int boxes = Boxes().size();
-            int direction = 1;
-            SetPlace(name);
-            bool changed = false;
-            During(EPhase::Clicking, [&] { changed = Press(widget, false, direction); });
-            if (!alive || !dialog->isVisible())
-            {
-                m_swept.notReached << name + QStringLiteral(" (gone with the change)");
+            if (!SweepChoice(*this, widget, dialog, place + QStringLiteral(" / ") + WidgetName(widget), marked, unmark,
+                             m_swept))
                 break;
-            }
-            if (!changed)
-            {
-                m_swept.notReached << name + QStringLiteral(" (the key changed nothing)");
-                continue;
-            }
-            ++m_swept.changed;
-            const bool marked = !record || record->HasChanges();
-            bool back = false;
-            During(EPhase::Clicking, [&] { back = alive && Press(widget, true, direction); });
-            const bool unmarked = !record || !record->HasChanges();
-            if (Boxes().size() != boxes)
-            {
-                m_swept.asked << name + QStringLiteral(": ") + Boxes().mid(boxes).join(QStringLiteral(" | "));
-                continue;
-            }
-            if (!marked)
-                m_swept.notMarked << name;
-            if (!back)
-                m_swept.notReached << name + QStringLiteral(" (not put back)");
-            else if (!unmarked)
-            {
-                m_swept.stillMarked << name;
-                // The next choice is swept from what the dialog holds now.
-                record->MarkUnchanged();
-            }
         }
         SetPlace(place);
     }
 
     void Accepting(QDialog* dialog, const QString& place) override
     {
-        if (m_depth != 1)
+        // One choice left changed for each dialog a page opens: in it or in
+        // a dialog it opens (accepted first).
+        if (m_opened.isEmpty() || !m_left.isEmpty())
             return;
         QList<QWidget*> reachable;
         for (QWidget* widget : ChoicesOf(dialog))
@@ -279,6 +304,7 @@ protected:
             m_left = name;
             m_boxesAtLeft = Boxes().size();
             m_leftWidget = widget;
+            m_leftDialog = dialog;
             m_leftDirection = direction;
             m_leftNames << DialogName(dialog) + QStringLiteral(" / ") + WidgetName(widget);
         }
@@ -286,7 +312,7 @@ protected:
 
     void Accepted(QDialog* dialog, const QString& place, bool closed) override
     {
-        if (m_depth != 1 || closed || m_left.isEmpty() || !m_leftWidget)
+        if (closed || m_left.isEmpty() || !m_leftWidget || dialog != m_leftDialog)
             return;
         // The dialog refused what was left changed: put back, it goes.
         m_swept.notReached << m_left + QStringLiteral(" (left changed, the dialog stayed open)");
@@ -316,6 +342,7 @@ private:
     QString m_left;
     int m_boxesAtLeft = 0;
     QPointer<QWidget> m_leftWidget;
+    QPointer<QDialog> m_leftDialog;
     int m_leftDirection = 1;
     QMap<QString, int> m_visits;
     QMap<QString, QSet<QString>> m_choices;
@@ -374,62 +401,11 @@ private:
     void SweepPage(CUntouchedWalk& walk, IQuorelAddonModule* module, QWidget* page, const QString& place,
                    CSwept& swept)
     {
+        // Saved as it stands, the module has no changes again.
+        const auto unmark = [this, module] { module->SaveData(m_dir.filePath(QStringLiteral("baseline.xml"))); };
         for (QWidget* widget : ChoicesOf(page))
-        {
-            QPointer<QWidget> alive(widget);
-            const QString name = place + QStringLiteral(" / ") + WidgetName(widget);
-            if (!widget->isVisibleTo(page) || !widget->isEnabled())
-            {
-                swept.notReached << name + QStringLiteral(" (hidden or disabled)");
-                continue;
-            }
-            if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->count() < 2)
-            {
-                swept.notReached << name + QStringLiteral(" (a list of %1 item)").arg(combo->count());
-                continue;
-            }
-            if (module->HasChanges())
-            {
-                swept.markedBefore << name;
-                continue;
-            }
-            const int boxes = walk.Boxes().size();
-            int direction = 1;
-            walk.SetPlace(name);
-            bool changed = false;
-            walk.During(CUntouchedWalk::EPhase::Clicking, [&] { changed = Press(widget, false, direction); });
-            if (!alive)
-            {
-                swept.notReached << name + QStringLiteral(" (gone with the change)");
-                continue;
-            }
-            if (!changed)
-            {
-                swept.notReached << name + QStringLiteral(" (the key changed nothing)");
-                continue;
-            }
-            ++swept.changed;
-            const bool marked = module->HasChanges();
-            bool back = false;
-            walk.During(CUntouchedWalk::EPhase::Clicking, [&] { back = alive && Press(widget, true, direction); });
-            const bool unmarked = !module->HasChanges();
-            if (walk.Boxes().size() != boxes)
-            {
-                swept.asked << name + QStringLiteral(": ") + walk.Boxes().mid(boxes).join(QStringLiteral(" | "));
-                continue;
-            }
-            if (!marked)
-                swept.notMarked << name;
-            if (!back)
-                swept.notReached << name + QStringLiteral(" (not put back)");
-            else if (!unmarked)
-            {
-                swept.stillMarked << name;
-                // Saved as it stands, the module has no changes again: the
-                // next choice is swept from there.
-                module->SaveData(m_dir.filePath(QStringLiteral("baseline.xml")));
-            }
-        }
+            SweepChoice(walk, widget, page, place + QStringLiteral(" / ") + WidgetName(widget),
+                        [module] { return module->HasChanges(); }, unmark, swept);
     }
 
 private slots:
