@@ -277,6 +277,11 @@ QString CWallDialog::EditedState() const
 {
     CHeatedWallData wall;
     TypedWall(wall);
+    // A zone row the calculation leaves out (no pitch or no area yet) is
+    // still one the user added or typed: the rows count as they stand.
+    const TWallZoneSet typed = TypedZones();
+    if (wall.WallZones.size() != typed.size())
+        wall.WallZones = typed;
     return QuorelSurfaceLoops::RecordText(wall, &WriteHeatedWall);
 }
 

@@ -393,6 +393,28 @@ private slots:
         QCOMPARE(kept.Walls.begin()->TempAfterWall, street.toDouble());
     }
 
+    // A zone row added is a change of the wall dialog although the
+    // calculation leaves an empty zone out: so is its pitch typed with no
+    // area yet; the row removed again leaves none.
+    void zoneRowAddedIsAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
+        QVERIFY(!dialog->HasChanges());
+        QTableWidget* zones = Child<QTableWidget>(dialog, "m_pZonesTable");
+        QCOMPARE(zones->rowCount(), 1);
+        Click(dialog, "m_pZoneAddBtn");
+        QVERIFY(dialog->HasChanges());
+        zones->item(1, 0)->setText(QStringLiteral("15"));
+        QVERIFY(dialog->HasChanges());
+        zones->setCurrentCell(1, 0);
+        Click(dialog, "m_pZoneDelBtn");
+        QCOMPARE(zones->rowCount(), 1);
+        QVERIFY(!dialog->HasChanges());
+    }
+
     // A wall to a neighbouring room turned to the street takes the
     // climate's street temperature, not the temperature the wall had.
     void modifiedWallTurnedToTheStreet()
