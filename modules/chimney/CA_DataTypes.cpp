@@ -152,6 +152,42 @@ QString ChimneyElementName()
 
 namespace
 {
+// A section's element, with its material.
+void PutChimneySection(QuorelAuxiliary::CProjectElementWriter& out, const ChimneySection& s)
+{
+    auto value = [&out](const char* name, const QVariant& v) { out.ValueElement(QLatin1String(name), v); };
+    static const char* const kms[9] = {"KMS1", "KMS2", "KMS3", "KMS4", "KMS5", "KMS6", "KMS7", "KMS8", "KMS9"};
+    out.StartElement(QStringLiteral("ChimneySection"));
+    value("Name", s.Name);
+    value("PosLengthHorz", s.PosLengthHorz);
+    value("PosLengthVert", s.PosLengthVert);
+    value("PosLengthTotal", s.PosLengthTotal);
+    value("SizeA", s.SizeA);
+    value("SizeB", s.SizeB);
+    value("SizeD", s.SizeD);
+    value("SizeTotal", s.SizeTotal);
+    value("SerialNumber", s.SerialNumber);
+    value("TempAround", s.TempAround);
+    value("ChimneySize", s.ChimneySize);
+    value("SectionPosition", s.SectionPosition);
+    for (int i = 0; i < 9; ++i)
+        value(kms[i], s.KMS[i]);
+    value("TempDelta", s.TempDelta);
+    value("TempOut", s.TempOut);
+    value("TempAver", s.TempAver);
+    value("ExpenditoryVolume", s.ExpenditoryVolume);
+    value("GasVelocity", s.GasVelocity);
+    value("GasWeight", s.GasWeight);
+    value("KMSSum", s.KMSSum);
+    value("PressureLoss", s.PressureLoss);
+    out.StartElement(QStringLiteral("ChimneyMaterial"));
+    out.Attribute(QStringLiteral("type"), s.Material.type);
+    out.NumberAttribute(QStringLiteral("koeff"), s.Material.koeff);
+    out.NumberAttribute(QStringLiteral("lamda"), s.Material.lamda);
+    out.EndElement();
+    out.EndElement();
+}
+
 // The module element's children.
 void PutChimneyChildren(QuorelAuxiliary::CProjectElementWriter& out, const ChimneyData& data)
 {
@@ -170,41 +206,8 @@ void PutChimneyChildren(QuorelAuxiliary::CProjectElementWriter& out, const Chimn
     value("BurningVolumeSpecific", data.BurningVolumeSpecific);
     value("AirRequirement", data.AirRequirement);
     value("Expenditory", data.Expenditory);
-    static const char* const kms[9] = {"KMS1", "KMS2", "KMS3", "KMS4", "KMS5", "KMS6", "KMS7", "KMS8", "KMS9"};
-    const QString section = QStringLiteral("ChimneySection");
-    const QString material = QStringLiteral("ChimneyMaterial");
     for (const ChimneySection& s : data.Sections)
-    {
-        out.StartElement(section);
-        value("Name", s.Name);
-        value("PosLengthHorz", s.PosLengthHorz);
-        value("PosLengthVert", s.PosLengthVert);
-        value("PosLengthTotal", s.PosLengthTotal);
-        value("SizeA", s.SizeA);
-        value("SizeB", s.SizeB);
-        value("SizeD", s.SizeD);
-        value("SizeTotal", s.SizeTotal);
-        value("SerialNumber", s.SerialNumber);
-        value("TempAround", s.TempAround);
-        value("ChimneySize", s.ChimneySize);
-        value("SectionPosition", s.SectionPosition);
-        for (int i = 0; i < 9; ++i)
-            value(kms[i], s.KMS[i]);
-        value("TempDelta", s.TempDelta);
-        value("TempOut", s.TempOut);
-        value("TempAver", s.TempAver);
-        value("ExpenditoryVolume", s.ExpenditoryVolume);
-        value("GasVelocity", s.GasVelocity);
-        value("GasWeight", s.GasWeight);
-        value("KMSSum", s.KMSSum);
-        value("PressureLoss", s.PressureLoss);
-        out.StartElement(material);
-        out.Attribute(QStringLiteral("type"), s.Material.type);
-        out.NumberAttribute(QStringLiteral("koeff"), s.Material.koeff);
-        out.NumberAttribute(QStringLiteral("lamda"), s.Material.lamda);
-        out.EndElement();
-        out.EndElement();
-    }
+        PutChimneySection(out, s);
 }
 } // namespace
 
@@ -226,6 +229,16 @@ void WriteChimneyElementTo(QuorelAuxiliary::CProjectElementOutput& output, const
 {
     QuorelAuxiliary::CProjectElementWriter writer(&output);
     WriteChimneyElementTo(writer, data);
+}
+
+QString SectionText(const ChimneySection& section)
+{
+    QString text;
+    {
+        QuorelAuxiliary::CProjectElementWriter writer(&text);
+        PutChimneySection(writer, section);
+    }
+    return text;
 }
 
 QString ChimneyElementText(const ChimneyData& data)

@@ -155,6 +155,8 @@ void WriteChimneyElement(QDomDocument& document, QDomElement& element, const Chi
 void WriteChimneyElementTo(QuorelAuxiliary::CProjectElementWriter& writer, const ChimneyData& data);
 void WriteChimneyElementTo(QuorelAuxiliary::CProjectElementOutput& output, const ChimneyData& data);
 QString ChimneyElementText(const ChimneyData& data);
+// A section as the module element holds it, as one text.
+QString SectionText(const ChimneySection& section);
 // Reads the (present) element into data, which holds the new-project values
 // beforehand; a value missing from the element keeps them. False when a
 // number was out of its range or no number.

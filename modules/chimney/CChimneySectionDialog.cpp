@@ -60,6 +60,7 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
     });
     connect(m_cbMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CChimneySectionDialog::OnMaterialChosen);
+    connect(m_ebSectionName, &QLineEdit::textChanged, this, [this](const QString& name) { m_section.Name = name; });
     connect(m_pOkBtn, &QPushButton::clicked, this, &CChimneySectionDialog::OnOkBtn);
     SetAcceptButton(m_pOkBtn);
     connect(m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -275,7 +276,7 @@ void CChimneySectionDialog::OnOkBtn()
     if (!m_values.FinishEdits())
         return;
     // A taken name stays as typed, for the user to correct.
-    if (m_takenNames.contains(m_ebSectionName->text()))
+    if (m_takenNames.contains(m_section.Name))
     {
         QMessageBox::critical(this, m_messages->GetTitle(), m_messages->GetText(CMessage::SectionExists),
                               QMessageBox::Ok);
@@ -293,8 +294,12 @@ void CChimneySectionDialog::OnOkBtn()
         m_ebLengthVert->setFocus();
         return;
     }
-    m_section.Name = m_ebSectionName->text();
     accept();
+}
+
+QString CChimneySectionDialog::EditedState() const
+{
+    return SectionText(m_section);
 }
 
 } // namespace QuorelChimneyAerodynamics

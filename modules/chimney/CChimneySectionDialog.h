@@ -59,6 +59,11 @@ public slots:
     void OnOkBtn();
     void OnRecalculateData();
 
+protected:
+    // The section as the project file holds it: its name, choices and
+    // values follow the dialog as they change.
+    QString EditedState() const override;
+
 private:
     // The number of a field as the section holds it.
     double sectionValue(const char* key) const;

@@ -63,5 +63,12 @@ bool WrittenAlike(const Record& a, const Record& b,
     return WrittenText([&a, write](QuorelAuxiliary::CProjectElementWriter& w) { write(w, a); })
         == WrittenText([&b, write](QuorelAuxiliary::CProjectElementWriter& w) { write(w, b); });
 }
+// The text record is saved as (see WrittenText): what a record dialog
+// compares with the record it was shown with.
+template <class Record>
+QString RecordText(const Record& record, void (*write)(QuorelAuxiliary::CProjectElementWriter&, const Record&))
+{
+    return WrittenText([&record, write](QuorelAuxiliary::CProjectElementWriter& w) { write(w, record); });
+}
 
 } // namespace QuorelSurfaceLoops

@@ -8,6 +8,7 @@
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
 #include "SL_Ranges.h"
+#include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 #include "WF_Fields.h"
@@ -41,6 +42,15 @@ const std::pair<const char*, double CFloorZoneData::*> MainZoneValues[] = {
     {"MainZone/PipeStep", &CFloorZoneData::PipeStep}, {"MainZone/HeatFluxUp", &CFloorZoneData::HeatFluxUp}};
 const std::pair<const char*, double CFloorZoneData::*> EdgeZoneValues[] = {
     {"RegionalZone/PipeStep", &CFloorZoneData::PipeStep}, {"RegionalZone/FlatSquare", &CFloorZoneData::FlatSquare}};
+
+// What "Принять" completes of a room: without an edge zone none of its
+// values; the main zone's area is what the edge zone leaves of the floor.
+void CompleteRoom(CFloorRoomData& room)
+{
+    if (room.IsRZHidden)
+        room.RegionalZone = CFloorZoneData();
+    room.MainZone.FlatSquare = room.FlatSquareSumm - room.RegionalZone.FlatSquare;
+}
 
 void KeepBlackText(QLineEdit* box)
 {
@@ -248,8 +258,23 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     slotPipeComboChanged(-5);
     slotOverlapeComboChanged(-5);
     UpdateResultDisplay();
-    m_values.MarkUnchanged();
+    m_shownRoom = m_room;
+    MarkUnchanged();
     ShowClimateNotice();
+}
+
+QString CRoomDialog::EditedState() const
+{
+    return QuorelSurfaceLoops::RecordText(AcceptedRoom(), &WriteFloorRoom);
+}
+
+CFloorRoomData CRoomDialog::AcceptedRoom() const
+{
+    CFloorRoomData room = m_room;
+    if (GivenModeValue(room) != 0.0)
+        QuorelWarmFloor::CalculateFloorRoom(room, FluxGiven(room));
+    CompleteRoom(room);
+    return room;
 }
 
 void CRoomDialog::ShowClimateNotice()
@@ -478,12 +503,12 @@ void CRoomDialog::slotClickedBtnCalculate()
 
 void CRoomDialog::slotClickedBtnOk()
 {
-    if (m_pUi->m_pRoomName->text().isEmpty())
+    if (m_room.RoomName.isEmpty())
     {
         ShowMessage(7, true);
         return;
     }
-    const QString name = m_pUi->m_pRoomName->text();
+    const QString name = m_room.RoomName;
     if (name != m_storedName && m_pModule->GetRooms().count(name) != 0)
     {
         ShowMessage(6, true);
@@ -514,10 +539,7 @@ void CRoomDialog::slotClickedBtnOk()
             return;
         }
     }
-    m_room.RoomName = m_pUi->m_pRoomName->text();
-    if (m_room.IsRZHidden)
-        m_room.RegionalZone = CFloorZoneData();
-    m_room.MainZone.FlatSquare = m_room.FlatSquareSumm - m_room.RegionalZone.FlatSquare;
+    CompleteRoom(m_room);
     accept();
 }
 
@@ -557,6 +579,14 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
     if (nIndex == -5)
         return;
     ResetResults();
+    // The slab the room was shown with brings back the temperature below
+    // the room held with it.
+    if (m_room.OverlapeType == m_shownRoom.OverlapeType)
+    {
+        m_room.TempUnderRoom = m_shownRoom.TempUnderRoom;
+        m_values["TempUnderRoom"]->SetValue(m_room.TempUnderRoom);
+        return;
+    }
     const bool settlementKnown =
         QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), m_pModule->GetProjectData()) != nullptr;
     if (m_room.OverlapeType != GroundSlabType())

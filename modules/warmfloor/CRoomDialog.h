@@ -75,8 +75,15 @@ protected:
     // Opened with its title bar on the screen, in the middle of the
     // available area where it fits, at the size its contents need.
     void showEvent(QShowEvent* event) override;
+    // The room as "Принять" would store it now, as the project file holds it.
+    QString EditedState() const override;
 
 private:
+    // The room as "Принять" stores it: calculated again where its mode value
+    // is given (as it stands where the calculation refuses it), its edge
+    // zone emptied where it has none, the main zone's area what the edge
+    // zone leaves of the floor.
+    CFloorRoomData AcceptedRoom() const;
     void ClearEdgeResults();
     // A mode value committed: the upward flux (flux) or the mean coolant
     // temperature given, the other one out of use while it is not 0.
@@ -106,6 +113,9 @@ private:
     QuorelSurfaceLoops::CLayerTableValues* m_pLayersOver = nullptr;
     QuorelSurfaceLoops::CLayerTableValues* m_pLayersUnder = nullptr;
     QString m_storedName;
+    // The room as the dialog was given it (its values filled): a slab type
+    // chosen again brings back the values the room held with it.
+    CFloorRoomData m_shownRoom;
     // The pipe of the room as it came in: kept while its type is chosen.
     QuorelSurfaceLoops::CStoredPipe m_storedPipe;
     // The slab of the room as it came in, with its coefficient.

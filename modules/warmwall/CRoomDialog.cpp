@@ -5,6 +5,7 @@
 #include "FieldValue.h"
 #include "SL_LayerTable.h"
 #include "SL_Ranges.h"
+#include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "TableCells.h"
 #include "UserNumber.h"
@@ -115,6 +116,12 @@ void CRoomDialog::SetRoom(const CWallRoomData& room)
     m_values["TempInRoom"]->SetValue(m_room.TempInRoom);
     m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_room.HeatFluxBefore2));
     m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_room.HeatFluxAfter2));
+    MarkUnchanged();
+}
+
+QString CRoomDialog::EditedState() const
+{
+    return QuorelSurfaceLoops::RecordText(m_room, &WriteWallRoom);
 }
 
 void CRoomDialog::slotRoomNameChanged(const QString& sRoomName)

@@ -49,6 +49,11 @@ public slots:
     void slotTempInRoomChanged(double temperature);
     void slotRoomNameChanged(const QString& sRoomName);
 
+protected:
+    // The room as the project file holds it: its name, temperature and
+    // walls follow the dialog as they change.
+    QString EditedState() const override;
+
 private:
     void WriteWallRow(int row, const CHeatedWallData& wall);
     void FillWalls();

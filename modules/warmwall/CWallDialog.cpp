@@ -8,6 +8,7 @@
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
 #include "SL_Ranges.h"
+#include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 #include "WW_Fields.h"
@@ -57,6 +58,8 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
             &CWallDialog::OnPipeComboChanged);
     connect(m_pUi->m_pAfterWallCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CWallDialog::OnAfterWallComboChanged);
+    connect(m_pUi->m_pWallName, &QLineEdit::textChanged, this,
+            [this](const QString& name) { m_wallData.WallName = name; });
     connect(m_pUi->m_pLayerBeforeTable, &QTableWidget::cellDoubleClicked, this,
             &CWallDialog::OnCellDoubleClickedBefore);
     connect(m_pUi->m_pLayerAfterTable, &QTableWidget::cellDoubleClicked, this, &CWallDialog::OnCellDoubleClickedAfter);
@@ -256,6 +259,30 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
     CalcResistances();
     m_bLoading = false;
     ShowClimateNotice();
+    m_shownWall = m_wallData;
+    MarkUnchanged();
+}
+
+int CWallDialog::TypedWall(CHeatedWallData& wall) const
+{
+    // The typed numbers are the wall's already (a finished edit writes them).
+    wall = m_wallData;
+    wall.LayersUnder = m_pLayersUnder->Layers();
+    wall.LayersOver = m_pLayersOver->Layers();
+    wall.WallZones = TypedZones();
+    return CalculateHeatedWall(wall, m_dTempInRoom);
+}
+
+QString CWallDialog::EditedState() const
+{
+    CHeatedWallData wall;
+    TypedWall(wall);
+    // A zone row the calculation leaves out (no pitch or no area yet) is
+    // still one the user added or typed: the rows count as they stand.
+    const TWallZoneSet typed = TypedZones();
+    if (wall.WallZones.size() != typed.size())
+        wall.WallZones = typed;
+    return QuorelSurfaceLoops::RecordText(wall, &WriteHeatedWall);
 }
 
 void CWallDialog::ShowClimateNotice()
@@ -298,10 +325,8 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
         m_pUi->m_pWallSquare->setText(WallTotalText(m_wallData.WallSquare));
         return true;
     }
-    // The pipe's numbers are the record's already (the pipe list sets them).
-    m_wallData.PipeType = QuorelSurfaceLoops::ComboPipeType(m_pUi->m_pPipeMaterialCmb);
-    m_wallData.StreetAfterWall = m_pUi->m_pAfterWallCmb->currentIndex() == 0;
-    m_wallData.WallName = m_pUi->m_pWallName->text();
+    // The name, the pipe with its numbers and what is behind the wall are
+    // the record's already (their boxes set them as they change).
     // An edit still under way ends as leaving its field would (said where
     // it is refused); the wall takes the values in force.
     const bool finished = m_values.FinishEdits();
@@ -374,12 +399,14 @@ bool CWallDialog::Calculate(bool interactive)
         return false;
     }
     CalcResistances();
-    if (CalculateHeatedWall(m_wallData, m_dTempInRoom) != WallOk)
+    CHeatedWallData wall;
+    if (TypedWall(wall) != WallOk)
     {
         NotANumber(m_pUi->m_pTemp1->text(), interactive);
         m_wallData = before;
         return false;
     }
+    m_wallData = wall;
     FillZones(m_wallData.WallZones);
     UpdateData(false);
     return true;
@@ -398,12 +425,12 @@ const CHeatedWallData& CWallDialog::GetCalculatedWall()
 
 void CWallDialog::OnBnClickedBtnOk()
 {
-    if (m_pUi->m_pWallName->text().isEmpty())
+    if (m_wallData.WallName.isEmpty())
     {
         QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(21), QMessageBox::Ok);
         return;
     }
-    if (m_takenNames.contains(m_pUi->m_pWallName->text()))
+    if (m_takenNames.contains(m_wallData.WallName))
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(20), QMessageBox::Ok);
         m_pUi->m_pWallName->setFocus();
@@ -449,6 +476,10 @@ void CWallDialog::OnAfterWallComboChanged(int nIndex)
     UpdateData(true, false);
     m_wallData.StreetAfterWall = nIndex == 0;
     ApplyAfterWallType();
+    // What was behind the wall as it was shown brings back the temperature
+    // the wall held with it.
+    if (m_wallData.StreetAfterWall == m_shownWall.StreetAfterWall)
+        m_wallData.TempAfterWall = m_shownWall.TempAfterWall;
     UpdateData(false);
     ShowClimateNotice();
     ResultsOutOfDate();

@@ -87,7 +87,14 @@ public slots:
     void OnCellClickedZones(int nRow, int nCol);
     void OnCellClickedZones2(int nRow, int nCol);
 
+protected:
+    // The wall as "Принять" would store it now, as the project file holds it.
+    QString EditedState() const override;
+
 private:
+    // The wall as its values, choices and tables hold it now, calculated as "Принять" calculates it (as it
+    // stands where the calculation refuses it): the calculation's status.
+    int TypedWall(CHeatedWallData& wall) const;
     // Says where the street temperature shown differs from the climate
     // database's for the project's settlement.
     void ShowClimateNotice();
@@ -140,6 +147,10 @@ private:
     double m_dPipeResist = 0.0;
     double m_dAlphaAfter = 0.0;
     QStringList m_takenNames;
+    // The wall as the dialog was given it (its values filled): what is
+    // behind the wall chosen again brings back the temperature the wall
+    // held with it.
+    CHeatedWallData m_shownWall;
     // The current row of a layer table; false after saying that none is chosen.
     bool ChosenLayerRow(QTableWidget* table, int& row);
 };

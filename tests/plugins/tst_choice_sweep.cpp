@@ -49,8 +49,6 @@ const QMap<QString, QString> KnownFaults = {};
 // module: expected to fail until their records are reworked.
 const QMap<QString, QString> KnownDialogFaults = {
     {QStringLiteral("QuorelHeatLoss"), QStringLiteral("wall type put back keeps the other type's values")},
-    {QStringLiteral("QuorelWarmFloor"), QStringLiteral("slab type put back keeps the other type's values")},
-    {QStringLiteral("QuorelWarmWall"), QStringLiteral("what is behind the wall put back keeps the other's values")},
     {QStringLiteral("QuorelWaterExpenceSnip"), QStringLiteral("a group's category put back keeps the first sub-category")},
     {QStringLiteral("QuorelWaterExpenceSP"), QStringLiteral("a consumer's kind of calculation put back")},
 };

@@ -9,6 +9,7 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CoolantDatabase.h"
+#include "ExampleValues.h"
 #include "FixtureDatabase.h"
 #include "HostileTranslator.h"
 #include "MaterialDatabase.h"
@@ -811,6 +812,89 @@ private slots:
         slabs->setCurrentIndex(slabs->findText(shown));
         QCOMPARE(dialog->GetRoom().OverlapeType, keptType);
         QCOMPARE(dialog->GetRoom().OverlapeAlpha, kept);
+    }
+
+    // The slab of the manual's example room (a floor on the ground) chosen
+    // by key and put back. The other slab fills its own values: its
+    // coefficient (8.7 W/(m2 K) for "Потолки ниж. отапл. эт. ... < 0.3",
+    // the next in the list) and 0 °C below, the settlement being known;
+    // the dialog is changed. The ground put back brings the values the room
+    // was shown with: 10000 W/(m2 K) and its own temperature below, −24.5 °C
+    // too where the climate database gives −26 °C; the dialog has no change
+    // and Cancel closes it without a question. The example as it is,
+    // accepted so, leaves the module unchanged.
+    void slabPutBackBringsTheRoomsValues_data()
+    {
+        QTest::addColumn<QString>("below");
+        QTest::newRow("the example's -26") << QStringLiteral("-26");
+        QTest::newRow("its own -24.5") << QStringLiteral("-24.5");
+    }
+
+    void slabPutBackBringsTheRoomsValues()
+    {
+        QFETCH(QString, below);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString project = QuorelTest::ProjectWithValue(
+            QuorelTest::ExampleProjectBytes(QStringLiteral("warmfloor.xml")), QStringLiteral("QuorelWarmFloor/Room/TempUnderRoom"),
+            QStringLiteral("value"), below);
+        QVERIFY(!project.isEmpty());
+        QVERIFY(QuorelTest::LoadText(*module, project));
+        QVERIFY(!module->HasChanges());
+        module->GetTab1()->OnActivated(1);
+        QTableWidget* table = module->GetTab1()->RoomsTable();
+        QCOMPARE(table->rowCount(), 1);
+        const QString title = QStringLiteral("Теплотехнический расчёт");
+
+        for (const bool accept : {false, true})
+        {
+            if (accept && below != QLatin1String("-26"))
+                break;
+            QString shownType;
+            QString otherBelow;
+            double otherAlpha = 0.0;
+            bool changed = false;
+            QString backType;
+            QString backBelow;
+            double backAlpha = 0.0;
+            bool unchanged = false;
+            bool closed = false;
+            QuorelTest::AnswerNextDialog(title, [&](QDialog* d) {
+                auto* dialog = static_cast<CRoomDialog*>(d);
+                QComboBox* slabs = Child<QComboBox>(d, "m_pOverlapeTypeCmb");
+                shownType = slabs->currentText();
+                slabs->setFocus();
+                QTest::keyClick(slabs, Qt::Key_Down);
+                otherBelow = Text(d, "m_pTempUnder");
+                otherAlpha = dialog->GetRoom().OverlapeAlpha;
+                changed = dialog->HasChanges();
+                QTest::keyClick(slabs, Qt::Key_Up);
+                backType = slabs->currentText();
+                backBelow = Text(d, "m_pTempUnder");
+                backAlpha = dialog->GetRoom().OverlapeAlpha;
+                unchanged = !dialog->HasChanges();
+                Click(d, accept ? "okButton" : "cancelButton");
+                closed = !d->isVisible();
+                if (!closed)
+                    QuorelTest::RejectDiscarding(d);
+            });
+            table->setCurrentCell(0, 0);
+            module->GetTab1()->OnBnClickedBtnRoomModify();
+            QCOMPARE(QuorelTest::PendingAnswers(), 0);
+            QCOMPARE(shownType, QStringLiteral("Полы по грунту"));
+            QCOMPARE(otherBelow, QStringLiteral("0"));
+            QCOMPARE(otherAlpha, 8.7);
+            QVERIFY(changed);
+            QCOMPARE(backType, shownType);
+            QCOMPARE(backBelow, below);
+            QCOMPARE(backAlpha, 10000.0);
+            QVERIFY(unchanged);
+            QVERIFY(closed);
+            QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+            QCOMPARE(module->GetRooms().at(QStringLiteral("Гостиная")).TempUnderRoom, below.toDouble());
+            QVERIFY(!module->HasChanges());
+            QuorelTest::ClearAnswers();
+        }
     }
 
     // Every number field of the room dialog and the loops page, and the

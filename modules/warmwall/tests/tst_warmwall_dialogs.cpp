@@ -12,6 +12,7 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CWallDialog.h"
+#include "ExampleValues.h"
 #include "FixtureDatabase.h"
 #include "MaterialDatabase.h"
 #include "NumberProbe.h"
@@ -294,6 +295,124 @@ private slots:
         const QStringList parts = material.split(QStringLiteral(": "));
         QCOMPARE(shipped->GetMaterialDatabase()->GetMaterialState(parts.at(0), parts.at(1)),
                  QuorelDatabase::ERecordState::Usable);
+    }
+
+    // What is behind a wall of the manual's example room (Спальня, 20 °C)
+    // chosen by key and put back. The other choice fills its own
+    // temperature: the room's 20 °C behind the street wall, the climate's
+    // −26 °C behind the wall to a room; the wall dialog is changed. Put
+    // back, it brings the temperature the wall was shown with, the street
+    // wall's own −24.5 °C too where the climate database gives −26 °C; the
+    // results it cleared wait for the next calculation, but the wall
+    // "Принять" would store is the one shown: the wall dialog has no change
+    // and Cancel closes it, and then the room dialog, without a question;
+    // the module is unchanged.
+    void behindTheWallPutBackBringsTheWallsValues_data()
+    {
+        QTest::addColumn<QString>("street");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("street wall, the example's -26") << QStringLiteral("-26") << 0 << QStringLiteral("-26")
+                                                        << QStringLiteral("20");
+        QTest::newRow("street wall, its own -24.5") << QStringLiteral("-24.5") << 0 << QStringLiteral("-24.5")
+                                                    << QStringLiteral("20");
+        QTest::newRow("wall to a room") << QStringLiteral("-26") << 1 << QStringLiteral("20") << QStringLiteral("-26");
+    }
+
+    void behindTheWallPutBackBringsTheWallsValues()
+    {
+        QFETCH(QString, street);
+        QFETCH(int, row);
+        QFETCH(QString, shown);
+        QFETCH(QString, other);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        // The first wall of the example's room ("Стена 1") faces the street.
+        const QString project = QuorelTest::ProjectWithValue(
+            QuorelTest::ExampleProjectBytes(QStringLiteral("warmwall.xml")),
+            QStringLiteral("QuorelWarmWall/Room/Wall/TempAfterWall"), QStringLiteral("value"), street);
+        QVERIFY(!project.isEmpty());
+        QVERIFY(QuorelTest::LoadText(*module, project));
+        QVERIFY(!module->HasChanges());
+        const std::size_t rooms = module->GetRooms().size();
+        QCOMPARE(rooms, std::size_t(1));
+        const CWallRoomData stored = *module->GetRooms().begin();
+        module->GetTab1()->OnActivated(1);
+
+        QString shownBefore;
+        QString otherShown;
+        bool changed = false;
+        QString back;
+        bool unchanged = false;
+        bool wallClosed = false;
+        bool roomUnchanged = false;
+        bool roomClosed = false;
+        QuorelTest::AnswerNextDialogOf<CRoomDialog>([&](CRoomDialog* room) {
+            Child<QTableWidget>(room, "m_pWallsTable")->setCurrentCell(row, 0);
+            QuorelTest::AnswerNextDialog(QStringLiteral("Теплотехнический расчёт - стены"), [&](QDialog* d) {
+                auto* wall = static_cast<CWallDialog*>(d);
+                QComboBox* behind = Child<QComboBox>(d, "m_pAfterWallCmb");
+                const bool last = behind->currentIndex() == behind->count() - 1;
+                shownBefore = Text(d, "m_pTemp1");
+                behind->setFocus();
+                QTest::keyClick(behind, last ? Qt::Key_Up : Qt::Key_Down);
+                otherShown = Text(d, "m_pTemp1");
+                changed = wall->HasChanges();
+                QTest::keyClick(behind, last ? Qt::Key_Down : Qt::Key_Up);
+                back = Text(d, "m_pTemp1");
+                unchanged = !wall->HasChanges();
+                Click(d, "cancelButton");
+                wallClosed = !d->isVisible();
+                if (!wallClosed)
+                    QuorelTest::RejectDiscarding(d);
+            });
+            room->slotClickedBtnWallModify();
+            roomUnchanged = !room->HasChanges();
+            Click(room, "cancelButton");
+            roomClosed = !room->isVisible();
+            if (!roomClosed)
+                QuorelTest::RejectDiscarding(room);
+        });
+        module->GetTab1()->RoomsTable()->setCurrentCell(0, 0);
+        module->GetTab1()->OnBnClickedBtnRoomModify();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(shownBefore, shown);
+        QCOMPARE(otherShown, other);
+        QVERIFY(changed);
+        QCOMPARE(back, shown);
+        QVERIFY(unchanged);
+        QVERIFY(wallClosed);
+        QVERIFY(roomUnchanged);
+        QVERIFY(roomClosed);
+        // The two dialogs, no question.
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QVERIFY(!module->HasChanges());
+        const CWallRoomData& kept = *module->GetRooms().begin();
+        QCOMPARE(kept.Walls.size(), stored.Walls.size());
+        QCOMPARE(kept.Walls.begin()->TempAfterWall, street.toDouble());
+    }
+
+    // A zone row added is a change of the wall dialog although the
+    // calculation leaves an empty zone out: so is its pitch typed with no
+    // area yet; the row removed again leaves none.
+    void zoneRowAddedIsAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
+        QVERIFY(!dialog->HasChanges());
+        QTableWidget* zones = Child<QTableWidget>(dialog, "m_pZonesTable");
+        QCOMPARE(zones->rowCount(), 1);
+        Click(dialog, "m_pZoneAddBtn");
+        QVERIFY(dialog->HasChanges());
+        zones->item(1, 0)->setText(QStringLiteral("15"));
+        QVERIFY(dialog->HasChanges());
+        zones->setCurrentCell(1, 0);
+        Click(dialog, "m_pZoneDelBtn");
+        QCOMPARE(zones->rowCount(), 1);
+        QVERIFY(!dialog->HasChanges());
     }
 
     // A wall to a neighbouring room turned to the street takes the
