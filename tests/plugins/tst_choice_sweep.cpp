@@ -47,10 +47,8 @@ const QMap<QString, QString> KnownFaults = {};
 // Dialogs whose choices do not follow the rule yet, by the element of their
 // module: expected to fail until their records are reworked.
 const QMap<QString, QString> KnownDialogFaults = {
-    {QStringLiteral("QuorelHeatLoss"), QStringLiteral("wall type put back keeps the other type's values")},
     {QStringLiteral("QuorelWarmFloor"), QStringLiteral("slab type put back keeps the other type's values")},
     {QStringLiteral("QuorelWarmWall"), QStringLiteral("what is behind the wall put back keeps the other's values")},
-    {QStringLiteral("QuorelWaterExpenceSP"), QStringLiteral("a consumer's kind of calculation put back")},
 };
 
 // A name for a widget of a page: its object name, or its class and text.

@@ -14,6 +14,7 @@
 #include "ModuleTest.h"
 #include "HL_DialogSupport.h"
 #include "EmbrasureDatabase.h"
+#include "ExampleValues.h"
 #include "HL_ListRoutines.h"
 #include "CTab_01.h"
 #include "CTab_03.h"
@@ -854,6 +855,50 @@ private slots:
         QCOMPARE(dialog.GetWall().WallHeatLoss, loss);
         QVERIFY(std::isfinite(dialog.GetWall().WallHeatLossEmbrasure));
         QCOMPARE(dialog.GetWall().NormalMode, 1);
+    }
+
+    // The manual's example: its first wall opens on its construction (its
+    // norms' mode not taken, -1). A type by norms fills the room's mode in;
+    // the construction chosen again brings back the wall as the project
+    // holds it, the mode -1 too, and the dialog has nothing to ask about.
+    void wallTypePutBackBringsTheStoredWall()
+    {
+        // A module of its own: the example's building values stay out of
+        // the shared one.
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(QuorelTest::LoadProject(*module, QuorelTest::ExampleProjectPath(QStringLiteral("heatloss.xml"))));
+        QVERIFY(!module->GetTab3Data().Groups.empty());
+        const CGroupData& group = *module->GetTab3Data().Groups.begin();
+        QVERIFY(!group.Rooms.empty());
+        const CRoomData& room = *group.Rooms.begin();
+        QVERIFY(!room.Walls.empty());
+        const CWallData& stored = *room.Walls.begin();
+        QCOMPARE(stored.WallName, QStringLiteral("Стена кирпичная"));
+        QCOMPARE(stored.NormalMode, -1);
+
+        CWallDialog dialog(module.get(), module->GetMessage());
+        dialog.SetWall(stored, group.BuildingTypeId, group.FloorNumber, room.AngleRoom ? 1 : 0, room.Mode,
+                       room.AirSpecificGravityInter, stored.CalculatedTemperatureOuter, CEmbrasureData(0),
+                       room.Walls);
+        QVERIFY(!dialog.HasChanges());
+        auto* type = Child<QComboBox>(&dialog, "m_pWallTypeCmb");
+        const int shown = type->currentIndex();
+        QCOMPARE(type->itemData(shown).toString(), stored.WallName);
+        const int byNorms = type->findData(ByNormsWallType());
+        QVERIFY(byNorms >= 0 && byNorms != shown);
+
+        type->setCurrentIndex(byNorms);
+        QVERIFY(dialog.HasChanges());
+        QCOMPARE(dialog.GetWall().WallName, ByNormsWallType());
+        QCOMPARE(dialog.GetWall().NormalMode, static_cast<int>(room.Mode.ModeId));
+
+        type->setCurrentIndex(shown);
+        QVERIFY(!dialog.HasChanges());
+        QCOMPARE(dialog.GetWall().WallName, stored.WallName);
+        QCOMPARE(dialog.GetWall().NormalMode, -1);
+        QCOMPARE(RecordText(dialog.GetWall()), RecordText(stored));
+        QVERIFY(BoxTexts().isEmpty());
     }
 
     // The corner part belongs to the room. "Стена 1" (k 2), 5 x 3 = 15 m2,

@@ -17,6 +17,7 @@
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
 #include "ProjectFileText.h"
+#include "ReferenceCombo.h"
 #include "XmlValue.h"
 #include "TextFit.h"
 #include "SP_Calculation.h"
@@ -826,6 +827,55 @@ private slots:
         CTab_01* page = module->GetPage();
         page->form()->sectionsTable->setCurrentCell(0, 0);
         QCOMPARE(page->form()->detailsTable->item(5, 0)->text(), QStringLiteral("62500"));
+    }
+
+    // The manual's example: its first consumer is counted by its consumers,
+    // its group one the database lacks. Counted by devices, the dialog takes
+    // the database's first group of devices; counted by consumers again, it
+    // brings back the consumer as the project holds it (its own group,
+    // subgroup, device and norms), asks nothing, and accepted (Enter) gives
+    // the consumer as stored.
+    void consumerCountingPutBackBringsTheStoredConsumer()
+    {
+        QuorelTest::ClearAnswers();
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("watersp.xml"))));
+        const Section& section = *module->GetSections().begin();
+        QVERIFY(!section.Consumers.empty());
+        const ConsumerParams stored = *section.Consumers.begin();
+        QCOMPARE(stored.CalcType, int(CalcByConsumers));
+        QCOMPARE(stored.ConsumerGroup, QStringLiteral("Образец (не норматив; заменить данными СП 30.13330.2012)"));
+        const auto consumerText = [](const ConsumerParams& consumer) {
+            Section holder;
+            holder.Consumers.insert(consumer);
+            QDomDocument document;
+            QDomElement element = document.createElement(QStringLiteral("Section"));
+            writeSection(document, element, holder);
+            document.appendChild(element);
+            return document.toString(1);
+        };
+
+        ConsumerDialog dialog(stored, module->GetDatabases()->GetConsumerSPDatabase(), false, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+        Ui_ConsumerDialog* ui = dialog.form();
+        ui->calcTypeBox->setFocus();
+        QTest::keyClick(ui->calcTypeBox, Qt::Key_Down);
+        QCOMPARE(ui->calcTypeBox->currentIndex(), int(CalcByDevices));
+        QVERIFY(dialog.HasChanges());
+        QVERIFY(QuorelDatabase::ReferenceComboName(ui->group) != stored.ConsumerGroup);
+
+        QTest::keyClick(ui->calcTypeBox, Qt::Key_Up);
+        QCOMPARE(ui->calcTypeBox->currentIndex(), int(CalcByConsumers));
+        QVERIFY(!dialog.HasChanges());
+        QCOMPARE(QuorelDatabase::ReferenceComboName(ui->group), stored.ConsumerGroup);
+        QCOMPARE(QuorelDatabase::ReferenceComboName(ui->subGroup), stored.ConsumerSubGroup);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(consumerText(dialog.GetConsumer()), consumerText(stored));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList());
     }
 
     // The circulation dialog's box is a view of the pipe's insulation: the
