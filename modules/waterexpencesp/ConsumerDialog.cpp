@@ -392,9 +392,8 @@ void ConsumerDialog::slotSubGroupChanged(int)
     const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
     const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
     const bool stored = storedChoice(1);
-    if (!stored && !sub)
-        return;
-
+    // A group without subgroups, or a subgroup without devices, lists no
+    // device: the consumer is still of the group and subgroup chosen.
     const bool wasBlocked = m_ui->deviceType->blockSignals(true);
     QStringList names;
     if (sub)
@@ -411,8 +410,7 @@ void ConsumerDialog::slotDeviceChanged(int)
     const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
     const CConsumerSPSubDevice* device = sub ? sub->FindSubDevice(nameOf(m_ui->deviceType)) : nullptr;
     const bool stored = storedChoice(2);
-    if (!device && !stored)
-        return;
+    // The choices shown are the consumer's, a subgroup without devices too.
     m_consumer.ConsumerGroup = nameOf(m_ui->group);
     m_consumer.ConsumerSubGroup = nameOf(m_ui->subGroup);
     m_consumer.Device.SubDeviceName = nameOf(m_ui->deviceType);
@@ -425,6 +423,13 @@ void ConsumerDialog::slotDeviceChanged(int)
         m_consumer.Device.ExpenseGVS = m_stored.Device.ExpenseGVS;
         m_consumer.Device.ExpenseXVS = m_stored.Device.ExpenseXVS;
         m_consumer.Device.ExpenseSeparateDevices = m_stored.Device.ExpenseSeparateDevices;
+    }
+    else if (!device)
+    {
+        // No device chosen: no device's flows.
+        m_consumer.Device.ExpenseGVS = 0.0;
+        m_consumer.Device.ExpenseXVS = 0.0;
+        m_consumer.Device.ExpenseSeparateDevices = 0.0;
     }
     else
     {

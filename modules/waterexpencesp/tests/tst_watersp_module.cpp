@@ -1970,6 +1970,53 @@ private slots:
         categories = kept;
     }
 
+    // A subgroup the database lists without devices is still the
+    // consumer's choice: picked by keys, it marks the dialog, and accepted,
+    // the consumer is of that group and subgroup with the subgroup's norms
+    // (8 and 3 l a day over 16 h) and no device nor device flows.
+    void subgroupWithoutDevicesIsTheConsumers()
+    {
+        std::vector<CConsumerSPCategory>& categories = m_holder->GetConsumerSPDatabase()->GetCategories();
+        const std::vector<CConsumerSPCategory> kept = categories;
+        const auto restore = qScopeGuard([&categories, kept] { categories = kept; });
+        CConsumerSPCategory bare(QStringLiteral("Склады"));
+        CConsumerSPSubCategory staff(QStringLiteral("персонал склада"));
+        staff.Unit = QStringLiteral("1 работающий");
+        staff.ExpenseGeneral = QStringLiteral("8");
+        staff.ExpenseHour = QStringLiteral("3");
+        staff.DrawDuration = QStringLiteral("16");
+        bare.AddSubCategory(staff);
+        categories.push_back(bare);
+
+        ConsumerParams flats = ConsumerOfKind(QStringLiteral("flats"));
+        flats.NumConsumers = 250;
+        ConsumerDialog dialog(flats, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        Ui_ConsumerDialog* ui = dialog.form();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+        ui->group->setFocus();
+        QTest::keyClick(ui->group, Qt::Key_End);
+        QCOMPARE(QuorelDatabase::ReferenceComboName(ui->group), QStringLiteral("Склады"));
+        QCOMPARE(ui->deviceType->count(), 0);
+        QVERIFY(dialog.HasChanges());
+        ui->okBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ConsumerParams& taken = dialog.GetConsumer();
+        QCOMPARE(taken.ConsumerGroup, QStringLiteral("Склады"));
+        QCOMPARE(taken.ConsumerSubGroup, QStringLiteral("персонал склада"));
+        QCOMPARE(taken.ConsumerName, QStringLiteral("Склады: персонал склада"));
+        QCOMPARE(taken.ConsumerUnit, QStringLiteral("1 работающий"));
+        QCOMPARE(taken.ExpenseDayGeneral, 8.0);
+        QCOMPARE(taken.ExpenseDayGVS, 3.0);
+        QCOMPARE(taken.DrawDuration, 16.0);
+        QCOMPARE(taken.Device.SubDeviceName, QString());
+        QCOMPARE(taken.Device.ExpenseXVS, 0.0);
+        QCOMPARE(taken.Device.ExpenseGVS, 0.0);
+        QCOMPARE(taken.Device.ExpenseSeparateDevices, 0.0);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList());
+    }
+
     // The pool refill time cannot be set below 1 h; a second pool is refused.
     void poolDialogRules()
     {
