@@ -5,6 +5,7 @@
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
+#include "HL_Xml.h"
 #include "ReferenceCombo.h"
 #include "ui_HL_CEmbrasureDialog.h"
 
@@ -82,6 +83,11 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
 CEmbrasureDialog::~CEmbrasureDialog()
 {
     delete m_pUi;
+}
+
+QString CEmbrasureDialog::EditedState() const
+{
+    return RecordText(m_embrasure);
 }
 
 void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& buildingTypeId,

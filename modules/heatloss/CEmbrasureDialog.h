@@ -54,6 +54,10 @@ public slots:
     void OnCbnSelchangeComboType(int nPos);
     void OnCbnSelchangeComboConstruction(int nPos);
 
+protected:
+    // The opening: its boxes and choices write it as they change.
+    QString EditedState() const override;
+
 private:
     void Recalculate();
     void ShowResults();

@@ -8,6 +8,7 @@
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
+#include "HL_Xml.h"
 #include "ui_HL_CFloorDialog.h"
 
 #include <QApplication>
@@ -126,7 +127,13 @@ void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeDa
     filling = false;
     Recalculate();
     // What the dialog shows now is the floor it was given.
+    m_shown = floor;
     MarkUnchanged();
+}
+
+QString CFloorDialog::EditedState() const
+{
+    return RecordText(floor);
 }
 
 void CFloorDialog::FillTypeCombos()
@@ -276,6 +283,11 @@ void CFloorDialog::OnBnClickedCheckFloorTypeOnNorm(int nState)
     if (filling)
         return;
     floor.NormalFloor = nState != 0;
+    // The way of giving the type the floor was shown with, ticked again,
+    // brings back the type it was shown with; the other way starts on its
+    // list's first type.
+    if (floor.NormalFloor == m_shown.NormalFloor && floor.FloorDataOverlape == m_shown.FloorDataOverlape)
+        floor.FloorName = m_shown.FloorName;
     filling = true;
     FillTypeCombos();
     filling = false;

@@ -42,6 +42,10 @@ public slots:
     void OnBnClickedOverlape(bool bState);
     void OnBnClickedGround(bool bState);
 
+protected:
+    // The floor: its boxes, ticks and choices write it as they change.
+    QString EditedState() const override;
+
 private:
     // n, K1..K4 of the floor's type; a type that cannot be found gives 0 and
     // its message.
@@ -59,6 +63,8 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
 
     CFloorData floor;
+    // The floor as the dialog showed it.
+    CFloorData m_shown;
     int buildingTypeId = 0;
     CModeData roomMode;
     double roomArea = 0.0;

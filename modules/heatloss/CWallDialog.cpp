@@ -118,6 +118,7 @@ void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, cons
     m_values["CalculatedTemperatureOuter"]->SetValue(m_wall.CalculatedTemperatureOuter);
     m_updating = false;
     // What the dialog shows now is the wall it was given.
+    m_shown = m_wall;
     MarkUnchanged();
 }
 
@@ -174,6 +175,11 @@ void CWallDialog::OnCbnSelchangeComboType(int nPos)
     if (m_updating)
         return;
     m_wall.WallName = ComboKey(m_pUi->m_pWallTypeCmb);
+    // The type the wall was shown with brings back what the wall held with
+    // it (the norms' mode a type by norms filled in), not what another type
+    // chosen on the way left; any other type fills its own.
+    if (m_wall.WallName == m_shown.WallName)
+        m_wall.NormalMode = m_shown.NormalMode;
     Recalculate();
 }
 

@@ -72,6 +72,8 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
 
     CWallData m_wall;
+    // The wall as the dialog showed it.
+    CWallData m_shown;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     int m_angleRoom = 0;

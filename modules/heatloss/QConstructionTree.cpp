@@ -186,36 +186,31 @@ bool QConstructionTree::EditConstructionDialog(const QString& oldName, QString& 
 {
     CConstructionInputDialog dialog(this);
     dialog.SetNameCheck([this, oldName](const QString& typed) { return AcceptName(typed, oldName); });
-    Ui::HL_CConstructionInputDialog* form = dialog.GetForm();
-    form->label_2->setText(labelText);
-    form->lineEdit->setText(name);
-    if (kind == CConstructionData::KindFloor || kind == CConstructionData::KindWall)
-    {
-        const QStringList items = kind == CConstructionData::KindFloor
-                                      ? QStringList{tr("Нет"), tr("Да")}
-                                      : QStringList{tr("Наружная без воздушной прослойки"),
-                                                    tr("Наружная с воздушной прослойкой"), tr("Внутренняя")};
-        for (const QString& item : items)
-            form->comboBox->addItem(QIcon(), item, QVariant());
-        form->comboBox->setCurrentIndex(paramIdx);
-    }
-    else if (kind == CConstructionData::KindCeiling)
-    {
-        QuorelHeatLoss::FillNameCombo(form->comboBox, ceilingKinds, typeName);
-    }
+    dialog.GetForm()->label_2->setText(labelText);
+    CConstructionData shown(name);
+    shown.ConstructionParamIdx = paramIdx;
+    shown.ConstructionTypeName = typeName;
+    shown.ConstructionAlpha = alpha;
+    shown.ConstructionKn = kn;
+    if (kind == CConstructionData::KindCeiling)
+        dialog.SetConstruction(shown, ceilingKinds);
+    else if (kind == CConstructionData::KindFloor)
+        dialog.SetConstruction(shown, QStringList{tr("Нет"), tr("Да")});
+    else if (kind == CConstructionData::KindWall)
+        dialog.SetConstruction(shown, QStringList{tr("Наружная без воздушной прослойки"),
+                                                  tr("Наружная с воздушной прослойкой"), tr("Внутренняя")});
+    else
+        dialog.SetConstruction(shown, QStringList());
 
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
-    name = form->lineEdit->text();
-    paramIdx = form->comboBox->currentIndex();
-    const auto found = ceilingKinds.find(QuorelHeatLoss::ComboKey(form->comboBox));
-    if (kind == CConstructionData::KindCeiling && found != ceilingKinds.end())
-    {
-        typeName = found->first;
-        alpha = found->second.first;
-        kn = found->second.second;
-    }
+    const CConstructionData& taken = dialog.GetConstruction();
+    name = taken.ConstructionName;
+    paramIdx = taken.ConstructionParamIdx;
+    typeName = taken.ConstructionTypeName;
+    alpha = taken.ConstructionAlpha;
+    kn = taken.ConstructionKn;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "SP_Fields.h"
 #include "SP_Message.h"
 #include "SP_Ranges.h"
+#include "SP_Xml.h"
 #include "ui_SP_CirculationDialog.h"
 
 #include <QCheckBox>
@@ -27,20 +28,29 @@ CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWid
     connect(m_ui->hasIsolation, &QCheckBox::toggled, this,
             [this](bool insulated) { m_circulation.Isolation = insulated; });
     // Each box is a view of the pipe's value, shown with every digit it
-    // has; what is typed is taken when its edit ends, or refused, the field
-    // named.
+    // has; what is typed is the pipe's when its edit ends, or refused, the
+    // field named.
     const std::pair<QAbstractSpinBox*, const char*> boxes[] = {
         {m_ui->diamOutside, "DiameterExternal"}, {m_ui->length, "Length"}, {m_ui->tempOutside, "Temp"}};
-    const double stored[] = {m_circulation.DiameterExternal, m_circulation.Length, m_circulation.Temp};
+    double SectionCirculation::*const members[] = {&SectionCirculation::DiameterExternal,
+                                                   &SectionCirculation::Length, &SectionCirculation::Temp};
     for (std::size_t i = 0; i < 3; ++i)
     {
-        m_values[boxes[i].second]->SetValue(stored[i]);
-        m_values[boxes[i].second]->Bind(boxes[i].first);
+        QuorelModuleSkeleton::CFieldValue* value = m_values[boxes[i].second];
+        value->SetValue(m_circulation.*members[i]);
+        value->Bind(boxes[i].first);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this,
+                [this, member = members[i]](double given) { m_circulation.*member = given; });
     }
     m_values.MarkUnchanged();
 }
 
 CirculationDialog::~CirculationDialog() = default;
+
+QString CirculationDialog::EditedState() const
+{
+    return recordText(m_circulation);
+}
 
 void CirculationDialog::slotOkClicked()
 {
@@ -49,9 +59,6 @@ void CirculationDialog::slotOkClicked()
     // stays.
     if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
         return;
-    m_circulation.Length = m_values["Length"]->Value();
-    m_circulation.Temp = m_values["Temp"]->Value();
-    m_circulation.DiameterExternal = m_values["DiameterExternal"]->Value();
     accept();
 }
 

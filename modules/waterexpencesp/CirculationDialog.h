@@ -29,6 +29,10 @@ public:
 public slots:
     void slotOkClicked();
 
+protected:
+    // The pipe: the tick and every box write it as they change.
+    QString EditedState() const override;
+
 private:
     std::unique_ptr<Ui_CirculationDialog> m_ui;
     SectionCirculation m_circulation;

@@ -87,18 +87,6 @@ void fillKeeping(QComboBox* combo, const QStringList& names, const QString& curr
     FillReferenceCombo(combo, names, name, keep && name == stored);
 }
 
-// A consumer as its project element holds it, to tell whether two are the same.
-QString consumerText(const ConsumerParams& consumer)
-{
-    Section section;
-    section.Consumers.insert(consumer);
-    QDomDocument document;
-    QDomElement element = document.createElement(QStringLiteral("Section"));
-    writeSection(document, element, section);
-    document.appendChild(element);
-    return document.toString(-1);
-}
-
 bool specialKind(const QString& group, const QString& subGroup)
 {
     ConsumerParams probe;
@@ -203,6 +191,7 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     m_connected = true;
     // What the dialog gives untouched: the consumer as stored, with the
     // database's norms where it came without its own.
+    m_shown = takenConsumer();
     MarkUnchanged();
 }
 
@@ -294,6 +283,16 @@ void ConsumerDialog::fillControls()
 void ConsumerDialog::slotCalcTypeChanged(int index)
 {
     m_consumer.CalcType = index;
+    // The way of counting the consumer was shown with, chosen again, brings
+    // back the group, subgroup and device it was shown with (and with them
+    // its norms), not those another way of counting chose on the way; any
+    // other way fills from the database as it lists them.
+    if (m_connected && index == m_shown.CalcType)
+    {
+        m_consumer.ConsumerGroup = m_shown.ConsumerGroup;
+        m_consumer.ConsumerSubGroup = m_shown.ConsumerSubGroup;
+        m_consumer.Device.SubDeviceName = m_shown.Device.SubDeviceName;
+    }
     fillGroupCombo();
 }
 
@@ -355,7 +354,7 @@ void ConsumerDialog::slotSubGroupChanged(int)
     // ends with.
     const double drawBefore = valueOf("DrawDuration");
     {
-        m_ui->unit->clear();
+        showUnit(QString());
         value("DrawDuration")->SetValue(0.0);
         const CConsumerSPCategory* category =
             m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
@@ -365,7 +364,7 @@ void ConsumerDialog::slotSubGroupChanged(int)
             // The consumer's own norms, not the database's.
             m_consumer.ExpenseDayGVS = m_stored.ExpenseDayGVS;
             m_consumer.ExpenseDayGeneral = m_stored.ExpenseDayGeneral;
-            m_ui->unit->setText(m_stored.CalcType == CalcByConsumers || !sub ? m_stored.ConsumerUnit : sub->Unit);
+            showUnit(m_stored.CalcType == CalcByConsumers || !sub ? m_stored.ConsumerUnit : sub->Unit);
             value("DrawDuration")->SetValue(m_stored.DrawDuration);
         }
         else if (sub)
@@ -378,7 +377,7 @@ void ConsumerDialog::slotSubGroupChanged(int)
                 numbers.Read(sub->ExpenseHour, Ranges::WaterPerDay, sub->SubCategory, QStringLiteral("ExpenseHour"));
             m_consumer.ExpenseDayGeneral = numbers.Read(sub->ExpenseGeneral, Ranges::WaterPerDay, sub->SubCategory,
                                                         QStringLiteral("ExpenseGeneral"));
-            m_ui->unit->setText(sub->Unit);
+            showUnit(sub->Unit);
             value("DrawDuration")->SetValue(numbers.Read(sub->DrawDuration, Ranges::DrawDuration,
                                                          sub->SubCategory, QStringLiteral("DrawDuration")));
             numbers.Say(this, CMessage().GetTitle());
@@ -387,15 +386,14 @@ void ConsumerDialog::slotSubGroupChanged(int)
     // By devices the consumer is counted in devices, whatever the unit of
     // the sub-group's norms.
     if (m_consumer.CalcType == CalcByDevices)
-        m_ui->unit->setText(DeviceUnit());
+        showUnit(DeviceUnit());
     if (m_connected && valueOf("DrawDuration") != drawBefore)
         slotRecalcEnterprise();
     const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
     const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
     const bool stored = storedChoice(1);
-    if (!stored && !sub)
-        return;
-
+    // A group without subgroups, or a subgroup without devices, lists no
+    // device: the consumer is still of the group and subgroup chosen.
     const bool wasBlocked = m_ui->deviceType->blockSignals(true);
     QStringList names;
     if (sub)
@@ -412,8 +410,7 @@ void ConsumerDialog::slotDeviceChanged(int)
     const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
     const CConsumerSPSubDevice* device = sub ? sub->FindSubDevice(nameOf(m_ui->deviceType)) : nullptr;
     const bool stored = storedChoice(2);
-    if (!device && !stored)
-        return;
+    // The choices shown are the consumer's, a subgroup without devices too.
     m_consumer.ConsumerGroup = nameOf(m_ui->group);
     m_consumer.ConsumerSubGroup = nameOf(m_ui->subGroup);
     m_consumer.Device.SubDeviceName = nameOf(m_ui->deviceType);
@@ -426,6 +423,13 @@ void ConsumerDialog::slotDeviceChanged(int)
         m_consumer.Device.ExpenseGVS = m_stored.Device.ExpenseGVS;
         m_consumer.Device.ExpenseXVS = m_stored.Device.ExpenseXVS;
         m_consumer.Device.ExpenseSeparateDevices = m_stored.Device.ExpenseSeparateDevices;
+    }
+    else if (!device)
+    {
+        // No device chosen: no device's flows.
+        m_consumer.Device.ExpenseGVS = 0.0;
+        m_consumer.Device.ExpenseXVS = 0.0;
+        m_consumer.Device.ExpenseSeparateDevices = 0.0;
     }
     else
     {
@@ -493,7 +497,7 @@ ConsumerParams ConsumerDialog::takenConsumer() const
     }
     else
     {
-        consumer.ConsumerUnit = m_ui->unit->text();
+        consumer.ConsumerUnit = m_unit;
         consumer.ConsumerName = consumer.ConsumerGroup + QStringLiteral(": ") + consumer.ConsumerSubGroup;
     }
     return consumer;
@@ -501,7 +505,13 @@ ConsumerParams ConsumerDialog::takenConsumer() const
 
 QString ConsumerDialog::EditedState() const
 {
-    return QuorelModuleSkeleton::InputState(this) + consumerText(takenConsumer());
+    return recordText(takenConsumer());
+}
+
+void ConsumerDialog::showUnit(const QString& unit)
+{
+    m_unit = unit;
+    m_ui->unit->setText(unit);
 }
 
 bool ConsumerDialog::dishesTaken()

@@ -61,8 +61,8 @@ public slots:
     void slotDevicesChanged(int value);
 
 protected:
-    // What the boxes show and the consumer they give: a choice that leaves
-    // the boxes as they were still changes the consumer.
+    // The consumer the dialog gives now: every box and choice is a view of
+    // one of its values.
     QString EditedState() const override;
 
 private:
@@ -78,6 +78,9 @@ private:
     void showConsumerCount();
     // The consumer as the dialog would give it now.
     ConsumerParams takenConsumer() const;
+    // The unit of the consumers counted, as the consumer takes it and the
+    // dialog shows it.
+    void showUnit(const QString& unit);
     // The dishes a day are to be the consumer count and are more than a
     // project holds: said, naming the dishes field; false when said.
     bool dishesTaken();
@@ -95,6 +98,10 @@ private:
     ConsumerParams m_consumer;
     // The consumer as it came in.
     ConsumerParams m_stored;
+    // The consumer as the dialog showed it (what it gives untouched).
+    ConsumerParams m_shown;
+    // The unit of the consumers counted by their own kind.
+    QString m_unit;
     QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase> m_pDatabase;
     // The signals are connected: changes come from the user.
     bool m_connected = false;

@@ -240,6 +240,29 @@ void writeSection(QDomDocument& doc, QDomElement& element, const Section& sectio
     putSection(out, section);
 }
 
+QString recordText(const Section& section)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Section"));
+    writeSection(document, element, section);
+    document.appendChild(element);
+    return document.toString(-1);
+}
+
+QString recordText(const ConsumerParams& consumer)
+{
+    Section holder;
+    holder.Consumers.insert(consumer);
+    return recordText(holder);
+}
+
+QString recordText(const SectionCirculation& pipe)
+{
+    Section holder;
+    holder.Circulations.insert(pipe);
+    return recordText(holder);
+}
+
 void writeModuleElement(QuorelAuxiliary::CProjectElementWriter& writer, const std::set<Section>& sections)
 {
     writer.StartElement(ModuleElementName());

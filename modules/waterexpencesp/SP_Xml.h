@@ -42,6 +42,13 @@ QString renamedRecordsText(const std::vector<RenamedRecord>& renamed, int maxLin
 
 void writeSection(QDomDocument& doc, QDomElement& element, const Section& section);
 
+// A record as a save writes it (a consumer or a pipe within a section of
+// its own), for telling whether a dialog's record differs from the one it
+// showed.
+QString recordText(const Section& section);
+QString recordText(const ConsumerParams& consumer);
+QString recordText(const SectionCirculation& pipe);
+
 // Readers fill an existing record from its element. A value the element
 // lacks keeps the record's value (a record made for reading holds a new
 // record's values); a value that is empty, no number or outside the range

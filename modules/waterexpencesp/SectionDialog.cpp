@@ -8,6 +8,7 @@
 #include "ConsumerDialog.h"
 #include "SP_Calculation.h"
 #include "SP_Ranges.h"
+#include "SP_Xml.h"
 #include "ui_SP_SectionDialog.h"
 
 #include <QEvent>
@@ -41,7 +42,8 @@ void setFlowItem(QTableWidget* table, int row, int column, const ConsumerRow& fl
 
 SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* module,
                              const QSharedPointer<CMessage>& message, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_SectionDialog), m_section(section), m_pModule(module),
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_SectionDialog), m_section(section),
+      m_givenName(section.SectionName), m_pModule(module),
       m_pMessage(message), m_values(this, &Fields(), message ? message->GetTitle() : QString())
 {
     m_ui->setupUi(this);
@@ -90,6 +92,10 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     fillConsumersTable();
     fillCirculationTable();
     m_ui->sectionName->setText(m_section.SectionName);
+    // The name field is a view of the section's name: what is typed is the
+    // section's at once (OK refuses a name another section has).
+    connect(m_ui->sectionName, &QLineEdit::textChanged, this,
+            [this](const QString& name) { m_section.SectionName = name; });
     m_ui->distributionPipe->setChecked(m_section.DistributionPipe);
     // The boxes are views of the section's values, shown with every digit
     // they have; what the user commits is the section's, and recalculated.
@@ -130,6 +136,11 @@ void SectionDialog::reserveNoteRoom()
 }
 
 SectionDialog::~SectionDialog() = default;
+
+QString SectionDialog::EditedState() const
+{
+    return recordText(m_section);
+}
 
 void SectionDialog::recalculate()
 {
@@ -441,15 +452,14 @@ void SectionDialog::slotOkClicked()
     if (!m_values.FinishEdits() || !m_values.SayBeyondRange())
         return;
     // A name another section has is refused here, so nothing typed is lost.
-    const QString name = m_ui->sectionName->text();
-    if (name != m_section.SectionName && m_pModule->GetSections().count(Section(name)) != 0)
+    const QString& name = m_section.SectionName;
+    if (name != m_givenName && m_pModule->GetSections().count(Section(name)) != 0)
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::SectionNameInUse),
                               QMessageBox::Ok);
         m_ui->sectionName->setFocus();
         return;
     }
-    m_section.SectionName = name;
     accept();
 }
 

@@ -51,6 +51,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The section: its name, tick, boxes, consumers and pipes write it as
+    // they change.
+    QString EditedState() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,6 +71,9 @@ private:
 
     std::unique_ptr<Ui_SectionDialog> m_ui;
     Section m_section;
+    // The name the section came with (kept by OK though another section
+    // were to have it).
+    QString m_givenName;
     CQuorelWaterExpenceSP* m_pModule;
     QSharedPointer<CMessage> m_pMessage;
     // The section's numbers; the boxes are their views.

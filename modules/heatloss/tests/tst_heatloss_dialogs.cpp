@@ -14,6 +14,7 @@
 #include "ModuleTest.h"
 #include "HL_DialogSupport.h"
 #include "EmbrasureDatabase.h"
+#include "ExampleValues.h"
 #include "HL_ListRoutines.h"
 #include "CTab_01.h"
 #include "CTab_03.h"
@@ -854,6 +855,50 @@ private slots:
         QCOMPARE(dialog.GetWall().WallHeatLoss, loss);
         QVERIFY(std::isfinite(dialog.GetWall().WallHeatLossEmbrasure));
         QCOMPARE(dialog.GetWall().NormalMode, 1);
+    }
+
+    // The manual's example: its first wall opens on its construction (its
+    // norms' mode not taken, -1). A type by norms fills the room's mode in;
+    // the construction chosen again brings back the wall as the project
+    // holds it, the mode -1 too, and the dialog has nothing to ask about.
+    void wallTypePutBackBringsTheStoredWall()
+    {
+        // A module of its own: the example's building values stay out of
+        // the shared one.
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(QuorelTest::LoadProject(*module, QuorelTest::ExampleProjectPath(QStringLiteral("heatloss.xml"))));
+        QVERIFY(!module->GetTab3Data().Groups.empty());
+        const CGroupData& group = *module->GetTab3Data().Groups.begin();
+        QVERIFY(!group.Rooms.empty());
+        const CRoomData& room = *group.Rooms.begin();
+        QVERIFY(!room.Walls.empty());
+        const CWallData& stored = *room.Walls.begin();
+        QCOMPARE(stored.WallName, QStringLiteral("Стена кирпичная"));
+        QCOMPARE(stored.NormalMode, -1);
+
+        CWallDialog dialog(module.get(), module->GetMessage());
+        dialog.SetWall(stored, group.BuildingTypeId, group.FloorNumber, room.AngleRoom ? 1 : 0, room.Mode,
+                       room.AirSpecificGravityInter, stored.CalculatedTemperatureOuter, CEmbrasureData(0),
+                       room.Walls);
+        QVERIFY(!dialog.HasChanges());
+        auto* type = Child<QComboBox>(&dialog, "m_pWallTypeCmb");
+        const int shown = type->currentIndex();
+        QCOMPARE(type->itemData(shown).toString(), stored.WallName);
+        const int byNorms = type->findData(ByNormsWallType());
+        QVERIFY(byNorms >= 0 && byNorms != shown);
+
+        type->setCurrentIndex(byNorms);
+        QVERIFY(dialog.HasChanges());
+        QCOMPARE(dialog.GetWall().WallName, ByNormsWallType());
+        QCOMPARE(dialog.GetWall().NormalMode, static_cast<int>(room.Mode.ModeId));
+
+        type->setCurrentIndex(shown);
+        QVERIFY(!dialog.HasChanges());
+        QCOMPARE(dialog.GetWall().WallName, stored.WallName);
+        QCOMPARE(dialog.GetWall().NormalMode, -1);
+        QCOMPARE(RecordText(dialog.GetWall()), RecordText(stored));
+        QVERIFY(BoxTexts().isEmpty());
     }
 
     // The corner part belongs to the room. "Стена 1" (k 2), 5 x 3 = 15 m2,
@@ -1949,6 +1994,90 @@ private slots:
     // (0.476 x 10 + 0.233 x 8 + 0.116 x 6 + 0.07 x 4) x 46 = 349.6.
     // The construction "Пол 1" (K 0.5, 0.25, 0.125, 0.0625):
     // (5 + 2 + 0.75 + 0.25) x 46 = 368.
+    // A floor over an overlap of "Перекрытие 3" (k 0.4, n 0.9, not the
+    // list's first): the type by norms ticked starts on the norms' first
+    // kind; unticked, the floor's own construction comes back (not the
+    // list's first), with its loss 20 x 0.4 x 0.9 x 46 = 331.2, and the
+    // dialog has nothing to ask about.
+    void floorTypeByNormsPutBackBringsItsConstruction()
+    {
+        m_module->m_ceilingConstructions.insert(Construction(QStringLiteral("Перекрытие 3"), {0.4}, 0.9));
+        CFloorDialog dialog(m_module.get(), m_messages);
+        CFloorData floor(1, QStringLiteral("Перекрытие 3"));
+        floor.FloorDataOverlape = true;
+        dialog.SetFloor(floor, 1, ResidentialMode(), 20.0, kStreet);
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("331.2"));
+        const QString shown = RecordText(dialog.GetFloor());
+        QVERIFY(!dialog.HasChanges());
+        auto* byNorms = Child<QCheckBox>(&dialog, "m_pFloorTypeOnNormChb");
+        byNorms->click();
+        QVERIFY(dialog.GetFloor().NormalFloor);
+        QVERIFY(dialog.GetFloor().FloorName != QStringLiteral("Перекрытие 3"));
+        QVERIFY(dialog.HasChanges());
+        byNorms->click();
+        QVERIFY(!dialog.GetFloor().NormalFloor);
+        QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Перекрытие 3"));
+        QCOMPARE(ComboKey(Child<QComboBox>(&dialog, "m_pOverlapeCmb")), QStringLiteral("Перекрытие 3"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("331.2"));
+        QCOMPARE(RecordText(dialog.GetFloor()), shown);
+        QVERIFY(!dialog.HasChanges());
+        QVERIFY(BoxTexts().isEmpty());
+    }
+
+    // The construction name dialog gives its construction: the name typed
+    // and the variant picked are the construction's at once; a variant put
+    // back leaves nothing to ask about. A ceiling's kind brings the kind's
+    // coefficients (alpha 12, n 0.9 of "Перекрытие чердачное").
+    void constructionDialogGivesItsConstruction()
+    {
+        CConstructionInputDialog wallDialog;
+        CConstructionData wall(QStringLiteral("Стена 1"));
+        wall.ConstructionParamIdx = 2;
+        wallDialog.SetConstruction(wall, QStringList{QStringLiteral("Наружная без воздушной прослойки"),
+                                                     QStringLiteral("Наружная с воздушной прослойкой"),
+                                                     QStringLiteral("Внутренняя")});
+        wallDialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wallDialog));
+        QVERIFY(!wallDialog.HasChanges());
+        auto* variant = Child<QComboBox>(&wallDialog, "comboBox");
+        QCOMPARE(variant->currentIndex(), 2);
+        variant->setCurrentIndex(0);
+        QCOMPARE(wallDialog.GetConstruction().ConstructionParamIdx, 0);
+        QVERIFY(wallDialog.HasChanges());
+        variant->setCurrentIndex(2);
+        QCOMPARE(wallDialog.GetConstruction().ConstructionParamIdx, 2);
+        QVERIFY(!wallDialog.HasChanges());
+        KeyIn(Edit(&wallDialog, "lineEdit"), QStringLiteral("Wall 2"));
+        QCOMPARE(wallDialog.GetConstruction().ConstructionName, QStringLiteral("Wall 2"));
+        QVERIFY(wallDialog.HasChanges());
+        wallDialog.done(QDialog::Rejected);
+
+        TCeilingKinds kinds;
+        kinds[QStringLiteral("Перекрытие чердачное")] = std::make_pair(12.0, 0.9);
+        kinds[QStringLiteral("Перекрытие межэтажное")] = std::make_pair(6.0, 1.0);
+        CConstructionInputDialog ceilingDialog;
+        CConstructionData ceiling(QStringLiteral("Перекрытие 1"));
+        ceiling.ConstructionTypeName = QStringLiteral("Перекрытие чердачное");
+        ceilingDialog.SetConstruction(ceiling, kinds);
+        QCOMPARE(ceilingDialog.GetConstruction().ConstructionAlpha, 12.0);
+        QCOMPARE(ceilingDialog.GetConstruction().ConstructionKn, 0.9);
+        ceilingDialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ceilingDialog));
+        auto* kind = Child<QComboBox>(&ceilingDialog, "comboBox");
+        const int shown = kind->currentIndex();
+        kind->setCurrentIndex(kind->findData(QStringLiteral("Перекрытие межэтажное")));
+        QCOMPARE(ceilingDialog.GetConstruction().ConstructionTypeName, QStringLiteral("Перекрытие межэтажное"));
+        QCOMPARE(ceilingDialog.GetConstruction().ConstructionAlpha, 6.0);
+        QCOMPARE(ceilingDialog.GetConstruction().ConstructionKn, 1.0);
+        QVERIFY(ceilingDialog.HasChanges());
+        kind->setCurrentIndex(shown);
+        QCOMPARE(ceilingDialog.GetConstruction().ConstructionTypeName, QStringLiteral("Перекрытие чердачное"));
+        QCOMPARE(ceilingDialog.GetConstruction().ConstructionAlpha, 12.0);
+        QVERIFY(!ceilingDialog.HasChanges());
+        ceilingDialog.done(QDialog::Rejected);
+        QVERIFY(BoxTexts().isEmpty());
+    }
+
     void floorOnGround()
     {
         CFloorDialog dialog(m_module.get(), m_messages);

@@ -17,6 +17,7 @@
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
 #include "ProjectFileText.h"
+#include "ReferenceCombo.h"
 #include "XmlValue.h"
 #include "TextFit.h"
 #include "SP_Calculation.h"
@@ -826,6 +827,55 @@ private slots:
         CTab_01* page = module->GetPage();
         page->form()->sectionsTable->setCurrentCell(0, 0);
         QCOMPARE(page->form()->detailsTable->item(5, 0)->text(), QStringLiteral("62500"));
+    }
+
+    // The manual's example: its first consumer is counted by its consumers,
+    // its group one the database lacks. Counted by devices, the dialog takes
+    // the database's first group of devices; counted by consumers again, it
+    // brings back the consumer as the project holds it (its own group,
+    // subgroup, device and norms), asks nothing, and accepted (Enter) gives
+    // the consumer as stored.
+    void consumerCountingPutBackBringsTheStoredConsumer()
+    {
+        QuorelTest::ClearAnswers();
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("watersp.xml"))));
+        const Section& section = *module->GetSections().begin();
+        QVERIFY(!section.Consumers.empty());
+        const ConsumerParams stored = *section.Consumers.begin();
+        QCOMPARE(stored.CalcType, int(CalcByConsumers));
+        QCOMPARE(stored.ConsumerGroup, QStringLiteral("Образец (не норматив; заменить данными СП 30.13330.2012)"));
+        const auto consumerText = [](const ConsumerParams& consumer) {
+            Section holder;
+            holder.Consumers.insert(consumer);
+            QDomDocument document;
+            QDomElement element = document.createElement(QStringLiteral("Section"));
+            writeSection(document, element, holder);
+            document.appendChild(element);
+            return document.toString(1);
+        };
+
+        ConsumerDialog dialog(stored, module->GetDatabases()->GetConsumerSPDatabase(), false, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+        Ui_ConsumerDialog* ui = dialog.form();
+        ui->calcTypeBox->setFocus();
+        QTest::keyClick(ui->calcTypeBox, Qt::Key_Down);
+        QCOMPARE(ui->calcTypeBox->currentIndex(), int(CalcByDevices));
+        QVERIFY(dialog.HasChanges());
+        QVERIFY(QuorelDatabase::ReferenceComboName(ui->group) != stored.ConsumerGroup);
+
+        QTest::keyClick(ui->calcTypeBox, Qt::Key_Up);
+        QCOMPARE(ui->calcTypeBox->currentIndex(), int(CalcByConsumers));
+        QVERIFY(!dialog.HasChanges());
+        QCOMPARE(QuorelDatabase::ReferenceComboName(ui->group), stored.ConsumerGroup);
+        QCOMPARE(QuorelDatabase::ReferenceComboName(ui->subGroup), stored.ConsumerSubGroup);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(consumerText(dialog.GetConsumer()), consumerText(stored));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList());
     }
 
     // The circulation dialog's box is a view of the pipe's insulation: the
@@ -1918,6 +1968,53 @@ private slots:
         QCOMPARE(taken.Device.ExpenseGVS, 0.0);
         QCOMPARE(taken.Device.ExpenseSeparateDevices, 0.15);
         categories = kept;
+    }
+
+    // A subgroup the database lists without devices is still the
+    // consumer's choice: picked by keys, it marks the dialog, and accepted,
+    // the consumer is of that group and subgroup with the subgroup's norms
+    // (8 and 3 l a day over 16 h) and no device nor device flows.
+    void subgroupWithoutDevicesIsTheConsumers()
+    {
+        std::vector<CConsumerSPCategory>& categories = m_holder->GetConsumerSPDatabase()->GetCategories();
+        const std::vector<CConsumerSPCategory> kept = categories;
+        const auto restore = qScopeGuard([&categories, kept] { categories = kept; });
+        CConsumerSPCategory bare(QStringLiteral("Склады"));
+        CConsumerSPSubCategory staff(QStringLiteral("персонал склада"));
+        staff.Unit = QStringLiteral("1 работающий");
+        staff.ExpenseGeneral = QStringLiteral("8");
+        staff.ExpenseHour = QStringLiteral("3");
+        staff.DrawDuration = QStringLiteral("16");
+        bare.AddSubCategory(staff);
+        categories.push_back(bare);
+
+        ConsumerParams flats = ConsumerOfKind(QStringLiteral("flats"));
+        flats.NumConsumers = 250;
+        ConsumerDialog dialog(flats, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        Ui_ConsumerDialog* ui = dialog.form();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+        ui->group->setFocus();
+        QTest::keyClick(ui->group, Qt::Key_End);
+        QCOMPARE(QuorelDatabase::ReferenceComboName(ui->group), QStringLiteral("Склады"));
+        QCOMPARE(ui->deviceType->count(), 0);
+        QVERIFY(dialog.HasChanges());
+        ui->okBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ConsumerParams& taken = dialog.GetConsumer();
+        QCOMPARE(taken.ConsumerGroup, QStringLiteral("Склады"));
+        QCOMPARE(taken.ConsumerSubGroup, QStringLiteral("персонал склада"));
+        QCOMPARE(taken.ConsumerName, QStringLiteral("Склады: персонал склада"));
+        QCOMPARE(taken.ConsumerUnit, QStringLiteral("1 работающий"));
+        QCOMPARE(taken.ExpenseDayGeneral, 8.0);
+        QCOMPARE(taken.ExpenseDayGVS, 3.0);
+        QCOMPARE(taken.DrawDuration, 16.0);
+        QCOMPARE(taken.Device.SubDeviceName, QString());
+        QCOMPARE(taken.Device.ExpenseXVS, 0.0);
+        QCOMPARE(taken.Device.ExpenseGVS, 0.0);
+        QCOMPARE(taken.Device.ExpenseSeparateDevices, 0.0);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList());
     }
 
     // The pool refill time cannot be set below 1 h; a second pool is refused.
