@@ -451,7 +451,10 @@ void ConsumerDialog::slotEnterpriseTypeChanged(int index)
 {
     m_consumer.Enterprise.Type = index;
     value("SeatsNumber")->SetValue(m_consumer.Enterprise.SeatsNumber);
-    value("SeatsInHour")->SetValue(defaultSeatsInHour(index));
+    // The kind shown chosen again brings back the seatings an hour shown
+    // with it; another kind takes its own.
+    value("SeatsInHour")->SetValue(m_connected && index == m_shown.Enterprise.Type ? m_shown.Enterprise.SeatsInHour
+                                                                                  : defaultSeatsInHour(index));
     slotRecalcEnterprise();
 }
 

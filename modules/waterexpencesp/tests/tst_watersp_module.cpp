@@ -878,6 +878,33 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList());
     }
 
+    // The kind of enterprise chosen again brings back the seatings an hour
+    // the consumer was shown with (the example's 0), not the kind's default
+    // (2 for the first kind): put back, the dialog has no changes and gives
+    // the consumer as stored.
+    void enterpriseKindPutBackBringsTheStoredSeatings()
+    {
+        QuorelTest::ClearAnswers();
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("watersp.xml"))));
+        const ConsumerParams stored = *module->GetSections().begin()->Consumers.begin();
+        QCOMPARE(stored.Enterprise.SeatsInHour, 0.0);
+        ConsumerDialog dialog(stored, module->GetDatabases()->GetConsumerSPDatabase(), false, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+        QComboBox* kind = dialog.form()->enterpriseType;
+        QVERIFY(kind->count() >= 2);
+        const int shown = kind->currentIndex();
+        kind->setCurrentIndex(shown == 0 ? 1 : 0);
+        QVERIFY(dialog.HasChanges());
+        QVERIFY(dialog.GetConsumer().Enterprise.SeatsInHour > 0.0);
+        kind->setCurrentIndex(shown);
+        QCOMPARE(dialog.GetConsumer().Enterprise.SeatsInHour, 0.0);
+        QVERIFY(!dialog.HasChanges());
+    }
+
     // The circulation dialog's box is a view of the pipe's insulation: the
     // tick is the pipe's at once, accepted as ticked.
     void circulationInsulationTakenFromTheTick()
@@ -1501,8 +1528,8 @@ private slots:
         QVERIFY(!catering.form()->numConsumers->isEnabled());
         QVERIFY(catering.form()->groupBoxEnterpise->isEnabled());
         TypeInto(catering.form()->entTypeNumPlaces, QStringLiteral("100"));
-        catering.form()->enterpriseType->setCurrentIndex(1);
-        catering.form()->enterpriseType->setCurrentIndex(0);
+        QCOMPARE(catering.form()->enterpriseType->currentIndex(), 0);
+        TypeInto(catering.form()->entTypeSeatsInHr, QStringLiteral("2"));
         QCOMPARE(catering.form()->entTypeSeatsInHr->value(), 2.0);
         QCOMPARE(catering.form()->entTypeNumDishes->value(), 2376);
         QCOMPARE(catering.form()->numConsumers->value(), 2376);
