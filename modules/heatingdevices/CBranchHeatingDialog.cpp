@@ -61,14 +61,6 @@ void TakeCatalogueValues(CDeviceCommonData& d, const QuorelHeatingDevicesDatabas
     d.nz = entry.exponentLast;
 }
 
-// A branch as the project file holds it.
-QString BranchText(const CBranchData& branch)
-{
-    CHeatingDevicesData data;
-    data.branches.push_back(branch);
-    return HeatingDevicesElementText(data);
-}
-
 } // namespace
 
 CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
@@ -211,7 +203,7 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
 
 QString CBranchHeatingDialog::EditedState() const
 {
-    return QuorelModuleSkeleton::CRecordDialog::EditedState() + BranchText(m_branch);
+    return RecordText(m_branch);
 }
 
 void CBranchHeatingDialog::slotT1VetChanged(double temperature)

@@ -86,8 +86,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The branch as the project file would hold it, beside what the inputs
-    // show: Cancel asks when it differs from what the dialog was given.
+    // The branch as the project file would hold it: every input writes it
+    // as it changes, so Cancel asks when it differs from what the dialog
+    // was given.
     QString EditedState() const override;
 
 private:

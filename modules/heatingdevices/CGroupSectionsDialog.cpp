@@ -7,6 +7,7 @@
 #include "HD_DialogSupport.h"
 #include "HD_Fields.h"
 #include "HD_Ranges.h"
+#include "HD_Xml.h"
 #include "UserNumber.h"
 #include "ui_CGroupSectionsDialog.h"
 
@@ -120,6 +121,16 @@ const std::vector<CSectionData>& CGroupSectionsDialog::GetData(double& temperatu
     // every digit it has, a calculated one as calculated.
     temperature = m_fromSections ? m_calculatedTemperature : m_pTyped->ValueOr(0.0);
     return m_sections;
+}
+
+QString CGroupSectionsDialog::EditedState() const
+{
+    double temperature = 0.0;
+    const std::vector<CSectionData>& sections = GetData(temperature);
+    return QStringLiteral("fromSections=%1 temperature=%2\n")
+               .arg(m_fromSections ? 1 : 0)
+               .arg(QString::number(temperature, 'g', 17))
+        + RecordText(sections);
 }
 
 void CGroupSectionsDialog::UpdateCalcTemp()

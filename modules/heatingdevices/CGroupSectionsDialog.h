@@ -43,6 +43,12 @@ public slots:
     // the user's yes (no: the field is empty again).
     void slotT1VetChanged(double value);
 
+protected:
+    // What GetData would give now, as the project file holds it, and the
+    // choice of the temperature's source: the list and the temperature
+    // follow every change at once.
+    QString EditedState() const override;
+
 private:
     void AddTableRow(const CSectionData& section);
     void UpdateTableRow(int row, const CSectionData& section);

@@ -6,6 +6,7 @@
 #include "HD_Fields.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
+#include "HD_Xml.h"
 #include "PipeDatabase.h"
 #include "ReferenceNumber.h"
 #include "UserNumber.h"
@@ -62,6 +63,11 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
         FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_run.pipeType, StoredPipe());
     m_pUi->widgetPipeCmb->blockSignals(false);
     slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
+}
+
+QString CHeatFluxDialog::EditedState() const
+{
+    return RecordText(m_run);
 }
 
 bool CHeatFluxDialog::StoredPipe() const

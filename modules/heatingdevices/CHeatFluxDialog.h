@@ -36,6 +36,11 @@ public slots:
     void slotCalculateResults();
     void slotPipeComboChanged(QString text);
 
+protected:
+    // The run as the project file would hold it: the pipe's choice and the
+    // lengths write it as they change.
+    QString EditedState() const override;
+
 private:
     // The run came with pipe numbers of its own.
     bool StoredPipe() const;

@@ -9,6 +9,7 @@
 #include "WidgetWidth.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
+#include "HD_Xml.h"
 #include "RadiatorValvesDatabase.h"
 #include "ReferenceCombo.h"
 #include "UserNumber.h"
@@ -100,6 +101,11 @@ CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPoi
 }
 
 CKLeakingDialog::~CKLeakingDialog() = default;
+
+QString CKLeakingDialog::EditedState() const
+{
+    return RecordText(m_data);
+}
 
 void CKLeakingDialog::SetEditable(QLineEdit* edit, bool editable)
 {

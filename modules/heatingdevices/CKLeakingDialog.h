@@ -47,6 +47,11 @@ public slots:
     void slotKOutputChanged(int index);
     void slotCalcClicked(bool val);
 
+protected:
+    // The node's record as the project file would hold it: the node, the
+    // valves, the tick and every committed value write it as they change.
+    QString EditedState() const override;
+
 private:
     void ResetWidgets();
     void UpdateLeakingState();

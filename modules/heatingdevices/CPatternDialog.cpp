@@ -5,6 +5,7 @@
 #include "HD_DialogSupport.h"
 #include "UserNumber.h"
 #include "HD_Ranges.h"
+#include "HD_Xml.h"
 #include "WidgetWidth.h"
 #include "ui_DH_PatternDialog.h"
 
@@ -89,6 +90,11 @@ void CPatternDialog::SetData(const CDeviceData& device, const CHeatFluxData& pat
     m_pattern = pattern;
     RebuildTable();
     UpdateSum();
+}
+
+QString CPatternDialog::EditedState() const
+{
+    return RecordText(m_device.heatFlux);
 }
 
 CHeatFluxData CPatternDialog::MakeNewPipe() const

@@ -38,6 +38,11 @@ public slots:
     void slotClickedBtnSectionDel();
     void slotClickedBtnSectionMod();
 
+protected:
+    // The device's pipe runs as the project file would hold them: runs
+    // added, changed or removed are in them at once.
+    QString EditedState() const override;
+
 private:
     void AddTableRow(const CHeatFluxData& run);
     void UpdateTableRow(int row, const CHeatFluxData& run);

@@ -6,6 +6,7 @@
 #include "HD_DialogSupport.h"
 #include "HD_Fields.h"
 #include "HD_Ranges.h"
+#include "HD_Xml.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "ReferenceNumber.h"
@@ -115,6 +116,11 @@ void CSectionHeatingDialog::SetData(const CSectionData& section, bool startCalcu
     slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
     slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, m_pUi->widgetIzolationCmb->currentIndex()));
     slotDropResults();
+}
+
+QString CSectionHeatingDialog::EditedState() const
+{
+    return RecordText(m_section);
 }
 
 void CSectionHeatingDialog::slotDropResults()

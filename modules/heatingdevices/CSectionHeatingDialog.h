@@ -46,6 +46,11 @@ public slots:
     void slotPipeComboChanged(QString text);
     void slotHeaterComboChanged(QString text);
 
+protected:
+    // The section as the project file would hold it: its inputs and choices
+    // write it as they change.
+    QString EditedState() const override;
+
 private:
     // The section's inputs: a value object per field, its view the field;
     // a committed value is written to the section and drops the results.

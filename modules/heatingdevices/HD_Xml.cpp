@@ -217,7 +217,55 @@ void WriteModuleElement(QuorelAuxiliary::CProjectElementWriter& writer, const CH
 
 constexpr auto WrittenOrder = QuorelAuxiliary::CProjectElementWriter::AttributeOrder::AsWritten;
 
+// The text of what put writes (elements started and ended by it).
+template <class Write>
+QString WrittenText(Write put)
+{
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text, WrittenOrder);
+    CPut out(writer);
+    put(out);
+    return text;
+}
+
 } // namespace
+
+QString RecordText(const CBranchData& branch)
+{
+    return WrittenText([&branch](CPut& out) { out.Branch(branch); });
+}
+
+QString RecordText(const CSectionData& section)
+{
+    return WrittenText([&section](CPut& out) { out.Sections({section}); });
+}
+
+QString RecordText(const std::vector<CSectionData>& sections)
+{
+    QString text;
+    for (const CSectionData& section : sections)
+        text += RecordText(section);
+    return text;
+}
+
+QString RecordText(const CKLeakingData& leaking)
+{
+    return WrittenText([&leaking](CPut& out) { out.KLeaking(leaking); });
+}
+
+QString RecordText(const CHeatFluxData& run)
+{
+    return WrittenText([&run](CPut& out) {
+        CHeatFluxCommonData alone;
+        alone.runs.push_back(run);
+        out.HeatFluxCommon(alone);
+    });
+}
+
+QString RecordText(const CHeatFluxCommonData& heatFlux)
+{
+    return WrittenText([&heatFlux](CPut& out) { out.HeatFluxCommon(heatFlux); });
+}
 
 QString HeatingDevicesElementText(const CHeatingDevicesData& data)
 {

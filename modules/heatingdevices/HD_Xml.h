@@ -29,6 +29,17 @@ void WriteHeatingDevicesElement(QDomDocument& doc, QDomElement& element, const C
 QString HeatingDevicesElementText(const CHeatingDevicesData& data);
 void WriteHeatingDevicesElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CHeatingDevicesData& data);
 
+// One record as the project file holds it: its element, attributes and
+// children as the module's element writes them. A record dialog compares
+// the record it would give with the one it was shown with by these texts.
+QString RecordText(const CBranchData& branch);
+QString RecordText(const CSectionData& section);
+// Every section of the list, in its order.
+QString RecordText(const std::vector<CSectionData>& sections);
+QString RecordText(const CKLeakingData& leaking);
+QString RecordText(const CHeatFluxData& run);
+QString RecordText(const CHeatFluxCommonData& heatFlux);
+
 // Reads the element "root"/"QuorelHeatingDevices" of the document. A document
 // without that element leaves the data as they are (new-project values).
 // Every reader returns false when a number was no finite number or outside

@@ -4,6 +4,7 @@
 #include "CSectionDialog.h"
 #include "HD_Calculation.h"
 #include "HD_Widgets.h"
+#include "HD_Xml.h"
 #include "TableCells.h"
 #include "UserNumber.h"
 #include "ui_HD_CBranchDialog.h"
@@ -64,6 +65,11 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
     FitTableToContents(table);
 }
 
+QString CBranchDialog::EditedState() const
+{
+    return BranchText(m_Branch);
+}
+
 void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionData& s, bool fit)
 {
     FillTableRow(table, row,
@@ -92,7 +98,7 @@ void CBranchDialog::ShowTotals()
 
 void CBranchDialog::OnBnClickedBtnOK()
 {
-    if (m_takenNames.contains(m_pUi->lineEdit_0->text()))
+    if (m_takenNames.contains(m_Branch.BranchName))
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(12), QMessageBox::Ok);
         m_pUi->lineEdit_0->setFocus();

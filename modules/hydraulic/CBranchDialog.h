@@ -55,6 +55,11 @@ public slots:
     void OnCellDoubleClickedS(int row, int column);
     void OnTextChanged_0(QString text);
 
+protected:
+    // The branch as the project file holds it: its name and its sections
+    // (added, changed, deleted) write it as they change.
+    QString EditedState() const override;
+
 private:
     void UpdateBranchTotals();
     // The branch's sums in their read-only boxes.

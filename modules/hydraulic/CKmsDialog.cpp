@@ -6,6 +6,7 @@
 #include "HD_Ranges.h"
 #include "HD_KmsLookup.h"
 #include "HD_Widgets.h"
+#include "HD_Xml.h"
 #include "KmsDatabase.h"
 #include "ReferenceCombo.h"
 #include "UserNumber.h"
@@ -111,10 +112,29 @@ void CKmsDialog::ShowUnlistedTypeNumber()
     m_pUi->m_pTypeNumberLE->setText(tr("Элемент:"));
 }
 
+CKmsElementData CKmsDialog::AcceptedElement() const
+{
+    CKmsElementData element = m_Element;
+    if (StoredChoice())
+        return element;
+    element.TypeDevice = ChosenName(m_pUi->m_pTypeDeviceCmb);
+    element.SubTypeDevice = ChosenName(m_pUi->m_pSubTypeDeviceCmb);
+    element.DiameterPass = ChosenName(m_pUi->m_pDiameterPassCmb);
+    element.Type_Number = ChosenName(m_pUi->m_pTypeNumberCmb);
+    return element;
+}
+
+QString CKmsDialog::EditedState() const
+{
+    return RecordText(AcceptedElement());
+}
+
 void CKmsDialog::Coefficient()
 {
+    m_bCoefficientKnown = false;
     if (StoredChoice())
     {
+        m_bCoefficientKnown = true;
         // The element's own coefficient; the count multiplies it.
         m_Element.KMSElement = m_stored.KMSElement;
         m_Element.KMSSumResult = m_Element.QuantityHomogeneousElement == m_stored.QuantityHomogeneousElement
@@ -128,6 +148,7 @@ void CKmsDialog::Coefficient()
     m_pUi->lineEdit_3->setText(Undetermined());
     if (!ApplyKmsItem(Database(), m_Element))
         return;
+    m_bCoefficientKnown = true;
     m_pUi->lineEdit_2->setText(KmsText(m_Element.KMSElement));
     m_pUi->lineEdit_3->setText(KmsText(m_Element.KMSSumResult));
 }
@@ -393,15 +414,12 @@ void CKmsDialog::OnBnClickedBtnOK()
         accept();
         return;
     }
-    if (!FindKmsItem(Database(), m_Element) || m_pUi->lineEdit_2->text() == Undetermined())
+    if (!FindKmsItem(Database(), m_Element) || !m_bCoefficientKnown)
     {
         QMessageBox::critical(this, title, m_pMessage->GetText(28), QMessageBox::Ok);
         return;
     }
-    m_Element.TypeDevice = ChosenName(m_pUi->m_pTypeDeviceCmb);
-    m_Element.SubTypeDevice = ChosenName(m_pUi->m_pSubTypeDeviceCmb);
-    m_Element.DiameterPass = ChosenName(m_pUi->m_pDiameterPassCmb);
-    m_Element.Type_Number = ChosenName(m_pUi->m_pTypeNumberCmb);
+    m_Element = AcceptedElement();
     accept();
 }
 

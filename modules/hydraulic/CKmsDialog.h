@@ -51,7 +51,16 @@ public slots:
     void OnCbnSelchangeComboDiameterPass(int nPos);
     void OnCbnSelchangeComboTypeNumber(int nPos);
 
+protected:
+    // The element as OK would give it now (AcceptedElement), as the project
+    // file holds it.
+    QString EditedState() const override;
+
 private:
+    // The element as it would be accepted now: its own texts while they stay
+    // chosen, otherwise the names of the levels picked (a level that lists
+    // nothing gives none).
+    CKmsElementData AcceptedElement() const;
     const QuorelKmsDatabase::CKmsDatabase* Database() const;
     template <class Records, class NameOf>
     void FillCombo(QComboBox* combo, const Records& records, NameOf nameOf, const QString& selected);
@@ -79,6 +88,9 @@ private:
     bool m_bStoredOwn = false;
     // SetKmsElement is filling the levels.
     bool m_bOpening = false;
+    // The coefficient of the element picked is known (the database holds
+    // it, or it is the element's own).
+    bool m_bCoefficientKnown = false;
     // The values the number box is a view of (the module's field table).
     QuorelModuleSkeleton::CFieldValues m_values;
 };

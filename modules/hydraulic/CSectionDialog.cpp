@@ -157,9 +157,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
 
 QString CSectionDialog::EditedState() const
 {
-    CBranchData branch;
-    branch.Sections.insert(m_Section);
-    return BranchText(branch) + QLatin1Char('\n') + CRecordDialog::EditedState();
+    return RecordText(m_Section);
 }
 
 void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)

@@ -115,10 +115,10 @@ private:
     std::vector<CNumberBox> NumberBoxes() const;
 
 protected:
-    // What the user can change: the section as the project file holds it
-    // (a local resistance added, changed or deleted), and every input (a
-    // text typed and not yet taken counts). Cancel, Escape and closing the
-    // window ask before a change goes.
+    // The section as the project file holds it: every input, choice and
+    // tick writes it as it changes, and so does a local resistance added,
+    // changed or deleted. Cancel, Escape and closing the window ask before
+    // a change goes.
     QString EditedState() const override;
 
 private:

@@ -118,6 +118,26 @@ QString BranchText(const CBranchData& branch)
     return document.toString();
 }
 
+QString RecordText(const CSectionData& section)
+{
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text);
+    writer.StartElement(XmlNames::Section());
+    CPut(writer).Section(section);
+    writer.EndElement();
+    return text;
+}
+
+QString RecordText(const CKmsElementData& kms)
+{
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text);
+    writer.StartElement(XmlNames::Kms());
+    CPut(writer).Kms(kms);
+    writer.EndElement();
+    return text;
+}
+
 void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch)
 {
     Q_UNUSED(doc);

@@ -65,6 +65,11 @@ void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranch
 // A branch as the project file holds it, as text (what a dialog or the page
 // compares to see whether a branch or a section really changed).
 QString BranchText(const CBranchData& branch);
+// A section, and a local resistance, as the project file holds them (their
+// element with its values and child records): what a record dialog
+// compares with the record it was shown with.
+QString RecordText(const CSectionData& section);
+QString RecordText(const CKmsElementData& kms);
 void WriteHydraulicModule(QDomDocument& doc, QDomElement& element, const CNetworkData& network);
 // The module's element as the project file holds it, written straight as
 // text (no document is built).

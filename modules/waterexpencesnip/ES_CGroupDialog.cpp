@@ -383,6 +383,7 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     m_pUi->groupBox_2->setEnabled(true);
     m_pUi->groupBox_5->setEnabled(false);
     m_group = group;
+    m_given = group;
     m_poolRefill = pool;
     m_hotWaterFactor = hotWaterFactor;
     m_washTaps = washTaps;
@@ -451,6 +452,15 @@ void CGroupDialog::ShowSubCategory()
     {
         RememberOwnCounts();
         TakeOwnCounts(kind);
+        // A group of another kind keeps the catering values it was given:
+        // a catering picked on the way (its seatings a default) leaves
+        // nothing of its own in it.
+        if (kind != GroupKind::Catering && !m_showingStored)
+        {
+            m_group.QuantitySeats = m_given.QuantitySeats;
+            m_group.QuantityPlantings = m_given.QuantityPlantings;
+            m_group.TypeEnterprise = m_given.TypeEnterprise;
+        }
         m_kind = kind;
     }
     m_pUi->numConsumers->setEnabled(true);
@@ -549,6 +559,24 @@ void CGroupDialog::slotSwimmingPoolChanged()
     m_group.UserBase = 1;
     m_group.Shift = 24;
     ShowCounts();
+}
+
+ConsumerParams CGroupDialog::AcceptedGroup() const
+{
+    ConsumerParams group = m_group;
+    CalcGroupProbabilities(group);
+    return group;
+}
+
+QString CGroupDialog::EditedState() const
+{
+    // Only a pool refill brings its pool values into the section.
+    const ConsumerParams group = AcceptedGroup();
+    SnipSection alone;
+    alone.Groups.insert(group);
+    if (IsPoolRefill(group))
+        SetPoolRefill(alone, m_poolRefill);
+    return RecordText(alone);
 }
 
 void CGroupDialog::slotClickedBtnOK()

@@ -102,7 +102,15 @@ public slots:
     void slotSwimmingPoolChanged();
     void slotWateringChanged();
 
+protected:
+    // The group as OK would give it now (AcceptedGroup), with the pool
+    // refill when it is one, as a section holding them alone is written:
+    // every value, choice and count writes them as it changes.
+    QString EditedState() const override;
+
 private:
+    // The group as OK gives it: with its probabilities worked out.
+    ConsumerParams AcceptedGroup() const;
     enum class GroupKind
     {
         Ordinary,
@@ -149,6 +157,8 @@ private:
     std::map<QString, double> m_wateringNorms;
     std::map<QString, double> m_cateringSeatings;
     ConsumerParams m_group;
+    // The group as it was given to the dialog.
+    ConsumerParams m_given;
     SwimmingPoolRefill m_poolRefill;
     double m_hotWaterFactor = 1.0;
     bool m_washTaps = false;

@@ -100,6 +100,8 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
             [this](double value) { m_section.TempWinterXVS = value; });
     connect(m_values["TempSummerXVS"], &QuorelModuleSkeleton::CFieldValue::Committed, this,
             [this](double value) { m_section.TempSummerXVS = value; });
+    connect(m_ui->sectionName, &QLineEdit::textChanged, this,
+            [this](const QString& name) { m_section.SectionName = name; });
     connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckGVS);
     connect(m_ui->checkBox_2, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckUnitaz);
     connect(m_ui->circulationTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -156,6 +158,7 @@ bool CSectionDialog::CirculationNone() const
 void CSectionDialog::LoadSection(const SnipSection& section)
 {
     m_section = section;
+    m_loadedName = section.SectionName;
     // The hot water's temperature and factor are the section's own (65 °C
     // with a catering group or a heating network, 55 °C otherwise): the
     // losses of its runs, shown and recalculated below, use them, never
@@ -194,6 +197,20 @@ void CSectionDialog::LoadSection(const SnipSection& section)
         table->resizeRowsToContents();
     }
     ShowGroupNorms(m_ui->groupsTable->rowCount() > 0 ? 0 : -1);
+}
+
+SnipSection CSectionDialog::AcceptedSection() const
+{
+    SnipSection section = m_section;
+    SectionCalcParams params = m_params;
+    if (CalculateSection(section, params, false) == SectionCalcResult::ProbabilityAboveOne)
+        CalculateSection(section, params, true);
+    return section;
+}
+
+QString CSectionDialog::EditedState() const
+{
+    return RecordText(AcceptedSection());
 }
 
 void CSectionDialog::ShowGroupNorms(int row)
@@ -617,8 +634,8 @@ void CSectionDialog::OnCbnSelchangeComboSectionLayout(int nPos)
 void CSectionDialog::OnBnClickedBtnOK()
 {
     // A name another section has is refused here, so nothing typed is lost.
-    const QString name = m_ui->sectionName->text();
-    if (name != m_section.SectionName && m_pModule->GetSections().count(SnipSection(name)) != 0)
+    const QString& name = m_section.SectionName;
+    if (name != m_loadedName && m_pModule->GetSections().count(SnipSection(name)) != 0)
     {
         ShowCritical(m_pMessage->GetText(CMessage::SectionNameInUse));
         m_ui->sectionName->setFocus();
@@ -662,7 +679,6 @@ void CSectionDialog::OnBnClickedBtnOK()
         ShowCritical(m_pMessage->GetText(CMessage::NoCirculationRun));
         return;
     }
-    m_section.SectionName = name;
     accept();
 }
 

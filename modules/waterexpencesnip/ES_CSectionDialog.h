@@ -75,8 +75,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The section as OK would give it now (AcceptedSection), as the project
+    // file holds it: the name, the choices, the ticks, the temperatures,
+    // the groups and the runs write it as they change.
+    QString EditedState() const override;
 
 private:
+    // The section as OK gives it: calculated whole (a probability above 1
+    // taken as the user's yes takes it); as it stands without a group.
+    SnipSection AcceptedSection() const;
     // Runs the group dialog on a group and pool values (a new group: added);
     // true when the user accepted it, with the edited values.
     bool EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool, bool newGroup);
@@ -106,6 +113,9 @@ private:
     CGroupDialog* m_pGroupDialog = nullptr;
     bool m_fillingRow = false;
     SnipSection m_section;
+    // The name the section was loaded with: a name typed is refused when
+    // another section has it.
+    QString m_loadedName;
     SectionCalcParams m_params;
     // The cold water's temperatures; the fields are their views.
     QuorelModuleSkeleton::CFieldValues m_values;

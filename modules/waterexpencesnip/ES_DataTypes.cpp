@@ -236,6 +236,14 @@ void WriteSection(QuorelAuxiliary::CProjectElementWriter& writer, const SnipSect
     writer.EndElement();
 }
 
+QString RecordText(const SnipSection& section)
+{
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text);
+    WriteSection(writer, section);
+    return text;
+}
+
 namespace
 {
 // The record put into its set; a number another record of the section has

@@ -171,6 +171,9 @@ void WriteSection(QDomDocument& doc, QDomElement& sectionElement, const SnipSect
 // would be, without building the document.
 void WriteSection(QuorelAuxiliary::CProjectElementWriter& writer, const SnipSection& section);
 void ReadSection(const QDomElement& sectionElement, SnipSection& section, bool* wellFormed = nullptr);
+// The element "Section" as the project file holds it, as text: what a
+// record dialog compares with the record it was shown with.
+QString RecordText(const SnipSection& section);
 void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const ConsumerParams& group);
 // *numberRefused is set when the record's own number is refused (it reads 0).
 void ReadConsumerParams(const QDomElement& element, ConsumerParams& group, bool* wellFormed = nullptr,

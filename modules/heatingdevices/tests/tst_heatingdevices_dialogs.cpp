@@ -38,6 +38,7 @@
 #include "ui_DH_CTab01.h"
 #include "ui_DH_PatternDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QGroupBox>
@@ -2705,6 +2706,93 @@ private slots:
             QVERIFY(!m_module->HasChanges());
         }
         QCOMPARE(QuorelTest::AnsweredTexts().size(), branches); // the branch dialogs alone
+    }
+
+    // A record dialog is changed while its record differs from the one it
+    // was shown with. The start temperature's source switched to the
+    // sections and back, a temperature typed and typed back as it was, a
+    // device's "second device" box ticked and cleared (the results worked
+    // out anew from the same inputs are those the branch was stored with):
+    // the record is as shown again, and Cancel closes without a question.
+    // What was changed is the record's at once, before OK.
+    void changeUndoneAsksNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("source switched and back") << QStringLiteral("source");
+        QTest::newRow("temperature typed back") << QStringLiteral("temperature");
+        QTest::newRow("second device ticked twice") << QStringLiteral("second");
+    }
+
+    void changeUndoneAsksNothing()
+    {
+        QFETCH(QString, change);
+        QuorelModuleSkeleton::CRecordDialog* dialog = nullptr;
+        QAbstractButton* cancel = nullptr;
+        CGroupSectionsDialog* start = Branch()->GroupSectionsDialog();
+        if (change == QLatin1String("second"))
+        {
+            CBranchData stored(QStringLiteral("Ст-1"));
+            stored.devices = {CDeviceData(1), CDeviceData(2)};
+            for (CDeviceData& device : stored.devices)
+            {
+                device.common.t_pom = 20.0;
+                device.common.moshprib = 800.0;
+            }
+            stored.branchHeatLoad = 1600.0;
+            stored.branchTempIn = 95.0;
+            // Stored with its results, as a project saved after the
+            // dialog's calculation holds them (the devices with the
+            // database's catalogue values the dialog gives them).
+            Branch()->SetBranch(stored);
+            CBranchData calculated = Branch()->GetBranch();
+            calcBranchDevices(m_module->GetData(), calculated);
+            Branch()->SetBranch(calculated);
+            dialog = Branch();
+            cancel = Branch()->Form()->cancelButton;
+        }
+        else
+        {
+            start->SetData({}, 95.0);
+            dialog = start;
+            cancel = start->Form()->cancelButton;
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(!dialog->HasChanges());
+        double temperature = 0.0;
+        if (change == QLatin1String("source"))
+        {
+            start->Form()->radioButton_2->click();
+            QVERIFY(dialog->HasChanges());
+            start->Form()->radioButton->click();
+            start->GetData(temperature);
+            QCOMPARE(temperature, 95.0);
+        }
+        else if (change == QLatin1String("temperature"))
+        {
+            QuorelTest::TypeOverAndLeave(start->Form()->widgetInputTemp, QStringLiteral("90"));
+            start->GetData(temperature);
+            QCOMPARE(temperature, 90.0);
+            QVERIFY(dialog->HasChanges());
+            QuorelTest::TypeOverAndLeave(start->Form()->widgetInputTemp, QStringLiteral("95"));
+        }
+        else
+        {
+            QWidget* cell = Branch()->Form()->tableWidget->cellWidget(CDeviceTable::RowSecond, 1);
+            QCheckBox* second = cell ? cell->findChild<QCheckBox*>() : nullptr;
+            QVERIFY(second);
+            second->click();
+            QVERIFY(Branch()->GetBranch().devices[1].common.vtor);
+            QVERIFY(dialog->HasChanges());
+            second->click();
+            QVERIFY(!Branch()->GetBranch().devices[1].common.vtor);
+        }
+        QVERIFY(!dialog->HasChanges());
+        const int answered = QuorelTest::AnsweredTexts().size();
+        cancel->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), answered);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
     // Cancel, Escape and the window's close button of the branch dialog: a

@@ -23,6 +23,7 @@
 #include "ui_HD_CTab01.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QDomDocument>
 #include <QHeaderView>
 #include <QStyle>
@@ -1488,6 +1489,82 @@ private slots:
                                                                               : QStringLiteral("Ветка 1"));
         QCOMPARE(now.Sections.size(), stayed && change == QLatin1String("removed") ? sections - 1 : sections);
         QCOMPARE(table->item(0, 0)->text(), now.BranchName);
+    }
+
+    // A record dialog is changed while its record differs from the one it
+    // was shown with. The heat-flow group ticked and cleared again, a length
+    // typed and typed back (the results worked out anew from the same
+    // inputs are the same), the branch's name typed and typed back: the
+    // record is as shown again, and Cancel closes without a question. What
+    // was typed is the record's at once, before OK.
+    void changeUndoneAsksNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("heat flow ticked twice") << QStringLiteral("heat flow");
+        QTest::newRow("length typed back") << QStringLiteral("length");
+        QTest::newRow("branch name typed back") << QStringLiteral("branch name");
+    }
+
+    void changeUndoneAsksNothing()
+    {
+        QFETCH(QString, change);
+        CBranchDialog* branchDialog = m_module->GetTab1()->GetBranchDialog();
+        CSectionDialog* sectionDialog = branchDialog->GetSectionDialog();
+        const CSectionData stored = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        CBranchData branch(QStringLiteral("R1"));
+        branch.Sections = {stored};
+        UpdateBranchTotals(branch);
+        QuorelModuleSkeleton::CRecordDialog* dialog = nullptr;
+        QAbstractButton* cancel = nullptr;
+        if (change == QLatin1String("branch name"))
+        {
+            branchDialog->SetBranchData(branch, 0.5, kWater);
+            dialog = branchDialog;
+            cancel = branchDialog->Form()->m_pCancelBtn;
+        }
+        else
+        {
+            sectionDialog->SetSectionData(stored, 0.5, kWater);
+            dialog = sectionDialog;
+            cancel = sectionDialog->Form()->m_pCancelBtn;
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(!dialog->HasChanges());
+        if (change == QLatin1String("heat flow"))
+        {
+            QGroupBox* group = sectionDialog->Form()->groupBox_6;
+            QVERIFY(!group->isChecked());
+            group->setChecked(true);
+            QCOMPARE(sectionDialog->GetSectionData().CalculateThermalStream, 1);
+            QVERIFY(dialog->HasChanges());
+            group->setChecked(false);
+            QCOMPARE(sectionDialog->GetSectionData().CalculateThermalStream, 0);
+        }
+        else if (change == QLatin1String("length"))
+        {
+            QLineEdit* length = sectionDialog->Form()->lineEdit_3;
+            QuorelTest::TypeOverAndLeave(length, QStringLiteral("12.3456"));
+            QCOMPARE(sectionDialog->GetSectionData().Length, 12.3456);
+            QVERIFY(dialog->HasChanges());
+            QuorelTest::TypeOverAndLeave(length, QStringLiteral("10"));
+            QCOMPARE(sectionDialog->GetSectionData().Length, 10.0);
+            QCOMPARE(sectionDialog->GetSectionData().TotalLossesPressure, stored.TotalLossesPressure);
+        }
+        else
+        {
+            QLineEdit* name = branchDialog->Form()->lineEdit_0;
+            QuorelTest::TypeOverAndLeave(name, QStringLiteral("R2"));
+            QCOMPARE(branchDialog->GetBranchData().BranchName, QStringLiteral("R2"));
+            QVERIFY(dialog->HasChanges());
+            QuorelTest::TypeOverAndLeave(name, QStringLiteral("R1"));
+        }
+        QVERIFY(!dialog->HasChanges());
+        const int answered = QuorelTest::AnsweredTexts().size();
+        cancel->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), answered);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
     // The example's branch accepted untouched (Enter) leaves the project

@@ -170,6 +170,61 @@ private slots:
         QCOMPARE(table->item(1, 5)->text(), QStringLiteral("102.866"));
     }
 
+    // The dialog is changed while its section differs from the one it was
+    // shown with. A box ticked and cleared again, a run's insulation ticked
+    // and cleared, a name typed and typed back: the section is as shown
+    // again (its flows worked out anew from the same inputs are the same),
+    // and Cancel closes without a question. The name typed is the
+    // section's at once, before OK.
+    void changeUndoneAsksNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("heating network ticked twice") << QStringLiteral("checkBox");
+        QTest::newRow("flush valves ticked twice") << QStringLiteral("checkBox_2");
+        QTest::newRow("run insulated and bare again") << QStringLiteral("run");
+        QTest::newRow("name typed back") << QStringLiteral("name");
+    }
+    void changeUndoneAsksNothing()
+    {
+        QFETCH(QString, change);
+        SnipSection section(QStringLiteral("3"));
+        section.Groups.insert(WaterSnipTestData::Apartments());
+        section.ViewCirculation = CirculationNotInRisers();
+        section.Circulations.insert(Run(1, 10, 20, 20));
+        auto dialog = Dialog(section);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        QVERIFY(!dialog->HasChanges());
+        if (change == QLatin1String("name"))
+        {
+            QuorelTest::TypeOverAndLeave(ui->sectionName, QStringLiteral("4"));
+            QCOMPARE(dialog->GetSection().SectionName, QStringLiteral("4"));
+            QVERIFY(dialog->HasChanges());
+            QuorelTest::TypeOverAndLeave(ui->sectionName, QStringLiteral("3"));
+            QCOMPARE(dialog->GetSection().SectionName, QStringLiteral("3"));
+        }
+        else
+        {
+            QCheckBox* box = change == QLatin1String("run")
+                ? ui->circulationTable->cellWidget(0, 4)->findChild<QCheckBox*>()
+                : dialog->findChild<QCheckBox*>(change);
+            QVERIFY(box);
+            const bool ticked = box->isChecked();
+            box->click();
+            QCOMPARE(box->isChecked(), !ticked);
+            QVERIFY(dialog->HasChanges());
+            box->click();
+            QCOMPARE(box->isChecked(), ticked);
+        }
+        QVERIFY(!dialog->HasChanges());
+        const int answered = QuorelTest::AnsweredTexts().size();
+        ui->cancelBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), answered);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+
     void loadsNewSection()
     {
         auto dialog = Dialog(SnipSection(QStringLiteral("3")));

@@ -408,6 +408,53 @@ private slots:
         QCOMPARE(int(QuorelTest::AnsweredTexts().count(question)), !typed ? 0 : stayed ? 2 : 1);
     }
 
+    // The dialog is changed while the group OK would give differs from the
+    // one it was given. Catering picked (the first kind of enterprise, its
+    // seatings the default) and then the group's own category again: the
+    // group is as given, none of the catering's values left in it, and
+    // Cancel closes without a question.
+    void cateringPickedAndLeftAsksNothing()
+    {
+        auto dialog = Dialog();
+        ConsumerParams given(1);
+        given.NumberDevice = 3;
+        given.UserBase = 5;
+        given.Shift = 24;
+        dialog->SetGroup(given, SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        QComboBox* category = ui->categoryCmb;
+        const int own = category->currentIndex();
+        const int catering = category->findData(QStringLiteral("Предприятия общественного питания"));
+        QVERIFY(own >= 0 && catering >= 0);
+        bool markedWhenPicked = false;
+        bool markedWhenBack = true;
+        ConsumerParams picked;
+        ConsumerParams back;
+        QuorelTest::AnswerNextDialog(QStringLiteral("Группа потребителей"), [&](QDialog*) {
+            category->setCurrentIndex(catering);
+            markedWhenPicked = dialog->HasChanges();
+            picked = dialog->GetGroup();
+            category->setCurrentIndex(own);
+            markedWhenBack = dialog->HasChanges();
+            back = dialog->GetGroup();
+            QTest::mouseClick(ui->cancelBtn, Qt::LeftButton);
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QVERIFY(markedWhenPicked);
+        QVERIFY(!picked.TypeEnterprise.isEmpty());
+        QVERIFY(picked.QuantityPlantings > 0.0);
+        QVERIFY(!markedWhenBack);
+        QCOMPARE(back.CategoryName, given.CategoryName);
+        QCOMPARE(back.SubCategoryName, given.SubCategoryName);
+        QCOMPARE(back.TypeEnterprise, QString());
+        QCOMPARE(back.QuantityPlantings, 0.0);
+        QCOMPARE(back.QuantitySeats, 0);
+        QCOMPARE(back.NumberDevice, 3);
+        QCOMPARE(back.UserBase, 5);
+        // Only the group dialog itself was answered.
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+    }
+
     // Catering: U = trunc(seats x 2.2 x seatings), shown and not editable;
     // the norms take the factor 1 whatever the section's factor.
     void catering_data()
