@@ -430,9 +430,12 @@ void CGroupDialog::slotSelchangeComboCategory(int index)
         Critical(m_pMessage ? m_pMessage->GetText(CMessage::GroupNotFound, m_group.CategoryName) : QString());
         return;
     }
-    // The stored group keeps its sub-category; a category picked anew
-    // starts at its first one.
-    FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName, m_showingStored && !m_newGroup);
+    // The stored group keeps its sub-category, and so does its category
+    // picked again; a category picked anew starts at its first one.
+    const bool given = !m_newGroup && m_group.CategoryName == m_given.CategoryName;
+    if (given)
+        m_group.SubCategoryName = m_given.SubCategoryName;
+    FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName, given);
     slotSelchangeComboSubCategory(m_pUi->subCategoryCmb->currentIndex());
 }
 
@@ -501,8 +504,12 @@ void CGroupDialog::slotSelchangeComboEnterprisetype(int index)
     const auto seatings = m_cateringSeatings.find(m_group.TypeEnterprise);
     if (seatings == m_cateringSeatings.end())
         return;
-    m_group.QuantityPlantings = seatings->second;
-    m_values["QuantityPlantings"]->SetValue(seatings->second);
+    // The kind the group was given, picked again, brings back its seatings
+    // per seat; another kind takes its table's.
+    const bool given = !m_newGroup && IsCatering(m_given) && m_group.TypeEnterprise == m_given.TypeEnterprise;
+    const double plantings = given ? m_given.QuantityPlantings : seatings->second;
+    m_group.QuantityPlantings = plantings;
+    m_values["QuantityPlantings"]->SetValue(plantings);
     slotEnterpriseChanged();
 }
 

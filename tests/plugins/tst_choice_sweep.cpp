@@ -48,7 +48,6 @@ const QMap<QString, QString> KnownFaults = {};
 // Dialogs whose choices do not follow the rule yet, by the element of their
 // module: expected to fail until their records are reworked.
 const QMap<QString, QString> KnownDialogFaults = {
-    {QStringLiteral("QuorelWaterExpenceSnip"), QStringLiteral("a group's category put back keeps the first sub-category")},
 };
 
 // A name for a widget of a page: its object name, or its class and text.

@@ -13,6 +13,7 @@
 #include "FieldRange.h"
 #include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
+#include "ReferenceCombo.h"
 #include "TextFit.h"
 #include "ui_ES_CGroupDialog.h"
 
@@ -453,6 +454,61 @@ private slots:
         QCOMPARE(back.UserBase, 5);
         // Only the group dialog itself was answered.
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+    }
+
+    // A category or a kind of enterprise picked again brings back what the
+    // group was given with it: its sub-category (not the category's first)
+    // and its seatings per seat (not the table's); the dialog then has no
+    // changes.
+    void givenChoicePickedAgainBringsItsValues()
+    {
+        auto dialog = Dialog();
+        dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        // A category of more than one sub-category, given its second.
+        ConsumerParams given(1);
+        for (int i = 0; i < ui->categoryCmb->count() && given.SubCategoryName.isEmpty(); ++i)
+        {
+            ui->categoryCmb->setCurrentIndex(i);
+            if (ui->subCategoryCmb->count() >= 2
+                && ui->categoryCmb->itemData(i).toString() != QStringLiteral("Предприятия общественного питания"))
+            {
+                given.CategoryName = ui->categoryCmb->itemData(i).toString();
+                given.SubCategoryName = ui->subCategoryCmb->itemData(1).toString();
+            }
+        }
+        QVERIFY2(!given.SubCategoryName.isEmpty(), "no category of two sub-categories");
+        given.NumberDevice = 3;
+        given.UserBase = 5;
+        given.Shift = 24;
+        dialog->SetGroup(given, SwimmingPoolRefill(), 1.0, false);
+        dialog->MarkUnchanged();
+        const int own = ui->categoryCmb->currentIndex();
+        ui->categoryCmb->setCurrentIndex(own == 0 ? 1 : 0);
+        QVERIFY(dialog->HasChanges());
+        ui->categoryCmb->setCurrentIndex(own);
+        QCOMPARE(dialog->GetGroup().SubCategoryName, given.SubCategoryName);
+        QCOMPARE(QuorelDatabase::ReferenceComboName(ui->subCategoryCmb), given.SubCategoryName);
+        QVERIFY(!dialog->HasChanges());
+
+        // A cafe given 1.7 seatings per seat (the table's 2).
+        ConsumerParams cafe(2);
+        cafe.CategoryName = QStringLiteral("Предприятия общественного питания");
+        ui->categoryCmb->setCurrentIndex(ui->categoryCmb->findData(cafe.CategoryName));
+        cafe.SubCategoryName = QuorelDatabase::ReferenceComboName(ui->subCategoryCmb);
+        cafe.TypeEnterprise = QStringLiteral("Открытого типа или кафе");
+        cafe.QuantitySeats = 50;
+        cafe.QuantityPlantings = 1.7;
+        dialog->SetGroup(cafe, SwimmingPoolRefill(), 1.0, false);
+        dialog->MarkUnchanged();
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.7);
+        const int kind = ui->enterpriseTypeCmb->currentIndex();
+        ui->enterpriseTypeCmb->setCurrentIndex(kind == 0 ? 1 : 0);
+        QVERIFY(dialog->GetGroup().QuantityPlantings != 1.7);
+        QVERIFY(dialog->HasChanges());
+        ui->enterpriseTypeCmb->setCurrentIndex(kind);
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.7);
+        QVERIFY(!dialog->HasChanges());
     }
 
     // Catering: U = trunc(seats x 2.2 x seatings), shown and not editable;
@@ -1040,7 +1096,8 @@ private slots:
     }
 
     // The kind of enterprise's seatings are a default when the user picks
-    // the kind, never when a stored group is shown or its other inputs change.
+    // another kind, never when a stored group is shown or its other inputs
+    // change.
     void cateringSeatingsDefaultOnlyWhenPicked()
     {
         auto dialog = Dialog();
@@ -1063,8 +1120,10 @@ private slots:
         QCOMPARE(ui->enterprise2->text(), QStringLiteral("2"));
         // 2.2 x 40 x 2 = 176.
         QCOMPARE(dialog->GetGroup().UserBase, 176);
+        // The kind it was given, picked again, brings back its own 2.5 (the
+        // table's 1.5 is not put in its place).
         ui->enterpriseTypeCmb->setCurrentText(QStringLiteral("Ресторан"));
-        QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.5);
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.5);
         // A catering group picked from another category takes the default of
         // the kind of enterprise shown.
         dialog->SetGroup(Group(DefaultCategoryName(), DefaultSubCategoryName()), SwimmingPoolRefill(), 1.0, false);
