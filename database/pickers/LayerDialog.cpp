@@ -388,6 +388,17 @@ void CLayerDialog::slotClickedBtnOk()
     accept();
 }
 
+QString CLayerDialog::EditedState() const
+{
+    const QString text = storedChoice()
+        ? m_storedText
+        : ComboName(m_pForm->m_pGroupLayerCmb) + QStringLiteral(": ") + ComboName(m_pForm->m_pLayerCmb);
+    const auto number = [](const QuorelModuleSkeleton::CFieldValue* value) {
+        return value && value->IsGiven() ? QString::number(value->Value(), 'g', 17) : QString();
+    };
+    return text + QLatin1Char('\n') + number(m_pLambdaValue) + QLatin1Char('\n') + number(m_pThicknessValue);
+}
+
 bool CMaterialDatabase::SelectLayerMaterial(const QString& group, const QString& material, const double& thickness,
                                             const double& lambdaLimit)
 {

@@ -74,6 +74,10 @@ public slots:
     void slotMaterialChanged(int index);
     void slotClickedBtnOk();
 
+protected:
+    // The layer as OK gives it: its text, conductivity and thickness.
+    QString EditedState() const override;
+
 private:
     void prepare(const QString& group, const QString& material, double thickness, double lambdaLimit);
     // True while the group and material chosen are those of the stored layer.

@@ -2,12 +2,14 @@
 
 #include "DatabaseMessage.h"
 #include "LoopCalculation.h"
+#include "LoopData.h"
 #include "TypedNumberBox.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
 #include "XmlValue.h"
 #include "ui_LoopsDialog.h"
 
+#include <QDomDocument>
 #include <QMessageBox>
 
 #include <cmath>
@@ -315,6 +317,7 @@ void CLoopsDialog::SplitZones(int choice, double length)
 
 void CLoopsDialog::slotClickedRadio1()
 {
+    m_loop.RadioID = ZoneProportional;
     EnableZoneButtons(false);
     m_pForm->pipeLengthMZ->setEnabled(false);
     m_pForm->pipeLengthRZ->setEnabled(false);
@@ -333,6 +336,7 @@ void CLoopsDialog::slotClickedRadio2()
 
 void CLoopsDialog::slotClickedRadio3()
 {
+    m_loop.RadioID = ZoneGiven;
     EnableZoneButtons(false);
     m_pForm->pipeLengthMZ->setEnabled(true);
     m_pForm->pipeLengthRZ->setEnabled(true);
@@ -341,15 +345,17 @@ void CLoopsDialog::slotClickedRadio3()
 
 void CLoopsDialog::slotClickedRadio4()
 {
-    if (m_pForm->radioButton4->isChecked())
-        SplitZones(ZoneMain, m_loop.LoopLength);
+    // Separate edge-zone loops, this one in the main zone (a click on the
+    // checked button chooses it again).
+    m_loop.RadioID = ZoneSeparateMain;
+    SplitZones(ZoneMain, m_loop.LoopLength);
     slotCalculateClicked();
 }
 
 void CLoopsDialog::slotClickedRadio5()
 {
-    if (m_pForm->radioButton5->isChecked())
-        SplitZones(ZoneSeparateEdge, m_loop.LoopLength);
+    m_loop.RadioID = ZoneSeparateEdge;
+    SplitZones(ZoneSeparateEdge, m_loop.LoopLength);
     slotCalculateClicked();
 }
 
@@ -359,10 +365,14 @@ void CLoopsDialog::slotChangeEbLoopLength(double value)
     // A loop longer than all the pipe of the surface is split as a loop of
     // no length: its pipe lies in the main zone.
     const double split = value > m_pipeLengthCommon ? 0.0 : value;
-    if (m_pForm->radioButton2->isChecked())
+    if (m_loop.HideZoneChoice)
+        // No edge zone: the whole loop lies in the main zone, whatever
+        // choice the record keeps.
+        SplitZones(ZoneMain, split);
+    else if (m_loop.RadioID == ZoneSeparateEdge || m_loop.RadioID == ZoneSeparateMain || m_loop.RadioID == ZoneMain)
         // Separate edge-zone loops: the loop stays in the zone it is in.
-        SplitZones(m_pForm->radioButton5->isChecked() ? ZoneSeparateEdge : ZoneMain, split);
-    else if (!m_pForm->radioButton3->isChecked())
+        SplitZones(m_loop.RadioID == ZoneSeparateEdge ? ZoneSeparateEdge : ZoneMain, split);
+    else if (m_loop.RadioID != ZoneGiven)
         SplitZones(ZoneProportional, split);
     slotCalculateClicked();
 }
@@ -381,17 +391,14 @@ void CLoopsDialog::slotCalculateClicked()
     ShowResults();
 }
 
-int CLoopsDialog::CheckedZoneChoice() const
+QString CLoopsDialog::EditedState() const
 {
-    if (m_pForm->radioButton1->isChecked())
-        return ZoneProportional;
-    if (m_pForm->radioButton2->isChecked())
-        return m_pForm->radioButton5->isChecked() ? ZoneSeparateEdge : ZoneSeparateMain;
-    if (m_pForm->radioButton3->isChecked())
-        return ZoneGiven;
-    if (m_pForm->radioButton4->isChecked())
-        return ZoneMain;
-    return ZoneSeparateEdge;
+    // The loop as OK gives it, written as the project file holds it.
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Loop"));
+    WriteLoopAttributes(element, m_loop);
+    document.appendChild(element);
+    return document.toString(-1);
 }
 
 void CLoopsDialog::slotClickedOk()
@@ -400,8 +407,7 @@ void CLoopsDialog::slotClickedOk()
     // or refused naming the field with the dialog kept open.
     if (!m_values->FinishEdits())
         return;
-    m_loop.RadioID = CheckedZoneChoice();
-    m_loop.IsLeadingSecUsed = m_pForm->leadingSectionBox->isChecked();
+    // The zone choice and the leading sections are the loop's as chosen.
     if (!(m_loop.DiamCollector > 0.0))
     {
         QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();

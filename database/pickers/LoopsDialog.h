@@ -69,6 +69,10 @@ public:
     // The loop as the last set-up, calculation or acceptance left it.
     const CLoopData& GetLoop() const { return m_loop; }
 
+protected:
+    // The loop as it stands: its zone choice and leading sections as chosen.
+    QString EditedState() const override;
+
 public slots:
     void slotClickedRadio1();
     void slotClickedRadio2();
@@ -90,7 +94,6 @@ private:
     CLoopZoneInputs ZoneInputs() const;
     void EnableZoneButtons(bool zoneButtons);
     void RestoreZoneChoice();
-    int CheckedZoneChoice() const;
     // The value of a loop field (LoopFields) its box is a view of.
     QuorelModuleSkeleton::CFieldValue* Value(const char* key) { return (*m_values)[key]; }
 

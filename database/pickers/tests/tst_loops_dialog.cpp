@@ -121,6 +121,7 @@ private slots:
     void lengthToTheMillimetre();
     void recalculationKeepsStoredValues();
     void unchangedLoopAcceptedAsStored();
+    void zoneChoiceIsTheLoops();
     void resultsWithTheirDigits();
     void closingAsksAfterAChange_data();
     void closingAsksAfterAChange();
@@ -841,3 +842,37 @@ void TestLoopsDialog::enterAcceptsTheLoop()
 
 QTEST_MAIN(TestLoopsDialog)
 #include "tst_loops_dialog.moc"
+
+void TestLoopsDialog::zoneChoiceIsTheLoops()
+{
+    // The zone choice is the loop's as soon as it is clicked: chosen the
+    // loop differs from the one shown, chosen back it does not.
+    SetUp(Loop(ZoneProportional));
+    Dialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Dialog()));
+    QVERIFY(!Dialog()->HasChanges());
+    Field<QRadioButton>(Dialog(), "radioButton3")->click();
+    QCOMPARE(Dialog()->GetLoop().RadioID, int(ZoneGiven));
+    QVERIFY(Dialog()->HasChanges());
+    Field<QRadioButton>(Dialog(), "radioButton1")->click();
+    QCOMPARE(Dialog()->GetLoop().RadioID, int(ZoneProportional));
+    QVERIFY(!Dialog()->HasChanges());
+    // Separate loops: the main zone, then the edge zone.
+    Field<QRadioButton>(Dialog(), "radioButton2")->click();
+    QCOMPARE(Dialog()->GetLoop().RadioID, int(ZoneSeparateMain));
+    Field<QRadioButton>(Dialog(), "radioButton5")->click();
+    QCOMPARE(Dialog()->GetLoop().RadioID, int(ZoneSeparateEdge));
+    Field<QRadioButton>(Dialog(), "radioButton1")->click();
+    QVERIFY(!Dialog()->HasChanges());
+    Dialog()->slotClickedOk();
+    QCOMPARE(m_pDatabase->GetLoopResult().RadioID, int(ZoneProportional));
+
+    // No edge zone (the choice hidden): the stored choice is kept as stored
+    // when the loop is accepted untouched.
+    SetUp(Loop(ZoneSeparateEdge, true));
+    Dialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Dialog()));
+    QVERIFY(!Dialog()->HasChanges());
+    Dialog()->slotClickedOk();
+    QCOMPARE(m_pDatabase->GetLoopResult().RadioID, int(ZoneSeparateEdge));
+}
