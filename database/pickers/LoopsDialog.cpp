@@ -303,7 +303,7 @@ void CLoopsDialog::ShowZoneLengths()
     // Lengths given by the user show every digit they have; lengths the
     // dialog split itself (a third of 80 m) are shown to the millimetre,
     // the loop keeping them whole.
-    const bool given = m_pForm->radioButton3->isChecked();
+    const bool given = !m_loop.HideZoneChoice && m_loop.RadioID == ZoneGiven;
     const std::pair<const char*, double> zones[] = {{"PipeLengthM", m_loop.PipeLengthM},
                                                     {"PipeLengthR", m_loop.PipeLengthR}};
     for (const auto& zone : zones)
