@@ -28,6 +28,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <functional>
+
 using QuorelInterfaces::IQuorelAddonModule;
 using namespace QuorelPluginTest;
 
@@ -428,6 +430,37 @@ private slots:
         const QString box = failures.first();
         const QString named = QStringLiteral("элемент <%1>, атрибут \"%2\": %3").arg(element, attribute, said);
         QVERIFY2(box.contains(named), qPrintable(box + QStringLiteral("\nexpected: ") + named));
+    }
+
+    // Example projects with one whole number spoilt (a record number, a
+    // flag, a material id or a temperature difference given as 2.5 or -1):
+    // opening each says the value; none is changed without a word.
+    void spoiltWholeNumberIsSaid_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir corpus(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/tests/plugins/whole-numbers"));
+        const QStringList files = corpus.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << corpus.filePath(file);
+    }
+
+    void spoiltWholeNumberIsSaid()
+    {
+        QFETCH(QString, file);
+        // The value spoilt: 2.5 in the files "frac-*", -1 in "m1-*".
+        const QString spoilt = QFileInfo(file).fileName().startsWith(QStringLiteral("frac-")) ? QStringLiteral("2.5")
+                                                                                          : QStringLiteral("-1");
+        QuorelTest::ClearAnswers();
+        AnswerAnyBoxes();
+        m_suite.manager->OpenProject(file);
+        const QStringList boxes = QuorelTest::AnsweredTexts();
+        QuorelTest::ClearAnswers();
+        bool said = false;
+        for (const QString& box : boxes)
+            said = said || box.contains(spoilt);
+        QVERIFY2(said, qPrintable(QStringLiteral("%1: %2 not said; boxes:\n%3")
+                                      .arg(file, spoilt, boxes.join(QStringLiteral("\n---\n")))));
     }
 
     void handMadeElementsReopen_data()
