@@ -8,17 +8,6 @@
 namespace QuorelHeatingDevices
 {
 
-namespace
-{
-// A branch as the project file holds it.
-QString BranchText(const CBranchData& branch)
-{
-    CHeatingDevicesData alone;
-    alone.branches = {branch};
-    return HeatingDevicesElementText(alone);
-}
-} // namespace
-
 CBranchHeatingDialog* CTab_01::BranchDialog()
 {
     if (!m_pBranchDialog)
@@ -49,7 +38,7 @@ void CTab_01::slotClickedBtnBranchMod()
     if (BranchDialog()->exec() != QDialog::Accepted)
         return;
     // A branch accepted as it was leaves the project as it was.
-    const bool same = BranchText(BranchDialog()->GetBranch()) == BranchText(m_data.branches[row]);
+    const bool same = RecordText(BranchDialog()->GetBranch()) == RecordText(m_data.branches[row]);
     m_data.branches[row] = BranchDialog()->GetBranch();
     UpdateBranchRow(row, m_data.branches[row]);
     FitBranchRow(row);
