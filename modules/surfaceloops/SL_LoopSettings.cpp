@@ -43,9 +43,10 @@ bool ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings)
 {
     const CLoopSettings defaults;
     bool ok = true;
-    const double tempDiff = QuorelAuxiliary::ReadValueDoubleInRange(
+    // What the range takes is kept as stored, 0 too: the loops page says
+    // where no loop can be calculated with it.
+    settings.TempDiff = QuorelAuxiliary::ReadValueDoubleInRange(
         moduleElement, QStringLiteral("TempDiff"), TempDiffField().range, &ok, defaults.TempDiff);
-    settings.TempDiff = tempDiff > 0.0 ? tempDiff : defaults.TempDiff;
     // A coolant named by nothing is refused and said, never taken as the
     // new project's: the loops stored were calculated with another.
     const QDomElement coolant = moduleElement.firstChildElement(QStringLiteral("CoolantType"));

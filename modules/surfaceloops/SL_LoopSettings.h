@@ -40,9 +40,11 @@ QString DefaultCoolant();
 
 void WriteLoopSettings(QuorelAuxiliary::CProjectElementWriter& writer, const CLoopSettings& settings);
 void WriteLoopSettings(QDomDocument& doc, QDomElement& moduleElement, const CLoopSettings& settings);
-// A missing child keeps the new-project value; a temperature difference that
-// is not a positive number keeps it too. False when the temperature
-// difference was negative or no finite number.
+// A missing child keeps the new-project value; a temperature difference
+// outside its field's range, or no finite number, keeps it too and is
+// refused (false). A coolant name is kept as stored, whether the coolant
+// database lists it or not (the module says one it lacks); an empty one is
+// refused.
 bool ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings);
 
 } // namespace QuorelSurfaceLoops

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "CalculationModule.h"
+#include "MessageParent.h"
 #include "ProjectElementWriter.h"
 #include "SL_LoopSettings.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSharedPointer>
+
+class CCommonDatabaseSet;
 
 namespace QuorelSurfaceLoops
 {
@@ -21,6 +25,12 @@ struct CSurfaceModuleTexts
     const char* loopsCaption; // page 2
     const char* heatTitle;    // report section 1 and the drawing stamp
 };
+
+// The coolants a module element stores (the loops' one and a room's) that
+// the coolant database lacks: kept as stored, and said once as the project
+// opens, each with its value, element and attribute. Empty when every
+// stored coolant is listed.
+QString UnknownCoolantsNotice(CCommonDatabaseSet* databases, const QDomElement& moduleElement);
 
 // The identity of a surface-heating module: group "Отопление", subgroup
 // "Системы встроенного обогрева", version 3.0.0, with its type, element,
@@ -147,6 +157,9 @@ protected:
             ok = TModule::ReadRoom(roomElement, m_rooms) && ok;
         if (!ok)
             MarkElementMalformed();
+        const QString unknown = UnknownCoolantsNotice(GetDatabases(), element);
+        if (!unknown.isEmpty())
+            QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(), unknown, QMessageBox::Ok);
     }
 
     void RefreshPages() override

@@ -172,6 +172,15 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     m_pClimateNotice->hide();
     m_pUi->f4->addWidget(m_pClimateNotice, m_pUi->f4->rowCount(), 0, 1, 2);
     connect(m_values["TempUnderRoom"], &CFieldValue::Committed, this, &CRoomDialog::ShowClimateNotice);
+
+    // The room's own pipe numbers other than the pipe database's are said
+    // beside the pipe: the project keeps its own.
+    m_pPipeNotice = new QLabel(m_pUi->groupBox_5);
+    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
+    m_pPipeNotice->setWordWrap(true);
+    m_pPipeNotice->setFont(m_pUi->label_6->font());
+    m_pPipeNotice->hide();
+    m_pUi->v5->addWidget(m_pPipeNotice);
     connect(m_pUi->m_pOverlapeTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRoomDialog::ShowClimateNotice);
 }
@@ -211,14 +220,17 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     m_storedName = m_pModule->GetRooms().count(room.RoomName) != 0 ? room.RoomName : QString();
 
     // The room's slab with its own coefficient; a slab type the list lacks
-    // stays the room's, marked.
+    // stays the room's, marked, whatever coefficient it holds (0 too). Only
+    // a new room without a type starts on the list's first.
     m_storedSlabType = m_room.OverlapeType;
     m_dStoredSlabAlpha = m_room.OverlapeAlpha;
     QStringList slabs;
     for (const auto& slab : m_slabs)
         slabs << slab.first;
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pOverlapeTypeCmb, slabs, m_room.OverlapeType,
-                                       m_room.OverlapeAlpha != 0.0);
+    QComboBox* slabCombo = m_pUi->m_pOverlapeTypeCmb;
+    QuorelDatabase::FillReferenceCombo(slabCombo, slabs, m_room.OverlapeType, true);
+    if (m_room.OverlapeType.isEmpty() && !m_storedName.isEmpty())
+        slabCombo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(slabCombo, QString(), QStringLiteral("\"\"")));
 
     // The room's pipe with its own numbers; a type the pipe database lacks
     // stays the room's, marked.
@@ -563,6 +575,11 @@ void CRoomDialog::slotPipeComboChanged(int nIndex)
     m_pUi->m_pDiamInside->setText(RoomFieldText(pipe.DiamInside));
     m_pUi->m_pUndulation->setText(RoomFieldText(pipe.Undulation));
     m_pUi->m_pLambda->setText(RoomFieldText(pipe.Lambda));
+    const QString notice = m_room.PipeType == m_storedPipe.Type
+        ? QuorelSurfaceLoops::PipeDatabaseNotice(m_pModule->GetDatabases(), m_storedPipe)
+        : QString();
+    m_pPipeNotice->setText(notice);
+    m_pPipeNotice->setVisible(!notice.isEmpty());
     if (nIndex != -5)
         ResetResults();
 }

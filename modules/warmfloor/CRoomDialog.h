@@ -125,6 +125,7 @@ private:
     double m_dResistUnder = 0.0;
     double m_dResistOver = 0.0;
     QLabel* m_pClimateNotice = nullptr;
+    QLabel* m_pPipeNotice = nullptr;
     // The edge zone's step is the rule's (half the main step) and follows
     // the main step; one the user gave (typed, or stored) stays.
     bool m_bEdgeStepByRule = false;

@@ -149,6 +149,18 @@ void CWallDialog::NotANumber(const QString& text, bool interactive)
         QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(28, text), QMessageBox::Ok);
 }
 
+QString CWallDialog::NotFiniteInputText(const CHeatedWallData& wall) const
+{
+    // The calculation's first input the record holds no number for, as the
+    // record holds it (a temperature the climate database did not give, a
+    // pipe number), never the text of a box.
+    for (const double value : {m_dTempInRoom, wall.TempAfterWall, wall.TempHeatCarrierIN, wall.TempHeatCarrierOUT,
+                               wall.PipeDiamOutside, wall.PipeDiamInside, wall.PipeLambda})
+        if (!std::isfinite(value))
+            return QString::number(value);
+    return QString();
+}
+
 double CWallDialog::TypedZonesPipeLength() const
 {
     return ZonesPipeLength(TypedZones());
@@ -293,8 +305,8 @@ void CWallDialog::ShowClimateNotice()
     const double climate =
         QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
     const QuorelModuleSkeleton::CFieldValue* behind = m_values["TempAfterWall"];
-    const bool differs = m_pUi->m_pAfterWallCmb->currentIndex() == 0
-        && QuorelClimateDatabase::ClimateValueKnown(climate) && behind->IsGiven() && behind->Value() != climate;
+    const bool differs = m_wallData.StreetAfterWall && QuorelClimateDatabase::ClimateValueKnown(climate)
+        && behind->IsGiven() && behind->Value() != climate;
     if (differs)
         m_pClimateNotice->setText(m_pMessage->GetText(33, QuorelAuxiliary::ShownValue(climate, 2)));
     m_pClimateNotice->setVisible(differs);
@@ -402,7 +414,7 @@ bool CWallDialog::Calculate(bool interactive)
     CHeatedWallData wall;
     if (TypedWall(wall) != WallOk)
     {
-        NotANumber(m_pUi->m_pTemp1->text(), interactive);
+        NotANumber(NotFiniteInputText(wall), interactive);
         m_wallData = before;
         return false;
     }

@@ -113,6 +113,7 @@ private:
     void LayersChanged();
     void DeleteLayer(QTableWidget* table);
     void NotANumber(const QString& text, bool interactive);
+    QString NotFiniteInputText(const CHeatedWallData& wall) const;
     // The net pipe length the zones' values give, m.
     double TypedZonesPipeLength() const;
     // The zones' tables show these zones; each row's step and area are

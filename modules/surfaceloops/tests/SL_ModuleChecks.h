@@ -226,9 +226,17 @@ void VerifyStoredCoolantTheListLacksStays(CModuleFixture<TModule>& fixture, cons
 {
     const QString stored = QStringLiteral("Рассол хлоркальциевый");
     TModulePtr<TModule> module;
-    LoadElement(fixture, element, QStringLiteral("<CoolantType value=\"%1\"/>").arg(stored), true, module);
-    if (QTest::currentTestFailed())
-        return;
+    module = fixture.LaidOut();
+    QVERIFY(module);
+    QDomDocument document;
+    QVERIFY(document.setContent(QStringLiteral("<root><%1><CoolantType value=\"%2\"/></%1></root>").arg(element, stored)));
+    // Kept, and said once as the project opens: the value, its element and
+    // its attribute.
+    QuorelTest::ExpectMessageBox(QStringLiteral("Проект хранит теплоноситель, которого нет в базе теплоносителей:\n"
+                                                "\"%1\" (элемент %2/CoolantType, атрибут value)\n")
+                                     .arg(stored, element));
+    QVERIFY(module->LoadData(&document));
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(module->GetLoopSettings().CoolantType, stored);
     module->GetTab1()->OnActivated(1);
     module->GetTab2()->OnActivated(1);

@@ -8,6 +8,7 @@
 
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
+#include "RecordDialog.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -76,6 +77,19 @@ QStringList OpenSaying(QuorelInterfaces::IQuorelModuleManager* manager, const QS
     return said;
 }
 
+// Opens the project with up to four boxes answered, whatever they say:
+// what was said.
+QStringList OpenAnsweringAny(QuorelInterfaces::IQuorelModuleManager* manager, const QString& path)
+{
+    ClearAnswers();
+    for (int i = 0; i < 4; ++i)
+        AnswerNextMessageBox(QMessageBox::Ok);
+    manager->OpenProject(path);
+    const QStringList said = AnsweredTexts();
+    ClearAnswers();
+    return said;
+}
+
 // Where two saves of a module element part: empty when they are the same.
 QString FirstDifference(const QByteArray& a, const QByteArray& b)
 {
@@ -85,6 +99,20 @@ QString FirstDifference(const QByteArray& a, const QByteArray& b)
         if (left.value(i) != right.value(i))
             return QStringLiteral("line %1:\n  %2\n  %3").arg(i + 1).arg(left.value(i), right.value(i));
     return QString();
+}
+
+// The example's text with each of the texts given replaced (each must be
+// there once, with the context it is given with): empty when one is not.
+QByteArray SpoiltExample(const QString& example, const QList<QPair<QString, QString>>& replacements)
+{
+    QString text = QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath(example)));
+    for (const auto& replacement : replacements)
+    {
+        if (text.count(replacement.first) != 1)
+            return QByteArray();
+        text.replace(replacement.first, replacement.second);
+    }
+    return QuorelAuxiliary::ToProjectFileBytes(text);
 }
 
 } // namespace
@@ -131,6 +159,189 @@ private slots:
         const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
         QVERIFY(!before.isEmpty());
         const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A manual example with one stored value changed, opened through the
+    // module manager: a coolant the coolant database lacks (the loops' or a
+    // room's, an unknown or an empty name) is kept and said once as the
+    // project opens, with its value, element and attribute; a temperature
+    // difference of 0, which its range takes, is kept without a word. The
+    // save holds the element as the file does, and opens saying the same.
+    void storedValueKeptAndSaid_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("said"); // a part of the one box's text; empty: no box
+        const QString loops = QStringLiteral("\n <CoolantType value=\"Вода\"/>");
+        const QString room = QStringLiteral("\n  <CoolantType value=\"Вода\"/>");
+        QTest::newRow("underfloor, loops' coolant unknown")
+            << "floor" << loops << "\n <CoolantType value=\"Нечто\"/>"
+            << "\"Нечто\" (элемент QuorelWarmFloor/CoolantType, атрибут value)";
+        QTest::newRow("underfloor, room's coolant unknown")
+            << "floor" << room << "\n  <CoolantType value=\"Нечто\"/>"
+            << "\"Нечто\" (элемент QuorelWarmFloor/Room/CoolantType, атрибут value)";
+        QTest::newRow("underfloor, room's coolant empty")
+            << "floor" << room << "\n  <CoolantType value=\"\"/>"
+            << "\"\" (элемент QuorelWarmFloor/Room/CoolantType, атрибут value)";
+        QTest::newRow("wall heating, loops' coolant unknown")
+            << "wall" << loops << "\n <CoolantType value=\"Нечто\"/>"
+            << "\"Нечто\" (элемент QuorelWarmWall/CoolantType, атрибут value)";
+        const QString tempDiff = QStringLiteral("\n <TempDiff value=\"10\"/>");
+        QTest::newRow("underfloor, temperature difference 0")
+            << "floor" << tempDiff << "\n <TempDiff value=\"0\"/>" << QString();
+        QTest::newRow("wall heating, temperature difference 0")
+            << "wall" << tempDiff << "\n <TempDiff value=\"0\"/>" << QString();
+    }
+
+    void storedValueKeptAndSaid()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, said);
+        const CPlugin p = Plugin(plugin);
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        const QByteArray project = SpoiltExample(p.example, {{from, to}});
+        QVERIFY2(!project.isEmpty(), qPrintable(from));
+        const QString path = dir.filePath(QStringLiteral("spoilt.xml"));
+        QVERIFY(WriteBytes(path, project));
+
+        const QStringList opened = OpenAnsweringAny(manager, path);
+        if (said.isEmpty())
+            QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
+        else
+        {
+            QCOMPARE(opened.size(), 1);
+            QVERIFY2(opened.first().startsWith(QStringLiteral("Проект хранит теплоноситель"))
+                         && opened.first().contains(said) && opened.first().contains(QStringLiteral("Проект сохраняет его")),
+                     qPrintable(opened.first()));
+        }
+        QVERIFY(!manager->GetModuleByType(p.type)->HasChanges());
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QString difference =
+            FirstDifference(ModuleElement(project, p.element.constData()), ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(OpenAnsweringAny(manager, saved), opened);
+    }
+
+    // The underfloor example's room with one stored value changed, opened
+    // through the module manager: a slab type the list lacks, stored with a
+    // coefficient of 0, or a pipe inner diameter other than the pipe
+    // database's. The room is first calculated with it and saved, so that
+    // its results are those of its inputs; that project opened again, its
+    // room dialog shows the slab type marked "(нет в базе)" (not the list's
+    // first type) and says the pipe database's diameter beside the pipe;
+    // accepted untouched, the dialog has no change, nothing is asked, the
+    // module has no change, and the save holds the room as the file does,
+    // with the stored type, coefficient and diameter.
+    void floorRoomAcceptedUntouchedKeepsAStoredValue_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("from2");
+        QTest::addColumn<QString>("to2");
+        QTest::addColumn<QString>("slabShown");
+        QTest::addColumn<QString>("pipeSaid"); // a part of the pipe notice; empty: none shown
+        QTest::newRow("slab type the list lacks, coefficient 0")
+            << "<OverlapeType value=\"Полы по грунту\"/>" << "<OverlapeType value=\"Перекрытие прежнего списка\"/>"
+            << "<OverlapeAlpha value=\"10000\"/>" << "<OverlapeAlpha value=\"0\"/>"
+            << "Перекрытие прежнего списка (нет в базе)" << QString();
+        QTest::newRow("pipe inner diameter other than the database's")
+            << "<PipeDiamInside value=\"12\"/>" << "<PipeDiamInside value=\"12.95\"/>" << QString() << QString()
+            << "Полы по грунту" << "(в проекте 12.95)";
+    }
+
+    void floorRoomAcceptedUntouchedKeepsAStoredValue()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, from2);
+        QFETCH(QString, to2);
+        QFETCH(QString, slabShown);
+        QFETCH(QString, pipeSaid);
+        const CPlugin p = Plugin(QStringLiteral("floor"));
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        QList<QPair<QString, QString>> replacements{{from, to}};
+        if (!from2.isEmpty())
+            replacements.append({from2, to2});
+        const QByteArray spoilt = SpoiltExample(p.example, replacements);
+        QVERIFY(!spoilt.isEmpty());
+        const QString spoiltPath = dir.filePath(QStringLiteral("spoilt.xml"));
+        QVERIFY(WriteBytes(spoiltPath, spoilt));
+        QuorelInterfaces::IQuorelAddonModule* module = manager->GetModuleByType(p.type);
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        QWidget* rooms = layouts->front()->page;
+        QTableWidget* roomsTable = Child<QTableWidget>(rooms, "m_pRoomsTable");
+        QVERIFY(roomsTable);
+
+        // The room's results made those of its stored inputs.
+        QStringList said = OpenSaying(manager, spoiltPath);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        QCOMPARE(roomsTable->rowCount(), 1);
+        AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* roomDialog) {
+            Child<QPushButton>(roomDialog, "m_pCalculateBtn")->click();
+            Child<QPushButton>(roomDialog, "okButton")->click();
+        });
+        for (int i = 0; i < 2; ++i)
+            AnswerNextMessageBox(QMessageBox::No, QStringLiteral("Удалить данные гидравлического расчета?"));
+        roomsTable->setCurrentCell(0, 0);
+        Child<QPushButton>(rooms, "m_pModRoomBtn")->click();
+        ClearAnswers();
+        const QString calculated = dir.filePath(QStringLiteral("calculated.xml"));
+        QVERIFY(manager->SaveProject(calculated));
+        const QByteArray project = ReadBytes(calculated);
+        const QByteArray element = ModuleElement(project, p.element.constData());
+        for (const QString& kept : {to, to2})
+            QVERIFY2(kept.isEmpty() || QuorelAuxiliary::FromProjectFileBytes(element).contains(kept), qPrintable(kept));
+
+        said = OpenSaying(manager, calculated);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        QString shownSlab;
+        QString shownNotice = QStringLiteral("?");
+        bool changed = true;
+        AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* roomDialog) {
+            shownSlab = Child<QComboBox>(roomDialog, "m_pOverlapeTypeCmb")->currentText();
+            const QLabel* notice = roomDialog->findChild<QLabel*>(QStringLiteral("m_pPipeNotice"));
+            shownNotice = notice && notice->isVisibleTo(roomDialog) ? notice->text() : QString();
+            const auto* record = qobject_cast<QuorelModuleSkeleton::CRecordDialog*>(roomDialog);
+            changed = !record || record->HasChanges();
+            Child<QPushButton>(roomDialog, "okButton")->click();
+        });
+        roomsTable->setCurrentCell(0, 0);
+        Child<QPushButton>(rooms, "m_pModRoomBtn")->click();
+        QCOMPARE(PendingAnswers(), 0);
+        QStringList boxes;
+        for (const ShownDialog& dialog : AnsweredDialogs())
+            if (dialog.className == QLatin1String("QMessageBox"))
+                boxes << dialog.text;
+        ClearAnswers();
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(shownSlab, slabShown);
+        if (pipeSaid.isEmpty())
+            QCOMPARE(shownNotice, QString());
+        else
+            QVERIFY2(shownNotice.contains(pipeSaid) && shownNotice.endsWith(QStringLiteral("Проект сохраняет свои.")),
+                     qPrintable(shownNotice));
+        QVERIFY(!changed);
+        QVERIFY(!module->HasChanges());
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QString difference = FirstDifference(element, ModuleElement(ReadBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 

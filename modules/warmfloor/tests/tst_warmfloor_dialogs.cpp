@@ -6,6 +6,7 @@
 #include "FieldKeys.h"
 #include "CQuorelWarmFloor.h"
 #include "CRoomDialog.h"
+#include "WF_Fields.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CoolantDatabase.h"
@@ -819,7 +820,8 @@ private slots:
     // coefficient (8.7 W/(m2 K) for "Потолки ниж. отапл. эт. ... < 0.3",
     // the next in the list) and 0 °C below, the settlement being known;
     // the dialog is changed. The ground put back brings the values the room
-    // was shown with: 10000 W/(m2 K) and its own temperature below, −24.5 °C
+    // was shown with: its own 12500 W/(m2 K) (the list gives 10000) and its
+    // own temperature below, −24.5 °C
     // too where the climate database gives −26 °C; the dialog has no change
     // and Cancel closes it without a question. The example as it is,
     // accepted so, leaves the module unchanged.
@@ -835,12 +837,25 @@ private slots:
         QFETCH(QString, below);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        const QString project = QuorelTest::ProjectWithValue(
+        // The room's own coefficient, one the list does not give for its
+        // slab (10000 W/(m2 K) for «Полы по грунту»): putting the slab back
+        // must bring the room's, not the list's.
+        const double ownAlpha = 12500.0;
+        const QString withBelow = QuorelTest::ProjectWithValue(
             QuorelTest::ExampleProjectBytes(QStringLiteral("warmfloor.xml")), QStringLiteral("QuorelWarmFloor/Room/TempUnderRoom"),
             QStringLiteral("value"), below);
+        QVERIFY(!withBelow.isEmpty());
+        const QString project = QuorelTest::ProjectWithValue(QuorelAuxiliary::ToProjectFileBytes(withBelow),
+                                                             QStringLiteral("QuorelWarmFloor/Room/OverlapeAlpha"),
+                                                             QStringLiteral("value"), QStringLiteral("12500"));
         QVERIFY(!project.isEmpty());
         QVERIFY(QuorelTest::LoadText(*module, project));
         QVERIFY(!module->HasChanges());
+        // The room's results those of its own coefficient, as a project
+        // calculated with it holds them.
+        CFloorRoomData& held = module->GetRooms().at(QStringLiteral("Гостиная"));
+        QCOMPARE(held.OverlapeAlpha, ownAlpha);
+        QCOMPARE(QuorelWarmFloor::CalculateFloorRoom(held, FluxGiven(held)), int(FloorOk));
         module->GetTab1()->OnActivated(1);
         QTableWidget* table = module->GetTab1()->RoomsTable();
         QCOMPARE(table->rowCount(), 1);
@@ -887,14 +902,54 @@ private slots:
             QVERIFY(changed);
             QCOMPARE(backType, shownType);
             QCOMPARE(backBelow, below);
-            QCOMPARE(backAlpha, 10000.0);
+            QCOMPARE(backAlpha, ownAlpha);
             QVERIFY(unchanged);
             QVERIFY(closed);
             QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
             QCOMPARE(module->GetRooms().at(QStringLiteral("Гостиная")).TempUnderRoom, below.toDouble());
+            QCOMPARE(module->GetRooms().at(QStringLiteral("Гостиная")).OverlapeAlpha, ownAlpha);
             QVERIFY(!module->HasChanges());
             QuorelTest::ClearAnswers();
         }
+    }
+
+    // Changed is the room as OK would give it differing from the room shown,
+    // whatever the boxes show: a room of the flux mode with no mode value
+    // given yet (both boxes in use, both 0) takes a mean coolant temperature
+    // typed by keys (35) and then 0 again: every box shows what it showed,
+    // but the room is of the temperature mode now, as a save would write
+    // it: the dialog has a change, and Cancel asks before it goes.
+    void changeNoBoxShowsIsAChange()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room = RoomOf20();
+        PutOnIntermediateSlab(room);
+        room.TempInRoom = 20.0;
+        room.TempUnderRoom = 18.0;
+        room.HeatFluxWndEnabled = 1;
+        dialog->SetRoom(room);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(!dialog->HasChanges());
+        const QStringList shown{Text(dialog, "m_pAverTempCoolant"), Text(dialog, "m_pHeatFluxUpM")};
+        QVERIFY(Child<QLineEdit>(dialog, "m_pAverTempCoolant")->isEnabled());
+        QVERIFY(Child<QLineEdit>(dialog, "m_pHeatFluxUpM")->isEnabled());
+        Type(dialog, "m_pAverTempCoolant", QStringLiteral("35"));
+        QCOMPARE(dialog->GetRoom().HeatFluxWndEnabled, 0);
+        Type(dialog, "m_pAverTempCoolant", QStringLiteral("0"));
+        QCOMPARE((QStringList{Text(dialog, "m_pAverTempCoolant"), Text(dialog, "m_pHeatFluxUpM")}), shown);
+        QVERIFY(Child<QLineEdit>(dialog, "m_pAverTempCoolant")->isEnabled());
+        QVERIFY(Child<QLineEdit>(dialog, "m_pHeatFluxUpM")->isEnabled());
+        QCOMPARE(dialog->GetRoom().HeatFluxWndEnabled, 0);
+        QVERIFY(dialog->HasChanges());
+        QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::No);
+        Click(dialog, "cancelButton");
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(dialog->isVisible());
+        QuorelTest::RejectDiscarding(dialog);
+        QVERIFY(!dialog->isVisible());
     }
 
     // Every number field of the room dialog and the loops page, and the

@@ -70,12 +70,12 @@ private slots:
             writer.GetRooms()[QStringLiteral("Помещение 2")] = Room(QStringLiteral("Помещение 2"), true);
             writer.GetRooms()[QStringLiteral("Ванная")] = Room(QStringLiteral("Ванная"), false);
             writer.GetLoopSettings().TempDiff = 8.0;
-            writer.GetLoopSettings().CoolantType = QStringLiteral("Пропиленгликоль");
+            writer.GetLoopSettings().CoolantType = QStringLiteral("Этиленгликоль 30%");
         };
         trip.verifyRead = [](CQuorelWarmFloor& reader) {
             QCOMPARE(reader.GetRooms().size(), std::size_t(2));
             QCOMPARE(reader.GetLoopSettings().TempDiff, 8.0);
-            QCOMPARE(reader.GetLoopSettings().CoolantType, QStringLiteral("Пропиленгликоль"));
+            QCOMPARE(reader.GetLoopSettings().CoolantType, QStringLiteral("Этиленгликоль 30%"));
             const CFloorRoomData& room = reader.GetRooms().at(QStringLiteral("Помещение 2"));
             QCOMPARE(room.RegionalZone.FlatSquare, 3.0);
             QCOMPARE(room.Loop.begin()->LoopLength, 64.5);

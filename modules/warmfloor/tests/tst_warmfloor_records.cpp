@@ -257,7 +257,8 @@ private slots:
     }
 
     // The loops-page settings: written as TempDiff and CoolantType; a module
-    // element without them keeps 10 K and water, never 0 and an empty name.
+    // element without them keeps 10 K and water, never 0 and an empty name;
+    // a difference of 0, within its range, is kept as stored.
     void loopSettings()
     {
         QuorelSurfaceLoops::CLoopSettings settings;
@@ -280,7 +281,7 @@ private slots:
         QuorelSurfaceLoops::ReadLoopSettings(Parse(empty, QStringLiteral("<QuorelWarmFloor><TempDiff value=\"0\"/>"
                                                                          "</QuorelWarmFloor>")),
                                              missing);
-        QCOMPARE(missing.TempDiff, 10.0);
+        QCOMPARE(missing.TempDiff, 0.0);
         QCOMPARE(missing.CoolantType, QStringLiteral("Вода"));
     }
 };

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSignalBlocker>
 #include <QtTest>
 
 #include <cmath>
@@ -1136,6 +1137,43 @@ private slots:
 
         dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
         QVERIFY(!notice->isVisibleTo(dialog));
+    }
+
+    // What the dialog says is the wall's, never a widget's: the climate
+    // notice follows what the wall holds behind it, though the list shows
+    // another entry (set with its signals blocked, as by another hand); the
+    // calculation refused for a number the wall lacks quotes the wall's
+    // value (its pipe λ), not the text of the box beside.
+    void climateNoticeAndRefusalFromTheRecord()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        CHeatedWallData street = StoredWall();
+        street.StreetAfterWall = true;
+        street.TempAfterWall = -24.5;
+        dialog->SetWallData(street, 20.0, false, -24.5);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QLabel* notice = Child<QLabel>(dialog, "m_pClimateNotice");
+        QVERIFY(notice->isVisibleTo(dialog));
+        QCOMPARE(notice->text(), QStringLiteral("В климатической базе для населённого пункта проекта: -26 °C."));
+        QComboBox* behind = Child<QComboBox>(dialog, "m_pAfterWallCmb");
+        {
+            const QSignalBlocker blocker(behind);
+            behind->setCurrentIndex(1);
+        }
+        Type(dialog, "m_pTemp1", QStringLiteral("-25"));
+        QVERIFY(dialog->m_wallData.StreetAfterWall);
+        QVERIFY(notice->isVisibleTo(dialog));
+
+        CHeatedWallData noLambda = StoredWall();
+        noLambda.PipeLambda = qQNaN();
+        dialog->SetWallData(noLambda, 20.0, false, 20.0);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение \"nan\" не является числом!"));
+        Click(dialog, "m_pCalculateBtn");
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        dialog->hide();
     }
 };
 
