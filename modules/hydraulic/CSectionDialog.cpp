@@ -5,6 +5,7 @@
 #include "CommonDatabaseSet.h"
 #include "CoolantDatabase.h"
 #include "HD_Calculation.h"
+#include "FieldValue.h"
 #include "HD_Fields.h"
 #include "HD_KmsLookup.h"
 #include "HD_Ranges.h"
@@ -16,7 +17,9 @@
 #include "ReferenceCombo.h"
 #include "ui_HD_CSectionDialog.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <cmath>
@@ -78,6 +81,12 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     }
     m_values["Temperature"]->SetCheck([this](double temperature) { return TemperatureMessage(temperature); });
 
+    m_pCoolantNotice = new QLabel(m_pUi->groupBox_2);
+    m_pCoolantNotice->setObjectName(QStringLiteral("m_pCoolantNotice"));
+    m_pCoolantNotice->setWordWrap(true);
+    m_pCoolantNotice->hide();
+    m_pUi->gridlayout_21->addWidget(m_pCoolantNotice, m_pUi->gridlayout_21->rowCount(), 0, 1, 2);
+
     m_pKmsDialog = new CKmsDialog(module, messages, this);
     CentreOnScreen(m_pKmsDialog, parent);
 }
@@ -127,6 +136,7 @@ void CSectionDialog::SetBoxesBlocked(bool blocked)
 void CSectionDialog::SetSectionData(const CSectionData& section, double newSteelByCode, const QString& coolantName)
 {
     m_Section = section;
+    m_shownSection = section;
     m_IndSteelNew = newSteelByCode;
     m_CoolantName = coolantName;
 
@@ -151,8 +161,25 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     FitTableToContents(m_pUi->m_pKMSTable);
     FitColumnsToHeader(m_pUi->m_pKMSTable);
     ShowRoughness();
+    ShowCoolantNotice();
     m_values.MarkUnchanged();
     MarkUnchanged();
+}
+
+void CSectionDialog::ShowCoolantNotice()
+{
+    QStringList lines;
+    for (const CCoolantPropertyDifference& difference :
+         CoolantPropertyDifferences(m_Section, CoolantDatabase(), m_CoolantName))
+        lines << QStringLiteral("%1: %2 (в проекте %3)")
+                     .arg(QApplication::translate("QApplication", difference.caption),
+                          QuorelModuleSkeleton::GivenText(difference.database),
+                          QuorelModuleSkeleton::GivenText(difference.held));
+    if (!lines.isEmpty())
+        m_pCoolantNotice->setText(m_pMessage->GetText(SectionMessages::CoolantPropertiesDiffer)
+                                      .arg(m_CoolantName, QuorelModuleSkeleton::GivenText(m_Section.Temperature),
+                                           lines.join(QLatin1Char('\n'))));
+    m_pCoolantNotice->setVisible(!lines.isEmpty());
 }
 
 QString CSectionDialog::EditedState() const
@@ -266,8 +293,17 @@ void CSectionDialog::OnValueCommitted(const char* key, double value)
         // The flow the user gave stays; what follows from it follows the
         // density at the new temperature.
         const GivenFlow given = SectionGivenFlow(before);
-        if (!ApplyCoolantProperties(m_Section, CoolantDatabase(), m_CoolantName))
+        if (m_Section.Temperature == m_shownSection.Temperature && HasCoolantProperties(m_shownSection))
+        {
+            // The temperature the section was shown with brings back the
+            // properties it held at it, whatever the database gives now.
+            m_Section.HeatCapacity = m_shownSection.HeatCapacity;
+            m_Section.Compactness = m_shownSection.Compactness;
+            m_Section.Viscosity = m_shownSection.Viscosity;
+        }
+        else if (!ApplyCoolantProperties(m_Section, CoolantDatabase(), m_CoolantName))
             return;
+        ShowCoolantNotice();
         if (given == GivenFlow::None && m_Section.CalculateThermalStream != 0)
             FlowsFromHeat(m_Section);
         else if (given == GivenFlow::Mass)

@@ -100,6 +100,9 @@ private:
     // A number field's edit ended with another value: the section takes it
     // and what follows from it is derived and calculated anew.
     void OnValueCommitted(const char* key, double value);
+    // Says beside the temperature where the coolant database gives other
+    // properties than the section holds (the project keeps its own).
+    void ShowCoolantNotice();
     void FillKmsRow(int row, const CKmsElementData& element, bool fit = true);
     void SetBoxesBlocked(bool blocked);
     void Report(QuorelInterfaces::ReportOutput kind);
@@ -128,7 +131,11 @@ private:
     CMessage* m_pMessage = nullptr;
     CKmsDialog* m_pKmsDialog = nullptr;
     CSectionData m_Section;
+    // The section as it was shown: its own coolant properties come back with
+    // its temperature typed back.
+    CSectionData m_shownSection;
     QString m_CoolantName;
+    QLabel* m_pCoolantNotice = nullptr;
     double m_IndSteelNew = 0.0;
     // The values the number boxes are views of (the module's field table).
     QuorelModuleSkeleton::CFieldValues m_values;

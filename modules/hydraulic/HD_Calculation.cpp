@@ -176,6 +176,26 @@ bool ApplyCoolantProperties(CSectionData& s, const QuorelCoolantDatabase::CCoola
     return true;
 }
 
+std::vector<CCoolantPropertyDifference> CoolantPropertyDifferences(
+    const CSectionData& s, const QuorelCoolantDatabase::CCoolantDatabase* database, const QString& coolantName)
+{
+    std::vector<CCoolantPropertyDifference> differences;
+    if (!database || !HasCoolantProperties(s))
+        return differences;
+    const QuorelCoolantDatabase::CCoolantEntry* coolant = database->FindCoolant(coolantName);
+    if (!coolant || coolant->rows.empty() || s.Temperature < double(coolant->rows.begin()->T)
+        || s.Temperature > double(coolant->GetMaxTemperature()))
+        return differences;
+    const QuorelCoolantDatabase::CCoolantRow row = database->GetCoolantProperties(s.Temperature, coolantName);
+    const CCoolantPropertyDifference all[] = {{"Плотность, кг/м³", Finite(row.RO), s.Compactness},
+                                              {"Теплоёмкость, Дж/(кг·К)", Finite(row.C), s.HeatCapacity},
+                                              {"Вязкость, мм²/с", Finite(row.VZK), s.Viscosity}};
+    for (const CCoolantPropertyDifference& each : all)
+        if (each.database > 0.0 && each.database != each.held)
+            differences.push_back(each);
+    return differences;
+}
+
 bool HasCoolantProperties(const CSectionData& s)
 {
     return s.Compactness > 0.0 && s.Viscosity > 0.0;

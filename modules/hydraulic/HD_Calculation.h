@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "HD_DataTypes.h"
 #include "XmlValue.h"
 
@@ -84,6 +86,21 @@ bool ApplyCoolantProperties(CSectionData& section, const QuorelCoolantDatabase::
 // calculated).
 bool HasCoolantProperties(const CSectionData& section);
 
+// One coolant property a section holds other than the coolant database gives
+// at the section's temperature.
+struct CCoolantPropertyDifference
+{
+    const char* caption; // the property and its unit, as the notice names it
+    double database;
+    double held;
+};
+// The section's coolant properties (a project keeps those it was calculated
+// with) the database now gives otherwise at the section's temperature;
+// none when the database, the coolant or a row at that temperature is
+// missing, or when the section holds none of its own yet.
+std::vector<CCoolantPropertyDifference> CoolantPropertyDifferences(
+    const CSectionData& section, const QuorelCoolantDatabase::CCoolantDatabase* database, const QString& coolantName);
+
 // Message numbers of the checks.
 namespace SectionMessages
 {
@@ -101,6 +118,9 @@ constexpr int DiscardChanges = 34;
 // lacks.
 constexpr int TemperatureOutsideTable = 37;
 constexpr int CoolantNotInDatabase = 38;
+// The coolant database gives other properties than the section holds: %1
+// the coolant, %2 the temperature, %3 the properties, one a line.
+constexpr int CoolantPropertiesDiffer = 39;
 } // namespace SectionMessages
 
 // The checks of OK in their order, on the section's values (each taken

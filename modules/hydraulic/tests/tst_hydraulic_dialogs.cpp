@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QDomDocument>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -1705,6 +1706,86 @@ private slots:
         // The record keeps every digit.
         QVERIFY(qAbs(dialog->GetSectionData().ExpenseMass - 5000.0 / (20.0 * 4180.4)) < 1e-15);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // A change of the section that no box shows otherwise is a change: the
+    // mass flow the example's section shows as calculated (0.09882 of its
+    // 0.098821 kg/s) typed as shown is the section's flow now (and the
+    // volume follows it, 0.09882 / 988.21 · 1000 = 0.099998 l/s, still shown
+    // 0.1): every box shows what it showed, the section differs, and Cancel
+    // asks before the change goes.
+    void changeNoBoxShowsIsAChange()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        const CSectionData stored = *m_module->m_Branches.begin()->Sections.begin();
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(stored, 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QVERIFY(!dialog->HasChanges());
+        const QString volumeShown = form->lineEdit_7->text();
+        const QString massShown = form->lineEdit_8->text();
+        QCOMPARE(massShown, QStringLiteral("0.09882"));
+        QuorelTest::TypeOverAndTab(form->lineEdit_8, massShown);
+        QCOMPARE(dialog->GetSectionData().ExpenseMass, 0.09882);
+        QVERIFY(dialog->GetSectionData().ExpenseVolume != stored.ExpenseVolume);
+        QCOMPARE(form->lineEdit_7->text(), volumeShown);
+        QCOMPARE(form->lineEdit_8->text(), massShown);
+        QVERIFY(dialog->HasChanges());
+        QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(SectionMessages::DiscardChanges), QMessageBox::No);
+        form->m_pCancelBtn->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(dialog->isVisible());
+    }
+
+    // The example's section holding its own coolant properties where the
+    // coolant database now gives others at its 50 °C (the section calculated
+    // with a density of 1023.1 kg/m³, the database's 988.21): opened, it
+    // says so beside the temperature and keeps its own; accepted untouched
+    // it is as stored. A temperature typed (49 °C) takes the database's
+    // properties and the notice goes; the section's own 50 typed back brings
+    // back its own properties, flows and losses, and the notice, and the
+    // dialog has no change.
+    void sectionKeepsItsCoolantAndSaysTheDatabase()
+    {
+        QVERIFY(QuorelTest::LoadProject(*m_module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        CSectionData stored = *m_module->m_Branches.begin()->Sections.begin();
+        stored.Compactness = 1023.1;
+        MassFromVolume(stored);
+        CalcSectionHydraulics(stored);
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(stored, 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        const QLabel* notice = dialog->findChild<QLabel*>(QStringLiteral("m_pCoolantNotice"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisibleTo(dialog));
+        QCOMPARE(notice->text(), QStringLiteral("В базе теплоносителей для \"Вода\" при 50 °С другие свойства:\n"
+                                                "Плотность, кг/м³: 988.21 (в проекте 1023.1)\n"
+                                                "Проект сохраняет свои."));
+        QVERIFY(!dialog->HasChanges());
+
+        QuorelTest::TypeOverAndTab(form->lineEdit_5, QStringLiteral("49"));
+        QVERIFY(dialog->GetSectionData().Compactness != 1023.1);
+        QVERIFY(!notice->isVisibleTo(dialog));
+        QVERIFY(dialog->HasChanges());
+        QuorelTest::TypeOverAndTab(form->lineEdit_5, QStringLiteral("50"));
+        QCOMPARE(dialog->GetSectionData().Compactness, 1023.1);
+        QCOMPARE(dialog->GetSectionData().HeatCapacity, stored.HeatCapacity);
+        QCOMPARE(dialog->GetSectionData().Viscosity, stored.Viscosity);
+        QCOMPARE(dialog->GetSectionData().ExpenseMass, stored.ExpenseMass);
+        QCOMPARE(dialog->GetSectionData().TotalLossesPressure, stored.TotalLossesPressure);
+        QVERIFY(notice->isVisibleTo(dialog));
+        QVERIFY(!dialog->HasChanges());
+        form->m_pOkBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(RecordText(dialog->GetSectionData()), RecordText(stored));
     }
 
     // The example's branch: its section table shows each value with the
