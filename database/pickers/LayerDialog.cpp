@@ -451,6 +451,13 @@ void CMaterialDatabase::GetSelectedLayerMaterial(QString& layerMaterial, double&
     thickness = dialog->getThickness();
 }
 
+bool LayerMaterialMissing(const CMaterialDatabase* database, const QString& layerMaterial)
+{
+    QString group;
+    QString name;
+    return !SplitLayerText(layerMaterial, group, name) || !FindListedMaterial(database, group, name);
+}
+
 std::optional<double> DatabaseLayerLambda(const CMaterialDatabase* database, const QString& layerMaterial)
 {
     QString group;

@@ -142,5 +142,9 @@ QUOREL_DATABASE_EXPORT QString LayerLambdaText(double lambda);
 // (QuorelMaterialDatabase::LayerSetResistance), never from a table's cells.
 QUOREL_DATABASE_EXPORT std::optional<double> DatabaseLayerLambda(const CMaterialDatabase* database,
                                                                  const QString& layerMaterial);
+// Whether the database lacks the group or the material a layer's text
+// "group: material" names (the picker shows such a layer marked "нет в
+// базе").
+QUOREL_DATABASE_EXPORT bool LayerMaterialMissing(const CMaterialDatabase* database, const QString& layerMaterial);
 
 } // namespace QuorelMaterialDatabase

@@ -1,6 +1,7 @@
 #include "CEmbrasureDialog.h"
 
 #include "CQuorelHeatLoss.h"
+#include "FieldValue.h"
 #include "HL_Fields.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
@@ -10,6 +11,7 @@
 #include "ui_HL_CEmbrasureDialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace QuorelHeatLoss
@@ -71,6 +73,12 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
                 {"EmbrasureHeatTransfer", m_pUi->lineEdit_6,
                  TakeInto(this, m_embrasure, &Opening::EmbrasureHeatTransfer)}});
     SetAcceptButton(m_pUi->m_pOkBtn);
+
+    m_pTypeNotice = new QLabel(this);
+    m_pTypeNotice->setObjectName(QStringLiteral("m_pTypeNotice"));
+    m_pTypeNotice->setWordWrap(true);
+    m_pTypeNotice->hide();
+    m_pUi->mainLayout->insertWidget(1, m_pTypeNotice);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CEmbrasureDialog::OnBnClickedBtnOk);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -151,6 +159,7 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
 
     BlockInputSignals(false);
     ComposeType(group, type);
+    ShowTypeNotice();
     // What the dialog shows now is the opening it was given.
     MarkUnchanged();
 }
@@ -231,6 +240,46 @@ const CEmbrasureTypeValues* CEmbrasureDialog::ChosenTypeValues() const
     return type == group->second.end() ? nullptr : &type->second;
 }
 
+void CEmbrasureDialog::ShowTypeNotice()
+{
+    QStringList lines;
+    const QString chosenGroup = ChosenGroup();
+    const QString chosenType = ComboKey(m_pUi->m_pConstructionCmb);
+    static const TEmbrasureCatalogue noCatalogue;
+    const TEmbrasureCatalogue& catalogue = m_pModule ? m_pModule->m_embrasureTypes : noCatalogue;
+    const auto group = catalogue.find(chosenGroup);
+    if (m_storedOwn && chosenGroup == m_storedGroup && chosenType == m_storedType && group != catalogue.end())
+    {
+        const auto type = group->second.find(chosenType);
+        if (type != group->second.end() && type->second.NumbersUsable)
+        {
+            const CEmbrasureTypeValues& base = type->second;
+            const struct
+            {
+                const char* caption;
+                double database;
+                double held;
+            } numbers[] = {
+                {"K теплопередачи, Вт/м2 К", base.EmbrasureTypeKHeatTransfer, m_storedValues.EmbrasureTypeKHeatTransfer},
+                {"K высоты", base.EmbrasureTypeKHeight, m_storedValues.EmbrasureTypeKHeight},
+                {"D1, кг/м2 ч", base.EmbrasureTypeK1, m_storedValues.EmbrasureTypeK1},
+                {"D2, кг/м2 ч", base.EmbrasureTypeK2, m_storedValues.EmbrasureTypeK2},
+                {"D3, кг/м2 ч", base.EmbrasureTypeK3, m_storedValues.EmbrasureTypeK3}};
+            for (const auto& number : numbers)
+                if (number.database != number.held)
+                    lines << QStringLiteral("%1: %2 (в проекте %3)")
+                                 .arg(QApplication::translate("QApplication", number.caption),
+                                      QuorelModuleSkeleton::GivenText(number.database),
+                                      QuorelModuleSkeleton::GivenText(number.held));
+        }
+    }
+    if (!lines.isEmpty())
+        m_pTypeNotice->setText(m_pMessage->GetText(kMessageOpeningTypeDiffers)
+                                   .arg(chosenGroup + QStringLiteral(": ") + OpeningTypeText(chosenType),
+                                        lines.join(QLatin1Char('\n'))));
+    m_pTypeNotice->setVisible(!lines.isEmpty());
+}
+
 void CEmbrasureDialog::ShowUnusableType()
 {
     const QString name = ChosenGroup() + QStringLiteral(": ") + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
@@ -240,6 +289,7 @@ void CEmbrasureDialog::ShowUnusableType()
 
 void CEmbrasureDialog::Recalculate()
 {
+    ShowTypeNotice();
     const CEmbrasureTypeValues* values = ChosenTypeValues();
     if (!values)
         return;

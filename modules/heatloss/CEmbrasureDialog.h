@@ -16,6 +16,8 @@ namespace Ui
 class HL_CEmbrasureDialog;
 }
 
+class QLabel;
+
 namespace QuorelHeatLoss
 {
 
@@ -105,6 +107,10 @@ private:
     QString m_storedGroup;
     QString m_storedType;
     CEmbrasureTypeValues m_storedValues;
+    // Says where the opening catalogue gives the opening's own type other
+    // values than the opening holds (the project keeps its own).
+    void ShowTypeNotice();
+    QLabel* m_pTypeNotice = nullptr;
 };
 
 } // namespace QuorelHeatLoss

@@ -7,7 +7,11 @@
 #include "CommonDatabaseSet.h"
 #include "DatabaseSql.h"
 #include "HL_Xml.h"
+#include "HL_ListRoutines.h"
+#include "HL_Message.h"
 #include "MessageParent.h"
+#include "ShortValue.h"
+#include "XmlValue.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -239,6 +243,7 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
             MarkElementMalformed();
         m_pTab1->m_Tab1Data = std::move(tab1);
     }
+    SayUnknownPurposes(tab1Element);
     const QDomElement tab3Element = element.firstChildElement(XmlNames::Tab3());
     if (!tab3Element.isNull())
     {
@@ -263,6 +268,36 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
         QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
                              RenamesMessage(renames, notes, *m_pMessage), QMessageBox::Ok);
     }
+}
+
+void CQuorelHeatLoss::SayUnknownPurposes(const QDomElement& tab1Element)
+{
+    // A mode's building type the project's particulars do not list (an
+    // empty one too) stays the mode's, as stored: said once, naming where
+    // the file holds it. A project without particulars is said by step 1.
+    const QuorelInterfaces::ProjectData* project = GetProjectData();
+    if (!project || project->buildingTypes.empty() || tab1Element.isNull())
+        return;
+    const QString value = QStringLiteral("value");
+    QStringList items;
+    for (QDomElement mode = tab1Element.firstChildElement(XmlNames::Mode()); !mode.isNull();
+         mode = mode.nextSiblingElement(XmlNames::Mode()))
+    {
+        const QDomElement type = mode.firstChildElement(QStringLiteral("BuildingType"));
+        if (type.isNull() || !type.hasAttribute(value))
+            continue;
+        const QString name = type.attribute(value);
+        if (FindBuildingTypeByName(project->buildingTypes, name) != project->buildingTypes.end())
+            continue;
+        const QString item = m_pMessage->GetText(kMessageStoredPurposeItem)
+                                 .arg(QuorelDatabase::ShortValue(name), QuorelAuxiliary::ElementPath(type), value);
+        if (!items.contains(item))
+            items << item;
+    }
+    if (!items.isEmpty())
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             m_pMessage->GetText(kMessageStoredPurposeUnknown).arg(items.join(QLatin1Char('\n'))),
+                             QMessageBox::Ok);
 }
 
 void CQuorelHeatLoss::RefreshPages()

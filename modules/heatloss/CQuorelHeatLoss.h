@@ -72,6 +72,8 @@ protected:
     QString ModuleElementText() override;
     void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output) override;
     void ReadModuleData(const QDomElement& element) override;
+    // Says the modes' building types the project's particulars do not list.
+    void SayUnknownPurposes(const QDomElement& tab1Element);
     void RefreshPages() override;
 
 private:

@@ -1,4 +1,5 @@
 #include "CTab_01.h"
+#include "ReferenceCombo.h"
 
 #include "CQuorelHeatLoss.h"
 #include "CTab_03.h"
@@ -420,7 +421,7 @@ void CTab_01::UpdateData(bool save)
 }
 
 bool CTab_01::FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
-                                    const QString& name)
+                                    const QString& name, bool keepEmpty)
 {
     QStringList names;
     if (project)
@@ -435,12 +436,12 @@ bool CTab_01::FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::Pr
     for (const QString& each : names)
         combo->addItem(each, each);
     int selected = names.indexOf(name);
-    const bool missing = selected < 0 && !name.isEmpty();
+    const bool missing = selected < 0 && (keepEmpty || !name.isEmpty());
     if (missing)
     {
-        // A stored type the project lacks stays the mode's, shown marked.
-        combo->addItem(QApplication::translate("QApplication", "%1 (нет в базе)").arg(name), name);
-        selected = combo->count() - 1;
+        // A stored type the project lacks (none too) stays the mode's,
+        // shown marked.
+        selected = QuorelDatabase::AddMissingReferenceItem(combo, name, name.isEmpty() ? QStringLiteral("\"\"") : name);
     }
     combo->setCurrentIndex(selected >= 0 ? selected : 0);
     return missing;
@@ -455,7 +456,7 @@ int CTab_01::RowOfCombo(const QComboBox* combo) const
     return -1;
 }
 
-void CTab_01::AddModeRow(int row, const CModeData& mode)
+void CTab_01::AddModeRow(int row, const CModeData& mode, bool fresh)
 {
     const bool busy = m_bBusy;
     m_bBusy = true;
@@ -469,7 +470,7 @@ void CTab_01::AddModeRow(int row, const CModeData& mode)
     // Every row has its selector, however many rows the table holds.
     auto* combo = new QComboBox(table);
     const bool storedListed =
-        FillBuildingTypeCombo(combo, m_pModule ? m_pModule->GetProjectData() : nullptr, mode.Norms.BuildingType);
+        FillBuildingTypeCombo(combo, m_pModule ? m_pModule->GetProjectData() : nullptr, mode.Norms.BuildingType, !fresh);
     QuorelAuxiliary::FitComboToItems(combo);
     table->setCellWidget(row, kColumnType, combo);
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -613,7 +614,7 @@ void CTab_01::OnBnClickedBtnModeAdd()
     }
     CModeData mode(NextFreeModeId(m_Tab1Data.Modes));
     const int row = m_pUi->m_pModesTableWidget->rowCount();
-    AddModeRow(row, mode);
+    AddModeRow(row, mode, true);
     // A new mode is of the type its selector offers first.
     if (const auto* combo = qobject_cast<QComboBox*>(m_pUi->m_pModesTableWidget->cellWidget(row, kColumnType)))
         mode.Norms.BuildingType = combo->currentData().toString();

@@ -80,9 +80,11 @@ public:
     // Fills a combo box with the project's building-type names (each once,
     // ascending Id, "По нормам: : " first; each item's data its name) and
     // selects `name`. A name the project lacks is listed last, marked
-    // "(нет в базе)": gives whether it is.
+    // "(нет в базе)": gives whether it is. An empty name is such a name when
+    // `keepEmpty` (a stored mode's); else the first item is selected (a new
+    // mode takes it).
     static bool FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
-                                      const QString& name);
+                                      const QString& name, bool keepEmpty = true);
     // A mode's building type chosen in its row's selector: the mode
     // calculated for it; the stored type the project lacks chosen back
     // gives the mode its stored norms back.
@@ -112,7 +114,8 @@ private:
     bool HoldsOwnClimate() const;
     void ShowClimateNotice();
     // A row of the modes table (FitModesTable sizes the table after the last).
-    void AddModeRow(int row, const CModeData& mode);
+    // A new mode's row (`fresh`) selects the first type for a mode without one.
+    void AddModeRow(int row, const CModeData& mode, bool fresh = false);
     void FitModesTable();
     // Empties the modes table with the values its cells showed.
     void ClearModeRows();

@@ -75,9 +75,33 @@ void CTab_02::ShowMaterialNotice()
             }
     if (count > listed)
         lines << m_pMessage->GetText(kMessageMoreRenamed).arg(count - listed);
+    // Layers whose material the database no longer holds keep their values
+    // too: said below, as the layer picker marks them.
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelMaterialDatabase::CMaterialDatabase* materials =
+        databases ? databases->GetMaterialDatabase().data() : nullptr;
+    QStringList missing;
+    std::size_t missingCount = 0;
+    if (m_pModule && materials)
+        for (const TConstructionSet* set :
+             {&m_pModule->m_wallConstructions, &m_pModule->m_floorConstructions, &m_pModule->m_ceilingConstructions})
+            for (const CConstructionData& construction : *set)
+                for (const QuorelMaterialDatabase::CLayerData& layer : construction.Layers)
+                    if (QuorelMaterialDatabase::LayerMaterialMissing(materials, layer.LayerMaterial)
+                        && missingCount++ < listed)
+                        missing << tr("%1, слой «%2»: λ %3")
+                                       .arg(NoticeName(construction.ConstructionName), NoticeName(layer.LayerMaterial),
+                                            QuorelModuleSkeleton::GivenText(layer.Lambda));
+    if (missingCount > listed)
+        missing << m_pMessage->GetText(kMessageMoreRenamed).arg(missingCount - listed);
+    QStringList notices;
     if (!lines.isEmpty())
-        m_pUi->m_pMaterialNotice->setText(m_pMessage->GetText(kMessageMaterialsDiffer).arg(lines.join(QLatin1Char('\n'))));
-    m_pUi->m_pMaterialNotice->setVisible(!lines.isEmpty());
+        notices << m_pMessage->GetText(kMessageMaterialsDiffer).arg(lines.join(QLatin1Char('\n')));
+    if (!missing.isEmpty())
+        notices << m_pMessage->GetText(kMessageMaterialsMissing).arg(missing.join(QLatin1Char('\n')));
+    if (!notices.isEmpty())
+        m_pUi->m_pMaterialNotice->setText(notices.join(QLatin1Char('\n')));
+    m_pUi->m_pMaterialNotice->setVisible(!notices.isEmpty());
     m_pUi->m_pTakeMaterialsBtn->setVisible(!lines.isEmpty());
 }
 

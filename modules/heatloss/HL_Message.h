@@ -49,6 +49,17 @@ constexpr int kMessageClimateDiffers = 118;
 // The material database gives layers of the project's constructions other
 // conductivities than they were calculated with: %1 the layers, one a line.
 constexpr int kMessageMaterialsDiffer = 119;
+// Modes of a building type (purpose) the project's particulars do not list,
+// or of none: %1 the types, one a line, each with its element and attribute.
+constexpr int kMessageStoredPurposeUnknown = 120;
+// One such type: %1 the name, %2 the element, %3 the attribute.
+constexpr int kMessageStoredPurposeItem = 121;
+// The opening catalogue gives an opening's own type (%1) other values than
+// the opening holds: %2 the values, one a line.
+constexpr int kMessageOpeningTypeDiffers = 122;
+// Layers of the project's constructions whose material the material
+// database lacks: %1 the layers, one a line.
+constexpr int kMessageMaterialsMissing = 123;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable

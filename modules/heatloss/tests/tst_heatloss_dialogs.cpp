@@ -26,6 +26,7 @@
 
 #include <QDomDocument>
 #include <QRadioButton>
+#include <QLabel>
 #include <QtTest>
 
 using namespace QuorelHeatLoss;
@@ -636,6 +637,44 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
             QCOMPARE(LastText(), Messages().GetText(message));
         }
+    }
+
+    // An opening of a catalogue type holding its own values where the
+    // catalogue now gives others (its k 1.613, the catalogue's 3 for the
+    // PVC window): the dialog says so beside the type and keeps the
+    // opening's own; accepted untouched, the opening is as stored and the
+    // dialog has no change. A type whose values agree says nothing.
+    void openingOwnTypeValuesKeptAndSaid()
+    {
+        CEmbrasureData stored(6);
+        stored.EmbrasureType = WindowsGroup() + QStringLiteral(": ") + PvcWindow();
+        stored.EmbrasureGroup = WindowsGroup();
+        CEmbrasureTypeValues own = OpeningType(3.0);
+        own.EmbrasureTypeKHeatTransfer = 1.613;
+        stored.SetTypeValues(PvcWindow(), own);
+        stored.EmbrasureWidth = 1.25;
+        stored.EmbrasureHeight = 1.5;
+        stored.EmbrasureNumber = 1;
+        stored.EmbrasureSquare = 1.875;
+        stored.EmbrasureHeatTransfer = 1.613;
+        stored.EmbrasureHeatLoss = 153.0;
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(stored, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        const QLabel* notice = Child<QLabel>(&dialog, "m_pTypeNotice");
+        QVERIFY(notice);
+        QVERIFY(notice->isVisibleTo(&dialog));
+        QVERIFY2(notice->text().startsWith(QStringLiteral("В базе проёмов для \""))
+                     && notice->text().contains(QStringLiteral("\nK теплопередачи, Вт/м2 К: 3 (в проекте 1.613)\n"))
+                     && notice->text().endsWith(QStringLiteral("Проект сохраняет свои.")),
+                 qPrintable(notice->text()));
+        QVERIFY(!dialog.HasChanges());
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(RecordText(dialog.GetEmbrasure()), RecordText(stored));
+
+        stored.SetTypeValues(PvcWindow(), OpeningType(3.0));
+        dialog.SetEmbrasure(stored, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        QVERIFY(!notice->isVisibleTo(&dialog));
     }
 
     // A stored type of other than four parts reopens on the default group

@@ -615,7 +615,8 @@ private slots:
         QCOMPARE(std::next(page->m_Tab1Data.Modes.begin())->DewPoint, 7.25);
     }
 
-    // A mode's stored building type the project lacks stays the mode's,
+    // A mode's stored building type the project lacks stays the mode's, is
+    // said once as the project opens (its value, element and attribute) and
     // shown marked in its selector: a value of the mode changed calculates
     // nothing with a type put in its place; a type of the project chosen
     // (with the keys, as a user chooses) is the mode's and calculated; the
@@ -643,7 +644,11 @@ private slots:
 
         ModulePtr module = LaidOut();
         QVERIFY(module);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект хранит назначение здания, которого нет в списке назначений "
+                                                    "проекта:\n\"Склад\" (элемент QuorelHeatLoss/Tab1Data/Mode/"
+                                                    "BuildingType, атрибут value)\n"));
         QVERIFY(module->LoadData(&document));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
         CTab_01* page = module->GetTab1();
         auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
         auto* combo = qobject_cast<QComboBox*>(table->cellWidget(0, 1));
