@@ -332,11 +332,17 @@ void CBranchHeatingDialog::slotCalcT1VetClicked()
 {
     if (!m_values.FinishEdits())
         return;
-    GroupSectionsDialog()->SetData(m_branch.sections, branchStartTemperature(ModuleData(), m_branch));
+    const double shown = branchStartTemperature(ModuleData(), m_branch);
+    GroupSectionsDialog()->SetData(m_branch.sections, shown);
     if (GroupSectionsDialog()->exec() != QDialog::Accepted)
         return;
     double temperature = 0.0;
-    m_branch.sections = GroupSectionsDialog()->GetData(temperature);
+    const std::vector<CSectionData>& sections = GroupSectionsDialog()->GetData(temperature);
+    // Accepted as shown, a start never given stays so (it follows the
+    // supply temperature).
+    if (m_branch.branchTempIn == 0.0 && m_branch.sections.empty() && sections.empty() && temperature == shown)
+        return;
+    m_branch.sections = sections;
     m_branch.branchTempIn = temperature;
     // Calculated from the sections: shown as results are.
     if (m_branch.sections.empty())

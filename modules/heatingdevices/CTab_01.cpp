@@ -101,6 +101,10 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
             });
     connect(this, &QDialog::finished, this, &CTab_01::slotActivated);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CTab_01::slotClickedBtnBranchMod);
+    // From the start the data are a new project's: the database's water
+    // (no widget is filled before the first UpdateView).
+    TakeCoolantFromBase();
+    RememberShownCoolant();
 }
 
 CTab_01::~CTab_01() = default;
@@ -121,6 +125,16 @@ void CTab_01::SetData(const CHeatingDevicesData& data)
     const CCoolantProperties base = CoolantAt(m_data.coolantTempOut, m_data.coolantTempIn);
     m_data.coolantFromBase = base.IsFound() && base.c == m_data.c && base.ro == m_data.ro;
     m_branchMessages.assign(m_data.branches.size(), QString());
+    RememberShownCoolant();
+}
+
+void CTab_01::RememberShownCoolant()
+{
+    m_shownCoolant.name = m_data.coolantType;
+    m_shownCoolant.id = m_data.coolantTypeId;
+    m_shownCoolant.c = m_data.c;
+    m_shownCoolant.ro = m_data.ro;
+    m_shownCoolant.fromBase = m_data.coolantFromBase;
 }
 
 void CTab_01::ResetData()
@@ -130,6 +144,7 @@ void CTab_01::ResetData()
     m_data = CHeatingDevicesData();
     TakeCoolantFromBase();
     m_branchMessages.clear();
+    RememberShownCoolant();
     UpdateView();
 }
 
@@ -350,7 +365,8 @@ void CTab_01::slotCoolantChanged(QString text)
     QComboBox* combo = m_pUi->coolantTypeCmb;
     const QuorelCoolantDatabase::CCoolantDatabase* coolants = Coolants();
     const QuorelCoolantDatabase::CCoolantEntry* entry = coolants ? coolants->FindCoolant(text) : nullptr;
-    if (entry)
+    const bool ownBack = text == m_shownCoolant.name && !m_shownCoolant.fromBase;
+    if (entry && !ownBack)
     {
         // The coolant's c and ro at the design temperatures; a coolant whose
         // table does not reach them is refused, the one in force shown again.
@@ -375,10 +391,22 @@ void CTab_01::slotCoolantChanged(QString text)
             combo->removeItem(i);
         }
     m_data.coolantType = text;
-    if (entry)
-        TakeCoolantFromBase();
-    else
+    if (ownBack)
+    {
+        // The coolant the project holds, picked again: its own c and ro.
+        m_data.coolantTypeId = m_shownCoolant.id;
+        m_data.c = m_shownCoolant.c;
+        m_data.ro = m_shownCoolant.ro;
         m_data.coolantFromBase = false;
+    }
+    else if (entry)
+    {
+        TakeCoolantFromBase();
+    }
+    else
+    {
+        m_data.coolantFromBase = false;
+    }
     RecalculateBranches();
     ShowCoolantNotice();
     DataChanged();

@@ -105,6 +105,17 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
     // What the last calculation of each branch had to say.
     std::vector<QString> m_branchMessages;
+    // The coolant as the project was opened (or made) with it: picked
+    // again, it brings back its own c and ro.
+    struct CShownCoolant
+    {
+        QString name;
+        int id = -1;
+        double c = 0.0;
+        double ro = 0.0;
+        bool fromBase = false;
+    } m_shownCoolant;
+    void RememberShownCoolant();
 };
 
 } // namespace QuorelHeatingDevices

@@ -238,6 +238,13 @@ QStringList FormTexts(QWidget* form)
     return texts;
 }
 
+// The manual's example project as a document.
+bool ManualExample(QDomDocument& document)
+{
+    QFile file(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatingdevices.xml"));
+    return file.open(QIODevice::ReadOnly) && document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll()));
+}
+
 } // namespace
 
 // The widest text each range-bound number field of a window may show: its
@@ -3146,10 +3153,8 @@ private slots:
     // 0.028586402 kg/s (0.02866 with 4187).
     void storedProjectKeepsItsCoolantConstants()
     {
-        QFile file(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatingdevices.xml"));
-        QVERIFY2(file.open(QIODevice::ReadOnly), "the manual's example (QUOREL_SOURCE_DIR) cannot be read");
         QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+        QVERIFY2(ManualExample(document), "the manual's example (QUOREL_SOURCE_DIR) cannot be read");
         CHeatingDevicesData stored;
         QVERIFY(ReadHeatingDevicesData(document, stored));
         QVERIFY(m_module->LoadData(&document));
@@ -3169,6 +3174,17 @@ private slots:
         // A start never given ("Ветка 1" holds 0) is the supply temperature.
         QCOMPARE(form->m_pBranchesTable->item(1, 3)->text(), QStringLiteral("90"));
 
+        // Another coolant picked takes the base's values; the project's own
+        // coolant picked again brings back its own c and ρ.
+        form->coolantTypeCmb->setCurrentText(QStringLiteral("Этиленгликоль 10%"));
+        QVERIFY(m_module->GetData().coolantFromBase);
+        QVERIFY(form->labelCoolantNotice->isHidden());
+        form->coolantTypeCmb->setCurrentText(QStringLiteral("Вода"));
+        QCOMPARE(m_module->GetData().c, 4187.0);
+        QCOMPARE(m_module->GetData().ro, 980.0);
+        QVERIFY(!m_module->GetData().coolantFromBase);
+        QCOMPARE(HeatingDevicesElementText(m_module->GetData()), HeatingDevicesElementText(stored));
+
         form->m_pTakeCoolantBtn->click();
         QVERIFY(m_module->GetData().coolantFromBase);
         QVERIFY(qAbs(m_module->GetData().c - 4195.9) < 1e-9);
@@ -3186,10 +3202,8 @@ private slots:
     // so does the page once the branch is accepted.
     void deviceWhoseFlowCannotBringItsLoad()
     {
-        QFile file(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatingdevices.xml"));
-        QVERIFY2(file.open(QIODevice::ReadOnly), "the manual's example (QUOREL_SOURCE_DIR) cannot be read");
         QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+        QVERIFY2(ManualExample(document), "the manual's example (QUOREL_SOURCE_DIR) cannot be read");
         QVERIFY(m_module->LoadData(&document));
         const QString said = QStringLiteral("Прибор № 1: расход 0.00535 кг/с, остывая от 95 °С до температуры "
                                             "помещения 20 °С, отдаёт не больше 1680 Вт, а нагрузка прибора 2000 Вт; "
