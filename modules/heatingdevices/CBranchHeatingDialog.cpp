@@ -141,6 +141,17 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     QuorelModuleSkeleton::CFieldValue* start = m_values["branchTempIn"];
     start->Bind(m_pUi->widgetT1Vet);
     connect(start, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CBranchHeatingDialog::slotT1VetChanged);
+    // While the coolant's c and ro follow the database, a start temperature
+    // that takes the branch's mean past the coolant's table is refused.
+    start->SetCheck([this](double value) {
+        const CHeatingDevicesData& module = ModuleData();
+        if (!module.coolantFromBase)
+            return QString();
+        CBranchData branch = m_branch;
+        branch.branchTempIn = value;
+        return coolantRefusalText(coolantPropertiesAt(Coolants(), module.coolantType, branchMeanTemperature(module, branch)),
+                                  *m_pMessages);
+    });
     QuorelModuleSkeleton::FitFieldToRange(m_pUi->widgetT1Vet);
 }
 
@@ -184,7 +195,13 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     BlockBranchInputs(true);
     m_pUi->widgetVetkaId->setText(m_branch.branchId);
     m_values["branchNumDevices"]->SetValue(m_branch.branchNumDevices);
-    m_values["branchTempIn"]->SetValue(m_branch.branchTempIn);
+    m_problems.clear();
+    // A start temperature never given is where the branch starts: the
+    // supply temperature, shown as the program's (the branch keeps none).
+    if (m_branch.branchTempIn != 0.0)
+        m_values["branchTempIn"]->SetValue(m_branch.branchTempIn);
+    else
+        m_values["branchTempIn"]->SetCalculated(branchStartTemperature(ModuleData(), m_branch));
     m_pUi->widgetMoshVet->setText(GivenNumber(m_branch.branchHeatLoad));
     // The system type the branch is calculated with.
     const int typeIndex = m_branch.branchTypeIdx - 1;
@@ -315,11 +332,17 @@ void CBranchHeatingDialog::slotCalcT1VetClicked()
 {
     if (!m_values.FinishEdits())
         return;
-    GroupSectionsDialog()->SetData(m_branch.sections, m_branch.branchTempIn);
+    const double shown = branchStartTemperature(ModuleData(), m_branch);
+    GroupSectionsDialog()->SetData(m_branch.sections, shown);
     if (GroupSectionsDialog()->exec() != QDialog::Accepted)
         return;
     double temperature = 0.0;
-    m_branch.sections = GroupSectionsDialog()->GetData(temperature);
+    const std::vector<CSectionData>& sections = GroupSectionsDialog()->GetData(temperature);
+    // Accepted as shown, a start never given stays so (it follows the
+    // supply temperature).
+    if (m_branch.branchTempIn == 0.0 && m_branch.sections.empty() && sections.empty() && temperature == shown)
+        return;
+    m_branch.sections = sections;
     m_branch.branchTempIn = temperature;
     // Calculated from the sections: shown as results are.
     if (m_branch.sections.empty())
@@ -354,11 +377,10 @@ void CBranchHeatingDialog::slotCalcClicked()
         }
     }
     ShowDatabaseDifferences();
-    const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
-    const std::vector<int> problems = calcBranchDevices(module, m_branch);
+    const CBranchCalculation result = CalculateBranch();
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
         ShowDeviceResults(m_branch.devices[i], int(i));
-    const QString message = branchResultMessage(m_branch, problems, *m_pMessages);
+    const QString message = branchResultMessage(m_branch, result, *m_pMessages);
     if (!message.isEmpty())
         QMessageBox::information(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
 }
@@ -457,7 +479,28 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
 
 void CBranchHeatingDialog::ShowDeviceResults(const CDeviceData& device, int column)
 {
-    m_pDeviceTable->ShowResults(device, FlowInCoefficient(device), column);
+    const int problems = column >= 0 && column < int(m_problems.size()) ? m_problems[column] : int(DeviceSized);
+    m_pDeviceTable->ShowResults(device, deviceInletTemperature(ModuleData(), m_branch, device), FlowInCoefficient(device),
+                                problems, column);
+}
+
+const CHeatingDevicesData& CBranchHeatingDialog::ModuleData() const
+{
+    static const CHeatingDevicesData newProject;
+    return m_pModule ? m_pModule->GetData() : newProject;
+}
+
+const QuorelCoolantDatabase::CCoolantDatabase* CBranchHeatingDialog::Coolants() const
+{
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    return databases ? databases->GetCoolantDatabase().data() : nullptr;
+}
+
+CBranchCalculation CBranchHeatingDialog::CalculateBranch()
+{
+    const CBranchCalculation result = calcBranch(ModuleData(), m_branch, Coolants());
+    m_problems = result.problems;
+    return result;
 }
 
 void CBranchHeatingDialog::SetDeviceCount(int n)
@@ -611,9 +654,11 @@ void CBranchHeatingDialog::slotVtorChanged(bool state, int column)
 
 double CBranchHeatingDialog::FlowInCoefficient(const CDeviceData& device) const
 {
-    static const CHeatingDevicesData newProject;
-    const CHeatingDevicesData& module = m_pModule ? m_pModule->GetData() : newProject;
-    return usedFlowInCoefficient(module, m_branch, device);
+    // With the coolant's constants the branch is calculated with.
+    CHeatingDevicesData constants;
+    CCoolantProperties coolant;
+    branchCoolantModule(ModuleData(), m_branch, Coolants(), constants, coolant);
+    return usedFlowInCoefficient(constants, m_branch, device);
 }
 
 double CBranchHeatingDialog::RowValue(int row, int column) const
@@ -628,7 +673,7 @@ double CBranchHeatingDialog::RowValue(int row, int column) const
     case RowLoad:
         return device.common.moshprib;
     case RowInletTemp:
-        return device.common.t1_prib;
+        return deviceInletTemperature(ModuleData(), m_branch, device);
     case RowLeaking:
         // The flow-in coefficient given to the device (the row shows the
         // one its flow stands for).
@@ -742,12 +787,13 @@ void CBranchHeatingDialog::UpdateBranchLoad()
     m_pUi->widgetMoshVet->setText(GivenNumber(sum));
     if (!complete)
         return;
-    const double tReturn = m_pModule ? m_pModule->GetData().coolantTempIn : CHeatingDevicesData().coolantTempIn;
+    const CHeatingDevicesData& module = ModuleData();
+    const double start = branchStartTemperature(module, m_branch);
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
     {
         CDeviceCommonData& d = m_branch.devices[i].common;
         double inlet = 0.0;
-        if (!calcOnePipeInletTemp(tReturn, d.vtor, d.nomprib, m_branch, inlet))
+        if (!calcOnePipeInletTemp(start, module.coolantTempIn, d.vtor, d.nomprib, m_branch, inlet))
             continue;
         d.t1_prib = inlet;
         m_pDeviceTable->ShowInletTemperature(inlet, int(i));
@@ -791,7 +837,11 @@ void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
     CDeviceData& device = m_branch.devices[column];
     const std::vector<CHeatFluxData>& firstRuns = m_branch.devices.front().heatFlux.runs;
     const CHeatFluxData pattern = firstRuns.empty() ? CHeatFluxData() : firstRuns.back();
-    PatternDialog()->SetData(device, pattern);
+    // The pipes give off heat at the inlet temperature the device is
+    // calculated with.
+    CDeviceData shown = device;
+    shown.common.t1_prib = deviceInletTemperature(ModuleData(), m_branch, device);
+    PatternDialog()->SetData(shown, pattern);
     if (PatternDialog()->exec() != QDialog::Accepted)
         return;
     device.heatFlux = PatternDialog()->GetData();
@@ -911,8 +961,7 @@ void CBranchHeatingDialog::InputChanged()
             m_pDeviceTable->ShowResultsOutOfDate(column);
         return;
     }
-    const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
-    calcBranchDevices(module, m_branch);
+    CalculateBranch();
     for (std::size_t i = 0; i < m_branch.devices.size() && int(i) < m_pDeviceTable->ColumnCount(); ++i)
         ShowDeviceResults(m_branch.devices[i], int(i));
 }

@@ -2,6 +2,7 @@
 
 #include "CDeviceTable.h"
 #include "FieldValue.h"
+#include "HD_Calculation.h"
 #include "HD_DataTypes.h"
 #include "RecordDialog.h"
 #include "HD_Message.h"
@@ -166,6 +167,16 @@ private:
     // The branch is being shown (SetBranch, columns being built): what the
     // cells say then is no change of the user's.
     bool m_showing = false;
+    // What the last calculation said of each device (DeviceProblem bits);
+    // empty for a branch shown as it was stored.
+    std::vector<int> m_problems;
+    // The module's data (a new project's without a module) and its coolant
+    // database.
+    const CHeatingDevicesData& ModuleData() const;
+    const QuorelCoolantDatabase::CCoolantDatabase* Coolants() const;
+    // Calculates the branch with the coolant's constants it takes; what the
+    // calculation said is kept for the views.
+    CBranchCalculation CalculateBranch();
 };
 
 } // namespace QuorelHeatingDevices

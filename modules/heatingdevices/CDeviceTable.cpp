@@ -299,14 +299,14 @@ void CDeviceTable::InsertColumn(const CDeviceData& device, int column,
     direction->blockSignals(false);
 
     // Rows 13, 12 and 17: button cells.
-    QWidget* inlet = MakeButtonCell(column, QuorelAuxiliary::ShownValue(device.common.t1_prib, 2), inletButton);
+    QWidget* inlet = MakeButtonCell(column, ResultNumber(device.common.t1_prib), inletButton);
     table->setCellWidget(RowInletTemp, column, inlet);
     connect(inlet->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this, &CDeviceTable::inletClicked);
     QWidget* leaking = MakeButtonCell(column, QString(), true);
     table->setCellWidget(RowLeaking, column, leaking);
     connect(leaking->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
             &CDeviceTable::leakingClicked);
-    QWidget* pipes = MakeButtonCell(column, QuorelAuxiliary::ShownValue(device.heatFlux.heatFluxSum, 2), pipeHeatButton);
+    QWidget* pipes = MakeButtonCell(column, ResultNumber(device.heatFlux.heatFluxSum), pipeHeatButton);
     table->setCellWidget(RowPipeHeat, column, pipes);
     connect(pipes->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
             &CDeviceTable::pipeHeatClicked);
@@ -375,23 +375,38 @@ void CDeviceTable::SetLabelText(int row, int column, const QString& text)
 
 void CDeviceTable::ShowResults(const CDeviceData& device, double flowIn, int column)
 {
+    ShowResults(device, device.common.t1_prib, flowIn, DeviceSized, column);
+}
+
+void CDeviceTable::ShowResults(const CDeviceData& device, double inlet, double flowIn, int problems, int column)
+{
     if (column < 0 || column >= m_pTable->columnCount())
     {
         qCritical("[ERROR] TableWidget col index out of range");
         return;
     }
-    ShowInletTemperature(device.common.t1_prib, column);
+    ShowInletTemperature(inlet, column);
     ShowFlowInCoefficient(flowIn, column);
     ShowPipeHeat(device.heatFlux.heatFluxSum, column);
-    SetItemText(RowFlow, column, QuorelAuxiliary::ShownValue(device.common.rasprib, 2));
-    SetItemText(RowOutletTemp, column, QuorelAuxiliary::ShownValue(device.common.t2_prib, 2));
-    SetItemText(RowHead, column, QuorelAuxiliary::ShownValue(device.common.napor, 2));
+    // A device that was not calculated has no flow, outlet or head to show.
+    const int notCalculated = DeviceNoInletTemperature | DeviceSectionsLeaveNoHeat | DeviceBranchStartNotAboveReturn
+        | DeviceNoCoolantProperties;
+    if (problems & notCalculated)
+    {
+        ShowResultsOutOfDate(column);
+        return;
+    }
+    SetItemText(RowFlow, column, ResultNumber(device.common.rasprib));
+    SetItemText(RowOutletTemp, column, ResultNumber(device.common.t2_prib));
+    SetItemText(RowHead, column, ResultNumber(device.common.napor));
     // A sectional device has sections and no length, a panel device or a
-    // convector a length and no sections: the row it lacks stays empty.
-    const DeviceSize size = deviceSizeOf(device.common.deviceGroupId);
+    // convector a length and no sections: the row it lacks stays empty; a
+    // load its flow cannot bring is sized neither way.
+    const DeviceSize size = (problems & (DeviceLoadBeyondFlow | DeviceUnknownGroup | DeviceUnknownDirection))
+        ? DeviceSize::None
+        : deviceSizeOf(device.common.deviceGroupId);
     SetItemText(RowSections, column, size == DeviceSize::Sections ? QString::number(device.common.kol_sek) : QString());
-    SetItemText(RowLength, column,
-                size == DeviceSize::Length ? QuorelAuxiliary::ShownValue(device.common.rek_dlina, 2) : QString());
+    SetItemText(RowLength, column, size == DeviceSize::Length ? ResultNumber(device.common.rek_dlina) : QString());
 }
 
 void CDeviceTable::ShowResultsOutOfDate(int column)
@@ -404,7 +419,7 @@ void CDeviceTable::ShowResultsOutOfDate(int column)
 
 void CDeviceTable::ShowInletTemperature(double temperature, int column)
 {
-    SetLabelText(RowInletTemp, column, QuorelAuxiliary::ShownValue(temperature, 2));
+    SetLabelText(RowInletTemp, column, ResultNumber(temperature));
 }
 
 void CDeviceTable::ShowFlowInCoefficient(double coefficient, int column)
@@ -414,7 +429,7 @@ void CDeviceTable::ShowFlowInCoefficient(double coefficient, int column)
 
 void CDeviceTable::ShowPipeHeat(double heat, int column)
 {
-    SetLabelText(RowPipeHeat, column, QuorelAuxiliary::ShownValue(heat, 2));
+    SetLabelText(RowPipeHeat, column, ResultNumber(heat));
 }
 
 void CDeviceTable::ShowCatalogueValues(const CDeviceCommonData& device, int column)

@@ -134,6 +134,11 @@ public:
     // given (flowIn), pipe heat, flow, outlet temperature, head, sections
     // and length.
     void ShowResults(const CDeviceData& device, double flowIn, int column);
+    // The same with the inlet temperature the device was calculated with
+    // and what kept it from being sized (DeviceProblem bits): a device not
+    // calculated shows no result, one whose load its flow cannot bring no
+    // sections and no length.
+    void ShowResults(const CDeviceData& device, double inlet, double flowIn, int problems, int column);
     // The results of an input changed since they were calculated: empty,
     // never shown as current.
     void ShowResultsOutOfDate(int column);

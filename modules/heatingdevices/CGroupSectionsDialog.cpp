@@ -71,8 +71,12 @@ void CGroupSectionsDialog::UpdateTableRow(int row, const CSectionData& section)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     SetRowItem(table, row, 0, QString::number(section.id));
-    SetRowItem(table, row, 1, QuorelAuxiliary::ShownValue(section.tempBeg, 2));
-    SetRowItem(table, row, 2, QuorelAuxiliary::ShownValue(section.tempEnd, 2));
+    // A section that starts where the one before it ends starts at a
+    // result, shown as results are; a typed start shows the digits typed.
+    // The end is a result: the same text as the calculated temperature.
+    const bool continues = row > 0 && row <= int(m_sections.size()) && m_sections[row - 1].tempEnd == section.tempBeg;
+    SetRowItem(table, row, 1, continues ? ResultNumber(section.tempBeg) : GivenNumber(section.tempBeg));
+    SetRowItem(table, row, 2, ResultNumber(section.tempEnd));
 }
 
 void CGroupSectionsDialog::AddTableRow(const CSectionData& section)
@@ -110,7 +114,7 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
     {
         m_pUi->radioButton_2->setChecked(true);
         m_pTyped->SetNotGiven();
-        m_pUi->widgetCalcTemp->setText(QuorelModuleSkeleton::ResultText(temperature));
+        m_pUi->widgetCalcTemp->setText(ResultNumber(temperature));
     }
     m_values.MarkUnchanged();
 }
@@ -138,7 +142,7 @@ void CGroupSectionsDialog::UpdateCalcTemp()
     m_calculatedTemperature = m_sections.empty() ? 0.0 : m_sections.back().tempEnd;
     // A result: shown as results are (89.582, not 89.5815795801538).
     m_pUi->widgetCalcTemp->setText(m_sections.empty() ? QStringLiteral("0")
-                                                      : QuorelModuleSkeleton::ResultText(m_sections.back().tempEnd));
+                                                      : ResultNumber(m_sections.back().tempEnd));
 }
 
 CSectionData CGroupSectionsDialog::MakeNewSection() const

@@ -53,7 +53,7 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
     m_kPipe = kPipe;
     m_run = run;
     m_stored = run;
-    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownValue(m_run.heatFlux, 2));
+    m_pUi->widgetHeatFlux->setText(ResultNumber(m_run.heatFlux));
     m_values["runLenHorz"]->SetValue(m_run.lenHorz);
     m_values["runLenVert"]->SetValue(m_run.lenVert);
     m_values.MarkUnchanged();
@@ -106,7 +106,7 @@ void CHeatFluxDialog::slotCalculateResults()
 {
     // The lengths committed; a length being typed counts once its edit ends.
     calcPipeHeatFlux(m_t1, m_tRoom, m_kPipe, m_run);
-    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownValue(m_run.heatFlux, 2));
+    m_pUi->widgetHeatFlux->setText(ResultNumber(m_run.heatFlux));
 }
 
 void CHeatFluxDialog::slotOkClicked()

@@ -52,7 +52,7 @@ CHeatFluxDialog* CPatternDialog::HeatFluxDialog()
 
 void CPatternDialog::UpdateTableRow(int row, const CHeatFluxData& run)
 {
-    SetRowItem(m_pUi->m_pBranchesTable, row, 0, QuorelAuxiliary::ShownValue(run.heatFlux, 2));
+    SetRowItem(m_pUi->m_pBranchesTable, row, 0, ResultNumber(run.heatFlux));
 }
 
 void CPatternDialog::AddTableRow(const CHeatFluxData& run)
@@ -81,7 +81,7 @@ void CPatternDialog::UpdateSum()
     calcDevicePipeHeat(m_device);
     for (std::size_t i = 0; i < m_device.heatFlux.runs.size(); ++i)
         UpdateTableRow(int(i), m_device.heatFlux.runs[i]);
-    m_pUi->widgetSumHeatFlux->setText(QuorelAuxiliary::ShownValue(m_device.heatFlux.heatFluxSum, 2));
+    m_pUi->widgetSumHeatFlux->setText(ResultNumber(m_device.heatFlux.heatFluxSum));
 }
 
 void CPatternDialog::SetData(const CDeviceData& device, const CHeatFluxData& pattern)

@@ -209,9 +209,9 @@ void CSectionHeatingDialog::slotCalculateResults()
         return;
     m_section.tempEnd = m_section.flow = m_section.velocity = 0.0;
     calcPipeSection(m_pModule ? m_pModule->GetData() : CHeatingDevicesData(), m_section);
-    m_pUi->widgetFlow->setText(QuorelAuxiliary::ShownValue(m_section.flow, 3));
-    m_pUi->widgetVelocity->setText(QuorelAuxiliary::ShownValue(m_section.velocity, 3));
-    m_pUi->widgetTempEnd->setText(QuorelAuxiliary::ShownValue(m_section.tempEnd, 2));
+    m_pUi->widgetFlow->setText(ResultNumber(m_section.flow));
+    m_pUi->widgetVelocity->setText(ResultNumber(m_section.velocity));
+    m_pUi->widgetTempEnd->setText(ResultNumber(m_section.tempEnd));
     m_calculated = true;
 }
 

@@ -37,17 +37,6 @@ const int StoredCoolantRole = Qt::UserRole + 1;
 const int CoolantNameRole = Qt::UserRole + 2;
 const QColor OddRow(255, 255, 191);
 
-// c and ro of a coolant group; false for a group the module does not know.
-bool CoolantConstants(int group, double& c, double& ro)
-{
-    static const double table[5][2] = {{4187, 980}, {3347, 1056}, {3320, 1043}, {3583, 1036}, {3705, 1020}};
-    if (group < 1 || group > 5)
-        return false;
-    c = table[group - 1][0];
-    ro = table[group - 1][1];
-    return true;
-}
-
 } // namespace
 
 CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
@@ -92,6 +81,11 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
             [this](double value) { TemperatureCommitted(m_data.coolantTempOut, value); });
     connect(ret, &QuorelModuleSkeleton::CFieldValue::Committed, this,
             [this](double value) { TemperatureCommitted(m_data.coolantTempIn, value); });
+    // While c and ro follow the coolant database, a temperature its table
+    // does not reach is refused naming the coolant and the table's range.
+    supply->SetCheck([this](double value) { return TemperatureRefusal(value, m_data.coolantTempIn); });
+    ret->SetCheck([this](double value) { return TemperatureRefusal(m_data.coolantTempOut, value); });
+    connect(m_pUi->m_pTakeCoolantBtn, &QPushButton::clicked, this, &CTab_01::slotTakeCoolantFromBase);
 
     connect(m_pUi->m_pAddBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchAdd);
     connect(m_pUi->m_pDelBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchDel);
@@ -107,6 +101,10 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
             });
     connect(this, &QDialog::finished, this, &CTab_01::slotActivated);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CTab_01::slotClickedBtnBranchMod);
+    // From the start the data are a new project's: the database's water
+    // (no widget is filled before the first UpdateView).
+    TakeCoolantFromBase();
+    RememberShownCoolant();
 }
 
 CTab_01::~CTab_01() = default;
@@ -121,12 +119,118 @@ void CTab_01::SetData(const CHeatingDevicesData& data)
     m_data.coolantTypeId = data.coolantTypeId;
     m_data.coolantType = data.coolantType;
     m_data.branches = data.branches;
+    // A project keeps the c and ro it holds; they follow the coolant
+    // database only when they are the database's at its design temperatures
+    // (as this program saved them).
+    const CCoolantProperties base = CoolantAt(m_data.coolantTempOut, m_data.coolantTempIn);
+    m_data.coolantFromBase = base.IsFound() && base.c == m_data.c && base.ro == m_data.ro;
+    m_branchMessages.assign(m_data.branches.size(), QString());
+    RememberShownCoolant();
+}
+
+void CTab_01::RememberShownCoolant()
+{
+    m_shownCoolant.name = m_data.coolantType;
+    m_shownCoolant.id = m_data.coolantTypeId;
+    m_shownCoolant.c = m_data.c;
+    m_shownCoolant.ro = m_data.ro;
+    m_shownCoolant.fromBase = m_data.coolantFromBase;
 }
 
 void CTab_01::ResetData()
 {
+    // A new project's coolant is the database's water at the design
+    // temperatures, with its number in the database.
     m_data = CHeatingDevicesData();
+    TakeCoolantFromBase();
+    m_branchMessages.clear();
+    RememberShownCoolant();
     UpdateView();
+}
+
+const QuorelCoolantDatabase::CCoolantDatabase* CTab_01::Coolants() const
+{
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    return databases ? databases->GetCoolantDatabase().data() : nullptr;
+}
+
+CCoolantProperties CTab_01::CoolantAt(double supply, double ret) const
+{
+    CHeatingDevicesData design;
+    design.coolantTempOut = supply;
+    design.coolantTempIn = ret;
+    return coolantPropertiesAt(Coolants(), m_data.coolantType, systemMeanTemperature(design));
+}
+
+bool CTab_01::TakeCoolantFromBase()
+{
+    const CCoolantProperties base = CoolantAt(m_data.coolantTempOut, m_data.coolantTempIn);
+    if (!base.IsFound())
+        return false;
+    m_data.c = base.c;
+    m_data.ro = base.ro;
+    if (const QuorelCoolantDatabase::CCoolantEntry* entry = Coolants()->FindCoolant(m_data.coolantType))
+        m_data.coolantTypeId = entry->GetGroupId();
+    m_data.coolantFromBase = true;
+    return true;
+}
+
+QString CTab_01::TemperatureRefusal(double supply, double ret) const
+{
+    if (!m_data.coolantFromBase)
+        return QString();
+    return coolantRefusalText(CoolantAt(supply, ret), *m_pMessages);
+}
+
+void CTab_01::ShowCoolantNotice()
+{
+    using QuorelModuleSkeleton::GivenText;
+    using QuorelModuleSkeleton::ResultText;
+    QString text;
+    bool canTake = false;
+    if (!m_data.coolantFromBase && Coolants())
+    {
+        const CCoolantProperties base = CoolantAt(m_data.coolantTempOut, m_data.coolantTempIn);
+        if (base.status == CCoolantProperties::NotInDatabase)
+            text = m_pMessages->GetText(CMessage::CoolantNotInDatabase)
+                       .arg(m_data.coolantType, GivenText(m_data.c), GivenText(m_data.ro));
+        else if (base.IsRefused())
+            text = coolantRefusalText(base, *m_pMessages);
+        else if (base.IsFound() && (ResultText(base.c) != GivenText(m_data.c) || ResultText(base.ro) != GivenText(m_data.ro)))
+        {
+            text = m_pMessages->GetText(CMessage::CoolantValuesDiffer)
+                       .arg(m_data.coolantType, ResultText(base.temperature), ResultText(base.c), ResultText(base.ro),
+                            GivenText(m_data.c), GivenText(m_data.ro));
+            canTake = true;
+        }
+    }
+    m_pUi->labelCoolantNotice->setText(text);
+    m_pUi->labelCoolantNotice->setVisible(!text.isEmpty());
+    m_pUi->m_pTakeCoolantBtn->setVisible(canTake);
+}
+
+void CTab_01::ShowBranchNotice()
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < m_data.branches.size() && i < m_branchMessages.size(); ++i)
+        if (!m_branchMessages[i].isEmpty())
+            lines << tr("Ветка \"%1\": %2").arg(m_data.branches[i].branchId, m_branchMessages[i]);
+    m_pUi->labelBranchNotice->setText(lines.join(QLatin1Char('\n')));
+    m_pUi->labelBranchNotice->setVisible(!lines.isEmpty());
+}
+
+void CTab_01::slotTakeCoolantFromBase()
+{
+    if (!TakeCoolantFromBase())
+    {
+        QMessageBox::warning(this, m_pMessages->GetTitle(),
+                             coolantRefusalText(CoolantAt(m_data.coolantTempOut, m_data.coolantTempIn), *m_pMessages),
+                             QMessageBox::Ok);
+        return;
+    }
+    RecalculateBranches();
+    ShowCoolantNotice();
+    DataChanged();
 }
 
 void CTab_01::FillCoolantCombo()
@@ -184,13 +288,20 @@ void CTab_01::UpdateView()
     FitBranchTable();
     for (QWidget* widget : blocked)
         widget->blockSignals(false);
+    ShowCoolantNotice();
+    ShowBranchNotice();
 }
 
 void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     const QString texts[] = {branch.branchId, QString::number(branch.branchNumDevices),
-                             GivenNumber(branch.branchHeatLoad), GivenNumber(branch.branchTempIn),
+                             GivenNumber(branch.branchHeatLoad),
+                             // The start as the branch dialog shows it: typed (or,
+                             // never given, the supply temperature) with its
+                             // digits, calculated from pipe sections as a result.
+                             branch.sections.empty() ? QuorelModuleSkeleton::GivenText(branchStartTemperature(m_data, branch))
+                                                     : ResultNumber(branch.branchTempIn),
                              branch.branchTypeName};
     for (int column = 0; column < 5; ++column)
     {
@@ -232,12 +343,15 @@ void CTab_01::RecalculateBranches()
 {
     // The branches in place (the calculation reads only the module's
     // coolant and temperatures); the rows' texts change, not their heights.
+    m_branchMessages.resize(m_data.branches.size());
     for (std::size_t i = 0; i < m_data.branches.size(); ++i)
     {
-        calcBranchDevices(m_data, m_data.branches[i]);
+        const CBranchCalculation result = calcBranch(m_data, m_data.branches[i], Coolants());
+        m_branchMessages[i] = branchResultMessage(m_data.branches[i], result, *m_pMessages);
         UpdateBranchRow(int(i), m_data.branches[i]);
     }
     m_pUi->m_pBranchesTable->resizeColumnsToContents();
+    ShowBranchNotice();
 }
 
 void CTab_01::slotActivated(int code)
@@ -249,6 +363,26 @@ void CTab_01::slotActivated(int code)
 void CTab_01::slotCoolantChanged(QString text)
 {
     QComboBox* combo = m_pUi->coolantTypeCmb;
+    const QuorelCoolantDatabase::CCoolantDatabase* coolants = Coolants();
+    const QuorelCoolantDatabase::CCoolantEntry* entry = coolants ? coolants->FindCoolant(text) : nullptr;
+    const bool ownBack = text == m_shownCoolant.name && !m_shownCoolant.fromBase;
+    if (entry && !ownBack)
+    {
+        // The coolant's c and ro at the design temperatures; a coolant whose
+        // table does not reach them is refused, the one in force shown again.
+        const CCoolantProperties base =
+            coolantPropertiesAt(coolants, text, systemMeanTemperature(m_data));
+        if (!base.IsFound())
+        {
+            QMessageBox::warning(this, m_pMessages->GetTitle(), coolantRefusalText(base, *m_pMessages),
+                                 QMessageBox::Ok);
+            const QSignalBlocker blocker(combo);
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->itemData(i, CoolantNameRole).toString() == m_data.coolantType)
+                    combo->setCurrentIndex(i);
+            return;
+        }
+    }
     // The user chose a coolant of the database: a stored one it lacks goes.
     for (int i = combo->count() - 1; i >= 0; --i)
         if (combo->itemData(i, StoredCoolantRole).isValid() && i != combo->currentIndex())
@@ -257,25 +391,35 @@ void CTab_01::slotCoolantChanged(QString text)
             combo->removeItem(i);
         }
     m_data.coolantType = text;
-    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    if (databases)
+    if (ownBack)
     {
-        const QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase> coolants = databases->GetCoolantDatabase();
-        const QuorelCoolantDatabase::CCoolantEntry* entry = coolants ? coolants->FindCoolant(text) : nullptr;
-        if (entry)
-        {
-            m_data.coolantTypeId = entry->GetGroupId();
-            CoolantConstants(m_data.coolantTypeId, m_data.c, m_data.ro);
-        }
+        // The coolant the project holds, picked again: its own c and ro.
+        m_data.coolantTypeId = m_shownCoolant.id;
+        m_data.c = m_shownCoolant.c;
+        m_data.ro = m_shownCoolant.ro;
+        m_data.coolantFromBase = false;
+    }
+    else if (entry)
+    {
+        TakeCoolantFromBase();
+    }
+    else
+    {
+        m_data.coolantFromBase = false;
     }
     RecalculateBranches();
+    ShowCoolantNotice();
     DataChanged();
 }
 
 void CTab_01::TemperatureCommitted(double& target, double value)
 {
     target = value;
+    // c and ro that follow the database follow the design temperatures.
+    if (m_data.coolantFromBase)
+        TakeCoolantFromBase();
     RecalculateBranches();
+    ShowCoolantNotice();
     DataChanged();
 }
 
@@ -313,6 +457,9 @@ void CTab_01::slotClickedBtnBranchDel()
         return;
     m_pUi->m_pBranchesTable->removeRow(row);
     m_data.branches.erase(m_data.branches.begin() + row);
+    if (row < int(m_branchMessages.size()))
+        m_branchMessages.erase(m_branchMessages.begin() + row);
+    ShowBranchNotice();
     DataChanged();
     // Rows below the removed one change places: their colours follow.
     for (int i = row; i < m_pUi->m_pBranchesTable->rowCount(); ++i)

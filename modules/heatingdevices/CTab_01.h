@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldValue.h"
+#include "HD_Calculation.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
 #include "IReportManager.h"
@@ -59,6 +60,9 @@ public slots:
     void slotClickedBtnBranchDel();
     void slotCheckBoxAccount(bool val);
     void slotCoolantChanged(QString text);
+    // The coolant database's c and ro at the design temperatures replace
+    // the project's own.
+    void slotTakeCoolantFromBase();
 
 private:
     void FillCoolantCombo();
@@ -75,6 +79,23 @@ private:
     // A temperature taken where its edit ended: the branches are
     // recalculated with it.
     void TemperatureCommitted(double& target, double value);
+    // The coolant database's properties of the project's coolant at the
+    // system's mean design temperature (supply and return as they would be).
+    CCoolantProperties CoolantAt(double supply, double ret) const;
+    const QuorelCoolantDatabase::CCoolantDatabase* Coolants() const;
+    // c, ro and the coolant number from the database at the design
+    // temperatures; false (nothing changed) where the database has none.
+    bool TakeCoolantFromBase();
+    // A temperature that would take the design temperatures past the
+    // coolant's table: the refusal (empty when taken).
+    QString TemperatureRefusal(double supply, double ret) const;
+    // What the page has to say: where the coolant database now differs from
+    // the project's c and ro, and what the calculation of the branches said.
+    void ShowCoolantNotice();
+    void ShowBranchNotice();
+    // What the calculation of a branch as it stands has to say (the branch
+    // itself is left as it is).
+    QString BranchMessage(const CBranchData& branch) const;
 
     std::unique_ptr<Ui_DH_CTab01> m_pUi;
     CQuorelHeatingDevices* m_pModule;
@@ -82,6 +103,19 @@ private:
     CHeatingDevicesData m_data;
     CBranchHeatingDialog* m_pBranchDialog = nullptr;
     QuorelModuleSkeleton::CFieldValues m_values;
+    // What the last calculation of each branch had to say.
+    std::vector<QString> m_branchMessages;
+    // The coolant as the project was opened (or made) with it: picked
+    // again, it brings back its own c and ro.
+    struct CShownCoolant
+    {
+        QString name;
+        int id = -1;
+        double c = 0.0;
+        double ro = 0.0;
+        bool fromBase = false;
+    } m_shownCoolant;
+    void RememberShownCoolant();
 };
 
 } // namespace QuorelHeatingDevices

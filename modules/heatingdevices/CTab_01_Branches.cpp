@@ -15,6 +15,13 @@ CBranchHeatingDialog* CTab_01::BranchDialog()
     return m_pBranchDialog;
 }
 
+QString CTab_01::BranchMessage(const CBranchData& branch) const
+{
+    CBranchData calculated = branch;
+    const CBranchCalculation result = calcBranch(m_data, calculated, Coolants());
+    return branchResultMessage(calculated, result, *m_pMessages);
+}
+
 void CTab_01::slotClickedBtnBranchAdd()
 {
     // A new branch starts at the supply temperature of the heat point.
@@ -24,6 +31,9 @@ void CTab_01::slotClickedBtnBranchAdd()
     if (BranchDialog()->exec() != QDialog::Accepted)
         return;
     m_data.branches.push_back(BranchDialog()->GetBranch());
+    m_branchMessages.resize(m_data.branches.size());
+    m_branchMessages.back() = BranchMessage(m_data.branches.back());
+    ShowBranchNotice();
     AddBranchRow(m_data.branches.back());
     FitBranchRow(int(m_data.branches.size()) - 1);
     DataChanged();
@@ -40,6 +50,9 @@ void CTab_01::slotClickedBtnBranchMod()
     // A branch accepted as it was leaves the project as it was.
     const bool same = RecordText(BranchDialog()->GetBranch()) == RecordText(m_data.branches[row]);
     m_data.branches[row] = BranchDialog()->GetBranch();
+    m_branchMessages.resize(m_data.branches.size());
+    m_branchMessages[row] = BranchMessage(m_data.branches[row]);
+    ShowBranchNotice();
     UpdateBranchRow(row, m_data.branches[row]);
     FitBranchRow(row);
     if (!same)

@@ -2,6 +2,9 @@
 
 #include "HD_Message.h"
 
+#include "CoolantDatabase.h"
+#include "FieldValue.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -172,6 +175,12 @@ void calcPipeSection(const CHeatingDevicesData& module, CSectionData& s)
 
 bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranchData& branch, double& out)
 {
+    return calcOnePipeInletTemp(branch.branchTempIn, tReturn, second, number, branch, out);
+}
+
+bool calcOnePipeInletTemp(double start, double tReturn, bool second, int number, const CBranchData& branch,
+                          double& out)
+{
     out = 0.0;
     if (!IsOnePipeBranch(branch.branchTypeIdx))
         return false;
@@ -186,8 +195,77 @@ bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranch
     }
     const double taken = second ? sum - last : sum;
     if (!RoundsToZero(branch.branchHeatLoad))
-        out = branch.branchTempIn - (branch.branchTempIn - tReturn) * taken / branch.branchHeatLoad;
+        out = start - (start - tReturn) * taken / branch.branchHeatLoad;
     return true;
+}
+
+double branchStartTemperature(const CHeatingDevicesData& module, const CBranchData& branch)
+{
+    return branch.branchTempIn != 0.0 ? branch.branchTempIn : module.coolantTempOut;
+}
+
+double branchMeanTemperature(const CHeatingDevicesData& module, const CBranchData& branch)
+{
+    return 0.5 * (branchStartTemperature(module, branch) + module.coolantTempIn);
+}
+
+double systemMeanTemperature(const CHeatingDevicesData& module)
+{
+    return 0.5 * (module.coolantTempOut + module.coolantTempIn);
+}
+
+CCoolantProperties coolantPropertiesAt(const QuorelCoolantDatabase::CCoolantDatabase* coolants, const QString& name,
+                                       double temperature)
+{
+    CCoolantProperties properties;
+    properties.name = name;
+    properties.temperature = temperature;
+    if (!coolants)
+        return properties;
+    const QuorelCoolantDatabase::CCoolantEntry* entry = name.isEmpty() ? nullptr : coolants->FindCoolant(name);
+    if (!entry)
+    {
+        properties.status = CCoolantProperties::NotInDatabase;
+        return properties;
+    }
+    if (entry->rows.empty())
+    {
+        properties.status = CCoolantProperties::NoRows;
+        return properties;
+    }
+    properties.lowest = entry->rows.begin()->T;
+    properties.highest = entry->rows.rbegin()->T;
+    if (!std::isfinite(temperature) || temperature < properties.lowest || temperature > properties.highest)
+    {
+        properties.status = CCoolantProperties::OutOfTable;
+        return properties;
+    }
+    const QuorelCoolantDatabase::CCoolantRow row = coolants->GetCoolantProperties(temperature, name);
+    if (!(row.C > 0.0) || !(row.RO > 0.0) || !std::isfinite(row.C) || !std::isfinite(row.RO))
+    {
+        properties.status = CCoolantProperties::OutOfTable;
+        return properties;
+    }
+    properties.status = CCoolantProperties::Found;
+    properties.c = row.C;
+    properties.ro = row.RO;
+    return properties;
+}
+
+double deviceInletTemperature(const CHeatingDevicesData& module, const CBranchData& branch, const CDeviceData& device)
+{
+    const CDeviceCommonData& d = device.common;
+    if (IsOnePipeBranch(branch.branchTypeIdx))
+        return d.t1_prib;
+    if (!device.sections.empty())
+        return device.sections.back().tempEnd;
+    return d.t1_prib != 0.0 ? d.t1_prib : branchStartTemperature(module, branch);
+}
+
+double deviceLoadCapacity(double c, double inlet, const CDeviceData& device)
+{
+    const double capacity = device.common.rasprib * c * (inlet - device.common.t_pom);
+    return std::isfinite(capacity) && capacity > 0.0 ? capacity : 0.0;
 }
 
 bool pipesCoverLoad(const CDeviceData& device)
@@ -302,15 +380,18 @@ int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDe
     CDeviceCommonData& d = device.common;
     const double tReturn = module.coolantTempIn;
     const bool onePipe = IsOnePipeBranch(branch.branchTypeIdx);
+    const double start = branchStartTemperature(module, branch);
     int problems = DeviceSized;
 
     // 1. Inlet temperature: one-pipe from the heat taken before the device,
-    // two-pipe from the sections that lead to it.
+    // two-pipe from the sections that lead to it, or as the device was
+    // given it, or where the branch starts (a device never given one keeps
+    // none of its own: it follows the branch).
     double inlet = 0.0;
-    if (calcOnePipeInletTemp(tReturn, d.vtor, d.nomprib, branch, inlet))
+    if (calcOnePipeInletTemp(start, tReturn, d.vtor, d.nomprib, branch, inlet))
     {
         d.t1_prib = inlet;
-        if (!(branch.branchTempIn > tReturn) || RoundsToZero(branch.branchTempIn - tReturn))
+        if (!(start > tReturn) || RoundsToZero(start - tReturn))
             problems |= DeviceBranchStartNotAboveReturn;
     }
     else
@@ -321,7 +402,8 @@ int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDe
                 calcPipeSection(module, section);
             d.t1_prib = device.sections.back().tempEnd;
         }
-        if (!(d.t1_prib > tReturn) || RoundsToZero(d.t1_prib - tReturn))
+        inlet = deviceInletTemperature(module, branch, device);
+        if (!(inlet > tReturn) || RoundsToZero(inlet - tReturn))
             problems |= device.sections.empty() ? DeviceNoInletTemperature : DeviceSectionsLeaveNoHeat;
     }
     if (problems != DeviceSized)
@@ -336,13 +418,14 @@ int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDe
     // temperature drop: from its start temperature to the return (one-pipe),
     // from supply to return (two-pipe).
     const CKLeakingData& node = device.leaking;
-    const double branchDrop = onePipe ? branch.branchTempIn - tReturn : module.coolantTempOut - tReturn;
+    const double branchDrop = onePipe ? start - tReturn : module.coolantTempOut - tReturn;
     if (RoundsToZero(node.rate * node.kLeaking))
-        d.rasprib = Quotient(d.moshprib, (d.t1_prib - tReturn) * module.c);
+        d.rasprib = Quotient(d.moshprib, (inlet - tReturn) * module.c);
     else
         d.rasprib = Quotient(node.rate * node.kLeaking * branch.branchHeatLoad, branchDrop * module.c);
 
     // 3. Outlet temperature.
+    bool beyondFlow = false;
     switch (branch.branchTypeIdx)
     {
     case BranchTwoPipeVertical:
@@ -359,24 +442,36 @@ int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDe
         }
         else
         {
-            const double x = d.t1_prib - d.moshprib / product;
+            const double x = inlet - d.moshprib / product;
             d.t2_prib = x > d.t_pom ? x : d.t_pom;
         }
+        // The flow cannot cool below the room: what it gives off down to
+        // the room's temperature is all the device can have.
+        const double capacity = deviceLoadCapacity(module.c, inlet, device);
+        beyondFlow = d.moshprib > 0.0 && d.moshprib - capacity > 1e-9 * std::max(1.0, d.moshprib);
         break;
     }
     default:
         break;
     }
 
-    d.napor = (d.t2_prib + d.t1_prib) * 0.5 - d.t_pom;
-    calcDevicePipeHeat(device);
+    d.napor = (d.t2_prib + inlet) * 0.5 - d.t_pom;
+    device.heatFlux.heatFluxSum = 0.0;
+    for (CHeatFluxData& run : device.heatFlux.runs)
+    {
+        calcPipeHeatFlux(inlet, d.t_pom, d.kPipe, run);
+        device.heatFlux.heatFluxSum += run.heatFlux;
+    }
 
     // 4. Size: the exponent of the flow term is known only for the groups 1
-    // to 7 and the directions 1 to 3.
+    // to 7 and the directions 1 to 3; a load the flow cannot bring is not
+    // sized at all.
     if (d.deviceGroupId < 1 || d.deviceGroupId > 7)
         problems |= DeviceUnknownGroup;
     if (d.direction < 1 || d.direction > 3)
         problems |= DeviceUnknownDirection;
+    if (beyondFlow)
+        problems |= DeviceLoadBeyondFlow;
     if (problems != DeviceSized)
     {
         d.koef_p = 0.0;
@@ -406,22 +501,98 @@ std::vector<int> calcBranchDevices(const CHeatingDevicesData& module, CBranchDat
     return problems;
 }
 
+bool branchCoolantModule(const CHeatingDevicesData& module, const CBranchData& branch,
+                         const QuorelCoolantDatabase::CCoolantDatabase* coolants, CHeatingDevicesData& out,
+                         CCoolantProperties& coolant)
+{
+    out.c = module.c;
+    out.ro = module.ro;
+    out.coolantTempOut = module.coolantTempOut;
+    out.coolantTempIn = module.coolantTempIn;
+    out.heatFluxConsider = module.heatFluxConsider;
+    out.coolantTypeId = module.coolantTypeId;
+    out.coolantType = module.coolantType;
+    out.coolantFromBase = module.coolantFromBase;
+    coolant = CCoolantProperties();
+    if (!module.coolantFromBase)
+        return true;
+    coolant = coolantPropertiesAt(coolants, module.coolantType, branchMeanTemperature(module, branch));
+    if (coolant.IsFound())
+    {
+        out.c = coolant.c;
+        out.ro = coolant.ro;
+        return true;
+    }
+    // No database to ask (a calculation on its own): the project's values.
+    return !coolant.IsRefused();
+}
+
+CBranchCalculation calcBranch(const CHeatingDevicesData& module, CBranchData& branch,
+                              const QuorelCoolantDatabase::CCoolantDatabase* coolants)
+{
+    CBranchCalculation result;
+    CHeatingDevicesData constants;
+    if (!branchCoolantModule(module, branch, coolants, constants, result.coolant))
+    {
+        for (CDeviceData& device : branch.devices)
+        {
+            if (!module.heatFluxConsider)
+                device.heatFlux.runs.clear();
+            ClearDeviceResults(device, IsOnePipeBranch(branch.branchTypeIdx) ? device.common.t_pom : module.coolantTempIn);
+            result.problems.push_back(DeviceNoCoolantProperties);
+        }
+        return result;
+    }
+    result.c = constants.c;
+    result.ro = constants.ro;
+    result.problems = calcBranchDevices(constants, branch);
+    return result;
+}
+
 double usedFlowInCoefficient(const CHeatingDevicesData& module, const CBranchData& branch, const CDeviceData& device)
 {
     const CKLeakingData& node = device.leaking;
     if (!RoundsToZero(node.rate * node.kLeaking) || !IsOnePipeBranch(branch.branchTypeIdx))
         return node.kLeaking;
-    const double branchFlow = Quotient(branch.branchHeatLoad, (branch.branchTempIn - module.coolantTempIn) * module.c);
+    const double branchFlow =
+        Quotient(branch.branchHeatLoad, (branchStartTemperature(module, branch) - module.coolantTempIn) * module.c);
     if (!(branchFlow > 0.0) || RoundsToZero(branchFlow) || !(device.common.rasprib > 0.0))
         return 0.0;
     const double share = device.common.rasprib / branchFlow;
     return std::isfinite(share) ? share : 0.0;
 }
 
+QString coolantRefusalText(const CCoolantProperties& coolant, CMessage& messages)
+{
+    using QuorelModuleSkeleton::ResultText;
+    if (coolant.status == CCoolantProperties::NoRows)
+        return messages.GetText(CMessage::CoolantWithoutRows).arg(coolant.name);
+    if (coolant.status == CCoolantProperties::OutOfTable)
+        return messages.GetText(CMessage::CoolantOutOfTable)
+            .arg(coolant.name, ResultText(coolant.temperature), QString::number(coolant.lowest),
+                 QString::number(coolant.highest));
+    return QString();
+}
+
 QString branchResultMessage(const CBranchData& branch, const std::vector<int>& problems, CMessage& messages)
 {
+    CBranchCalculation result;
+    result.problems = problems;
+    return branchResultMessage(branch, result, messages);
+}
+
+QString branchResultMessage(const CBranchData& branch, const CBranchCalculation& result, CMessage& messages)
+{
+    using QuorelModuleSkeleton::ResultText;
+    const std::vector<int>& problems = result.problems;
+    // A branch the coolant database does not reach is said once, whole.
+    for (int bits : problems)
+        if (bits & DeviceNoCoolantProperties)
+            return coolantRefusalText(result.coolant, messages) + QLatin1Char(' ')
+                + messages.GetText(CMessage::BranchNotCalculated);
     // The devices each message is about, by message number.
     std::map<int, QStringList> devices;
+    QStringList beyond;
     for (std::size_t i = 0; i < branch.devices.size(); ++i)
     {
         const QString number = QString::number(i + 1);
@@ -438,12 +609,22 @@ QString branchResultMessage(const CBranchData& branch, const std::vector<int>& p
             devices[CMessage::UnknownDirection] << number;
         if (pipesCoverLoad(branch.devices[i]))
             devices[CMessage::PipesCoverLoad] << number;
+        if (bits & DeviceLoadBeyondFlow)
+        {
+            const CDeviceCommonData& d = branch.devices[i].common;
+            const double c = result.c > 0.0 ? result.c : 0.0;
+            beyond << messages.GetText(CMessage::LoadBeyondFlow)
+                          .arg(number, ResultText(d.rasprib), ResultText(d.t1_prib), QuorelModuleSkeleton::GivenText(d.t_pom),
+                               ResultText(deviceLoadCapacity(c, d.t1_prib, branch.devices[i])),
+                               QuorelModuleSkeleton::GivenText(d.moshprib));
+        }
     }
     QStringList lines;
     for (const auto& message : devices)
         lines << (message.first == CMessage::BranchStartNotAboveReturn
                       ? messages.GetText(message.first) // the whole branch
                       : messages.GetText(message.first, message.second.join(QStringLiteral(", "))));
+    lines << beyond;
     return lines.join(QLatin1Char('\n'));
 }
 

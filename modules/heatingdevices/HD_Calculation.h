@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace QuorelCoolantDatabase
+{
+class CCoolantDatabase;
+}
+
 namespace QuorelHeatingDevices
 {
 
@@ -49,8 +54,52 @@ enum DeviceProblem
     // temperature or below: nothing is left for the device.
     DeviceSectionsLeaveNoHeat = 8,
     // A one-pipe branch that starts at or below the return temperature.
-    DeviceBranchStartNotAboveReturn = 16
+    DeviceBranchStartNotAboveReturn = 16,
+    // A one-pipe device whose flow, cooled from its inlet down to the room's
+    // temperature, gives off less than its load: no sections and no length
+    // are sized for a load the flow cannot bring.
+    DeviceLoadBeyondFlow = 32,
+    // The coolant database has no properties of the coolant at the branch's
+    // mean design temperature: the branch is not calculated.
+    DeviceNoCoolantProperties = 64
 };
+
+// The temperature a branch starts at: its own when it was given (a start
+// temperature of 0 is one never given), otherwise the supply temperature.
+double branchStartTemperature(const CHeatingDevicesData& module, const CBranchData& branch);
+// The mean design temperature of a branch: halfway between its start and
+// the return temperature; of the system: between supply and return.
+double branchMeanTemperature(const CHeatingDevicesData& module, const CBranchData& branch);
+double systemMeanTemperature(const CHeatingDevicesData& module);
+
+// The properties of a coolant at a temperature, from the coolant database
+// (CCoolantDatabase::GetCoolantProperties, the interpolation every module
+// uses). `lowest` and `highest` are the temperatures its table covers.
+struct CCoolantProperties
+{
+    enum Status
+    {
+        Found,
+        NoDatabase,
+        NotInDatabase,
+        NoRows,
+        OutOfTable
+    };
+    Status status = NoDatabase;
+    QString name;
+    double temperature = 0.0;
+    double c = 0.0;
+    double ro = 0.0;
+    int lowest = 0;
+    int highest = 0;
+
+    bool IsFound() const { return status == Found; }
+    // The database holds the coolant but not at this temperature.
+    bool IsRefused() const { return status == NoRows || status == OutOfTable; }
+};
+CCoolantProperties coolantPropertiesAt(const QuorelCoolantDatabase::CCoolantDatabase* coolants, const QString& name,
+                                       double temperature);
+
 
 // Heat flux of one bare pipe run into the room (the run's heatFlux).
 void calcPipeHeatFlux(double t1, double tRoom, double k, CHeatFluxData& run);
@@ -62,8 +111,20 @@ void calcDevicePipeHeat(CDeviceData& device);
 // section's resistance per metre.
 void calcPipeSection(const CHeatingDevicesData& module, CSectionData& section);
 // Inlet temperature of device `number` of a one-pipe branch; false (and 0) for
-// a two-pipe branch.
+// a two-pipe branch. The coolant cools linearly with the heat taken from
+// `start` (the branch's start temperature as stored, or as given) to tReturn
+// after the whole branch load.
 bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranchData& branch, double& out);
+bool calcOnePipeInletTemp(double start, double tReturn, bool second, int number, const CBranchData& branch,
+                          double& out);
+// The inlet temperature a device is calculated with: in a one-pipe branch
+// its place in the branch; in a two-pipe branch the end of its last pipe
+// section, its own inlet temperature where it was given (0 is none), and
+// otherwise the temperature the branch starts at.
+double deviceInletTemperature(const CHeatingDevicesData& module, const CBranchData& branch, const CDeviceData& device);
+// The most heat the device's flow gives off cooled from `inlet` down to the
+// room's temperature: G·c·(inlet − t_pom), never below 0.
+double deviceLoadCapacity(double c, double inlet, const CDeviceData& device);
 // The heat flux of a device at the head `head` relative to its catalogue
 // value at 70 K: (head/70)^(1 + n), n the catalogue's exponent (0.3 for
 // ordinary radiators), as the catalogues give the flux (dt/70)^(1+n)(G/0.1)^p.
@@ -86,6 +147,28 @@ double calcFlowInCoefficient(const CKLeakingData& node, int group);
 int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDeviceData& device);
 std::vector<int> calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch);
 
+// A branch calculated with the coolant's constants it takes: the project's
+// c and ro as they stand, or, when they follow the coolant database
+// (coolantFromBase), the database's at the branch's mean design
+// temperature. Where the database does not reach that temperature the
+// branch is not calculated (every device DeviceNoCoolantProperties, its
+// results cleared) and `coolant` says the coolant and its table's range.
+struct CBranchCalculation
+{
+    std::vector<int> problems; // per device, as calcDevice gives them
+    double c = 0.0;            // the constants the branch was calculated with
+    double ro = 0.0;
+    CCoolantProperties coolant; // when the constants follow the database
+};
+CBranchCalculation calcBranch(const CHeatingDevicesData& module, CBranchData& branch,
+                              const QuorelCoolantDatabase::CCoolantDatabase* coolants);
+// The module's data with the constants a branch is calculated with (the
+// page and the branch dialog calculate a branch with it); false, with the
+// database's word in `coolant`, where the database has none.
+bool branchCoolantModule(const CHeatingDevicesData& module, const CBranchData& branch,
+                         const QuorelCoolantDatabase::CCoolantDatabase* coolants, CHeatingDevicesData& out,
+                         CCoolantProperties& coolant);
+
 // The flow-in coefficient a device's flow stands for: the one the device was
 // given when it has one (with its flow coefficient), otherwise, in a one-pipe
 // branch, the share of the branch flow its calculated flow is (the branch
@@ -100,5 +183,11 @@ double usedFlowInCoefficient(const CHeatingDevicesData& module, const CBranchDat
 // temperature is said once, for the whole branch. A device whose pipes give
 // off its whole load is named too. Empty when there is nothing to say.
 QString branchResultMessage(const CBranchData& branch, const std::vector<int>& problems, CMessage& messages);
+// The same with what the coolant database had to say and, for each device
+// whose flow cannot bring its load, the load it can carry.
+QString branchResultMessage(const CBranchData& branch, const CBranchCalculation& result, CMessage& messages);
+// What the coolant database says of a coolant it does not reach (empty when
+// the properties were found).
+QString coolantRefusalText(const CCoolantProperties& coolant, CMessage& messages);
 
 } // namespace QuorelHeatingDevices

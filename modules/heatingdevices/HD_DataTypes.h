@@ -156,6 +156,10 @@ public:
     int coolantTypeId = -1;
     QString coolantType;
     std::vector<CBranchData> branches;
+    // Not stored: c and ro follow the coolant database at the design
+    // temperatures (a new project, a coolant chosen, the database's values
+    // taken); false while the project keeps the c and ro it holds.
+    bool coolantFromBase = false;
 };
 
 // The text of a system type (1 to 4); empty for any other number.

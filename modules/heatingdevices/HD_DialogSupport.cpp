@@ -30,6 +30,11 @@ QString GivenNumber(double value, int most)
     return QuorelAuxiliary::ShownValue(value, most);
 }
 
+QString ResultNumber(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, ResultDecimals);
+}
+
 void EmphasiseGroupTitlesOnly(QWidget* root)
 {
     const QList<QGroupBox*> boxes = root->findChildren<QGroupBox*>();

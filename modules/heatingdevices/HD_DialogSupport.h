@@ -49,6 +49,11 @@ inline QString Fixed(double value, int decimals = 2)
 // field (QuorelAuxiliary::ShownNumber).
 int GivenDecimals(double value, int most = 2);
 QString GivenNumber(double value, int most = 2);
+// A value the program calculated, as every view of the module shows it
+// (page, dialogs and report alike): at most three decimals, a value below 1
+// with up to four significant digits, no tail of zeros.
+QString ResultNumber(double value);
+constexpr int ResultDecimals = 3;
 
 // Group-box titles bold italic, everything inside them in the normal font.
 void EmphasiseGroupTitlesOnly(QWidget* root);

@@ -43,6 +43,20 @@ CMessage::CMessage()
     // %1 one line per device whose catalogue values the database no longer holds.
     Add(DatabaseValuesDiffer, "В базе отопительных приборов другие значения:\n%1\nПроект сохраняет свои; "
                               "«Рассчитать параметры таблицы» берёт значения базы.");
+    // %1 the coolant, %2 the mean design temperature, %3 and %4 the range its table covers.
+    Add(CoolantOutOfTable, "Свойства теплоносителя \"%1\" в базе теплоносителей даны от %3 до %4 °С; средняя "
+                           "расчетная температура %2 °С вне этого диапазона.");
+    Add(CoolantWithoutRows, "У теплоносителя \"%1\" в базе теплоносителей нет свойств.");
+    Add(BranchNotCalculated, "Приборы ветки не рассчитаны.");
+    // %1 the device, %2 its flow, %3 its inlet, %4 the room, %5 the load the flow carries, %6 the load given.
+    Add(LoadBeyondFlow, "Прибор № %1: расход %2 кг/с, остывая от %3 °С до температуры помещения %4 °С, отдаёт не "
+                        "больше %5 Вт, а нагрузка прибора %6 Вт; секции и длина прибора не подобраны.");
+    // %1 the coolant, %2 the temperature, %3 and %4 c and ρ of the database, %5 and %6 the project's.
+    Add(CoolantValuesDiffer, "В базе теплоносителей у \"%1\" при %2 °С c = %3 Дж/(кг·К), ρ = %4 кг/м³; в проекте "
+                             "c = %5 Дж/(кг·К), ρ = %6 кг/м³. Проект сохраняет свои; «Взять значения базы» "
+                             "берёт значения базы.");
+    Add(CoolantNotInDatabase, "Теплоносителя \"%1\" нет в базе теплоносителей: проект сохраняет свои c = %2 "
+                              "Дж/(кг·К), ρ = %3 кг/м³.");
 }
 
 } // namespace QuorelHeatingDevices

@@ -27,7 +27,13 @@ public:
         BranchStartNotAboveReturn = 34,
         DeviceValueRefused = 35,
         DiscardBranchChanges = 36,
-        DatabaseValuesDiffer = 37
+        DatabaseValuesDiffer = 37,
+        CoolantOutOfTable = 38,
+        CoolantWithoutRows = 39,
+        LoadBeyondFlow = 40,
+        CoolantValuesDiffer = 41,
+        CoolantNotInDatabase = 42,
+        BranchNotCalculated = 43
     };
 };
 

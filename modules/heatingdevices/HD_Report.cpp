@@ -76,7 +76,7 @@ public:
                 {
                     row = PlaceRow(blockStart, lastRow);
                 }
-                WriteDeviceRow(row, device);
+                WriteDeviceRow(row, branch, device);
                 lastRow = row;
             }
             Frame(blockStart, lastRow);
@@ -102,7 +102,7 @@ private:
     // A number with at most `decimals` decimals and no tail of zeros, a
     // small one with more, so that it keeps its significant digits (a count
     // of pieces with none); a workbook keeps it whole.
-    void Number(int border, const QString& range, double value, int decimals = 2)
+    void Number(int border, const QString& range, double value, int decimals = ResultDecimals)
     {
         if (m_pManager)
             m_pManager->WriteNumber(border, range, value,
@@ -182,7 +182,7 @@ private:
         Cell(3, QStringLiteral("B49:H49"), m_data.coolantType);
     }
 
-    void WriteDeviceRow(int r, const CDeviceData& device)
+    void WriteDeviceRow(int r, const CBranchData& branch, const CDeviceData& device)
     {
         const CDeviceCommonData& d = device.common;
         const std::pair<const char*, QString> texts[] = {
@@ -195,13 +195,18 @@ private:
         for (const auto& cell : given)
             Given(1, QString::fromLatin1(cell.first).arg(r), cell.second);
         const std::pair<const char*, double> results[] = {
-            {"O%1:O%1", device.heatFlux.heatFluxSum}, {"Q%1:Q%1", d.t1_prib}, {"R%1:R%1", d.t2_prib},
+            {"O%1:O%1", device.heatFlux.heatFluxSum}, {"Q%1:Q%1", deviceInletTemperature(m_data, branch, device)},
+            {"R%1:R%1", d.t2_prib},
             {"S%1:U%1", d.rasprib}};
         for (const auto& cell : results)
             Number(1, QString::fromLatin1(cell.first).arg(r), cell.second);
         // A sectional device has no length, a convector or panel device no
         // sections: the cell it lacks stays empty.
-        const DeviceSize size = deviceSizeOf(d.deviceGroupId);
+        // A device left unsized (a load its flow cannot bring, an unknown
+        // group or direction, no heat at its inlet) has neither: no count of
+        // 0 stands as the answer to its load.
+        const bool unsized = d.kol_sek == 0 && RoundsToZero(d.rek_dlina) && d.moshprib > 0.0 && !pipesCoverLoad(device);
+        const DeviceSize size = unsized ? DeviceSize::None : deviceSizeOf(d.deviceGroupId);
         if (size == DeviceSize::Sections)
             Count(1, QStringLiteral("V%1:W%1").arg(r), d.kol_sek);
         else

@@ -93,9 +93,9 @@ const CKnownPlugin KnownPlugins[] = {
     // The chimney module stands in no group of the module tree.
     {"QuorelChimneyAerodynamics", 17, "Аэродинамический расчет дымовой трубы", "", 1, "QuorelChimneyAerodynamics",
      nullptr, "Газ природный"},
-    // Water, and no coolant number of the database yet.
+    // The database's water with its coolant number.
     {"QuorelHeatingDevices", 18, "Отопительные приборы", "Отопление", 1, "QuorelHeatingDevices", nullptr,
-     "coolantType=\"Вода\" coolantTypeId=\"-1\""},
+     "coolantType=\"Вода\" coolantTypeId=\"1\""},
     {"QuorelWaterExpenceSP", 19, "Потребность в воде по СП 2012", "Водоснабжение и канализация", 1,
      "QuorelWaterExpenceSP"},
     {"QuorelPipeThroughput", 20, "Пропускная способность труб", "Гидравлика", 1, "QuorelPipeThroughput",

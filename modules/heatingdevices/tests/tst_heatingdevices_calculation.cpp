@@ -1,6 +1,8 @@
 // The device calculation against values worked out by hand from the formulas
 // (the working is in the comments).
 
+#include "CoolantDatabase.h"
+#include "FieldValue.h"
 #include "HD_Calculation.h"
 #include "HD_Message.h"
 #include "HD_Xml.h"
@@ -8,9 +10,12 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <utility>
 
@@ -99,13 +104,270 @@ CBranchData HalfFlowOnePipeBranch(double tempIn)
     return branch;
 }
 
+// The manual's example project as the module reads it.
+bool ReadManualExample(CHeatingDevicesData& module)
+{
+    QFile file(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatingdevices.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDomDocument document;
+    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll()))
+        && ReadHeatingDevicesData(document, module);
+}
+
+// A coolant database in memory holding rows of the reference base as its
+// COOLANTS table has them: «Этиленгликоль 10%» (group 2) around 70 to 90 °C,
+// copied from the base's rows (data/sources/coolants/ethylene_glycol_melinder.csv),
+// and a coolant whose table covers only 30 to 60 °C.
+const char* const CoolantRows[] = {
+    "INSERT INTO COOLANTS (coolantName, groupId) VALUES ('Этиленгликоль 10%', 2)",
+    "INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('70', '4094.9', '989.69', '0.4925')",
+    "INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('80', '4107.1', '983.55', '0.4352')",
+    "INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('82', '4109.5', '982.25', '0.4253')",
+    "INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('83', '4110.8', '981.6', '0.4204')",
+    "INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('90', '4119.4', '976.85', '0.3891')",
+    "INSERT INTO COOLANTS (coolantName, groupId) VALUES ('Рассол 30-60', 4)",
+    "INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('30', '3500', '1100', '3.0')",
+    "INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('60', '3550', '1090', '2.0')",
+    "INSERT INTO COOLANTS (coolantName, groupId) VALUES ('Пустой', 3)",
+};
+
 } // namespace
 
 class TestHeatingDevicesCalculation : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<QuorelCoolantDatabase::CCoolantDatabase> m_coolants;
+
 private slots:
+    void initTestCase()
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY2(database.open(), "an in-memory SQLite database cannot be opened");
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE COOLANTS (SortID integer PRIMARY KEY, coolantName varchar, "
+                                          "groupId integer, T varchar, C varchar, RO varchar, VZK varchar)")));
+        for (const char* row : CoolantRows)
+            QVERIFY2(query.exec(QString::fromUtf8(row)), row);
+        m_coolants = std::make_unique<QuorelCoolantDatabase::CCoolantDatabase>();
+        QVERIFY(m_coolants->FindCoolant(QStringLiteral("Этиленгликоль 10%")));
+    }
+
+    // c and ρ of the coolant come from the coolant database at the branch's
+    // mean design temperature, interpolated between the base's rows; the
+    // device's flow G = Q/((t1 − tо)·c) follows them.
+    //   90/70, the branch starting at the supply: mean (90 + 70)/2 = 80 °C,
+    //     the row of 80 °C: c 4107.1, ρ 983.55;
+    //     a two-pipe 1500 W device from 90 °C: G = 1500/(4107.1·20) = 0.018261060 kg/s
+    //     (≈ 0.0183; with the constant pair 3347 of the whole glycol group it was
+    //     1500/(3347·20) = 0.0224, +23 %).
+    //   a branch typed to start at 95 °C: mean (95 + 70)/2 = 82.5 °C, halfway
+    //     between the rows of 82 and 83 °C: c = (4109.5 + 4110.8)/2 = 4110.15,
+    //     ρ = (982.25 + 981.6)/2 = 981.925; the same device from 90 °C:
+    //     G = 1500/(4110.15·20) = 0.018247509 kg/s.
+    //   the project's own constants (a stored project, 4187): G = 1500/(4187·20) = 0.017912587.
+    void coolantFromTheBase_data()
+    {
+        QTest::addColumn<bool>("fromBase");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("ro");
+        QTest::addColumn<double>("flow");
+        QTest::newRow("glycol 10 %, 90/70") << true << 0.0 << 4107.1 << 983.55 << 0.018261060;
+        QTest::newRow("glycol 10 %, branch from 95") << true << 95.0 << 4110.15 << 981.925 << 0.018247509;
+        QTest::newRow("the project's own c and ro") << false << 0.0 << 4187.0 << 980.0 << 0.017912587;
+    }
+
+    void coolantFromTheBase()
+    {
+        QFETCH(bool, fromBase);
+        QFETCH(double, start);
+        QFETCH(double, c);
+        QFETCH(double, ro);
+        QFETCH(double, flow);
+        CHeatingDevicesData module = Module();
+        module.coolantType = QStringLiteral("Этиленгликоль 10%");
+        module.coolantFromBase = fromBase;
+        CBranchData branch(QStringLiteral("Ст-1"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTempIn = start;
+        branch.devices = {TwoPipeDevice(3, 180.0)};
+        const CBranchCalculation result = calcBranch(module, branch, m_coolants.get());
+        QCOMPARE(result.problems, std::vector<int>({DeviceSized}));
+        QNEAR(result.c, c, 1e-9);
+        QNEAR(result.ro, ro, 1e-9);
+        QNEAR(branch.devices[0].common.rasprib, flow, 1e-9);
+        CMessage messages;
+        QVERIFY(branchResultMessage(branch, result, messages).isEmpty());
+    }
+
+    // Where the coolant's table does not reach the branch's mean design
+    // temperature the branch is not calculated, and the coolant and its
+    // table's range are said; nothing of an earlier result stays.
+    void coolantOutsideItsTableRefused_data()
+    {
+        QTest::addColumn<QString>("coolant");
+        QTest::addColumn<double>("supply");
+        QTest::addColumn<QString>("said");
+        // 90/70: mean 80 °C, the table 30 to 60 °C.
+        QTest::newRow("table 30-60, mean 80")
+            << QStringLiteral("Рассол 30-60") << 90.0
+            << QStringLiteral("Свойства теплоносителя \"Рассол 30-60\" в базе теплоносителей даны от 30 до 60 °С; "
+                              "средняя расчетная температура 80 °С вне этого диапазона. Приборы ветки не рассчитаны.");
+        // 130/70: mean 100 °C, past the glycol rows held here (70 to 90 °C).
+        QTest::newRow("glycol rows 70-90, mean 100")
+            << QStringLiteral("Этиленгликоль 10%") << 130.0
+            << QStringLiteral("Свойства теплоносителя \"Этиленгликоль 10%\" в базе теплоносителей даны от 70 до 90 "
+                              "°С; средняя расчетная температура 100 °С вне этого диапазона. Приборы ветки не рассчитаны.");
+        QTest::newRow("no rows") << QStringLiteral("Пустой") << 90.0
+                                 << QStringLiteral("У теплоносителя \"Пустой\" в базе теплоносителей нет свойств. "
+                                                   "Приборы ветки не рассчитаны.");
+    }
+
+    void coolantOutsideItsTableRefused()
+    {
+        QFETCH(QString, coolant);
+        QFETCH(double, supply);
+        QFETCH(QString, said);
+        CHeatingDevicesData module = Module(supply, 70.0);
+        module.coolantType = coolant;
+        module.coolantFromBase = true;
+        CBranchData branch(QStringLiteral("Ст-1"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(3, 180.0);
+        device.common.rasprib = 0.02; // an earlier result
+        device.common.kol_sek = 9;
+        branch.devices = {device, TwoPipeDevice(3, 180.0)};
+        const CBranchCalculation result = calcBranch(module, branch, m_coolants.get());
+        QCOMPARE(result.problems, std::vector<int>({DeviceNoCoolantProperties, DeviceNoCoolantProperties}));
+        for (const CDeviceData& d : branch.devices)
+        {
+            QCOMPARE(d.common.rasprib, 0.0);
+            QCOMPARE(d.common.kol_sek, 0);
+            QCOMPARE(d.common.napor, 0.0);
+        }
+        CMessage messages;
+        QCOMPARE(branchResultMessage(branch, result, messages), said);
+        // The same coolant with the project's own constants is calculated.
+        module.coolantFromBase = false;
+        QCOMPARE(calcBranch(module, branch, m_coolants.get()).problems, std::vector<int>({DeviceSized, DeviceSized}));
+    }
+
+    // A one-pipe device whose flow cannot bring its load: "Стояк 1" of the
+    // manual's example, device 1 given L W instead of 1000 (devices 2 and 3
+    // 1200 and 800 W, the branch load L + 2000). Its node takes 0.14 of the
+    // branch flow: G = 0.14·(L + 2000)/((95 − 70)·4187); cooled from 95 °C
+    // down to the room's 20 °C the flow gives off at most
+    // G·4187·(95 − 20) = 0.14·(L + 2000)·75/25 = 0.42·L + 840 W.
+    //   L = 2000: G = 560/104675 = 0.0053499 kg/s, at most 1680 W < 2000: not sized;
+    //   L = 1449: at most 1448.58 W < 1449: not sized;
+    //   L = 1448: at most 1448.16 W ≥ 1448: sized;
+    //   L = 1000 (the manual's): at most 1260 W: 11 sections, as the example holds.
+    void loadBeyondTheFlow_data()
+    {
+        QTest::addColumn<double>("load");
+        QTest::addColumn<bool>("beyond");
+        QTest::addColumn<double>("capacity");
+        QTest::newRow("2000 W") << 2000.0 << true << 1680.0;
+        QTest::newRow("1449 W") << 1449.0 << true << 1448.58;
+        QTest::newRow("1448 W") << 1448.0 << false << 1448.16;
+        QTest::newRow("1000 W") << 1000.0 << false << 1260.0;
+    }
+
+    void loadBeyondTheFlow()
+    {
+        QFETCH(double, load);
+        QFETCH(bool, beyond);
+        QFETCH(double, capacity);
+        CHeatingDevicesData module;
+        QVERIFY2(ReadManualExample(module), "the manual's example project (QUOREL_SOURCE_DIR) cannot be read");
+        CBranchData branch = module.branches.at(0);
+        QCOMPARE(branch.branchId, QStringLiteral("Стояк 1"));
+        branch.devices[0].common.moshprib = load;
+        branch.branchHeatLoad = load + 2000.0;
+        const CBranchCalculation result = calcBranch(module, branch, nullptr);
+        const CDeviceData& device = branch.devices[0];
+        QNEAR(device.common.rasprib, 0.14 * (load + 2000.0) / (25.0 * 4187.0), 1e-12);
+        QNEAR(deviceLoadCapacity(result.c, device.common.t1_prib, device), capacity, 1e-6);
+        QCOMPARE(bool(result.problems.at(0) & DeviceLoadBeyondFlow), beyond);
+        CMessage messages;
+        const QString said = branchResultMessage(branch, result, messages);
+        if (beyond)
+        {
+            // No section count answers a load the flow cannot bring; the
+            // outlet is held at the room's temperature.
+            QCOMPARE(device.common.kol_sek, 0);
+            QCOMPARE(device.common.t2_prib, 20.0);
+            QVERIFY2(said.contains(QStringLiteral("Прибор № 1: расход ")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("отдаёт не больше %1 Вт, а нагрузка прибора %2 Вт")
+                                       .arg(QuorelModuleSkeleton::ResultText(capacity),
+                                            QuorelModuleSkeleton::GivenText(load))),
+                     qPrintable(said));
+        }
+        else
+        {
+            QVERIFY(device.common.kol_sek > 0);
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        }
+        // The other devices are sized as usual.
+        QCOMPARE(result.problems.at(1) & DeviceLoadBeyondFlow, 0);
+        QVERIFY(branch.devices[1].common.kol_sek > 0);
+    }
+
+    // The 2000 W device's message in full: G = 0.0053499 kg/s (4 significant
+    // digits: 0.00535), at most 1680 W.
+    void loadBeyondTheFlowSaid()
+    {
+        CHeatingDevicesData module;
+        QVERIFY2(ReadManualExample(module), "the manual's example project (QUOREL_SOURCE_DIR) cannot be read");
+        CBranchData branch = module.branches.at(0);
+        branch.devices[0].common.moshprib = 2000.0;
+        branch.branchHeatLoad = 4000.0;
+        const CBranchCalculation result = calcBranch(module, branch, nullptr);
+        CMessage messages;
+        QCOMPARE(branchResultMessage(branch, result, messages),
+                 QStringLiteral("Прибор № 1: расход 0.00535 кг/с, остывая от 95 °С до температуры помещения 20 °С, "
+                                "отдаёт не больше 1680 Вт, а нагрузка прибора 2000 Вт; секции и длина прибора не "
+                                "подобраны."));
+    }
+
+    // A two-pipe device never given an inlet temperature of its own takes
+    // the one the branch starts at (typed, or the supply temperature when
+    // never given) and keeps none of its own: 1500 W, room 20 °C, c 4187.
+    //   the branch from 85 °C: G = 1500/((85 − 70)·4187) = 0.023883449 kg/s;
+    //   the branch never given a start: 90 °C, G = 1500/(20·4187) = 0.017912587.
+    void twoPipeDeviceTakesTheBranchStart_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("inlet");
+        QTest::addColumn<double>("flow");
+        QTest::newRow("branch from 85") << 85.0 << 85.0 << 0.023883449;
+        QTest::newRow("branch start never given") << 0.0 << 90.0 << 0.017912587;
+    }
+
+    void twoPipeDeviceTakesTheBranchStart()
+    {
+        QFETCH(double, start);
+        QFETCH(double, inlet);
+        QFETCH(double, flow);
+        CBranchData branch(QStringLiteral("Ст-2"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTempIn = start;
+        CDeviceData device = TwoPipeDevice(3, 180.0);
+        device.common.t1_prib = 0.0;
+        branch.devices = {device};
+        QCOMPARE(calcBranchDevices(Module(), branch), std::vector<int>({DeviceSized}));
+        const CDeviceData& d = branch.devices[0];
+        QCOMPARE(d.common.t1_prib, 0.0); // none of its own
+        QCOMPARE(deviceInletTemperature(Module(), branch, d), inlet);
+        QCOMPARE(branchStartTemperature(Module(), branch), inlet);
+        QNEAR(d.common.rasprib, flow, 1e-9);
+        QCOMPARE(d.common.t2_prib, 70.0);
+        QNEAR(d.common.napor, (inlet + 70.0) / 2.0 - 20.0, 1e-12);
+    }
+
     void zeroTest_data()
     {
         QTest::addColumn<double>("value");
@@ -448,8 +710,9 @@ private slots:
     // N = ⌈(1200 + 117.923 − 98.269)/117.923⌉ = ⌈10.343⌉ = 11.
     // Calculated coefficient (node key 17, below) α = 0.1356: rasprib = 0.1356·3000/(25·4187)
     // = 0.00388631 (16.272 W/K); 86.6667 − 1200/16.272 = 12.92 is below the room: t2 = 20,
-    // napor = (86.6667 + 20)/2 − 20 = 33.333333; qr = 180·(33.333/70)^1.3·X = 64.29515, qz = 53.57929,
-    // N = ⌈(1200 + 64.295 − 53.579)/64.295⌉ = ⌈18.831⌉ = 19.
+    // napor = (86.6667 + 20)/2 − 20 = 33.333333. Cooled down to the room the flow gives off
+    // at most 16.272·(86.6667 − 20) = 1084.8 W < 1200 W: the device is not sized (no
+    // exponent, no sections; 19 sections would answer a load the flow cannot bring).
     void onePipeDevice_data()
     {
         QTest::addColumn<bool>("calculated");
@@ -458,7 +721,7 @@ private slots:
         QTest::addColumn<double>("head");
         QTest::addColumn<int>("sections");
         QTest::newRow("flow-in coefficient typed") << false << 0.0100310485 << 58.0952381 << 52.3809524 << 11;
-        QTest::newRow("flow-in coefficient calculated") << true << 0.0038863148 << 20.0 << 33.3333333 << 19;
+        QTest::newRow("flow-in coefficient calculated") << true << 0.0038863148 << 20.0 << 33.3333333 << 0;
     }
 
     void onePipeDevice()
@@ -492,14 +755,23 @@ private slots:
         {
             device.leaking.kLeaking = 0.35;
         }
-        calcBranchDevices(Module(), branch);
+        const std::vector<int> problems = calcBranchDevices(Module(), branch);
         const CDeviceCommonData& d = branch.devices[1].common;
         QNEAR(d.t1_prib, 86.6666667, 1e-6);
         QNEAR(d.rasprib, flow, 1e-9);
         QNEAR(d.t2_prib, outlet, 1e-6);
         QNEAR(d.napor, head, 1e-6);
-        QCOMPARE(d.koef_p, 0.02);
         QCOMPARE(d.kol_sek, sections);
+        QCOMPARE(bool(problems.at(1) & DeviceLoadBeyondFlow), calculated);
+        if (calculated)
+        {
+            QCOMPARE(d.koef_p, 0.0);
+            QNEAR(deviceLoadCapacity(4187.0, d.t1_prib, branch.devices[1]), 1084.8, 1e-6);
+        }
+        else
+        {
+            QCOMPARE(d.koef_p, 0.02);
+        }
     }
 
     // A one-pipe branch starting at 90 °C below the supply of 95 °C, return
@@ -671,13 +943,13 @@ private slots:
         QCOMPARE(d.rek_dlina, 0.0);
     }
 
-    // A two-pipe device whose inlet temperature is missing or not above the
-    // return temperature (70 °C) gets no flow (not −0.00), no sections and no
+    // A two-pipe device whose inlet temperature is not above the return
+    // temperature (70 °C) gets no flow (not −0.00), no sections and no
     // length, and the calculation says so.
     void twoPipeDeviceWithoutInletTemperature_data()
     {
         QTest::addColumn<double>("inlet");
-        QTest::newRow("missing") << 0.0;
+        // (An inlet never given is the branch's: twoPipeDeviceTakesTheBranchStart.)
         QTest::newRow("at the return") << 70.0;
         QTest::newRow("below the return") << 65.0;
     }

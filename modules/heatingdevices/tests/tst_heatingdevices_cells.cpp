@@ -105,7 +105,7 @@ QStringList WrongTexts(CBranchHeatingDialog* dialog, const CBranchData& branch)
             {item(CBranchHeatingDialog::RowRoomTemp, column), QuorelModuleSkeleton::GivenText(d.t_pom)},
             {item(CBranchHeatingDialog::RowLoad, column), QuorelModuleSkeleton::GivenText(d.moshprib)},
             {dialog->CellLabel(CBranchHeatingDialog::RowInletTemp, column)->text(),
-             QuorelAuxiliary::ShownValue(d.t1_prib, 2)},
+             QuorelAuxiliary::ShownValue(d.t1_prib, 3)},
             {dialog->CellCombo(CBranchHeatingDialog::RowDirection, column)->currentText(),
              QStringList{QStringLiteral("Сверху-вниз"), QStringLiteral("Снизу-вверх"), QStringLiteral("Снизу-вниз")}
                  .value(d.direction - 1)}};
@@ -275,7 +275,7 @@ private slots:
         PressInEventLoop(Page()->Form()->m_pModBranchBtn);
         QVERIFY(typed);
         QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QLatin1Char('\n'))));
-        QCOMPARE(inlets, (QStringList{QStringLiteral("95"), QStringLiteral("94.51"), QStringLiteral("70.19")}));
+        QCOMPARE(inlets, (QStringList{QStringLiteral("95"), QStringLiteral("94.514"), QStringLiteral("70.195")}));
     }
 
     // «Стояк 1», device 1's load 1000 → 2000 + Enter: the results beside it

@@ -140,7 +140,8 @@ private slots:
         device.heatFlux.heatFluxSum = 291.39;
         device.common.deviceGroupId = 5;
         table.ShowResults(device, 0.5, 0);
-        QCOMPARE(table.CellLabel(CDeviceTable::RowInletTemp, 0)->text(), QStringLiteral("86.87"));
+        // Results with at most three decimals, as every view shows them.
+        QCOMPARE(table.CellLabel(CDeviceTable::RowInletTemp, 0)->text(), QStringLiteral("86.867"));
         QCOMPARE(table.CellLabel(CDeviceTable::RowLeaking, 0)->text(), QStringLiteral("0.5"));
         QCOMPARE(table.CellLabel(CDeviceTable::RowPipeHeat, 0)->text(), QStringLiteral("291.39"));
         // A small flow keeps its significant digits: 0.0143, not 0.01.

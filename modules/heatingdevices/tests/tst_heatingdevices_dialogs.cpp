@@ -26,6 +26,7 @@
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
 #include "PipeDatabase.h"
+#include "ProjectFileText.h"
 #include "RadiatorValvesDatabase.h"
 #include "ReferenceCombo.h"
 #include "TextFit.h"
@@ -237,6 +238,13 @@ QStringList FormTexts(QWidget* form)
     return texts;
 }
 
+// The manual's example project as a document.
+bool ManualExample(QDomDocument& document)
+{
+    QFile file(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatingdevices.xml"));
+    return file.open(QIODevice::ReadOnly) && document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll()));
+}
+
 } // namespace
 
 // The widest text each range-bound number field of a window may show: its
@@ -420,16 +428,12 @@ private slots:
         Ui_DH_CTab01* form = Page()->Form();
         QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("90"));
         QCOMPARE(form->coolantTypeCmb->currentText(), QStringLiteral("Вода"));
-        // A coolant of group 3: c 3320, ro 1043.
-        QString group3;
-        for (const auto& coolant : m_holder->GetCoolantDatabase()->GetCoolants())
-            if (coolant.GetGroupId() == 3 && group3.isEmpty())
-                group3 = coolant.GetName();
-        QVERIFY(!group3.isEmpty());
-        form->coolantTypeCmb->setCurrentText(group3);
-        QCOMPARE(m_module->GetData().coolantTypeId, 3);
-        QCOMPARE(m_module->GetData().c, 3320.0);
-        QCOMPARE(m_module->GetData().ro, 1043.0);
+        // «Этиленгликоль 10%» (group 2) at 90/70 °C: the base's row of the
+        // mean design temperature 80 °C, c 4107.1 and ρ 983.55.
+        form->coolantTypeCmb->setCurrentText(QStringLiteral("Этиленгликоль 10%"));
+        QCOMPARE(m_module->GetData().coolantTypeId, 2);
+        QVERIFY(qAbs(m_module->GetData().c - 4107.1) < 1e-9);
+        QVERIFY(qAbs(m_module->GetData().ro - 983.55) < 1e-9);
 
         // A decimal comma is a number, taken when the edit ends; text that
         // is none is said naming the field and the value in force comes back.
@@ -462,8 +466,11 @@ private slots:
         data.branches = {branch};
         Page()->SetData(data);
         TypeInField(form->lineEditTemp2, QStringLiteral("60"));
-        // rasprib = 1500/((90 − 60)·3320)
-        QCOMPARE(m_module->GetData().branches[0].devices[0].common.rasprib, 1500.0 / (30.0 * 3320.0));
+        // The mean design temperature (95.5 + 60)/2 = 77.75 °C, between the
+        // base's rows of 77 and 78 °C (c 4103.4 and 4104.6):
+        // c = 4103.4 + 0.75·1.2 = 4104.3; rasprib = 1500/((90 − 60)·4104.3).
+        QVERIFY(qAbs(m_module->GetData().c - 4104.3) < 1e-9);
+        QVERIFY(qAbs(m_module->GetData().branches[0].devices[0].common.rasprib - 1500.0 / (30.0 * 4104.3)) < 1e-12);
     }
 
     void pagePipeHeatSwitchAndBranches()
@@ -796,8 +803,8 @@ private slots:
         QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
         QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("3000"));
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 0), QStringLiteral("95"));
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("86.87"));
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.11"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("86.867"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.107"));
 
         // Text that is no number is said naming the row and the device, and
         // never read as 0: the cell shows the load in force again, which the
@@ -826,7 +833,7 @@ private slots:
         QVERIFY(!dialog->CellButton(CBranchHeatingDialog::RowInletTemp, 2)->isHidden());
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("900"));
         QCOMPARE(dialog->GetBranch().branchHeatLoad, 3100.0);
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.11"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.107"));
 
         // Same value for all: loads of the first device, branch load recomputed.
         QuorelTest::ExpectMessageBox(m_module->GetMessage()->GetText(13), QMessageBox::Yes);
@@ -945,14 +952,15 @@ private slots:
         {
             QCOMPARE(device.leaking.kLeaking, 0.0);
             QCOMPARE(device.common.t1_prib, 90.0);
-            QVERIFY(std::fabs(device.common.rasprib - 0.0119417) < 5e-8);
+            // The new project's water, c 4195.9: 1000/(20·4195.9).
+            QVERIFY(std::fabs(device.common.rasprib - 0.0119164) < 5e-8);
             QVERIFY(device.common.kol_sek > 0);
         }
     }
 
-    // Small values keep their significant digits: water (c 4187) from 90 °C
-    // to the return 70 °C through a 1000 W device is 1000 / (20 · 4187) =
-    // 0.011942 kg/s, shown as 0.01194 (not 0.01); a share of the pipes'
+    // Small values keep their significant digits: water (the new project's,
+    // c 4195.9) from 90 °C to the return 70 °C through a 1000 W device is
+    // 1000 / (20 · 4195.9) = 0.011916 kg/s, shown as 0.01192 (not 0.01); a share of the pipes'
     // heat of 0.875 is shown as 0.875 when the branch is opened again, and
     // the page shows a branch of 1.5 MW without an exponent.
     void smallValuesKeepTheirDigits()
@@ -968,7 +976,7 @@ private slots:
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
         dialog->Form()->calcButton->click();
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowFlow, 0), QStringLiteral("0.01194"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowFlow, 0), QStringLiteral("0.01192"));
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowOutletTemp, 0), QStringLiteral("70"));
 
         branch.devices[0].common.kPipe = 0.875;
@@ -1609,7 +1617,7 @@ private slots:
         QVERIFY(expected.heatFlux > 0.0);
         QCOMPARE(dialog->GetData().runs.size(), std::size_t(1));
         QCOMPARE(dialog->GetData().heatFluxSum, expected.heatFlux);
-        QCOMPARE(form->widgetSumHeatFlux->text(), QuorelAuxiliary::ShownValue(expected.heatFlux, 2));
+        QCOMPARE(form->widgetSumHeatFlux->text(), QuorelAuxiliary::ShownValue(expected.heatFlux, 3));
 
         // Deleting the only run: empty, sum 0.00; modify with no row does nothing.
         form->m_pBranchesTable->setCurrentCell(0, 0);
@@ -1973,7 +1981,7 @@ private slots:
         const CHeatFluxCommonData& heat = dialog->GetBranch().devices[1].heatFlux;
         QCOMPARE(heat.runs.size(), std::size_t(1));
         QVERIFY(heat.heatFluxSum > 0.0);
-        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowPipeHeat, 1), QuorelAuxiliary::ShownValue(heat.heatFluxSum, 2));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowPipeHeat, 1), QuorelAuxiliary::ShownValue(heat.heatFluxSum, 3));
         // The first device keeps its own run untouched.
         QCOMPARE(dialog->GetBranch().devices[0].heatFlux.runs.size(), std::size_t(1));
     }
@@ -2143,7 +2151,7 @@ private slots:
     void calculationNamesTheDevicesItCannotSize()
     {
         CBranchData branch = TwoPipeBranch(QStringLiteral("Ветка 2"), 4, 1000.0);
-        branch.devices[1].common.t1_prib = 0.0;  // no inlet temperature
+        branch.devices[1].common.t1_prib = 65.0; // below the return
         branch.devices[3].common.t1_prib = 70.0; // not above the return
         branch.devices[2].common.deviceType = QStringLiteral("Радиаторы другой базы");
         branch.devices[2].common.deviceGroupId = 9;
@@ -2156,8 +2164,11 @@ private slots:
                  QStringLiteral("Группа прибора № 3 неизвестна: количество секций и длина прибора не рассчитаны.\n"
                                 "Не задана температура на входе в прибор № 2, 4 или она не выше температуры обратной "
                                 "воды: прибор не рассчитан."));
-        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowFlow, 1), QStringLiteral("0"));
-        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 1), QStringLiteral("0"));
+        // A device not calculated shows no result at all (no flow 0, no
+        // outlet, no count of sections).
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowFlow, 1), QString());
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowOutletTemp, 1), QString());
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 1), QString());
         // A device of an unknown group is sized neither way: both rows empty.
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 2), QString());
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 2), QString());
@@ -2745,7 +2756,7 @@ private slots:
             // database's catalogue values the dialog gives them).
             Branch()->SetBranch(stored);
             CBranchData calculated = Branch()->GetBranch();
-            calcBranchDevices(m_module->GetData(), calculated);
+            calcBranch(m_module->GetData(), calculated, m_holder->GetCoolantDatabase().data());
             Branch()->SetBranch(calculated);
             dialog = Branch();
             cancel = Branch()->Form()->cancelButton;
@@ -3067,6 +3078,245 @@ private slots:
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLength, 0), QString());
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowSections, 1), QString());
         QVERIFY(Item(dialog, CBranchHeatingDialog::RowLength, 1).toDouble() > 0.0);
+    }
+
+    // c and ρ of the coolant come from the coolant database at the mean
+    // design temperature, as the hydraulics and the loops take them:
+    //   a new project: the base's water at (90 + 70)/2 = 80 °C, c 4195.9, ρ 971.97, number 1;
+    //   the supply typed 150: water at 110 °C is in its table (0 to 150 °C);
+    //   «Этиленгликоль 10%» then (its table −3 to 100 °C) is refused, water stays;
+    //   the supply back at 90: glycol taken, the row of 80 °C: c 4107.1, ρ 983.55;
+    //     a two-pipe 1500 W device from 90 °C: G = 1500/(4107.1·20) = 0.018261060 kg/s
+    //     (0.01826 shown; the one pair 3347 of every glycol gave 0.0224);
+    //   the supply typed 95: mean 82.5 °C between the rows of 82 and 83 °C:
+    //     c = (4109.5 + 4110.8)/2 = 4110.15, G = 1500/(4110.15·20) = 0.018247509;
+    //   the supply typed 150: mean 110 °C, refused naming the coolant and its range.
+    void coolantFromTheBaseAtTheDesignTemperatures()
+    {
+        Ui_DH_CTab01* form = Page()->Form();
+        QCOMPARE(m_module->GetData().coolantTypeId, 1);
+        QVERIFY(qAbs(m_module->GetData().c - 4195.9) < 1e-9);
+        QVERIFY(qAbs(m_module->GetData().ro - 971.97) < 1e-9);
+        QVERIFY(m_module->GetData().coolantFromBase);
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = {TwoPipeBranch(QStringLiteral("Ст-1"), 1, 1500.0)};
+        data.branches[0].devices[0].common.deviceGroupId = 3;
+        Page()->SetData(data);
+        Page()->UpdateView();
+        QVERIFY(m_module->GetData().coolantFromBase); // the base's values, as saved by the program
+        QVERIFY(form->labelCoolantNotice->isHidden());
+
+        Page()->show();
+        const auto hide = qScopeGuard([this] { Page()->hide(); });
+        Page()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Page()));
+        TypeInField(form->lineEditTemp1, QStringLiteral("150"));
+        QCOMPARE(m_module->GetData().coolantTempOut, 150.0);
+        const QString glycolAt110 = QStringLiteral("Свойства теплоносителя \"Этиленгликоль 10%\" в базе теплоносителей "
+                                                   "даны от -3 до 100 °С; средняя расчетная температура 110 °С вне "
+                                                   "этого диапазона.");
+        QuorelTest::ExpectMessageBox(glycolAt110);
+        form->coolantTypeCmb->setCurrentText(QStringLiteral("Этиленгликоль 10%"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), glycolAt110);
+        QCOMPARE(form->coolantTypeCmb->currentText(), QStringLiteral("Вода"));
+        QCOMPARE(m_module->GetData().coolantType, QStringLiteral("Вода"));
+        QCOMPARE(m_module->GetData().coolantTypeId, 1);
+
+        TypeInField(form->lineEditTemp1, QStringLiteral("90"));
+        form->coolantTypeCmb->setCurrentText(QStringLiteral("Этиленгликоль 10%"));
+        QCOMPARE(m_module->GetData().coolantTypeId, 2);
+        QVERIFY(qAbs(m_module->GetData().c - 4107.1) < 1e-9);
+        QVERIFY(qAbs(m_module->GetData().ro - 983.55) < 1e-9);
+        QVERIFY(qAbs(m_module->GetData().branches[0].devices[0].common.rasprib - 0.018261060) < 1e-9);
+
+        TypeInField(form->lineEditTemp1, QStringLiteral("95"));
+        QVERIFY(qAbs(m_module->GetData().c - 4110.15) < 1e-9);
+        QVERIFY(qAbs(m_module->GetData().ro - 981.925) < 1e-9);
+        QVERIFY(qAbs(m_module->GetData().branches[0].devices[0].common.rasprib - 0.018247509) < 1e-9);
+
+        const QString refusal = QStringLiteral("«Расчетная температура теплоносителя на выходе из ТП, °С»:\n") + glycolAt110;
+        QuorelTest::ExpectMessageBox(refusal);
+        TypeInField(form->lineEditTemp1, QStringLiteral("150"));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), refusal);
+        QCOMPARE(m_module->GetData().coolantTempOut, 95.0);
+        QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("95"));
+        QVERIFY(qAbs(m_module->GetData().c - 4110.15) < 1e-9);
+    }
+
+    // A stored project keeps the c and ρ it holds and its results; the page
+    // says where the base now differs. The manual's example: water with c
+    // 4187 and ρ 980; the base's water at 80 °C: 4195.9 and 971.97.
+    // «Взять значения базы» takes the base's at each branch's mean design
+    // temperature: "Стояк 1" runs from 95 to 70 °C, mean 82.5 °C, halfway
+    // between the base's rows of 82 and 83 °C: c = (4197.4 + 4198.2)/2 =
+    // 4197.8; its device 2 takes the whole branch flow 3000/(25·4197.8) =
+    // 0.028586402 kg/s (0.02866 with 4187).
+    void storedProjectKeepsItsCoolantConstants()
+    {
+        QDomDocument document;
+        QVERIFY2(ManualExample(document), "the manual's example (QUOREL_SOURCE_DIR) cannot be read");
+        CHeatingDevicesData stored;
+        QVERIFY(ReadHeatingDevicesData(document, stored));
+        QVERIFY(m_module->LoadData(&document));
+        const CHeatingDevicesData& data = m_module->GetData();
+        QCOMPARE(data.c, 4187.0);
+        QCOMPARE(data.ro, 980.0);
+        QVERIFY(!data.coolantFromBase);
+        QCOMPARE(HeatingDevicesElementText(data), HeatingDevicesElementText(stored));
+        QVERIFY(!m_module->IsModified());
+        Ui_DH_CTab01* form = Page()->Form();
+        QVERIFY(!form->labelCoolantNotice->isHidden());
+        QCOMPARE(form->labelCoolantNotice->text(),
+                 QStringLiteral("В базе теплоносителей у \"Вода\" при 80 °С c = 4195.9 Дж/(кг·К), ρ = 971.97 кг/м³; в "
+                                "проекте c = 4187 Дж/(кг·К), ρ = 980 кг/м³. Проект сохраняет свои; «Взять значения "
+                                "базы» берёт значения базы."));
+        QVERIFY(!form->m_pTakeCoolantBtn->isHidden());
+        // A start never given ("Ветка 1" holds 0) is the supply temperature.
+        QCOMPARE(form->m_pBranchesTable->item(1, 3)->text(), QStringLiteral("90"));
+
+        // Another coolant picked takes the base's values; the project's own
+        // coolant picked again brings back its own c and ρ.
+        form->coolantTypeCmb->setCurrentText(QStringLiteral("Этиленгликоль 10%"));
+        QVERIFY(m_module->GetData().coolantFromBase);
+        QVERIFY(form->labelCoolantNotice->isHidden());
+        form->coolantTypeCmb->setCurrentText(QStringLiteral("Вода"));
+        QCOMPARE(m_module->GetData().c, 4187.0);
+        QCOMPARE(m_module->GetData().ro, 980.0);
+        QVERIFY(!m_module->GetData().coolantFromBase);
+        QCOMPARE(HeatingDevicesElementText(m_module->GetData()), HeatingDevicesElementText(stored));
+
+        form->m_pTakeCoolantBtn->click();
+        QVERIFY(m_module->GetData().coolantFromBase);
+        QVERIFY(qAbs(m_module->GetData().c - 4195.9) < 1e-9);
+        QVERIFY(qAbs(m_module->GetData().branches[0].devices[1].common.rasprib - 0.028586402) < 1e-9);
+        QVERIFY(form->labelCoolantNotice->isHidden());
+        QVERIFY(form->m_pTakeCoolantBtn->isHidden());
+        QVERIFY(m_module->IsModified());
+    }
+
+    // "Стояк 1" of the manual's example, device 1 given 2000 W: its node's
+    // flow G = 0.14·4000/(25·4187) = 0.00535 kg/s, cooled from 95 °C down to
+    // the room's 20 °C, gives off at most 0.14·4000·75/25 = 1680 W. The
+    // device's outlet shows 20, its sections row stays empty; «Рассчитать
+    // параметры таблицы» names the device and the 1680 W it can carry, and
+    // so does the page once the branch is accepted.
+    void deviceWhoseFlowCannotBringItsLoad()
+    {
+        QDomDocument document;
+        QVERIFY2(ManualExample(document), "the manual's example (QUOREL_SOURCE_DIR) cannot be read");
+        QVERIFY(m_module->LoadData(&document));
+        const QString said = QStringLiteral("Прибор № 1: расход 0.00535 кг/с, остывая от 95 °С до температуры "
+                                            "помещения 20 °С, отдаёт не больше 1680 Вт, а нагрузка прибора 2000 Вт; "
+                                            "секции и длина прибора не подобраны.");
+        QStringList rows;
+        bool typed = false;
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
+            typed = TypeInCell(dialog->Form()->tableWidget, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("2000"));
+            rows << Item(dialog, CBranchHeatingDialog::RowFlow, 0) << Item(dialog, CBranchHeatingDialog::RowOutletTemp, 0)
+                 << Item(dialog, CBranchHeatingDialog::RowSections, 0) << dialog->Form()->widgetMoshVet->text();
+            QuorelTest::ExpectMessageBox(said);
+            dialog->Form()->calcButton->click();
+            rows << Item(dialog, CBranchHeatingDialog::RowSections, 0);
+            QVERIFY(Item(dialog, CBranchHeatingDialog::RowSections, 1).toInt() > 0);
+            dialog->Form()->okButton->click();
+        });
+        Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
+        Page()->Form()->m_pModBranchBtn->click();
+        QVERIFY(typed);
+        QCOMPARE(rows, QStringList({QStringLiteral("0.00535"), QStringLiteral("20"), QString(), QStringLiteral("4000"),
+                                    QString()}));
+        QCOMPARE(QUOREL_ANSWERED_TEXT(-1), said);
+        QCOMPARE(m_module->GetData().branches[0].devices[0].common.kol_sek, 0);
+        QVERIFY(!Page()->Form()->labelBranchNotice->isHidden());
+        QCOMPARE(Page()->Form()->labelBranchNotice->text(), QStringLiteral("Ветка \"Стояк 1\": ") + said);
+    }
+
+    // The branch load is always the sum of its devices' loads: read-only,
+    // and typing into it changes nothing (13754 typed over a branch without
+    // devices leaves 0; 15000 over devices of 1000 and 1200 W leaves 2200).
+    void branchLoadIsDerivedAndReadOnly()
+    {
+        CBranchHeatingDialog* dialog = Branch();
+        QVERIFY(OpenActive(dialog));
+        CCloseAtEnd closing{dialog};
+        dialog->SetBranch(CBranchData(QStringLiteral("Ветка 1")));
+        QLineEdit* load = dialog->Form()->widgetMoshVet;
+        QVERIFY(load->isReadOnly());
+        load->setFocus();
+        load->selectAll();
+        QTest::keyClicks(load, QStringLiteral("13754"));
+        QuorelTest::LeaveField(load);
+        QCOMPARE(load->text(), QStringLiteral("0"));
+        QCOMPARE(dialog->GetBranch().branchHeatLoad, 0.0);
+
+        TypeInField(dialog->Form()->widgetKolPrib, QStringLiteral("2"));
+        QVERIFY(TypeInCell(dialog->Form()->tableWidget, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("20")));
+        QVERIFY(TypeInCell(dialog->Form()->tableWidget, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("20")));
+        QVERIFY(TypeInCell(dialog->Form()->tableWidget, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000")));
+        QVERIFY(TypeInCell(dialog->Form()->tableWidget, CBranchHeatingDialog::RowLoad, 1, QStringLiteral("1200")));
+        QCOMPARE(load->text(), QStringLiteral("2200"));
+        load->setFocus();
+        load->selectAll();
+        QTest::keyClicks(load, QStringLiteral("15000"));
+        QuorelTest::LeaveField(load);
+        QCOMPARE(load->text(), QStringLiteral("2200"));
+        QCOMPARE(dialog->GetBranch().branchHeatLoad, 2200.0);
+    }
+
+    // A new two-pipe branch starts at the supply temperature, and a device
+    // never given an inlet temperature of its own takes the branch's, 90 °C;
+    // until its room temperature and load are given it shows no flow and no
+    // outlet. With 20 °C and 1500 W (the new project's water, c 4195.9):
+    // G = 1500/(20·4195.9) = 0.017874592 kg/s, shown 0.01787; outlet 70. The
+    // device keeps no inlet of its own. A stored branch whose start was never
+    // given (the manual's "Ветка 1", 0) shows 90 and is accepted as stored.
+    void twoPipeDeviceTakesTheBranchStart()
+    {
+        QStringList shown;
+        QuorelTest::AnswerNextDialogOf<CBranchHeatingDialog>([&](CBranchHeatingDialog* dialog) {
+            dialog->Form()->widgetTypVet->setCurrentIndex(0);
+            TypeInField(dialog->Form()->widgetKolPrib, QStringLiteral("1"));
+            shown << dialog->Form()->widgetT1Vet->text() << Label(dialog, CBranchHeatingDialog::RowInletTemp, 0)
+                  << Item(dialog, CBranchHeatingDialog::RowFlow, 0) << Item(dialog, CBranchHeatingDialog::RowOutletTemp, 0);
+            TypeInCell(dialog->Form()->tableWidget, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("20"));
+            TypeInCell(dialog->Form()->tableWidget, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1500"));
+            shown << Label(dialog, CBranchHeatingDialog::RowInletTemp, 0) << Item(dialog, CBranchHeatingDialog::RowFlow, 0)
+                  << Item(dialog, CBranchHeatingDialog::RowOutletTemp, 0);
+            dialog->Form()->okButton->click();
+        });
+        Page()->Form()->m_pAddBranchBtn->click();
+        QCOMPARE(shown, QStringList({QStringLiteral("90"), QStringLiteral("90"), QString(), QString(),
+                                     QStringLiteral("90"), QStringLiteral("0.01787"), QStringLiteral("70")}));
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
+        const CDeviceCommonData& d = m_module->GetData().branches[0].devices.at(0).common;
+        QCOMPARE(d.t1_prib, 0.0);
+        QVERIFY(qAbs(d.rasprib - 1500.0 / (20.0 * m_module->GetData().c)) < 1e-12);
+
+        CBranchData never = TwoPipeBranch(QStringLiteral("Ветка 1"), 1, 1500.0);
+        never.branchTempIn = 0.0;
+        Branch()->SetBranch(never);
+        QCOMPARE(Branch()->Form()->widgetT1Vet->text(), QStringLiteral("90"));
+        QCOMPARE(OpenAndPress(Branch(), Branch()->Form()->okButton), int(QDialog::Accepted));
+        QCOMPARE(Branch()->GetBranch().branchTempIn, 0.0);
+    }
+
+    // One value, one text: a pipe section's end temperature shows the same
+    // digits in the sections table, in «Расчетная температура» and in the
+    // device's inlet row (88.43812 °C as a result: 88.438).
+    void sectionEndTemperatureHasOneText()
+    {
+        CSectionData section(1);
+        section.tempBeg = 90.0;
+        section.tempEnd = 88.43812;
+        CGroupSectionsDialog* sections = Branch()->GroupSectionsDialog();
+        sections->SetData({section}, 88.43812);
+        QCOMPARE(sections->Form()->widgetCalcTemp->text(), QStringLiteral("88.438"));
+        QCOMPARE(sections->Form()->m_pBranchesTable->item(0, 2)->text(), QStringLiteral("88.438"));
+        QCOMPARE(sections->Form()->m_pBranchesTable->item(0, 1)->text(), QStringLiteral("90"));
+        CBranchData branch = TwoPipeBranch(QStringLiteral("Ст-1"), 1, 1500.0);
+        branch.devices[0].sections = {section};
+        Branch()->SetBranch(branch);
+        QCOMPARE(Label(Branch(), CBranchHeatingDialog::RowInletTemp, 0), QStringLiteral("88.438"));
     }
 };
 

@@ -205,8 +205,10 @@ private slots:
         {
             QCOMPARE(device.common.t1_prib, 90.0);
             QCOMPARE(device.common.t2_prib, 70.0);
-            // rasprib = 1500/(20·4187)
-            QVERIFY(std::fabs(device.common.rasprib - 1500.0 / (20.0 * 4187.0)) < 1e-12);
+            // A new project's water: the base's at (90 + 70)/2 = 80 °C, c 4195.9;
+            // rasprib = 1500/(20·4195.9).
+            QVERIFY(std::fabs(saved.c - 4195.9) < 1e-9);
+            QVERIFY(std::fabs(device.common.rasprib - 1500.0 / (20.0 * saved.c)) < 1e-12);
             QVERIFY(device.common.kol_sek > 0);
         }
 

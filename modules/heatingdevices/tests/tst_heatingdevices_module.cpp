@@ -138,12 +138,18 @@ private slots:
         QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp2"))->text(), QStringLiteral("70"));
         QComboBox* combo = page->findChild<QComboBox*>(QStringLiteral("coolantTypeCmb"));
         QCOMPARE(combo->currentText(), QStringLiteral("Вода"));
+        // A new project's coolant is the database's water with its number,
+        // its c and ρ the database's at the mean design temperature
+        // (90 + 70)/2 = 80 °C: the fixture's row of 80 °C, 4195.9 and 971.97.
         // Showing the coolant changes nothing in the data: not modified.
-        QCOMPARE(module->GetData().coolantTypeId, -1);
+        QCOMPARE(module->GetData().coolantTypeId, 1);
+        QVERIFY(qAbs(module->GetData().c - 4195.9) < 1e-9);
+        QVERIFY(qAbs(module->GetData().ro - 971.97) < 1e-9);
+        QVERIFY(module->GetData().coolantFromBase);
         QVERIFY(!module->IsModified());
         page->done(QDialog::Accepted); // the page shown again
         module->Notify(10);
-        QCOMPARE(module->GetData().coolantTypeId, -1);
+        QCOMPARE(module->GetData().coolantTypeId, 1);
         QVERIFY(!module->IsModified());
     }
 
@@ -447,7 +453,10 @@ private slots:
         QVERIFY(module->LoadData(&document));
         QCOMPARE(module->GetData().coolantTempOut, 90.0);
         QCOMPARE(module->GetData().coolantTempIn, 70.0);
-        QCOMPARE(module->GetData().c, 4187.0);
+        // The new project's coolant: the database's water at 80 °C (the
+        // fixture's row of 80 °C).
+        QVERIFY(qAbs(module->GetData().c - 4195.9) < 1e-9);
+        QCOMPARE(module->GetData().coolantTypeId, 1);
         QVERIFY(module->GetData().branches.empty());
         QCOMPARE(module->GetPage()->findChild<QLineEdit*>(QStringLiteral("lineEditTemp2"))->text(),
                  QStringLiteral("70"));

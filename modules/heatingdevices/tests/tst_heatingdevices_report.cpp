@@ -256,6 +256,33 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("1001.00")), qPrintable(text));
     }
 
+    // The report prints what the device table shows: the inlet a device is
+    // calculated with, as a result (a pipe section ending at 88.43812 °C:
+    // 88.438, as in «Расчет температуры» and the device table), the branch's
+    // start for a device never given one of its own (the branch from 85 °C:
+    // 85), and no count of sections for a device left unsized (a load its
+    // flow cannot bring: 0 sections, 2000 W).
+    void inletsAndUnsizedDevicesAsShown()
+    {
+        CBranchData branch = Branch(3);
+        branch.branchTempIn = 85.0;
+        CSectionData section(1);
+        section.tempBeg = 90.0;
+        section.tempEnd = 88.43812;
+        branch.devices[0].sections = {section};
+        branch.devices[1].common.t1_prib = 0.0;
+        branch.devices[2].common.moshprib = 2000.0;
+        branch.devices[2].common.kol_sek = 0;
+        SetBranches({branch});
+        const CWorkbookSheet* sheet = Workbook();
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "Q8"), QStringLiteral("88.438"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Q9"), QStringLiteral("85"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("7"));
+        QVERIFY(QuorelTest::CellText(sheet, "V10").isEmpty());
+        QVERIFY(QuorelTest::CellText(sheet, "X10").isEmpty());
+    }
+
     // One branch of 100 devices: 33 device rows on the first page (8 to 40),
     // 40 on the second (local rows 6 to 45, after the repeated header at 3 and 4),
     // the last 27 on the third; three pages.
