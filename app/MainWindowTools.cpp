@@ -300,23 +300,9 @@ void CMainWindow::RestoreStyle()
             return;
         }
     }
-    // A system style the menu does not offer: the program starts in the
-    // first style of the menu that this system has, so that one is ticked.
-    const QString current = QApplication::style() ? QApplication::style()->objectName() : QString();
-    for (const char* name : MenuStyles)
-    {
-        if (QLatin1String(name).compare(current, Qt::CaseInsensitive) == 0)
-            return;
-    }
-    const QStringList available = QStyleFactory::keys();
-    for (const char* name : MenuStyles)
-    {
-        if (!available.contains(QLatin1String(name), Qt::CaseInsensitive))
-            continue;
-        if (QStyle* style = QStyleFactory::create(QLatin1String(name)))
-            ApplyStyle(style);
-        return;
-    }
+    // Without a remembered choice the program starts in the system's style:
+    // its entry is ticked when the menu offers it, none otherwise. No style
+    // plug-in is loaded for a style nobody chose.
 }
 
 void CMainWindow::slotStyle(QAction* pAction)

@@ -291,18 +291,21 @@ private slots:
         QCOMPARE(MenuTexts(QStringLiteral("Помощь")), QStringList({"Руководство", "-", "О программе..."}));
         QCOMPARE(MenuTexts(QStringLiteral("Стили")),
                  QStringList({"Plastique", "Windows", "Motif", "Cleanlooks", "CDE", "WindowsXP"}));
-        // Exactly one style, the one in use, is ticked.
+        // At most one style is ticked: the one in use, when the menu offers
+        // it; a start without a remembered choice keeps the system's style.
         int ticked = 0;
+        bool offered = false;
         for (QAction* action : Menu(QStringLiteral("Стили"))->actions())
         {
             QVERIFY(action->isCheckable());
+            offered = offered || QApplication::style()->objectName() == action->text().toLower();
             if (action->isChecked())
             {
                 ++ticked;
                 QCOMPARE(QApplication::style()->objectName(), action->text().toLower());
             }
         }
-        QCOMPARE(ticked, 1);
+        QCOMPARE(ticked, offered ? 1 : 0);
 
         // The tree: project settings first, then groups and subgroups in
         // ascending module type; a module without group stands at the top.
@@ -334,6 +337,23 @@ private slots:
     // The window and the tree show the pictures of Images/: the project
     // settings, each group and subgroup, each module. Without the folder the
     // window starts all the same, without pictures.
+    void systemStyleKeptWithoutAChoice()
+    {
+        // The system's style, which the menu does not offer, stays in force
+        // without a remembered choice: nothing is ticked and no style plug-in
+        // is mapped for a style nobody chose (no test before this one picks
+        // a style of the menu).
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        Open();
+        QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
+        for (QAction* action : Menu(QStringLiteral("Стили"))->actions())
+            QVERIFY2(!action->isChecked(), qPrintable(action->text()));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY2(maps.open(QIODevice::ReadOnly), "the process's mappings cannot be read");
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("/plugins/styles/"), "a style plug-in was loaded at start");
+    }
+
     void pictures()
     {
         const QString images = Here() + QStringLiteral("/Images");
