@@ -1,4 +1,5 @@
 #include "CSectionDialog.h"
+#include "FieldWidth.h"
 
 #include "CKmsDialog.h"
 #include "CQuorelHydraulic.h"
@@ -46,6 +47,7 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QuorelModuleSkeleton::ReserveRowNumbers(table);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnOK);
     SetAcceptButton(m_pUi->m_pOkBtn);
@@ -421,7 +423,8 @@ void CSectionDialog::OnBnClickedBtnKMSDelete()
 void CSectionDialog::Report(QuorelInterfaces::ReportOutput kind)
 {
     RunModuleReport(m_pModule, this, kind, 2, SectionReportPageCount(m_Section),
-                    [this](QuorelInterfaces::IReportManager* manager) { WriteSectionReport(manager); });
+                    [this](QuorelInterfaces::IReportManager* manager) { WriteSectionReport(manager); },
+                    SectionReportRecord(m_branchName, m_Section.SectionName));
 }
 
 void CSectionDialog::OnBnClickedBtnReport()
