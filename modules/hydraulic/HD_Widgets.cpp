@@ -4,6 +4,7 @@
 #include "HD_Fields.h"
 #include "ReferenceCombo.h"
 #include "UserNumber.h"
+#include "FieldWidth.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -92,7 +93,9 @@ void FillTableRow(QTableWidget* table, int row, const QStringList& texts, bool f
 
 void FitTableToContents(QTableWidget* table)
 {
-    table->resizeColumnsToContents();
+    // Columns widen to what they show and never narrow: a row added or
+    // accepted does not move the others.
+    QuorelModuleSkeleton::WidenColumnsToContents(table);
     table->resizeRowsToContents();
 }
 

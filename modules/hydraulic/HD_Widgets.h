@@ -50,6 +50,7 @@ void SetBoxEditable(QLineEdit* box, bool editable);
 // fit their contents (a table filled row by row fits once at the end:
 // fitting after every row made filling it grow with the square of the rows).
 void FillTableRow(QTableWidget* table, int row, const QStringList& texts, bool fit = true);
+// Fitting widens a column, never narrows one (a table refilled stays put).
 void FitTableToContents(QTableWidget* table);
 // Widens every shown column whose header text is wider than the column, in
 // the header's font as it is now (a column fitted to narrower rows, or
