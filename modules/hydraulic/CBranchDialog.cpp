@@ -62,7 +62,7 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
     int row = 0;
     for (const CSectionData& section : m_Branch.Sections)
         FillSectionRow(table, row++, section, false);
-    FitTableToContents(table);
+    FitTableAnew(table);
 }
 
 QString CBranchDialog::EditedState() const

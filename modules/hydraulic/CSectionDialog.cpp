@@ -48,6 +48,10 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QuorelModuleSkeleton::ReserveRowNumbers(table);
+    // The element's name takes the room the other columns leave (a long
+    // name shortened with "…", whole in its tool tip): an element added or
+    // changed never pushes the others aside.
+    QuorelModuleSkeleton::GiveRestToColumn(table, table->horizontalHeader(), 2);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnOK);
     SetAcceptButton(m_pUi->m_pOkBtn);
@@ -150,7 +154,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     int row = 0;
     for (const CKmsElementData& element : m_Section.Elements)
         FillKmsRow(row++, element, false);
-    FitTableToContents(m_pUi->m_pKMSTable);
+    FitTableAnew(m_pUi->m_pKMSTable);
     FitColumnsToHeader(m_pUi->m_pKMSTable);
     ShowRoughness();
     m_values.MarkUnchanged();

@@ -85,6 +85,7 @@ void FillTableRow(QTableWidget* table, int row, const QStringList& texts, bool f
     {
         auto* item = new QTableWidgetItem(texts.at(column));
         item->setBackground(colour);
+        item->setToolTip(texts.at(column));
         table->setItem(row, column, item);
     }
     if (fit)
@@ -96,6 +97,12 @@ void FitTableToContents(QTableWidget* table)
     // Columns widen to what they show and never narrow: a row added or
     // accepted does not move the others.
     QuorelModuleSkeleton::WidenColumnsToContents(table);
+    table->resizeRowsToContents();
+}
+
+void FitTableAnew(QTableWidget* table)
+{
+    table->resizeColumnsToContents();
     table->resizeRowsToContents();
 }
 
