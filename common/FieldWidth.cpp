@@ -7,6 +7,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +39,42 @@ void GiveRestToColumn(QAbstractItemView* view, QHeaderView* header, int nameColu
         header->setSectionResizeMode(column, column == nameColumn ? QHeaderView::Stretch
                                                                   : QHeaderView::ResizeToContents);
     view->setTextElideMode(Qt::ElideRight);
+}
+
+void WidenColumnsToContents(QTableView* table)
+{
+    if (!table || !table->model())
+        return;
+    QHeaderView* header = table->horizontalHeader();
+    int lastShown = -1;
+    for (int visual = header->count() - 1; visual >= 0 && lastShown < 0; --visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            lastShown = header->logicalIndex(visual);
+    for (int column = 0; column < header->count(); ++column)
+    {
+        if (header->isSectionHidden(column) || header->sectionResizeMode(column) != QHeaderView::Interactive
+            || (header->stretchLastSection() && column == lastShown))
+            continue;
+        const int needed = std::max(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column),
+                                    header->isHidden() ? 0 : header->sectionSizeHint(column));
+        if (needed > header->sectionSize(column))
+            header->resizeSection(column, needed);
+    }
+}
+
+void ReserveRowNumbers(QTableView* table)
+{
+    if (!table)
+        return;
+    QHeaderView* rows = table->verticalHeader();
+    // The width the header gives a section numbered 99, as it measures its
+    // own sections.
+    QStyleOptionHeader option;
+    option.initFrom(rows);
+    option.orientation = Qt::Vertical;
+    option.text = QStringLiteral("99");
+    const int width = rows->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), rows).width();
+    rows->setMinimumWidth(std::max(rows->minimumWidth(), width));
 }
 
 QString TwoLineCaption(const QString& caption)

@@ -51,6 +51,11 @@ public:
         WriteCell(border, range, std::isfinite(value) ? QString::number(value, 'f', decimals) : QString(), fontSize,
                   centred, italic, bold);
     }
+    // The record the next report is for (a branch, a section: the name the
+    // user gave it), set after Reset and before GenerateReport, so the
+    // report's file is named after it as well as after its module and
+    // section; Reset forgets it. The default keeps nothing.
+    virtual void SetReportRecord(QString record) { Q_UNUSED(record); }
 };
 
 } // namespace QuorelInterfaces

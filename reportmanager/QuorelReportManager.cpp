@@ -137,6 +137,7 @@ void CQuorelReportManager::Reset()
 {
     for (QString& text : m_Texts)
         text.clear();
+    m_reportRecord.clear();
     m_bLandscape = true;
     m_bPipeTable = false;
     m_nColumnWidth = 43;
@@ -227,6 +228,17 @@ int CQuorelReportManager::GetPageFirstRow(int page)
 void CQuorelReportManager::ResetPageNumber()
 {
     m_nPageNumber = 1;
+}
+
+void CQuorelReportManager::SetReportRecord(QString record)
+{
+    m_reportRecord = record;
+}
+
+QString CQuorelReportManager::ReportFileName(const QString& suffix) const
+{
+    return WorkbookFile::ReportFileName(ProjectPath(), m_pReportData ? m_pReportData->GetName() : QString(),
+                                        m_Texts[TextTitle], m_reportRecord, suffix);
 }
 
 QString CQuorelReportManager::GetText(int index) const
@@ -347,14 +359,14 @@ void CQuorelReportManager::GeneratePdf()
     // The dialog adds the suffix to a bare name itself, so its question about
     // replacing an existing file is asked about the file really written. It
     // starts beside the project (in the documents folder for a project never
-    // saved) with the project's, the module's and the section's names: each
-    // step of a module offers a file of its own.
+    // saved) with the project's, the module's and the section's names and
+    // the record's the report is for: each step of a module, and each
+    // branch or section reported, offers a file of its own.
     QFileDialog dialog(QuorelAuxiliary::MessageParent(), Tr("Сохранить отчет в pdf-файл"),
                        WorkbookFile::DefaultFolder(ProjectPath()), Tr("Файлы pdf (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(WorkbookFile::ReportFileName(ProjectPath(), m_pReportData ? m_pReportData->GetName() : QString(),
-                                                   m_Texts[TextTitle], QStringLiteral(".pdf")));
+    dialog.selectFile(ReportFileName(QStringLiteral(".pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString name = dialog.selectedFiles().first();
@@ -560,7 +572,7 @@ QString CQuorelReportManager::AskWorkbookPath(const QString& folder, const QStri
 QString CQuorelReportManager::ChooseWorkbookPath()
 {
     const QString folder = WorkbookFolder();
-    const QString name = WorkbookFile::WorkbookName(ProjectPath(), m_pReportData ? m_pReportData->GetName() : QString());
+    const QString name = ReportFileName(QStringLiteral(".xlsx"));
     const QFileInfo folderInfo(folder);
     // A folder that cannot take the file: the user chooses where it goes.
     if (!folderInfo.isDir() || !folderInfo.isWritable())

@@ -68,6 +68,7 @@ public:
     int GetPageFirstRow(int page = -1) override;
     void ShowReport() override;
     void ResetPageNumber() override;
+    void SetReportRecord(QString record) override;
 
     // The worksheet of the current workbook report (null outside one) and the
     // file the last ShowReport saved it to (empty when it saved none).
@@ -83,6 +84,9 @@ public:
     // The project file's path as the program holds it (empty while the
     // project was never saved).
     static QString ProjectPath();
+    // The file name the current report is offered under: project, module,
+    // section and record (WorkbookFile::ReportFileName); suffix with its dot.
+    QString ReportFileName(const QString& suffix) const;
     // The program's settings file, where the chosen folder is kept.
     static QString SettingsFile();
     // The text of report text slot index (0 to 10); empty outside.
@@ -207,6 +211,8 @@ private:
     bool m_bLandscape = true;
     bool m_bPipeTable = false;
     QString m_Texts[TextCount];
+    // The record the report is for, named in its file's name.
+    QString m_reportRecord;
     QPainter* m_pPainter = nullptr;
     QPrinter* m_pPrinter = nullptr;
     QPrinter* m_pPreviewPrinter = nullptr;

@@ -136,12 +136,19 @@ QString CleanFileName(const QString& text)
     return clean;
 }
 
-QString WorkbookName(const QString& projectPath, const QString& moduleName)
+namespace
 {
-    return ReportFileName(projectPath, moduleName, QStringLiteral(".xlsx"));
+// The same words whatever their case, "ё" read as "е".
+QString Comparable(const QString& text)
+{
+    QString folded = text.toLower();
+    folded.replace(QChar(0x0451), QChar(0x0435));
+    return folded;
 }
+} // namespace
 
-QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& suffix)
+QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& reportTitle,
+                       const QString& record, const QString& suffix)
 {
     QString project;
     if (!projectPath.isEmpty())
@@ -151,21 +158,39 @@ QString ReportFileName(const QString& projectPath, const QString& moduleName, co
     QString module = CleanFileName(moduleName);
     if (module.isEmpty())
         module = Tr("Отчет");
-    const QString base =
-        CutToBytes(project + QStringLiteral(" \u2014 ") + module, MaxNameBytes - suffix.toUtf8().size());
-    return CleanFileName(base) + suffix;
-}
+    QStringList parts{project, module};
+    const QString title = CleanFileName(reportTitle);
+    if (!title.isEmpty() && Comparable(title) != Comparable(module))
+        parts << title;
+    const QString recordName = CleanFileName(record);
+    if (!recordName.isEmpty())
+        parts << recordName;
 
-QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& sectionTitle,
-                       const QString& suffix)
-{
-    const QString section = CleanFileName(sectionTitle);
-    if (section.isEmpty())
-        return ReportFileName(projectPath, moduleName, suffix);
-    QString module = CleanFileName(moduleName);
-    if (module.isEmpty())
-        module = Tr("Отчет");
-    return ReportFileName(projectPath, module + QStringLiteral(" \u2014 ") + section, suffix);
+    const QString separator = QStringLiteral(" \u2014 ");
+    const int budget = MaxNameBytes - suffix.toUtf8().size();
+    auto bytes = [&parts, &separator] { return parts.join(separator).toUtf8().size(); };
+    while (bytes() > budget)
+    {
+        // The longest part gives up a character (two for a surrogate pair).
+        int longest = 0;
+        for (int i = 1; i < parts.size(); ++i)
+            if (parts.at(i).toUtf8().size() > parts.at(longest).toUtf8().size())
+                longest = i;
+        QString& part = parts[longest];
+        if (part.size() <= 1)
+            break;
+        part.chop(1);
+        if (!part.isEmpty() && QChar(part.back()).isHighSurrogate())
+            part.chop(1);
+    }
+    for (QString& part : parts)
+    {
+        // A part cut at a space or a dot keeps no space or dot at its end.
+        const QString clean = CleanFileName(part);
+        if (!clean.isEmpty())
+            part = clean;
+    }
+    return CutToBytes(parts.join(separator), budget) + suffix;
 }
 
 QString DefaultFolder(const QString& projectPath)

@@ -15,20 +15,17 @@ namespace WorkbookFile
 // the name is cut to a length every file system takes. Empty stays empty.
 QString CleanFileName(const QString& text);
 
-// "<project> — <module><suffix>": the project file's name without its
-// extension ("Проект" for a project never saved) and the module's name
-// ("Отчет" when it has none), made fit for a file name; suffix with its dot
-// (".pdf").
-QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& suffix);
-
-// "<project> — <module> — <section><suffix>": the name of one section's
-// report (a step of a module), so the reports of a module's steps are files
-// of their own; the name above for a section without a title.
-QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& sectionTitle,
-                       const QString& suffix);
-
-// "<project> — <module>.xlsx", the report file name of a workbook.
-QString WorkbookName(const QString& projectPath, const QString& moduleName);
+// The name of a report's file, PDF and workbook alike: "<project> — <module>
+// — <report> — <record><suffix>". The project file's name without its
+// extension ("Проект" for a project never saved), the module's name
+// ("Отчет" when it has none), the report's (section's) title, left out when
+// empty or when it only repeats the module's name, and the record the report
+// is for (a branch, a section), left out when empty, each made fit for a file
+// name: a user's record name never reaches another folder. A name too long
+// for a file system is shortened part by part, the longest part first, so
+// every part keeps a share. suffix with its dot (".pdf", ".xlsx").
+QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& reportTitle,
+                       const QString& record, const QString& suffix);
 
 // The folder a workbook goes to when none was chosen, and the folder the
 // PDF report's file dialog starts in: the project file's folder, or the

@@ -6,6 +6,7 @@
 #include "HL_DialogSupport.h"
 #include "HL_Fields.h"
 #include "HL_ListRoutines.h"
+#include "FieldWidth.h"
 #include "HL_Xml.h"
 #include "ui_HL_CGroupDialog.h"
 
@@ -90,7 +91,7 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     int row = 0;
     for (const CRoomData& room : m_group.Rooms)
         SetTableRow(table, row++, room, false);
-    table->resizeColumnsToContents();
+    QuorelModuleSkeleton::WidenColumnsToContents(table);
     table->resizeRowsToContents();
 
     static const std::set<QuorelInterfaces::BuildingType> noTypes;
@@ -191,7 +192,7 @@ void CGroupDialog::RecalculateRooms()
         m_group.Rooms.insert(room);
         SetTableRow(table, row, room, false);
     }
-    table->resizeColumnsToContents();
+    QuorelModuleSkeleton::WidenColumnsToContents(table);
     table->resizeRowsToContents();
 }
 

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QVariant>
@@ -105,7 +106,9 @@ CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
                 {"HeatingSeason", m_pUi->lineEdit_4, take(&CTab1Data::HeatingSeason)}});
 
     QTableWidget* table = m_pUi->m_pModesTableWidget;
-    table->setColumnHidden(kColumnNumber, true);
+    // Each mode shows its number, the one the room dialog's mode list names
+    // it by; the rows need no counter of their own beside it.
+    table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();

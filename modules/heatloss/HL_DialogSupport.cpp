@@ -39,9 +39,13 @@ void PrepareElementTable(QTableWidget* table)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnHidden(0, true);
-    table->resizeColumnsToContents();
+    // The name column takes the room the others leave, a long name shortened
+    // with "…" and read whole in its tool tip; the others as wide as their
+    // header and entries. So a row added or changed never moves a column
+    // nor pushes one out of view.
+    QuorelModuleSkeleton::GiveRestToColumn(table, table->horizontalHeader(), 1);
+    QuorelModuleSkeleton::ReserveRowNumbers(table);
     table->resizeRowsToContents();
 }
 
@@ -110,7 +114,7 @@ void FillOpeningTable(QTableWidget* table, const TEmbrasureSet& openings)
         table->insertRow(table->rowCount());
         SetEmbrasureTableRow(table, table->rowCount() - 1, opening, false);
     }
-    table->resizeColumnsToContents();
+    QuorelModuleSkeleton::WidenColumnsToContents(table);
     table->resizeRowsToContents();
 }
 

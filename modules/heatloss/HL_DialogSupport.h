@@ -26,8 +26,8 @@ namespace QuorelHeatLoss
 
 // Read-only result field in the colours of the pages' result fields.
 void SetResultLook(QLineEdit* edit);
-// Element tables: whole single rows, no editing, hidden number column,
-// stretched last column.
+// Element tables: whole single rows, no editing, hidden number column, the
+// name column (1) given the room the others leave.
 void PrepareElementTable(QTableWidget* table);
 // Places the dialog, keeping its size, in the middle of the available area
 // of the screen that shows the reference widget (or of the primary screen).

@@ -2,6 +2,7 @@
 
 #include "HL_StepPages.h"
 #include "UserNumber.h"
+#include "FieldWidth.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -152,11 +153,12 @@ void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList&
     {
         auto* item = new QTableWidgetItem(texts[column]);
         item->setBackground(colour);
+        item->setToolTip(texts[column]);
         table->setItem(row, column, item);
     }
     if (!fit)
         return;
-    table->resizeColumnsToContents();
+    QuorelModuleSkeleton::WidenColumnsToContents(table);
     table->resizeRowsToContents();
 }
 

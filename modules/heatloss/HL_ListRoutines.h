@@ -39,9 +39,11 @@ void FillOpeningTypeNameCombo(QComboBox* combo, const std::map<QString, CEmbrasu
 QString ComboKey(const QComboBox* combo);
 
 // Writes the texts as new items of an existing row, coloured by the row's
-// parity (even rows 255, 255, 222; odd rows 255, 255, 191), and sizes the
-// table's columns and rows to their contents (unless fit is false: a caller
-// filling many rows sizes the table once, after the last).
+// parity (even rows 255, 255, 222; odd rows 255, 255, 191), each text also
+// its item's tool tip (a name shortened with "…" is read whole there), and
+// fits the table to its contents without moving a column
+// (QuorelModuleSkeleton::WidenColumnsToContents; unless fit is false: a
+// caller filling many rows fits the table once, after the last).
 void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts, bool fit = true);
 
 // The number of the record (group, room) a table row shows, kept with the

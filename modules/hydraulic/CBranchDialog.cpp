@@ -62,7 +62,7 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
     int row = 0;
     for (const CSectionData& section : m_Branch.Sections)
         FillSectionRow(table, row++, section, false);
-    FitTableToContents(table);
+    FitTableAnew(table);
 }
 
 QString CBranchDialog::EditedState() const
@@ -117,6 +117,7 @@ void CBranchDialog::OnBnClickedBtnSectionAdd()
     const QString name = DefaultItemName(tr("Участок %1"), m_Branch.Sections,
                                          [](const CSectionData& s) { return s.SectionName; });
     m_pSectionDialog->SetTakenNames(SectionNames(QString()));
+    m_pSectionDialog->SetBranchName(m_Branch.BranchName);
     m_pSectionDialog->SetSectionData(NewSection(name, m_IndSteelNew), m_IndSteelNew, m_CoolantName);
     if (m_pSectionDialog->exec() != QDialog::Accepted)
         return;
@@ -148,6 +149,7 @@ void CBranchDialog::OnBnClickedBtnSectionModify()
         return;
     }
     m_pSectionDialog->SetTakenNames(SectionNames(found->SectionName));
+    m_pSectionDialog->SetBranchName(m_Branch.BranchName);
     m_pSectionDialog->SetSectionData(*found, m_IndSteelNew, m_CoolantName);
     if (m_pSectionDialog->exec() != QDialog::Accepted)
         return;

@@ -1,4 +1,5 @@
 #include "CSectionDialog.h"
+#include "FieldWidth.h"
 
 #include "CKmsDialog.h"
 #include "CQuorelHydraulic.h"
@@ -49,6 +50,11 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QuorelModuleSkeleton::ReserveRowNumbers(table);
+    // The element's name takes the room the other columns leave (a long
+    // name shortened with "…", whole in its tool tip): an element added or
+    // changed never pushes the others aside.
+    QuorelModuleSkeleton::GiveRestToColumn(table, table->horizontalHeader(), 2);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnOK);
     SetAcceptButton(m_pUi->m_pOkBtn);
@@ -158,7 +164,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     int row = 0;
     for (const CKmsElementData& element : m_Section.Elements)
         FillKmsRow(row++, element, false);
-    FitTableToContents(m_pUi->m_pKMSTable);
+    FitTableAnew(m_pUi->m_pKMSTable);
     FitColumnsToHeader(m_pUi->m_pKMSTable);
     ShowRoughness();
     ShowCoolantNotice();
@@ -457,7 +463,8 @@ void CSectionDialog::OnBnClickedBtnKMSDelete()
 void CSectionDialog::Report(QuorelInterfaces::ReportOutput kind)
 {
     RunModuleReport(m_pModule, this, kind, 2, SectionReportPageCount(m_Section),
-                    [this](QuorelInterfaces::IReportManager* manager) { WriteSectionReport(manager); });
+                    [this](QuorelInterfaces::IReportManager* manager) { WriteSectionReport(manager); },
+                    SectionReportRecord(m_branchName, m_Section.SectionName));
 }
 
 void CSectionDialog::OnBnClickedBtnReport()

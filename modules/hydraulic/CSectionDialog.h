@@ -50,6 +50,9 @@ public:
     // Names of the other sections of the branch: "OK" refuses them, the
     // dialog stays open.
     void SetTakenNames(const QStringList& names) { m_takenNames = names; }
+    // The branch the section belongs to: its report's file is named after
+    // both.
+    void SetBranchName(const QString& name) { m_branchName = name; }
     void SetSectionData(const CSectionData& section, double newSteelByCode, const QString& coolantName);
     // The working section (results included); the caller copies it after Accepted.
     const CSectionData& GetSectionData() const { return m_Section; }
@@ -140,6 +143,7 @@ private:
     // The values the number boxes are views of (the module's field table).
     QuorelModuleSkeleton::CFieldValues m_values;
     QStringList m_takenNames;
+    QString m_branchName;
 };
 
 } // namespace QuorelHydraulic

@@ -302,8 +302,17 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s, const CK
     manager->ShowReport();
 }
 
+QString SectionReportRecord(const QString& branchName, const QString& sectionName)
+{
+    QStringList names;
+    for (const QString& name : {branchName.trimmed(), sectionName.trimmed()})
+        if (!name.isEmpty())
+            names << name;
+    return names.join(QStringLiteral(", "));
+}
+
 void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, QuorelInterfaces::ReportOutput kind, int section, int pageCount,
-                     const std::function<void(IReportManager*)>& workbookWriter)
+                     const std::function<void(IReportManager*)>& workbookWriter, const QString& record)
 {
     IReportManager* manager = module ? module->GetReportManager() : nullptr;
     if (!manager)
@@ -314,6 +323,7 @@ void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, QuorelInterfaces
         return;
     }
     manager->Reset();
+    manager->SetReportRecord(record);
     manager->GenerateReport(module->GetReportData(), kind, module->GetProjectData(), section, pageCount, true);
     if (kind == QuorelInterfaces::ReportWorkbook)
         workbookWriter(manager);

@@ -46,10 +46,18 @@ int SectionReportPageCount(const CSectionData& section);
 void WriteSectionReport(QuorelInterfaces::IReportManager* manager, const CSectionData& section,
                         const QuorelKmsDatabase::CKmsDatabase* kms);
 
+// The record a section's report is for, as its file names it: the branch's
+// name and the section's ("Ветка 1, Участок 2"), either alone when the other
+// is empty.
+QString SectionReportRecord(const QString& branchName, const QString& sectionName);
+
 // A report button: without a report manager the module's message 10;
 // otherwise the report of that section in that output kind, the workbook
 // written by the given writer once the manager has laid out its first page.
+// record: what the report is for (empty for the whole network), named in
+// its file's name.
 void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, QuorelInterfaces::ReportOutput kind, int section, int pageCount,
-                     const std::function<void(QuorelInterfaces::IReportManager*)>& workbookWriter);
+                     const std::function<void(QuorelInterfaces::IReportManager*)>& workbookWriter,
+                     const QString& record = QString());
 
 } // namespace QuorelHydraulic

@@ -4,6 +4,7 @@
 #include "HD_Fields.h"
 #include "ReferenceCombo.h"
 #include "UserNumber.h"
+#include "FieldWidth.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -84,6 +85,7 @@ void FillTableRow(QTableWidget* table, int row, const QStringList& texts, bool f
     {
         auto* item = new QTableWidgetItem(texts.at(column));
         item->setBackground(colour);
+        item->setToolTip(texts.at(column));
         table->setItem(row, column, item);
     }
     if (fit)
@@ -91,6 +93,14 @@ void FillTableRow(QTableWidget* table, int row, const QStringList& texts, bool f
 }
 
 void FitTableToContents(QTableWidget* table)
+{
+    // Columns widen to what they show and never narrow: a row added or
+    // accepted does not move the others.
+    QuorelModuleSkeleton::WidenColumnsToContents(table);
+    table->resizeRowsToContents();
+}
+
+void FitTableAnew(QTableWidget* table)
 {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();

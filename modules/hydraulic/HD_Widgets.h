@@ -50,7 +50,11 @@ void SetBoxEditable(QLineEdit* box, bool editable);
 // fit their contents (a table filled row by row fits once at the end:
 // fitting after every row made filling it grow with the square of the rows).
 void FillTableRow(QTableWidget* table, int row, const QStringList& texts, bool fit = true);
+// Fitting widens a column, never narrows one (a table refilled stays put).
 void FitTableToContents(QTableWidget* table);
+// A dialog opened on another record: its table laid out anew for what it
+// shows now, narrower columns included.
+void FitTableAnew(QTableWidget* table);
 // Widens every shown column whose header text is wider than the column, in
 // the header's font as it is now (a column fitted to narrower rows, or
 // before the window took its font, keeps the header whole).

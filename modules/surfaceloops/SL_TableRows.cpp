@@ -71,13 +71,17 @@ QTableWidgetItem* ReadOnlyItem(const QString& text, const QColor& colour)
     return item;
 }
 
-// Widens each column to the width the row's cells need.
+// Widens each column laid out by hand (not a stretched last one, nor one
+// that lays itself out) to the width the row's cells need.
 void WidenColumnsForRow(QTableWidget* table, int row)
 {
+    const QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < table->columnCount(); ++column)
     {
         const QModelIndex index = table->model()->index(row, column);
-        if (!index.isValid() || table->isColumnHidden(column))
+        if (!index.isValid() || table->isColumnHidden(column)
+            || header->sectionResizeMode(column) != QHeaderView::Interactive
+            || (header->stretchLastSection() && header->visualIndex(column) == header->count() - 1))
             continue;
         const int width = table->sizeHintForIndex(index).width();
         if (width > table->columnWidth(column))
@@ -138,15 +142,10 @@ void FillTable(QTableWidget* table, const QList<QStringList>& rows)
     }
     // The columns widen to their texts and never narrow: a table filled
     // again after a recalculation keeps its columns where they stood (the
-    // page does not move under the pointer).
-    QHeaderView* columnHeader = table->horizontalHeader();
-    std::vector<int> widths;
-    for (int column = 0; column < columns; ++column)
-        widths.push_back(columnHeader->sectionSize(column));
-    table->resizeColumnsToContents();
-    for (int column = 0; column < columns; ++column)
-        if (columnHeader->sectionSize(column) < widths[std::size_t(column)])
-            columnHeader->resizeSection(column, widths[std::size_t(column)]);
+    // page does not move under the pointer). A stretched last column is the
+    // view's: given its stretched width back, it would push the table past
+    // its view.
+    QuorelModuleSkeleton::WidenColumnsToContents(table);
     table->setSortingEnabled(sorting);
     table->setUpdatesEnabled(updates);
 }

@@ -1,4 +1,5 @@
 #include "CRoomDialog.h"
+#include "FieldWidth.h"
 
 #include "CQuorelWarmWall.h"
 #include "CWallDialog.h"
@@ -66,6 +67,7 @@ CRoomDialog::CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pWallsTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedWall);
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
+    QuorelModuleSkeleton::ReserveRowNumbers(m_pUi->m_pWallsTable);
     m_pUi->m_pWallsTable->resizeColumnsToContents();
     m_pUi->m_pWallsTable->resizeRowsToContents();
 }

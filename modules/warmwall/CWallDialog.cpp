@@ -1,4 +1,5 @@
 #include "CWallDialog.h"
+#include "FieldWidth.h"
 
 #include "CQuorelWarmWall.h"
 #include "ClimateRecords.h"
@@ -72,6 +73,7 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     for (QTableWidget* table :
          {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable, m_pUi->m_pZonesTable, m_pUi->m_pZones2Table})
     {
+        QuorelModuleSkeleton::ReserveRowNumbers(table);
         table->resizeColumnsToContents();
         table->resizeRowsToContents();
     }
@@ -367,10 +369,12 @@ void CWallDialog::FillZoneRow(int row, const CWallZoneData& zone)
                               zone.TempWallSurfaceAfter};
     for (int column = 0; column < 7; ++column)
         m_pUi->m_pZones2Table->setItem(row, column, new QTableWidgetItem(ZoneResultText(results[column])));
+    // The columns widen to the zone's texts and never narrow: a calculation
+    // that fills the results again leaves them where they stood.
     for (QTableWidget* table : {m_pUi->m_pZonesTable, m_pUi->m_pZones2Table})
     {
         QuorelSurfaceLoops::ColourRow(table, row);
-        table->resizeColumnsToContents();
+        QuorelModuleSkeleton::WidenColumnsToContents(table);
         table->resizeRowsToContents();
     }
 }

@@ -197,7 +197,7 @@ private slots:
         SetProjectPath(QString());
         ForgetWorkbookFolder();
         const QString documents = QuorelReportManager::WorkbookFile::DefaultFolder(QString());
-        QFile::remove(QDir(documents).filePath(QStringLiteral("Проект — Теплопотери.xlsx")));
+        QFile::remove(QDir(documents).filePath(QStringLiteral("Проект — Теплопотери — Расчет теплопотерь здания.xlsx")));
     }
 
     void cleanup()
@@ -803,6 +803,53 @@ private slots:
         SetProjectPath(QString());
     }
 
+    // Workbooks are named as PDF files are: each step of a module, and each
+    // record a report is for, gets a book of its own, never a question about
+    // replacing another's. Reset forgets the record.
+    void workbookNameCarriesTheSectionAndRecord()
+    {
+        struct CSteps : QuorelTest::CReportDataStub
+        {
+            const QString& GetSectionTitle(int section) override
+            {
+                title = section == 1 ? QStringLiteral("Гидравлический расчёт")
+                                     : QStringLiteral("Определение потерь давления на местные сопротивления");
+                return title;
+            }
+        } steps;
+        QTemporaryDir dir;
+        SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
+        const struct
+        {
+            int section;
+            QString record;
+        } reports[] = {{1, QString()}, {2, QStringLiteral("Ветка 1, Участок 1")}, {2, QStringLiteral("Ветка 1, Участок 2")},
+                       {2, QStringLiteral("Ветка/2, Участок 1")}, {2, QString()}};
+        for (const auto& report : reports)
+        {
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
+            m_manager->Reset();
+            if (!report.record.isNull())
+                m_manager->SetReportRecord(report.record);
+            m_manager->GenerateReport(&steps, ReportWorkbook, &m_project, report.section, 1, true);
+            CTestReportData::WriteContent(m_manager);
+        }
+        // One answer per book (no viewer headless), no question to replace.
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 5);
+        QStringList books = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+        QStringList expected{
+            QStringLiteral("Дом — Теплопотери — Гидравлический расчёт.xlsx"),
+            QStringLiteral("Дом — Теплопотери — Определение потерь давления на местные сопротивления.xlsx"),
+            QStringLiteral("Дом — Теплопотери — Определение потерь давления на местные сопротивления — Ветка 1, Участок 1.xlsx"),
+            QStringLiteral("Дом — Теплопотери — Определение потерь давления на местные сопротивления — Ветка 1, Участок 2.xlsx"),
+            QStringLiteral("Дом — Теплопотери — Определение потерь давления на местные сопротивления — Ветка_2, Участок 1.xlsx")};
+        books.sort();
+        expected.sort();
+        QCOMPARE(books, expected);
+        SetProjectPath(QString());
+    }
+
     void pdfReplaceQuestionCoversRealName()
     {
         // "house" typed over an existing house.pdf: the file dialog itself
@@ -1033,7 +1080,7 @@ private slots:
         // in the documents folder.
         const QString path = m_manager->GetLastWorkbookPath();
         QVERIFY(QFileInfo(path).size() > 0);
-        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Проект — Теплопотери.xlsx"));
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Проект — Теплопотери — Расчет теплопотерь здания.xlsx"));
         QCOMPARE(QFileInfo(path).absolutePath(),
                  QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
         const auto shown = QuorelTest::AnsweredDialogs();
@@ -1084,42 +1131,95 @@ private slots:
         QVERIFY(styles.contains("<left style=\"thin\">"));
     }
 
-    void workbookName_data()
+    // One name for a report's PDF and its workbook: project, module, report
+    // (section) and the record it is for, each part made fit for a file name.
+    void reportFileName_data()
     {
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("module");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("unsaved project") << "" << "Гидравлика" << "Проект — Гидравлика.xlsx";
-        QTest::newRow("saved project") << "/home/u/Дом.xml" << "Гидравлика" << "Дом — Гидравлика.xlsx";
-        QTest::newRow("dots in the name") << "/p/Дом.v2.xml" << "Тёплые полы" << "Дом.v2 — Тёплые полы.xlsx";
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("name"); // without its suffix
+        QTest::newRow("unsaved project") << "" << "Гидравлика" << "" << "" << "Проект — Гидравлика";
+        QTest::newRow("saved project") << "/home/u/Дом.xml" << "Гидравлика" << "" << "" << "Дом — Гидравлика";
+        QTest::newRow("dots in the name") << "/p/Дом.v2.xml" << "Тёплые полы" << "" << "" << "Дом.v2 — Тёплые полы";
         QTest::newRow("characters a name cannot hold")
-            << "/p/a:b*c?.xml" << "Расчёт \"1/2\" <3> |\\" << "a_b_c_ — Расчёт _1_2_ _3_ __.xlsx";
+            << "/p/a:b*c?.xml" << "Расчёт \"1/2\" <3> |\\" << "" << "" << "a_b_c_ — Расчёт _1_2_ _3_ __";
         QTest::newRow("control characters and spaces at the ends")
-            << "/p/ Дом\t1 .xml" << " Отчет\n " << "Дом_1 — Отчет.xlsx";
-        QTest::newRow("nothing left of the project's name") << "/p/...xml" << "Гидравлика" << "Проект — Гидравлика.xlsx";
-        QTest::newRow("module without a name") << "/p/Дом.xml" << "" << "Дом — Отчет.xlsx";
+            << "/p/ Дом\t1 .xml" << " Отчет\n " << "" << "" << "Дом_1 — Отчет";
+        QTest::newRow("nothing left of the project's name") << "/p/...xml" << "Гидравлика" << "" << "" << "Проект — Гидравлика";
+        QTest::newRow("module without a name") << "/p/Дом.xml" << "" << "" << "" << "Дом — Отчет";
+        QTest::newRow("a step of a module")
+            << "/p/Дом.xml" << "Теплопотери" << "Определение теплопотерь через ограждающие конструкции" << ""
+            << "Дом — Теплопотери — Определение теплопотерь через ограждающие конструкции";
+        QTest::newRow("a title that repeats the module's name")
+            << "/p/Дом.xml" << "Гидравлический расчет" << "Гидравлический расчёт" << "" << "Дом — Гидравлический расчет";
+        QTest::newRow("a section of a branch")
+            << "/p/Дом.xml" << "Гидравлический расчет" << "Определение потерь давления на местные сопротивления"
+            << "Ветка 1, Участок 2"
+            << "Дом — Гидравлический расчет — Определение потерь давления на местные сопротивления — Ветка 1, Участок 2";
+        QTest::newRow("a record without a title") << "/p/Дом.xml" << "Гидравлика" << "" << "Ветка 1"
+                                                  << "Дом — Гидравлика — Ветка 1";
+        QTest::newRow("a record that climbs out of the folder")
+            << "/p/Дом.xml" << "Гидравлика" << "" << "../../etc/passwd" << "Дом — Гидравлика — _.._etc_passwd";
+        QTest::newRow("a record of separators and dots only") << "/p/Дом.xml" << "Гидравлика" << "" << "/.."
+                                                               << "Дом — Гидравлика — _";
+        QTest::newRow("a record of dots only") << "/p/Дом.xml" << "Гидравлика" << "" << " .. " << "Дом — Гидравлика";
+        QTest::newRow("a record with a Windows path and a drive")
+            << "/p/Дом.xml" << "Гидравлика" << "" << "C:\\Users\\Участок*?" << "Дом — Гидравлика — C__Users_Участок__";
+        QTest::newRow("a record with a line break and a tab")
+            << "/p/Дом.xml" << "Гидравлика" << "" << "Ветка\n1\tУчасток" << "Дом — Гидравлика — Ветка_1_Участок";
     }
 
-    void workbookName()
+    void reportFileName()
     {
         QFETCH(QString, project);
         QFETCH(QString, module);
+        QFETCH(QString, title);
+        QFETCH(QString, record);
         QFETCH(QString, name);
-        QCOMPARE(QuorelReportManager::WorkbookFile::WorkbookName(project, module), name);
+        using QuorelReportManager::WorkbookFile::ReportFileName;
+        QCOMPARE(ReportFileName(project, module, title, record, QStringLiteral(".xlsx")), name + QStringLiteral(".xlsx"));
         // A PDF report is named as its workbook.
-        QString pdf = name;
-        pdf.replace(QStringLiteral(".xlsx"), QStringLiteral(".pdf"));
-        QCOMPARE(QuorelReportManager::WorkbookFile::ReportFileName(project, module, QStringLiteral(".pdf")), pdf);
+        QCOMPARE(ReportFileName(project, module, title, record, QStringLiteral(".pdf")), name + QStringLiteral(".pdf"));
+        // The name is a file's name in the folder, never a path.
+        QTemporaryDir dir;
+        QCOMPARE(QFileInfo(QDir(dir.path()).filePath(name)).absolutePath(), QDir(dir.path()).absolutePath());
     }
 
-    void workbookNameFitsFileSystem()
+    // A name too long for a file system (255 bytes) is shortened part by
+    // part: every part keeps a share, the record that tells two reports
+    // apart included, and the file can be made.
+    void reportFileNameFitsFileSystem_data()
     {
-        // 300 Cyrillic letters are 600 bytes; a file name takes 255.
-        const QString name = QuorelReportManager::WorkbookFile::WorkbookName(
-            QStringLiteral("/p/") + QString(300, QChar(0x0414)) + QStringLiteral(".xml"), QStringLiteral("Гидравлика"));
-        QVERIFY(name.toUtf8().size() <= 255);
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("record");
+        const QString longName(300, QChar(0x0414)); // 600 bytes
+        QTest::newRow("long project") << QStringLiteral("/p/") + longName + QStringLiteral(".xml") << "Ветка 1";
+        QTest::newRow("long record") << "/p/Дом.xml" << longName + QStringLiteral(" 1");
+        QTest::newRow("long both") << QStringLiteral("/p/") + longName + QStringLiteral(".xml")
+                                   << longName + QStringLiteral(" 2");
+    }
+
+    void reportFileNameFitsFileSystem()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, record);
+        const QString name = QuorelReportManager::WorkbookFile::ReportFileName(
+            project, QStringLiteral("Гидравлика"), QStringLiteral("Определение потерь давления"), record,
+            QStringLiteral(".xlsx"));
+        QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
         QVERIFY(name.endsWith(QStringLiteral(".xlsx")));
-        QVERIFY(name.startsWith(QChar(0x0414)));
+        const QStringList parts = name.chopped(5).split(QStringLiteral(" — "));
+        QCOMPARE(parts.size(), 4);
+        // The short parts whole, a long one cut yet still read.
+        const QString projectName = QFileInfo(project).completeBaseName();
+        QVERIFY2(projectName.startsWith(parts.at(0)) && parts.at(0).size() >= std::min(30, int(projectName.size())),
+                 qPrintable(name));
+        QCOMPARE(parts.at(1), QStringLiteral("Гидравлика"));
+        QCOMPARE(parts.at(2), QStringLiteral("Определение потерь давления"));
+        QVERIFY2(record.startsWith(parts.at(3)) && parts.at(3).size() >= std::min(30, int(record.size())),
+                 qPrintable(name));
         QTemporaryDir dir;
         WriteFile(dir.filePath(name), "x");
         QVERIFY(QFileInfo(dir.filePath(name)).isFile());
@@ -1149,7 +1249,7 @@ private slots:
     {
         QTemporaryDir dir;
         SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
-        const QString expected = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        const QString expected = dir.filePath(QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
                                          QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // no viewer headless
         m_manager->Reset();
@@ -1162,7 +1262,7 @@ private slots:
         QCOMPARE(shown.first().text, NoViewer + QDir::toNativeSeparators(expected));
         // Nothing else is left in the folder (no temporary file).
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Дом — Теплопотери.xlsx")});
+                 QStringList{QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx")});
     }
 
     void workbookNeverReplacedUnasked_data()
@@ -1179,7 +1279,7 @@ private slots:
         QFETCH(bool, replaced);
         QTemporaryDir dir;
         SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
-        const QString existing = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        const QString existing = dir.filePath(QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx"));
         WriteFile(existing, "old book");
         AnswerNextQuestion(answer);
         if (replaced)
@@ -1191,7 +1291,7 @@ private slots:
         const auto shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), replaced ? 2 : 1);
         QCOMPARE(shown.first().icon, int(QMessageBox::Question));
-        QCOMPARE(shown.first().text, QStringLiteral("Файл \"Дом — Теплопотери.xlsx\" уже есть в папке\n")
+        QCOMPARE(shown.first().text, QStringLiteral("Файл \"Дом — Теплопотери — Расчет теплопотерь здания.xlsx\" уже есть в папке\n")
                                          + QDir::toNativeSeparators(dir.path()) + QStringLiteral("\nЗаменить его?"));
         QCOMPARE(ReadFile(existing).startsWith("PK"), replaced);
         QCOMPARE(ReadFile(existing) == "old book", !replaced);
@@ -1206,7 +1306,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir other;
         SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
-        const QString existing = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        const QString existing = dir.filePath(QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx"));
         WriteFile(existing, "old book");
         const QString chosen = other.filePath(QStringLiteral("Дом, вариант 2"));
         QString startFolder;
@@ -1231,7 +1331,7 @@ private slots:
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, true);
         CTestReportData::WriteContent(m_manager);
         QCOMPARE(startFolder, QDir(dir.path()).absolutePath());
-        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Дом — Теплопотери.xlsx"));
+        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx"));
         QCOMPARE(m_manager->GetLastWorkbookPath(), chosen + QStringLiteral(".xlsx"));
         QVERIFY(ReadFile(chosen + QStringLiteral(".xlsx")).startsWith("PK"));
         QCOMPARE(ReadFile(existing), QByteArray("old book"));
@@ -1246,7 +1346,7 @@ private slots:
         // user says so: the file dialog is offered instead.
         QTemporaryDir dir;
         SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
-        const QString folder = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        const QString folder = dir.filePath(QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx"));
         QVERIFY(QDir().mkpath(folder));
         AnswerNextQuestion(QStringLiteral("Заменить"));
         QuorelTest::AnswerNextFileDialog(QString(), QStringLiteral("Сохранить книгу с отчетом"));
@@ -1265,7 +1365,7 @@ private slots:
         // message names the file and nothing is left behind.
         QTemporaryDir dir;
         SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
-        WriteFile(dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx")), "old book");
+        WriteFile(dir.filePath(QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx")), "old book");
         const QString refused = dir.filePath(QString(300, QLatin1Char('r')) + QStringLiteral(".xlsx"));
         AnswerNextQuestion(QStringLiteral("Сохранить как..."));
         QuorelTest::AnswerNextFileDialog(refused, QStringLiteral("Сохранить книгу с отчетом"));
@@ -1281,7 +1381,7 @@ private slots:
                  qPrintable(shown.at(2).text));
         QVERIFY(m_manager->GetLastWorkbookPath().isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Дом — Теплопотери.xlsx")});
+                 QStringList{QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx")});
     }
 
     void workbookProgressWindow()

@@ -73,7 +73,7 @@ private:
 
     double Workbook(int pages)
     {
-        const QString path = m_dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        const QString path = m_dir.filePath(QStringLiteral("Дом — Теплопотери — Расчет теплопотерь здания.xlsx"));
         QFile::remove(path);
         m_data.pages = pages;
         QuorelTest::ClearAnswers();

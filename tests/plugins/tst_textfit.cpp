@@ -17,6 +17,13 @@
 // message box while it opens or closes, and every plug-in's pages open from
 // the main window's module tree.
 //
+// Pages and dialogs stay steady as they are used: each page, and each dialog
+// its rows and buttons open (two levels deep), is checked again after a row
+// is added («Добавить» and the dialog it opens accepted), after a row's
+// dialog is accepted and after «Рассчитать»: every text still fits, no
+// column of a table narrows and no table gains a horizontal scroll bar. The
+// sweep works as a user does, by mouse clicks and double clicks.
+//
 // The test program runs from its own folder laid out as an application
 // folder, so the main window starts as the program does.
 
@@ -37,7 +44,10 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QDomDocument>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -80,6 +90,11 @@ const QSize MaximisedSize(WindowSize.width(), WindowSize.height() - QuorelAuxili
 // fail, and pass the test's check once they fit (an unexpected pass fails,
 // so a plug-in leaves this list as soon as its texts fit).
 const QStringList NotFittedYet = {
+};
+
+// Plug-ins whose pages are still being steadied in use: their rows of the
+// in-use sweep are expected to fail (and leave this list once they pass).
+const QStringList NotSteadyYet = {
 };
 
 // The widest text a range-bound number field may have to show: its bounds
@@ -255,6 +270,266 @@ private:
     QStringList m_openingBoxes;
     QStringList m_plainBoxes;
     bool m_checkPlacement = false;
+};
+
+// The widths of a table's columns and whether it scrolls sideways, as the
+// table shows them beside its vertical scroll bar (which comes once rows
+// fill it, and is no jump of its own).
+struct CTableShape
+{
+    QPointer<QTableView> table;
+    QVector<int> widths;
+    bool sideways = false;
+};
+
+// The shapes of the tables of top's own window, shown or not.
+QList<CTableShape> TableShapes(QWidget* top)
+{
+    QList<CTableShape> shapes;
+    for (QTableView* table : top->findChildren<QTableView*>())
+    {
+        if (table->window() != top->window() || !table->isVisibleTo(top) || !table->model())
+            continue;
+        const bool bar = table->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+        if (bar)
+        {
+            table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            QCoreApplication::processEvents();
+        }
+        CTableShape shape;
+        shape.table = table;
+        QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            shape.widths << (header->isSectionHidden(column) ? 0 : header->sectionSize(column));
+        shape.sideways = table->horizontalScrollBar()->maximum() > 0;
+        if (bar)
+        {
+            table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            QCoreApplication::processEvents();
+        }
+        shapes << shape;
+    }
+    return shapes;
+}
+
+// What moved between two shapes of the same tables: a column narrower than
+// it was, a table that scrolls sideways now.
+QStringList Jumps(const QList<CTableShape>& before, const QList<CTableShape>& after)
+{
+    QStringList jumps;
+    for (const CTableShape& then : before)
+    {
+        if (!then.table)
+            continue;
+        const auto now = std::find_if(after.begin(), after.end(),
+                                      [&then](const CTableShape& shape) { return shape.table == then.table; });
+        if (now == after.end())
+            continue;
+        const QString name = then.table->objectName();
+        QAbstractItemModel* model = then.table->model();
+        for (int column = 0; column < std::min(then.widths.size(), now->widths.size()); ++column)
+        {
+            if (now->widths.at(column) >= then.widths.at(column) || now->widths.at(column) == 0)
+                continue;
+            jumps << QStringLiteral("%1: column «%2» narrows from %3 to %4 px")
+                         .arg(name, model->headerData(column, Qt::Horizontal).toString().simplified())
+                         .arg(then.widths.at(column))
+                         .arg(now->widths.at(column));
+        }
+        if (now->sideways && !then.sideways)
+            jumps << name + QStringLiteral(": a horizontal scroll bar comes");
+    }
+    return jumps;
+}
+
+// A user's click on a button, a double click on a table's cell.
+void ClickAsUser(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void DoubleClickAsUser(QTableView* table, int row, int column)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    const QPoint at = table->visualRect(index).center();
+    // Pressed and released once, then again: the second press is the
+    // double click.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The button a user accepts a dialog with: its button box's accepting
+// button, or its "Принять" / "OK" / "Выбрать".
+QAbstractButton* AcceptButton(QDialog* dialog)
+{
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+    {
+        if (box->window() != dialog || !box->isVisibleTo(dialog))
+            continue;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isVisibleTo(dialog)
+                && button->isEnabled())
+                return button;
+    }
+    static const QStringList accepting = {QStringLiteral("Принять"), QStringLiteral("OK"), QStringLiteral("ОК"),
+                                          QStringLiteral("Ok"), QStringLiteral("Выбрать"), QStringLiteral("Сохранить")};
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->window() == dialog && button->isVisibleTo(dialog) && button->isEnabled()
+            && accepting.contains(button->text().remove(QLatin1Char('&')).trimmed(), Qt::CaseInsensitive))
+            return button;
+    return nullptr;
+}
+
+// Buttons of top's own window whose text begins with one of the words.
+QList<QAbstractButton*> ButtonsNamed(QWidget* top, const QStringList& starts)
+{
+    QList<QAbstractButton*> buttons;
+    QSet<QString> seen;
+    for (QPushButton* button : top->findChildren<QPushButton*>())
+    {
+        const QString text = button->text().remove(QLatin1Char('&')).trimmed();
+        if (button->window() != top->window() || !button->isVisibleTo(top) || !button->isEnabled())
+            continue;
+        if (std::none_of(starts.begin(), starts.end(),
+                         [&text](const QString& start) { return text.startsWith(start, Qt::CaseInsensitive); }))
+            continue;
+        const QString key = button->objectName() + QLatin1Char('|') + text;
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        buttons << button;
+    }
+    return buttons;
+}
+
+// Uses the pages and dialogs as a user does and checks them again after
+// each use: rows added, a row's dialog accepted, «Рассчитать». The dialogs
+// a page opens, and those they open, are used in turn; a dialog one level
+// further is accepted as it opens. Every question is answered with its
+// escape button (a refused accept leaves the dialog, which is cancelled).
+class CEditSweep : public QuorelTest::CWindowWalk
+{
+public:
+    explicit CEditSweep(QStringList& found) : CWindowWalk("QUOREL_TEXTFIT_TRACE"), m_found(found) {}
+
+    // Checks top again after each use, at the size it has now: texts whole
+    // and tables steady. samples: as CutTexts takes them.
+    void Use(QWidget* top, const QString& place, const std::function<void()>& measureAgain = {})
+    {
+        auto check = [this, top, &measureAgain](const QList<CTableShape>& before, const QString& after) {
+            if (measureAgain)
+                measureAgain();
+            QCoreApplication::processEvents();
+            const QStringList cut = QuorelTest::CutTexts(top, top->size(), RangeSamples(top), false);
+            for (const QString& line : cut)
+                m_found << after + QStringLiteral(": ") + line;
+            for (const QString& line : Jumps(before, TableShapes(top)))
+                m_found << after + QStringLiteral(": ") + line;
+        };
+        const QString previous = m_place;
+        // «Рассчитать».
+        for (QAbstractButton* button : ButtonsNamed(top, {QStringLiteral("Рассчитать")}))
+        {
+            QPointer<QAbstractButton> alive(button);
+            const QList<CTableShape> before = TableShapes(top);
+            SetPlace(place + QStringLiteral(" / ") + QuorelTest::ButtonName(button));
+            ClickAsUser(button);
+            QCoreApplication::processEvents();
+            if (!top->isVisible())
+                break;
+            check(before, m_place);
+        }
+        // A row's dialog accepted: the first row of each table.
+        for (QTableView* table : top->findChildren<QTableView*>())
+        {
+            QPointer<QTableView> alive(table);
+            if (!top->isVisible() || table->window() != top->window() || !table->isVisibleTo(top)
+                || !table->isEnabled() || !table->model() || table->model()->rowCount() == 0)
+                continue;
+            SetPlace(place + QStringLiteral(" / accepted from ") + table->objectName());
+            for (int column = 0; alive && column < alive->model()->columnCount(); ++column)
+            {
+                if (alive->isColumnHidden(column) || alive->model()->rowCount() == 0)
+                    continue;
+                if (auto* widgetTable = qobject_cast<QTableWidget*>(alive.data()))
+                    if (widgetTable->cellWidget(0, column))
+                        continue;
+                const int visited = Checked();
+                const QList<CTableShape> before = TableShapes(top);
+                ChooseFirstRows(top);
+                DoubleClickAsUser(alive, 0, column);
+                QCoreApplication::processEvents();
+                if (!top->isVisible())
+                    break;
+                if (Checked() != visited)
+                {
+                    check(before, m_place);
+                    break;
+                }
+            }
+        }
+        // Rows added.
+        for (QAbstractButton* button : ButtonsNamed(top, {QStringLiteral("Добавить")}))
+        {
+            QPointer<QAbstractButton> alive(button);
+            if (!alive || !top->isVisible())
+                break;
+            const QList<CTableShape> before = TableShapes(top);
+            ChooseFirstRows(top);
+            SetPlace(place + QStringLiteral(" / ") + QuorelTest::ButtonName(button));
+            ClickAsUser(button);
+            QCoreApplication::processEvents();
+            if (!top->isVisible())
+                break;
+            check(before, m_place);
+        }
+        m_place = previous;
+    }
+
+protected:
+    void MessageBox(QMessageBox* box) override
+    {
+        static const QStringList discardQuestions = {
+            QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?"),
+            QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?"),
+            QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion()};
+        if (Phase() == EPhase::Closing && box->button(QMessageBox::Yes) && discardQuestions.contains(box->text()))
+        {
+            box->button(QMessageBox::Yes)->click();
+            return;
+        }
+        if (QAbstractButton* escape = box->escapeButton())
+            escape->click();
+        else
+            box->done(QMessageBox::Cancel);
+    }
+
+    // A dialog a page opened is used and checked, as is one it opened in
+    // turn; one further down is accepted as it opens. Each is accepted at
+    // the end.
+    void Visit(QDialog* dialog, const QString& place) override
+    {
+        if (qobject_cast<QInputDialog*>(dialog))
+            return;
+        ++m_level;
+        if (m_level <= 2)
+        {
+            const QSize opening = dialog->size();
+            QCoreApplication::processEvents();
+            Use(dialog, place, [dialog, opening] { dialog->resize(opening); });
+        }
+        if (QAbstractButton* accept = dialog->isVisible() ? AcceptButton(dialog) : nullptr)
+        {
+            ClickAsUser(accept);
+            QCoreApplication::processEvents();
+        }
+        --m_level;
+    }
+
+private:
+    QStringList& m_found;
+    int m_level = 0;
 };
 
 // Each text that does not fit on a line of its own (Qt Test cuts a long
@@ -531,6 +806,60 @@ private slots:
         QVERIFY2(sweep.PlainBoxes().isEmpty(),
                  qPrintable(QStringLiteral("%1 spin boxes take typing and are no number boxes (listed above)")
                                 .arg(sweep.PlainBoxes().size())));
+    }
+
+    void everyPluginInUse_data()
+    {
+        everyPlugin_data();
+    }
+
+    // Every page at the main window's tab area at 1280 x 800, and the
+    // dialogs it opens, after rows are added, after a row's dialog is
+    // accepted and after «Рассчитать»: texts whole, columns steady.
+    void everyPluginInUse()
+    {
+        QFETCH(unsigned int, type);
+        IQuorelAddonModule* module = m_manager->GetModuleByType(type);
+        QVERIFY(module);
+        QStringList found;
+        CEditSweep sweep(found);
+
+        const QString example = ExampleWith(m_examples, ElementName(module));
+        if (!example.isEmpty())
+            m_manager->OpenProject(example);
+        else
+            m_manager->NewProject();
+        QList<QWidget*> pages;
+        sweep.SetPlace(module->GetName());
+        pages = ShowPages(m_manager.get(), m_tabs.get(), module);
+        QVERIFY(!pages.isEmpty());
+        for (int i = 0; i < m_tabs->count(); ++i)
+        {
+            auto* page = qobject_cast<QDialog*>(m_tabs->widget(i));
+            const QString place = module->GetName() + QStringLiteral(" / ") + m_tabs->tabText(i);
+            OpenPage(m_tabs.get(), i);
+            m_tabs->resize(m_tabArea);
+            m_tabs->show();
+            QCoreApplication::processEvents();
+            ChooseFirstRows(m_tabs->widget(i));
+            QuorelTest::CutTexts(m_tabs.get(), m_tabArea, {}, false);
+            sweep.Use(m_tabs->widget(i), place, [this] { m_tabs->resize(m_tabArea); });
+            if (page && m_tabs->indexOf(page) >= 0)
+            {
+                page->done(0);
+                QCoreApplication::processEvents();
+            }
+        }
+        m_tabs->clear();
+        m_tabs->hide();
+        // The project opened again, so the next plug-in starts from the
+        // example as it is stored.
+        m_manager->NewProject();
+
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        if (NotSteadyYet.contains(row))
+            QEXPECT_FAIL("", "its pages are being steadied", Continue);
+        QVERIFY2(found.isEmpty(), qPrintable(Report(found)));
     }
 };
 

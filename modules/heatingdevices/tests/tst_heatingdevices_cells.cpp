@@ -517,6 +517,9 @@ private slots:
             for (int column = 0; column < table->columnCount(); ++column)
             {
                 const QTableWidgetItem* item = table->item(row, column);
+                // A cell the page left without an item shows nothing: a
+                // fault of the page, said with its place.
+                QVERIFY2(item, qPrintable(QStringLiteral("row %1, column %2 has no item").arg(row).arg(column)));
                 const QRect cell = table->visualItemRect(item);
                 const QFont shown = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
                 const int needed = QFontMetrics(shown).horizontalAdvance(item->text())

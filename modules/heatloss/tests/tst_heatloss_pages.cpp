@@ -32,6 +32,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include "ReportSettings.h"
+
+#include <QHeaderView>
 #include <QtTest>
 
 #include <cmath>
@@ -316,6 +319,42 @@ private slots:
         QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) == page->m_Tab1Data.Modes.end());
         add->click();
         QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) != page->m_Tab1Data.Modes.end());
+    }
+
+    // Every mode shows its number under «№», the number the room dialog's
+    // mode list names it by: after a mode is deleted and another added, the
+    // rows read 1, 3, 2 and no row counter beside them says otherwise.
+    void step1ModesShowTheirNumbers()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        auto* add = Child<QPushButton>(page, "m_pAddModeBtn");
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        for (int i = 0; i < 3; ++i)
+            add->click();
+        table->setCurrentCell(1, 2);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление режима?"));
+        Child<QPushButton>(page, "m_pDelModeBtn")->click();
+        add->click();
+        page->resize(1000, 700);
+        page->show();
+        QCoreApplication::processEvents();
+
+        QVERIFY(table->horizontalHeaderItem(0));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("№"));
+        QVERIFY2(!table->isColumnHidden(0), "the number column is hidden");
+        const int needed = table->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("№"));
+        QVERIFY2(table->columnWidth(0) > needed, "the «№» header is cut");
+        QVERIFY2(!table->verticalHeader()->isVisible(), "a row counter shows beside the modes' numbers");
+        QStringList shown;
+        for (int row = 0; row < table->rowCount(); ++row)
+        {
+            QVERIFY2(table->item(row, 0), qPrintable(QStringLiteral("row %1 has no number").arg(row + 1)));
+            shown << table->item(row, 0)->text();
+        }
+        QCOMPARE(shown, QStringList({"1", "3", "2"}));
+        page->hide();
     }
 
     // A mode's row keeps the mode's number: a value typed in the row and the
@@ -1467,6 +1506,8 @@ private slots:
             step3->Refresh(); // the rooms as they are, not recalculated
 
             QTemporaryDir dir;
+            // Workbooks go beside the project: here, the test's own folder.
+            qApp->setProperty(QuorelInterfaces::ProjectPathProperty, dir.filePath(QStringLiteral("Дом.xml")));
             const QString pdf1 = dir.filePath(QStringLiteral("шаг1.pdf"));
             QuorelTest::AnswerNextFileDialog(pdf1, QStringLiteral("Сохранить отчет в pdf-файл"));
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
@@ -1485,6 +1526,20 @@ private slots:
             const QRegularExpressionMatch book = QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)")).match(texts.last());
             QVERIFY2(book.hasMatch(), qPrintable(texts.last()));
             const QString workbook = QDir::fromNativeSeparators(book.captured(1));
+            // Step 3's workbook is a book of its own, beside step 1's: each
+            // named after its step, and no question about replacing.
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                             QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
+            Child<QPushButton>(step3, "m_pReportExcelBtn")->click();
+            const QStringList after = QuorelTest::AnsweredTexts();
+            QCOMPARE(after.size(), 6);
+            const QRegularExpressionMatch book3 = QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)")).match(after.last());
+            QVERIFY2(book3.hasMatch(), qPrintable(after.last()));
+            const QString workbook3 = QDir::fromNativeSeparators(book3.captured(1));
+            QVERIFY2(QFileInfo(workbook).fileName().contains(module->GetSectionTitle(1)), qPrintable(workbook));
+            QVERIFY2(QFileInfo(workbook3).fileName().contains(module->GetSectionTitle(3)), qPrintable(workbook3));
+            QVERIFY(QFileInfo(workbook3).size() > 0);
+            QFile::remove(workbook3);
             const QByteArray drawing = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/media/image1.png"));
             const QByteArray strings = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/sharedStrings.xml"));
             QFile::remove(workbook);
@@ -1505,6 +1560,7 @@ private slots:
                 QVERIFY(text3.contains(QStringLiteral("подвал")));
                 QVERIFY(text3.contains(QStringLiteral("37500"))); // 75 rooms of 500 W
             }
+            qApp->setProperty(QuorelInterfaces::ProjectPathProperty, QString());
         }
     }
 

@@ -17,11 +17,14 @@
 #include "QuorelReportManager.h"
 #include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
+#include "ReportSettings.h"
+#include "WorkbookFile.h"
 #include "WorkbookSheet.h"
 #include "ui_HD_CBranchDialog.h"
 #include "ui_HD_CTab01.h"
 
 #include <QDomDocument>
+#include <QFileDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -89,6 +92,7 @@ public:
     int GetZero(int v) override { return m_target->GetZero(v); }
     int GetPageFirstRow(int p) override { return m_target->GetPageFirstRow(p); }
     void ShowReport() override { m_target->ShowReport(); }
+    void SetReportRecord(QString record) override { m_target->SetReportRecord(record); }
     void ResetPageNumber() override
     {
         page = 1;
@@ -696,6 +700,80 @@ private slots:
     // The user's path: a branch of three sections through the page and the
     // dialogs, its totals, save and reopen, both reports; then a network on
     // the glycol mixture. Water at 50 degC: C 4180.4, rho 988.21, nu 0.5531.
+    // Each section's report is a file of its own: the PDF offered and the
+    // workbook saved for section 1 and section 2 of the example's branch are
+    // named after the branch and the section, beside the project, and the
+    // second replaces nothing of the first's. The branch's own workbook is
+    // another file again.
+    void sectionReportsAreFilesOfTheirOwn()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(QuorelTest::LoadProject(*module, QuorelTest::ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        qApp->setProperty(QuorelInterfaces::ProjectPathProperty, dir.filePath(QStringLiteral("Дом.xml")));
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        QTableWidget* branches = page->Form()->m_pBranchsTable;
+        QVERIFY2(branches->rowCount() == 1, "the example holds one branch");
+        branches->setCurrentCell(0, 0);
+
+        QStringList offered;
+        int sectionsReported = 0;
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branch) {
+            QTableWidget* sections = branch->Form()->m_pSectionsTable;
+            QVERIFY2(sections->rowCount() == 2, "the example's branch holds two sections");
+            for (int row = 0; row < 2; ++row)
+            {
+                sections->setCurrentCell(row, 0);
+                QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* section) {
+                    // The PDF under the name the file dialog offers.
+                    QuorelTest::AnswerNextDialogOf<QFileDialog>([&](QFileDialog* files) {
+                        offered << QFileInfo(files->selectedFiles().value(0)).fileName();
+                        static_cast<QDialog*>(files)->accept();
+                    });
+                    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                                     QStringLiteral("Файл с отчетом успешно сгенерирован!"));
+                    QTest::mouseClick(section->Form()->m_pReportPDFBtn, Qt::LeftButton);
+                    // The workbook beside the project, asked about nothing.
+                    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                                     QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
+                    QTest::mouseClick(section->Form()->m_pReportExcelBtn, Qt::LeftButton);
+                    ++sectionsReported;
+                    QTest::mouseClick(section->Form()->m_pCancelBtn, Qt::LeftButton);
+                });
+                QTest::mouseClick(branch->Form()->m_pModSectionBtn, Qt::LeftButton);
+            }
+            QTest::mouseClick(branch->Form()->m_pCancelBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(page->Form()->m_pModBranchBtn, Qt::LeftButton);
+        QCOMPARE(sectionsReported, 2);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok,
+                                         QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:"));
+        QTest::mouseClick(page->Form()->m_pReportExcelBtn, Qt::LeftButton);
+        qApp->setProperty(QuorelInterfaces::ProjectPathProperty, QString());
+
+        const QString module_ = module->GetName();
+        const QString section = QStringLiteral("Определение потерь давления на местные сопротивления");
+        const QString first = QStringLiteral("Дом — %1 — %2 — Ветка 1, Участок 1").arg(module_, section);
+        const QString second = QStringLiteral("Дом — %1 — %2 — Ветка 1, Участок 2").arg(module_, section);
+        QCOMPARE(offered, QStringList({first + QStringLiteral(".pdf"), second + QStringLiteral(".pdf")}));
+        QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        QStringList expected{first + QStringLiteral(".pdf"), second + QStringLiteral(".pdf"),
+                             first + QStringLiteral(".xlsx"), second + QStringLiteral(".xlsx"),
+                             QuorelReportManager::WorkbookFile::ReportFileName(
+                                 dir.filePath(QStringLiteral("Дом.xml")), module_, module->GetSectionTitle(1), QString(),
+                                 QStringLiteral(".xlsx"))};
+        files.sort();
+        expected.sort();
+        QCOMPARE(files, expected);
+        for (const QString& file : files)
+            QVERIFY2(QFileInfo(dir.filePath(file)).size() > 0, qPrintable(file));
+        // Every question asked was one answered above: none about replacing.
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 10);
+    }
+
     void userPath()
     {
         ModulePtr module = LaidOut();
