@@ -50,6 +50,17 @@ void CRecordingReportManager::WriteCell(int border, QString range, QString text,
     m_target->WriteCell(border, range, text, size, centred, italic, bold);
 }
 
+void CRecordingReportManager::WriteText(int border, QString range, QString text, int size, bool centred,
+                                        bool italic, bool bold)
+{
+    CWritten w;
+    QuorelReportManager::CCellRange::Parse(range, &w.range);
+    w.page = page;
+    w.text = text;
+    written.push_back(w);
+    m_target->WriteText(border, range, text, size, centred, italic, bold);
+}
+
 void CRecordingReportManager::WriteNumber(int border, QString range, double value, int decimals, int size,
                                           bool centred, bool italic, bool bold)
 {

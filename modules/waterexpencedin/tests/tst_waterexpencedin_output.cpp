@@ -245,6 +245,45 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("0.25 ")), qPrintable(text));
     }
 
+    // A row of no devices holds no flows (0 times the device's), but its
+    // device's flows stand on the page as on every row: the report prints
+    // them too, in the workbook and the PDF file alike. The fixture's
+    // «Умывальник» gives 0.07 / 0.07 l/s a device (two: 0.14 / 0.14), its
+    // «Ванна» 0.15 / 0.15.
+    void rowOfNoDevicesShowsItsDevicesFlows()
+    {
+        CDinValues values;
+        values.buildingType = QStringLiteral("Жилое с ванными");
+        values.consumerNumber = 10;
+        values.devices.insert({QStringLiteral("Умывальник"), 2, 0.14, 0.14});
+        values.devices.insert({QStringLiteral("Ванна"), 0, 0.0, 0.0});
+        Page()->SetValues(values);
+        Page()->activatePage();
+        Ui_ED_CTab01& form = Page()->Form();
+        QCOMPARE(form.m_pDevicesTable->item(1, 0)->text(),
+                 QStringLiteral("Ванна; (Расход ХВ: 0.15, Расход ГВ: 0.15)"));
+        QCOMPARE(form.m_pDevicesTable->item(1, 1)->text(), QStringLiteral("0"));
+
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:")); // the saved workbook: no viewer headless
+        form.m_pReportExcelBtn->click();
+        const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
+        QVERIFY(sheet);
+        QFile::remove(Manager()->GetLastWorkbookPath());
+        QCOMPARE(QuorelTest::CellText(sheet, "B10"), QStringLiteral("Умывальник — 0.07 / 0.07"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B11"), QStringLiteral("Ванна — 0.15 / 0.15"));
+        QCOMPARE(QuorelTest::CellText(sheet, "L11"), QStringLiteral("0"));
+
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("расходы"));
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
+        form.m_pReportPDFBtn->click();
+        const QString text = QuorelTest::PdfPageText(base + QStringLiteral(".pdf"), 1).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Ванна — 0.15 / 0.15")), qPrintable(text));
+    }
+
     void unknownPurposeWritesTheHeadingsOnly()
     {
         CDinValues values = WithDevices(2);
