@@ -66,6 +66,9 @@ public:
     const CWritten* Find(const QString& text) const;
 
 private:
+    // A range written, with the text its page shows.
+    void Record(const QString& range, const QString& text);
+
     QuorelInterfaces::IReportManager* m_target;
     int m_rowsPerPage;
     int m_lastColumn;

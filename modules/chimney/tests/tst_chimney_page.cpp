@@ -97,6 +97,18 @@ private:
         Put(Page()->m_ebPower, QStringLiteral("100"));
     }
 
+    // The 100 kW gas boiler with one section as a project stores it, its
+    // row current.
+    void BoilerWithSection(const ChimneySection& stored)
+    {
+        NewBoiler();
+        ChimneyData data = Page()->GetData();
+        data.Sections.insert(stored);
+        Page()->SetData(data);
+        Page()->updateControls();
+        Page()->m_pSectionsTable->setCurrentCell(0, 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -485,9 +497,6 @@ private slots:
     // word). A diameter typed as letters is refused likewise, quoting them.
     void dialogEmptiedFieldRefused()
     {
-        NewBoiler();
-        CTab_01* page = Page();
-        ChimneyData data = page->GetData();
         ChimneySection stored(QStringLiteral("Участок 1"));
         stored.SerialNumber = 0;
         stored.PosLengthHorz = 3.0;
@@ -495,9 +504,8 @@ private slots:
         stored.SectionPosition = 2;
         stored.SizeD = 0.2;
         stored.Material.type = kSteelInsulated;
-        data.Sections.insert(stored);
-        page->SetData(data);
-        page->updateControls();
+        BoilerWithSection(stored);
+        CTab_01* page = Page();
         page->OnUpdateData();
         page->m_pSectionsTable->setCurrentCell(0, 0);
         const QString emptied = QStringLiteral("«Длина гор. проекции, м»:\nЗначение не задано.");
@@ -954,17 +962,12 @@ private slots:
     // material is picked; Cancel leaves it as stored.
     void okRefusesASectionWithoutMaterial()
     {
-        NewBoiler();
-        CTab_01* page = Page();
-        ChimneyData data = page->GetData();
         ChimneySection stored(QStringLiteral("Участок 1"));
         stored.SerialNumber = 0;
         stored.PosLengthVert = 4.0;
         stored.SizeD = 0.2;
-        data.Sections.insert(stored);
-        page->SetData(data);
-        page->updateControls();
-        page->m_pSectionsTable->setCurrentCell(0, 0);
+        BoilerWithSection(stored);
+        CTab_01* page = Page();
         const QString said = QStringLiteral("«Материал дымохода»:\nЗначение не задано.");
         QStringList seen;
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
