@@ -54,10 +54,11 @@ inline bool WindowClosedDuringEdit(const QWidget* widget, bool shownAtEditStart)
 // box is left) the text typed goes to the value object: a text it cannot
 // hold as typed - no number, a fraction in a box of whole numbers (a
 // QSpinBox, or a QDoubleSpinBox without decimals), a number outside the
-// range, more decimals than the box keeps - is refused with a warning naming
-// it (and the range), and the box shows again the value in force. An empty
-// box shows that value again without a word. Enter that brings a refusal
-// does not reach the dialog's default button.
+// range, more decimals than the box keeps, no text at all - is refused with
+// a warning naming it (and the range), and the box shows again the value in
+// force; an emptied box of an optional value shows that value again without
+// a word. Enter that brings a refusal does not reach the dialog's default
+// button.
 template <class TBase>
 class CTypedNumberBox : public TBase
 {
@@ -211,8 +212,10 @@ public:
         QString typed = Stripped(m_typed);
         if (IsSpecialText(m_typed))
             typed = QuorelModuleSkeleton::FieldValueText(double(this->minimum()), 12);
-        // An emptied box shows the value in force again without a word.
-        if (typed.isEmpty())
+        // An emptied box of a value that may go without one shows the value
+        // in force again; any other emptied box is refused by its value
+        // object as every view of a value is ("Значение не задано.").
+        if (typed.isEmpty() && value->Spec().optional)
         {
             ShowValueInForce();
             return true;

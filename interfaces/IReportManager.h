@@ -56,6 +56,15 @@ public:
     // report's file is named after it as well as after its module and
     // section; Reset forgets it. The default keeps nothing.
     virtual void SetReportRecord(QString record) { Q_UNUSED(record); }
+
+    // A text kept as text: a workbook stores it as a string even where it
+    // reads as a number (a pipe size "1" beside "1/2", a name "2"); a page
+    // prints it as WriteCell does. The default writes the cell.
+    virtual void WriteText(int border, QString range, QString text, int fontSize, bool centred, bool italic,
+                           bool bold)
+    {
+        WriteCell(border, range, text, fontSize, centred, italic, bold);
+    }
 };
 
 } // namespace QuorelInterfaces

@@ -59,6 +59,8 @@ public:
                      bool bold) override;
     void WriteCell(int border, QString range, QString text, int fontSize, bool centred, bool italic,
                    bool bold) override;
+    void WriteText(int border, QString range, QString text, int fontSize, bool centred, bool italic,
+                   bool bold) override;
     void DrawBorders(int weight, QString range) override;
     void InsertPicture(QString path, QString range, int width, int height) override;
     void InsertPictureAt(QString path, int left, int top, int width, int height) override;
@@ -172,6 +174,10 @@ private:
 
     // Cells in the two outputs.
     bool PrepareExcelRange(int border, const QString& range, bool centred, bool wrap, CCellRange* result);
+    // A workbook cell: its text stored as a number where it reads as one,
+    // or as a string (asText).
+    void WriteWorkbookCell(int border, const QString& range, const QString& text, int fontSize, bool centred,
+                           bool italic, bool bold, bool asText);
     // The type size of a workbook cell over cells at which text fits it,
     // wrapped at word boundaries or (wraps false: a number) in one line.
     int WorkbookFontSize(const CCellRange& cells, const QString& text, int fontSize, bool bold, bool italic,

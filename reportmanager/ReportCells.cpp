@@ -151,19 +151,39 @@ void CQuorelReportManager::WriteNumber(int border, QString range, double value, 
     m_pSheet->SetFont(cells, WorkbookFontSize(cells, shown, fontSize, bold, italic, false), bold, italic);
 }
 
+void CQuorelReportManager::WriteText(int border, QString range, QString text, int fontSize, bool centred,
+                                     bool italic, bool bold)
+{
+    if (IsWorkbookOutput())
+        WriteWorkbookCell(border, range, text, fontSize, centred, italic, bold, true);
+    else
+        WriteCell(border, range, text, fontSize, centred, italic, bold);
+}
+
+void CQuorelReportManager::WriteWorkbookCell(int border, const QString& range, const QString& text, int fontSize,
+                                             bool centred, bool italic, bool bold, bool asText)
+{
+    CCellRange cells;
+    if (!PrepareExcelRange(border, range, centred, true, &cells))
+        return;
+    if (!text.isEmpty())
+    {
+        if (asText)
+            m_pSheet->SetText(cells.firstRow, cells.firstColumn, text);
+        else
+            m_pSheet->SetValue(cells.firstRow, cells.firstColumn, text);
+    }
+    m_pSheet->SetFont(cells, WorkbookFontSize(cells, text, fontSize, bold, italic), bold, italic);
+    if (++m_nCellsSinceProgress >= 256)
+        ShowProgress(0);
+}
+
 void CQuorelReportManager::WriteCell(int border, QString range, QString text, int fontSize, bool centred,
                                      bool italic, bool bold)
 {
     if (IsWorkbookOutput())
     {
-        CCellRange cells;
-        if (!PrepareExcelRange(border, range, centred, true, &cells))
-            return;
-        if (!text.isEmpty())
-            m_pSheet->SetValue(cells.firstRow, cells.firstColumn, text);
-        m_pSheet->SetFont(cells, WorkbookFontSize(cells, text, fontSize, bold, italic), bold, italic);
-        if (++m_nCellsSinceProgress >= 256)
-            ShowProgress(0);
+        WriteWorkbookCell(border, range, text, fontSize, centred, italic, bold, false);
         return;
     }
 

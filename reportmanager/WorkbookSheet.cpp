@@ -300,6 +300,16 @@ void CWorkbookSheet::SetValue(int row, int column, const QString& text)
     }
 }
 
+void CWorkbookSheet::SetText(int row, int column, const QString& text)
+{
+    CCell& cell = At(row, column);
+    cell.hasValue = true;
+    cell.text = text;
+    cell.isNumber = false;
+    cell.number = 0.0;
+    cell.decimals = 0;
+}
+
 void CWorkbookSheet::SetNumber(int row, int column, double value, int decimals)
 {
     CCell& cell = At(row, column);

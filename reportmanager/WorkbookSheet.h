@@ -131,6 +131,8 @@ public:
     // back to the same text ("12", "-0.5", "0.00"); every other text,
     // including one that starts with "=", is stored as a string.
     void SetValue(int row, int column, const QString& text);
+    // A string, whatever it reads as.
+    void SetText(int row, int column, const QString& text);
     // A number at full precision, its cell formatted with `decimals` decimals.
     void SetNumber(int row, int column, double value, int decimals);
     // Merges the range. A merged range it overlaps keeps its rows above it

@@ -1,5 +1,6 @@
 #include "CA_Calculation.h"
 
+#include "FieldValue.h"
 #include "UserNumber.h"
 
 #include <QCoreApplication>
@@ -295,25 +296,20 @@ bool totalsShown(const ChimneyData& data)
     return fuelResultsShown(data) && !data.Sections.empty();
 }
 
-int shownResultDecimals(double value)
-{
-    return QuorelAuxiliary::ShownValueDecimals(value + 0.0, 4);
-}
-
 QString shownResult(double value)
 {
     // + 0.0 turns a negative zero into 0.
-    return QuorelAuxiliary::ShownValue(value + 0.0, 4);
+    return QuorelModuleSkeleton::ResultText(value + 0.0);
 }
 
 QString draughtVerdict(const ChimneyData& data, bool* sufficient)
 {
     if (sufficient)
         *sufficient = false;
-    // Without a boiler load, a gas flow or a section there is nothing to
-    // judge: no verdict.
-    if (!(data.Power > 0.0) || QuorelAuxiliary::RoundsToZero(data.Power) || !hasGasFlow(data)
-        || data.Sections.empty())
+    // Without a boiler load, a gas flow, a known fuel or a section there is
+    // nothing to judge: the verdict follows the totals shown, and without
+    // them there is none (never one from results no longer shown).
+    if (!totalsShown(data) || QuorelAuxiliary::RoundsToZero(data.Power))
         return QString();
     // Shown with the digits of the page's values; + 0.0 turns a negative
     // zero into 0.00.

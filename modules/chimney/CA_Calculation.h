@@ -92,13 +92,13 @@ double sumTempDelta(const ChimneyData& data, bool all, int serialNumber);
 
 // How the module shows its numbers, on the page, in the section dialog and
 // in the report alike. Values: up to two decimals and no tail of zeros (5,
-// 0.2, 7.25), a value below 1 with up to four significant digits. The section's results: the digits the value has, up
-// to four decimals and no tail of zeros (200 as 200, 1.2 as 1.2, 2.21746 as
-// 2.2175), a value below 1 with up to four significant digits; the same
-// whether the section was just calculated or read from a project.
+// 0.2, 7.25), a value below 1 with up to four significant digits. The
+// section's results as every result of the suite is shown (ResultText): at
+// most three decimals, a value below 1 with up to four significant digits,
+// no tail of zeros (200 as 200, 24.51712 as 24.517, 2.42063 as 2.421); the
+// same whether the section was just calculated or read from a project.
 int shownDecimals(double value);
 QString shownValue(double value);
-int shownResultDecimals(double value);
 QString shownResult(double value);
 // Whether the page and the report show the fuel's results (consumption,
 // air and gas volumes) and the chimney's totals (resistance, mean gas

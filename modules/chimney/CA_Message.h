@@ -31,7 +31,10 @@ public:
         DeleteSection = 19,
         NotANumber = 20,
         NotGiven = 21,
-        StoredFuelUnknown = 22
+        StoredFuelUnknown = 22,
+        NoSectionLength = 23,
+        NoSectionMaterial = 24,
+        StoredMaterialUnknown = 25
     };
 };
 

@@ -46,7 +46,7 @@ CReportValue Input(const char* key, double value)
 // flow.
 CReportValue Result(double value, bool gas)
 {
-    return gas ? CReportValue::Number(value, shownResultDecimals(value)) : CReportValue();
+    return gas ? CReportValue::Shown(value, shownResult(value)) : CReportValue();
 }
 
 QString Range(const char* from, int fromRow, const char* to, int toRow)

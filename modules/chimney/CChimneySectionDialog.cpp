@@ -283,6 +283,28 @@ void CChimneySectionDialog::OnOkBtn()
         m_ebSectionName->setFocus();
         return;
     }
+    // A section has a length, a cross-section and a wall: one without them
+    // is refused naming the field, with everything typed kept.
+    if (!(m_section.PosLengthVert > 0.0) && !(m_section.PosLengthHorz > 0.0))
+    {
+        refuse(m_messages->GetText(CMessage::NoSectionLength), m_ebLengthVert);
+        return;
+    }
+    // The fields of the section's shape: the diameter, or both sides.
+    const std::vector<std::pair<const char*, QLineEdit*>> sizes = m_section.ChimneySize == 0
+        ? std::vector<std::pair<const char*, QLineEdit*>>{{"SizeD", m_ebFormD}}
+        : std::vector<std::pair<const char*, QLineEdit*>>{{"SizeA", m_ebFormA}, {"SizeB", m_ebFormB}};
+    for (const auto& [key, edit] : sizes)
+        if (!(sectionValue(key) > 0.0))
+        {
+            refuse(m_values[key]->RefusalText(QString()), edit);
+            return;
+        }
+    if (m_section.Material.type.isEmpty())
+    {
+        refuse(m_messages->GetText(CMessage::NoSectionMaterial), m_cbMaterial);
+        return;
+    }
     // The chimney's height, the sum of the vertical projections, stays within
     // its own range (a section given with a projection the other sections
     // leave no room for).
@@ -295,6 +317,12 @@ void CChimneySectionDialog::OnOkBtn()
         return;
     }
     accept();
+}
+
+void CChimneySectionDialog::refuse(const QString& message, QWidget* field)
+{
+    QMessageBox::critical(this, m_messages->GetTitle(), message, QMessageBox::Ok);
+    field->setFocus();
 }
 
 QString CChimneySectionDialog::EditedState() const

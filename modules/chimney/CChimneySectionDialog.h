@@ -77,6 +77,8 @@ private:
     void OnShapeChosen(int size);
     void OnMaterialChosen(int index);
     void ShowResults();
+    // OK refused: the message said, the field it names takes the focus.
+    void refuse(const QString& message, QWidget* field);
 
     QSharedPointer<CMessage> m_messages;
     CQuorelChimneyAerodynamics* m_pModule = nullptr;

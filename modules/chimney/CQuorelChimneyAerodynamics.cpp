@@ -108,6 +108,26 @@ void CQuorelChimneyAerodynamics::ReadModuleData(const QDomElement& element)
                                  .arg(QuorelDatabase::ShortValue(data.FuelType), QuorelAuxiliary::ElementPath(fuel),
                                       QStringLiteral("value")),
                              QMessageBox::Ok);
+    // So is a section's wall material the list lacks, an empty one too: kept
+    // with the wall values stored beside it, said once for every such
+    // section.
+    // A long list names the first sections and counts the rest.
+    constexpr int NamedSections = 10;
+    QStringList sections;
+    int unknown = 0;
+    for (const ChimneySection& s : data.Sections)
+        if (!FindChimneyMaterial(s.Material.type) && ++unknown <= NamedSections)
+            sections << Tr("участок \"%1\": \"%2\"")
+                            .arg(QuorelDatabase::ShortValue(s.Name), QuorelDatabase::ShortValue(s.Material.type));
+    if (unknown > NamedSections)
+        sections << Tr("… (всего таких участков: %1)").arg(unknown);
+    if (!sections.isEmpty())
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             m_pMessage->GetText(CMessage::StoredMaterialUnknown)
+                                 .arg(QuorelAuxiliary::ElementPath(element)
+                                          + QStringLiteral("/ChimneySection/ChimneyMaterial"),
+                                      QStringLiteral("type"), sections.join(QLatin1Char('\n'))),
+                             QMessageBox::Ok);
 }
 
 void CQuorelChimneyAerodynamics::RefreshPages()

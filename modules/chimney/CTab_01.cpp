@@ -324,7 +324,11 @@ void CTab_01::OnAddSection()
         if (!parts.isEmpty())
             number = std::max(number, parts.last().toInt());
     }
-    const ChimneySection section(QCoreApplication::translate("QApplication", "Участок %1").arg(number + 1));
+    ChimneySection section(QCoreApplication::translate("QApplication", "Участок %1").arg(number + 1));
+    // A new section is of the first material of the list, with its wall
+    // values, until the user picks another.
+    if (!ChimneyMaterials().empty())
+        section.Material = *ChimneyMaterials().begin();
     CChimneySectionDialog* dialog = SectionDialog();
     dialog->SetSectionData(section, m_data, sumTempDelta(m_data, true, 0));
     dialog->SetOtherSectionsHeight(chimneyHeight(m_data));

@@ -45,7 +45,9 @@ void WriteHeader(QuorelInterfaces::IReportManager* manager, int row)
 
 void WriteSize(QuorelInterfaces::IReportManager* manager, int row, const PipeSize& size)
 {
-    manager->WriteCell(1, Range(ColumnRanges[0], row), size.designation, 9, true, false, false);
+    // The size is a name ("1/2", "1", "16х2.0"): text in every line, never a
+    // number where it reads as one.
+    manager->WriteText(1, Range(ColumnRanges[0], row), size.designation, 9, true, false, false);
     // With the digits the page's table shows.
     int column = 1;
     for (const SizeNumber& number : SizeNumbers(size))

@@ -875,8 +875,14 @@ void CTab_01::OnBnClickedBtnReport()
 
 void CTab_01::fillReportSheet(QuorelInterfaces::IReportManager* manager)
 {
-    if (manager)
-        WriteDinReport(manager, m_values);
+    if (!manager)
+        return;
+    // A row of no devices names the flows its list shows for its device.
+    const CDeviceCatalogue catalogue(m_pModule);
+    WriteDinReport(manager, m_values, [&catalogue](const QString& name, double& cold, double& hot) {
+        const CDeviceDINEntry* entry = catalogue.Find(name);
+        return entry && UsableFlows(*entry, cold, hot);
+    });
 }
 
 } // namespace QuorelWaterExpenceDin

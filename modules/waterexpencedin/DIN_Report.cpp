@@ -32,15 +32,22 @@ QString Range(const char* from, int fromRow, const char* to, int toRow)
 }
 
 // A device line as the page's list names the device: its name and the flows
-// of one device (the row's flows over its count); a row of no devices has
-// no flows of one to show.
-QString DeviceLine(const DeviceRow& device)
+// of one device (the row's flows over its count; for a row of no devices,
+// whose flows are 0, those the page shows for its device, or none where it
+// shows none).
+QString DeviceLine(const DeviceRow& device, const OneDeviceFlows& oneDevice)
 {
-    if (device.count <= 0)
+    double cold = 0.0;
+    double hot = 0.0;
+    if (device.count > 0)
+    {
+        cold = device.coldFlow / device.count;
+        hot = device.hotFlow / device.count;
+    }
+    else if (!oneDevice || !oneDevice(device.name, cold, hot))
         return device.name;
     return QStringLiteral("%1 — %2 / %3")
-        .arg(device.name, QuorelAuxiliary::ShownValue(device.coldFlow / device.count, 4),
-             QuorelAuxiliary::ShownValue(device.hotFlow / device.count, 4));
+        .arg(device.name, QuorelAuxiliary::ShownValue(cold, 4), QuorelAuxiliary::ShownValue(hot, 4));
 }
 
 void WriteResults(QuorelInterfaces::IReportManager* manager, const CDinValues& values)
@@ -107,7 +114,8 @@ int DinReportPageCount(const CDinValues& values)
     return pages;
 }
 
-void WriteDinReport(QuorelInterfaces::IReportManager* manager, const CDinValues& values)
+void WriteDinReport(QuorelInterfaces::IReportManager* manager, const CDinValues& values,
+                    const OneDeviceFlows& oneDevice)
 {
     if (!manager)
         return;
@@ -155,7 +163,7 @@ void WriteDinReport(QuorelInterfaces::IReportManager* manager, const CDinValues&
         }
         outlineLast = row;
         manager->WriteCell(1, Range("A", row, "A", row), QString::number(number), 8, true, false, false);
-        manager->WriteCell(1, Range("B", row, "I", row), DeviceLine(device), 8, false, false, false);
+        manager->WriteCell(1, Range("B", row, "I", row), DeviceLine(device, oneDevice), 8, false, false, false);
         manager->WriteCell(1, Range("J", row, "K", row), Tr("шт"), 8, true, false, false);
         manager->WriteNumber(1, Range("L", row, "M", row), device.count, 0, 8, true, false, false);
         ++number;

@@ -42,22 +42,30 @@ void CRecordingReportManager::GenerateReport(IReportData* data, int kind, const 
 void CRecordingReportManager::WriteCell(int border, QString range, QString text, int size, bool centred,
                                         bool italic, bool bold)
 {
+    Record(range, text);
+    m_target->WriteCell(border, range, text, size, centred, italic, bold);
+}
+
+void CRecordingReportManager::WriteText(int border, QString range, QString text, int size, bool centred,
+                                        bool italic, bool bold)
+{
+    Record(range, text);
+    m_target->WriteText(border, range, text, size, centred, italic, bold);
+}
+
+void CRecordingReportManager::Record(const QString& range, const QString& text)
+{
     CWritten w;
     QuorelReportManager::CCellRange::Parse(range, &w.range);
     w.page = page;
     w.text = text;
     written.push_back(w);
-    m_target->WriteCell(border, range, text, size, centred, italic, bold);
 }
 
 void CRecordingReportManager::WriteNumber(int border, QString range, double value, int decimals, int size,
                                           bool centred, bool italic, bool bold)
 {
-    CWritten w;
-    QuorelReportManager::CCellRange::Parse(range, &w.range);
-    w.page = page;
-    w.text = std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
-    written.push_back(w);
+    Record(range, std::isfinite(value) ? QString::number(value, 'f', decimals) : QString());
     m_target->WriteNumber(border, range, value, decimals, size, centred, italic, bold);
 }
 

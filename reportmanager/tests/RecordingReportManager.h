@@ -41,6 +41,7 @@ public:
     void GenerateReport(QuorelInterfaces::IReportData* data, int kind, const QuorelInterfaces::ProjectData* project,
                         int section, int pages, bool landscape) override;
     void WriteCell(int border, QString range, QString text, int size, bool centred, bool italic, bool bold) override;
+    void WriteText(int border, QString range, QString text, int size, bool centred, bool italic, bool bold) override;
     // Kept with the text the page shows.
     void WriteNumber(int border, QString range, double value, int decimals, int size, bool centred, bool italic,
                      bool bold) override;
@@ -65,6 +66,9 @@ public:
     const CWritten* Find(const QString& text) const;
 
 private:
+    // A range written, with the text its page shows.
+    void Record(const QString& range, const QString& text);
+
     QuorelInterfaces::IReportManager* m_target;
     int m_rowsPerPage;
     int m_lastColumn;

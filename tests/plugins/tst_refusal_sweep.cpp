@@ -214,12 +214,13 @@ public:
             const QString fraction = metBefore ? QString() : QuorelTest::FractionText(input);
             if (!fraction.isEmpty())
                 probes << Probe{fraction, Qt::Key_Tab};
-            // A field emptied: a required one is refused naming it, an
-            // optional one is "not given". (A number box shows its value
-            // again when left empty; a cell emptied is left to the modules'
-            // tests: its refusal, said while the table opens the next
-            // cell's editor, leaves the sweep's keys to the wrong cell.)
-            const bool emptied = !metBefore && input.value && input.kind == CNumberInput::EKind::Field;
+            // A field or a number box of a value emptied: a required one is
+            // refused naming it, an optional one is "not given". (A cell
+            // emptied is left to the modules' tests: its refusal, said while
+            // the table opens the next cell's editor, leaves the sweep's
+            // keys to the wrong cell.)
+            const bool emptied = !metBefore && input.value
+                && (input.kind == CNumberInput::EKind::Field || input.kind == CNumberInput::EKind::TypedBox);
             if (emptied)
                 probes << Probe{QStringLiteral(""), Qt::Key_Tab}; // empty, not null: emptied
             probes << Probe{QStringLiteral("abc"), Qt::Key_Return};

@@ -3,6 +3,7 @@
 // by hand.
 
 #include "CA_Calculation.h"
+#include "FieldValue.h"
 #include "ProjectFileText.h"
 
 #include <QtTest>
@@ -409,8 +410,9 @@ private slots:
     }
 
     // The module's numbers: values with the digits they have up to two
-    // decimals, results up to four decimals, both without a tail of zeros
-    // (5, not 5.00), a value below 1 with up to four significant digits.
+    // decimals, results as every result is shown (at most three decimals),
+    // both without a tail of zeros (5, not 5.00), a value below 1 with up to
+    // four significant digits.
     void shownNumbers_data()
     {
         QTest::addColumn<double>("value");
@@ -422,8 +424,13 @@ private slots:
         QTest::newRow("0") << 0.0 << "0" << "0";
         QTest::newRow("-0") << -0.0 << "0" << "0";
         QTest::newRow("166.9740189") << 166.9740189 << "166.97" << "166.974";
-        QTest::newRow("166.9295244") << 166.9295244 << "166.93" << "166.9295";
-        QTest::newRow("2.21771") << 2.21771 << "2.22" << "2.2177";
+        QTest::newRow("166.9295244") << 166.9295244 << "166.93" << "166.93";
+        QTest::newRow("2.21771") << 2.21771 << "2.22" << "2.218";
+        // The first section of the end-to-end chimney: cooling, mean
+        // temperature and velocity.
+        QTest::newRow("24.51712") << 24.51712 << "24.52" << "24.517";
+        QTest::newRow("187.44237") << 187.44237 << "187.44" << "187.442";
+        QTest::newRow("2.42063") << 2.42063 << "2.42" << "2.421";
         QTest::newRow("12.125") << 12.125 << "12.13" << "12.125";
         QTest::newRow("0.0696714") << 0.0696714 << "0.06967" << "0.06967";
         QTest::newRow("0.75354") << 0.75354 << "0.7535" << "0.7535";
@@ -439,7 +446,7 @@ private slots:
         QTEST(shownValue(value), "shownAsValue");
         QTEST(shownResult(value), "shownAsResult");
         QCOMPARE(shownValue(value).section(QLatin1Char('.'), 1).size(), shownDecimals(value));
-        QCOMPARE(shownResult(value).section(QLatin1Char('.'), 1).size(), shownResultDecimals(value));
+        QCOMPARE(shownResult(value), QuorelModuleSkeleton::ResultText(value + 0.0));
     }
 
     void geometry_data()
@@ -748,6 +755,34 @@ private slots:
         bool sufficient = true;
         QCOMPARE(draughtVerdict(data, &sufficient), verdict);
         QCOMPARE(sufficient, verdict.startsWith(QStringLiteral("Самотяга")));
+    }
+
+    // A fuel the list lacks gives no fuel results and no totals to show, so
+    // no verdict either, whatever results the project stored: the chimney of
+    // the end-to-end test (draught 7.06 against 0.9279, 6.13 to spare) with
+    // its fuel «Газ природный» renamed.
+    void noVerdictForAFuelTheListLacks()
+    {
+        ChimneyData data;
+        data.Power = 100.0;
+        data.Expenditory = 11.657609;
+        data.BurningVolumeSpecific = 13.92384;
+        data.BurningVolumeNorm = 162.318678;
+        data.SelfDraft = 7.056105;
+        data.PressureLossTotal = 0.927937;
+        data.Sections.insert(ChimneySection(QStringLiteral("Участок 1")));
+        QVERIFY(totalsShown(data));
+        QCOMPARE(draughtVerdict(data),
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.13 мм. вод. ст."));
+        for (const QString& fuel : {QStringLiteral("Нечто"), QString()})
+        {
+            data.FuelType = fuel;
+            QVERIFY(!fuelResultsShown(data));
+            QVERIFY(!totalsShown(data));
+            bool sufficient = true;
+            QCOMPARE(draughtVerdict(data, &sufficient), QString());
+            QVERIFY(!sufficient);
+        }
     }
 
     void heightAndCooling()

@@ -7,6 +7,7 @@
 
 #include "FieldKeys.h"
 #include "ModalAnswerer.h"
+#include "ExampleValues.h"
 #include "ProgramFixture.h"
 #include "ReportTestSupport.h"
 #include "RecordingReportManager.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 using namespace QuorelTest;
@@ -174,14 +176,75 @@ private slots:
                 QVERIFY2(first.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + first));
             const QString second = QuorelTest::PdfPageText(file, 2);
             // The section's diameter, and results with the section dialog's digits
-            // (the cooling of the first section 24.5171, its loss 0.3124).
+            // (the cooling of the first section 24.517, its loss 0.3124).
             for (const QString& expected : {QStringLiteral("Участок 3"), QStringLiteral("Гориз."),
                                             QStringLiteral("Квадрат"), QStringLiteral("Сталь утепленная"),
-                                            QStringLiteral("Ø, м"), QStringLiteral("24.5171"),
+                                            QStringLiteral("Ø, м"), QStringLiteral("24.517"),
                                             QStringLiteral("0.3124")})
                 QVERIFY2(second.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + second));
         }
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        delete manager;
+    }
+
+    // The manual's example with the first section's wall material named as
+    // the list does not name it («Нечто», or nothing): the project opens
+    // through the module manager saying so once, naming element, attribute,
+    // section and the name; the section keeps its material as stored, its
+    // wall values with it; the save writes the element back byte for byte
+    // and opens again saying the same once more.
+    void storedMaterialTheListLacksIsSaid_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::newRow("unknown") << QStringLiteral("Нечто");
+        QTest::newRow("empty") << QString();
+    }
+
+    void storedMaterialTheListLacksIsSaid()
+    {
+        QFETCH(QString, material);
+        if (!QuorelTest::ProjectManagerBuilt())
+            QSKIP("the project settings module is not built");
+        QTemporaryDir dir;
+        QuorelTest::CProgramModule program;
+        if (!OpenProgramModule(dir, QStringLiteral("QuorelChimneyAerodynamics.so"), 17, kModuleName, program))
+            return;
+        QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
+
+        QByteArray bytes = QuorelTest::ExampleProjectBytes(QStringLiteral("chimney.xml"));
+        QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
+        const QByteArray steel = codec->fromUnicode(QStringLiteral("type=\"Сталь утепленная\""));
+        const int at = bytes.indexOf(steel);
+        QVERIFY2(at > 0, "the example's first section is of insulated steel");
+        bytes.replace(at, steel.size(), codec->fromUnicode(QStringLiteral("type=\"%1\"").arg(material)));
+        const QString path = dir.filePath(QStringLiteral("material.xml"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        }
+
+        const QString said =
+            QStringLiteral("Проект хранит материал дымохода, которого нет в списке материалов (элемент "
+                           "QuorelChimneyAerodynamics/ChimneySection/ChimneyMaterial, атрибут type):\n"
+                           "участок \"Участок 1\": \"%1\"\n"
+                           "Проект сохраняет его; участок рассчитывается с коэффициентами стенки, хранимыми в "
+                           "проекте, пока не выбран материал из списка.")
+                .arg(material);
+        QuorelTest::ExpectMessageBox(said);
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(Child<QTableWidget>(program.page, "m_pSectionsTable")->rowCount(), 3);
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        QCOMPARE(QuorelTest::ElementBytes(ReadAll(saved), "QuorelChimneyAerodynamics"),
+                 QuorelTest::ElementBytes(bytes, "QuorelChimneyAerodynamics"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::ExpectMessageBox(said);
+        QVERIFY(manager->OpenProject(saved));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
         delete manager;
     }
 };

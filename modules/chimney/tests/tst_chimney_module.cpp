@@ -66,7 +66,10 @@ private slots:
                                                        "которого нет в списке видов топлива. Проект сохраняет его; "
                                                        "расчёт с ним не выполняется, пока не выбран тип топлива из "
                                                        "списка.");
-        QTest::newRow("absent") << 23 << QString();
+        QTest::newRow("no length")
+            << 23 << QStringLiteral("«Длина верт. проекции, м» или «Длина гор. проекции, м»:\nЗначение не задано.");
+        QTest::newRow("no material") << 24 << QStringLiteral("«Материал дымохода»:\nЗначение не задано.");
+        QTest::newRow("absent") << 26 << QString();
     }
 
     void messages()
@@ -176,7 +179,8 @@ private slots:
     // A fuel the list lacks, an empty one too, is the project's: it stays
     // as stored (never «Газ природный» in its place), the open says it once
     // naming element and attribute, the list shows it marked «(нет в
-    // базе)», no result is shown for it, and the save writes it back.
+    // базе)», no result is shown for it, nor a verdict from the results the
+    // project stored (7.06 against 0.93), and the save writes it back.
     void storedFuelTheListLacksKept_data()
     {
         QTest::addColumn<QString>("fuel");
@@ -192,7 +196,14 @@ private slots:
         ModulePtr module = LaidOut();
         QDomDocument document;
         QVERIFY(document.setContent(QStringLiteral("<root><QuorelChimneyAerodynamics><Power value=\"100\"/>"
-                                                   "<Expenditory value=\"11.66\"/><FuelType value=\"%1\"/>"
+                                                   "<PressureLossTotal value=\"0.93\"/><SelfDraft value=\"7.06\"/>"
+                                                   "<FuelType value=\"%1\"/><BurningVolumeNorm value=\"162.32\"/>"
+                                                   "<BurningVolumeSpecific value=\"13.92\"/>"
+                                                   "<Expenditory value=\"11.66\"/><ChimneySection>"
+                                                   "<Name value=\"Участок 1\"/><PosLengthVert value=\"5\"/>"
+                                                   "<SizeD value=\"0.2\"/><SerialNumber value=\"0\"/>"
+                                                   "<ChimneyMaterial koeff=\"2.9\" lamda=\"0.02\" "
+                                                   "type=\"Сталь утепленная\"/></ChimneySection>"
                                                    "</QuorelChimneyAerodynamics></root>")
                                         .arg(fuel)));
         QuorelTest::ExpectMessageBox(
@@ -206,6 +217,9 @@ private slots:
         QCOMPARE(page->GetData().FuelType, fuel);
         QCOMPARE(page->m_cbFuelType->currentText(), item);
         QCOMPARE(page->m_ebExpenditory->text(), QString());
+        QCOMPARE(page->m_ebSelfDraft->text(), QString());
+        QCOMPARE(page->m_ebFullResistance->text(), QString());
+        QCOMPARE(page->m_pAnswerLabel->text(), QString());
         QVERIFY(!module->IsModified());
 
         QTemporaryDir dir;
@@ -295,6 +309,7 @@ private slots:
         {
             ChimneySection s(QStringLiteral("Участок %1").arg(i + 1));
             s.SerialNumber = i;
+            s.Material = *ChimneyMaterials().begin();
             data.Sections.insert(s);
         }
         QString text = ChimneyElementText(data);
@@ -352,6 +367,7 @@ private slots:
         ChimneySection s(QStringLiteral("Участок 1"));
         s.SerialNumber = 0; // the page gives every section its place
         s.PosLengthVert = 5.0;
+        s.Material = *ChimneyMaterials().begin();
         data.Sections.insert(s);
         page->SetData(data);
         QVERIFY(module->IsModified());

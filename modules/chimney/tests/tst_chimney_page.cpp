@@ -97,6 +97,18 @@ private:
         Put(Page()->m_ebPower, QStringLiteral("100"));
     }
 
+    // The 100 kW gas boiler with one section as a project stores it, its
+    // row current.
+    void BoilerWithSection(const ChimneySection& stored)
+    {
+        NewBoiler();
+        ChimneyData data = Page()->GetData();
+        data.Sections.insert(stored);
+        Page()->SetData(data);
+        Page()->updateControls();
+        Page()->m_pSectionsTable->setCurrentCell(0, 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -415,8 +427,9 @@ private slots:
     //   flow 10 * 15 / 3600 * (182.9295244 / 273 + 1) = 0.0695863 m3/s
     //   velocity 0.0695863 / (pi * 0.04 / 4) = 2.2150011 m/s; weight 1.26 * 273 / 455.9295244 = 0.7544587
     //   KMS 0.3 + 0.9 = 1.2; loss (25 * 0.04 + 1.2) * 2.2150011^2 * 0.7544587 / 19.62 = 0.4150564
-    // Shown with the digits they have up to four decimals, below 1 with four
-    // significant digits: no tail of zeros (1.2, not 1.2000).
+    // Shown as every result is: the digits they have up to three decimals,
+    // below 1 with four significant digits, no tail of zeros (1.2, not
+    // 1.200): the mean 182.9295244 as 182.93.
     void dialogWorkedSection()
     {
         CChimneySectionDialog* d = Page()->SectionDialog();
@@ -437,17 +450,17 @@ private slots:
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.2"));
         QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.026"));
         QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.974"));
-        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("182.9295"));
+        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("182.93"));
         QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.06959")); // four significant digits
         QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.215"));
         QCOMPARE(d->m_ebGasWeight->text(), QStringLiteral("0.7545"));
         QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.2"));
         QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.4151"));
         QCOMPARE(d->m_section.SectionPosition, 0);
-        // 10 degC of cooling before: inlet 190, end 20 + 170 * 0.8165223 = 158.8088, cooling 31.1912.
+        // 10 degC of cooling before: inlet 190, end 20 + 170 * 0.8165223 = 158.80880, cooling 31.19120.
         d->SetSectionData(d->m_section, gas, 10.0);
-        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("31.1912"));
-        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("158.8088"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("31.191"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("158.809"));
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
@@ -484,9 +497,6 @@ private slots:
     // word). A diameter typed as letters is refused likewise, quoting them.
     void dialogEmptiedFieldRefused()
     {
-        NewBoiler();
-        CTab_01* page = Page();
-        ChimneyData data = page->GetData();
         ChimneySection stored(QStringLiteral("Участок 1"));
         stored.SerialNumber = 0;
         stored.PosLengthHorz = 3.0;
@@ -494,9 +504,8 @@ private slots:
         stored.SectionPosition = 2;
         stored.SizeD = 0.2;
         stored.Material.type = kSteelInsulated;
-        data.Sections.insert(stored);
-        page->SetData(data);
-        page->updateControls();
+        BoilerWithSection(stored);
+        CTab_01* page = Page();
         page->OnUpdateData();
         page->m_pSectionsTable->setCurrentCell(0, 0);
         const QString emptied = QStringLiteral("«Длина гор. проекции, м»:\nЗначение не задано.");
@@ -676,9 +685,17 @@ private slots:
             stayed = d->isVisible();
             kept = QStringList{d->m_ebLengthVert->text(), d->m_ebFormD->text(),
                                QString::number(d->m_pSquareRadioButton->isChecked())};
-            // Kept open: OK takes what it shows.
+            // Kept open: OK takes what it shows (a square section with its
+            // sides: one without them is refused).
             if (stayed)
+            {
+                if (change == QLatin1String("ticked"))
+                {
+                    QuorelTest::TypeOverAndTab(d->m_ebFormA, QStringLiteral("0.2"));
+                    QuorelTest::TypeOverAndTab(d->m_ebFormB, QStringLiteral("0.2"));
+                }
                 QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+            }
         });
         page->m_pModSectionBtn->click();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
@@ -771,7 +788,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), qint64(bytes.size()));
         }
+        // Said once as the project opens, every such section named.
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект хранит материал дымохода, которого нет в списке "
+                                                    "материалов (элемент QuorelChimneyAerodynamics/ChimneySection/"
+                                                    "ChimneyMaterial, атрибут type):\nучасток"));
         QVERIFY(QuorelTest::LoadProject(*m_module, path));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(QUOREL_ANSWERED_TEXT(0).contains(QStringLiteral(": \"%1\"").arg(stored)));
         CTab_01* page = Page();
         QVERIFY(!m_module->IsModified());
         page->m_pSectionsTable->setCurrentCell(0, 0);
@@ -833,6 +856,134 @@ private slots:
         QCOMPARE(section().Material.koeff, first.koeff);
         QVERIFY(m_module->HasChanges());
         QVERIFY(m_module->IsModified());
+    }
+
+    // A new section is of the list's first material, with its wall values,
+    // never «"" (нет в базе)»: «Кирпич толщиной 12 см», k 2.55, λ 0.04.
+    void newSectionTakesTheFirstMaterial()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        QStringList shown;
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&shown](CChimneySectionDialog* d) {
+            shown << d->m_cbMaterial->currentText() << d->m_section.Material.type
+                  << QString::number(d->m_section.Material.koeff) << QString::number(d->m_section.Material.lamda)
+                  << QString::number(d->m_cbMaterial->currentIndex()) << QString::number(d->m_cbMaterial->count());
+            d->reject();
+        });
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(shown, (QStringList{"Кирпич толщиной 12 см", "Кирпич толщиной 12 см", "2.55", "0.04", "0", "5"}));
+        QVERIFY(page->GetData().Sections.empty());
+    }
+
+    // «Принять» on a section without a length (no projection), a cross-
+    // section (the diameter of a round one, a side of a square one) or a
+    // wall material is refused naming the field; the dialog stays open with
+    // everything typed, and the missing value typed, the section is taken.
+    void okRefusesAnIncompleteSection_data()
+    {
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<bool>("square");
+        QTest::addColumn<QString>("first");  // the diameter, or the first side
+        QTest::addColumn<QString>("second"); // the second side
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QByteArray>("missing"); // the field typed then
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no length") << "" << false << "0.2" << "" << QStringLiteral("«Длина верт. проекции, м» или "
+                                                                                  "«Длина гор. проекции, м»:\nЗначение не задано.")
+                                   << QByteArray("m_ebLengthVert") << "5";
+        QTest::newRow("no diameter") << "5" << false << "" << "" << QStringLiteral("«Диаметр, м»:\nЗначение не задано.")
+                                     << QByteArray("m_ebFormD") << "0.2";
+        QTest::newRow("diameter 0") << "5" << false << "0" << "" << QStringLiteral("«Диаметр, м»:\nЗначение не задано.")
+                                    << QByteArray("m_ebFormD") << "0.2";
+        QTest::newRow("no second side") << "5" << true << "0.2" << "" << QStringLiteral("«Размер сечения дымохода (2), "
+                                                                                        "м»:\nЗначение не задано.")
+                                        << QByteArray("m_ebFormB") << "0.3";
+    }
+
+    void okRefusesAnIncompleteSection()
+    {
+        QFETCH(QString, vertical);
+        QFETCH(bool, square);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, said);
+        QFETCH(QByteArray, missing);
+        QFETCH(QString, typed);
+        NewBoiler();
+        CTab_01* page = Page();
+        const auto type = [](QLineEdit* edit, const QString& text) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Tab);
+        };
+        QStringList kept;
+        bool stayedOpen = false;
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            if (square)
+                QTest::mouseClick(d->m_pSquareRadioButton, Qt::LeftButton);
+            if (!vertical.isEmpty())
+                type(d->m_ebLengthVert, vertical);
+            if (!first.isEmpty())
+                type(square ? d->m_ebFormA : d->m_ebFormD, first);
+            if (!second.isEmpty())
+                type(d->m_ebFormB, second);
+            type(d->m_ebTempAround, QStringLiteral("-5"));
+            QuorelTest::ExpectMessageBox(said);
+            QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+            stayedOpen = d->isVisible();
+            kept << d->m_ebLengthVert->text() << d->m_ebFormD->text() << d->m_ebFormA->text()
+                 << d->m_ebTempAround->text();
+            type(d->findChild<QLineEdit*>(QString::fromLatin1(missing)), typed);
+            QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+        });
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList{said});
+        QVERIFY(stayedOpen);
+        const QString lengthShown = vertical.isEmpty() ? QStringLiteral("0") : vertical;
+        const QString diameterShown = square || first.isEmpty() ? QStringLiteral("0") : first;
+        const QString sideShown = square ? first : QStringLiteral("0");
+        QCOMPARE(kept, (QStringList{lengthShown, diameterShown, sideShown, "-5"}));
+        QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
+        const ChimneySection& s = *page->GetData().Sections.begin();
+        QVERIFY(s.PosLengthVert > 0.0);
+        QVERIFY(s.SizeTotal > 0.0);
+        QCOMPARE(s.TempAround, -5.0);
+        QCOMPARE(s.Material.type, QStringLiteral("Кирпич толщиной 12 см"));
+        QCOMPARE(s.Material.koeff, 2.55);
+    }
+
+    // A stored section without a wall material (an empty name, kept as
+    // stored and said as the project opens) is refused at «Принять» until a
+    // material is picked; Cancel leaves it as stored.
+    void okRefusesASectionWithoutMaterial()
+    {
+        ChimneySection stored(QStringLiteral("Участок 1"));
+        stored.SerialNumber = 0;
+        stored.PosLengthVert = 4.0;
+        stored.SizeD = 0.2;
+        BoilerWithSection(stored);
+        CTab_01* page = Page();
+        const QString said = QStringLiteral("«Материал дымохода»:\nЗначение не задано.");
+        QStringList seen;
+        QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&](CChimneySectionDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            seen << d->m_cbMaterial->currentText();
+            QuorelTest::ExpectMessageBox(said);
+            QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+            seen << QString::number(d->isVisible()) << QString::number(d->focusWidget() == d->m_cbMaterial);
+            QTest::keyClick(d->m_cbMaterial, Qt::Key_Home);
+            QTest::keyClick(d->m_pOkBtn, Qt::Key_Return);
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList{said});
+        QCOMPARE(seen, (QStringList{"\"\" (нет в базе)", "1", "1"}));
+        QCOMPARE(page->GetData().Sections.begin()->Material.type, QStringLiteral("Кирпич толщиной 12 см"));
     }
 
     // The shape is the section's: a click on «square» makes the section
@@ -1508,7 +1659,7 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
                  QStringList{QStringLiteral("«Длина верт. проекции, м»:\nЗначение 100005 вне допустимых пределов: от 0 до "
                                             "10000.")});
-        QCOMPARE(seen, (QStringList{"7", "7", "166.6381", "7"}));
+        QCOMPARE(seen, (QStringList{"7", "7", "166.638", "7"}));
         QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
         QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 7.0);
         QCOMPARE(page->GetData().ChimneyHeight, 7.0);
@@ -1574,10 +1725,14 @@ private slots:
         QCOMPARE(page->GetData().ChimneyHeight, 12.3456789);
     }
 
-    // A section's results read the same before and after a save: a section
-    // without a diameter yet (no wall, the gas leaves at 200 degC) shows
-    // 200, not 200.00, when it is added and when the saved project is opened
-    // again, in the dialog as in the table of the stored section.
+    // A section's results read the same before and after a save: a new
+    // section (the list's first material, brick 12 cm, k 2.55), vertical
+    // 5 m, round 0.2 m, of the 100 kW gas boiler (V 162.318678 m3/h) shows
+    // its results with the same digits when it is added and when the saved
+    // project is opened again:
+    //   NTU = 2.55 * 3.6 * 0.2 pi * 5 / (1.38 * 162.318678) = 0.1287493;
+    //   end 20 + 180 * exp(-0.1287493) = 178.254979, mean 20 + 21.745021 /
+    //   0.1287493 = 188.894249, cooling 21.745021; no local resistance: 0.
     void resultsShownAlikeBeforeAndAfterASave()
     {
         NewBoiler();
@@ -1585,12 +1740,13 @@ private slots:
         QStringList before;
         QuorelTest::AnswerNextDialogOf<CChimneySectionDialog>([&before](CChimneySectionDialog* d) {
             Put(d->m_ebLengthVert, QStringLiteral("5"));
+            Put(d->m_ebFormD, QStringLiteral("0.2"));
             before << d->m_ebTempOut->text() << d->m_ebTempAver->text() << d->m_ebTempDelta->text()
                    << d->m_ebKMSSum->text();
             d->m_pOkBtn->click();
         });
         page->m_pAddSectionBtn->click();
-        QCOMPARE(before, (QStringList{"200", "200", "0", "0"}));
+        QCOMPARE(before, (QStringList{"178.255", "188.894", "21.745", "0"}));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.xml"));
         QuorelTest::VerifySavedProject(*m_module, path);
@@ -1643,7 +1799,8 @@ private slots:
         {
             CChimneySectionDialog* sections = page->SectionDialog();
             sections->SetSectionData(ChimneySection(QStringLiteral("Участок 10")), page->GetData(), 0.0);
-            // Inputs as typed (six digits), results with four decimals.
+            // Inputs as typed (six digits), results with three decimals (a
+            // sample wider than any).
             for (const CChimneySectionDialog::InputField& field : sections->inputFields())
                 for (double bound : {field.range.minimum, field.range.maximum})
                     if (QString::number(bound, 'f', 0).size() > samples.value(field.edit).size())

@@ -364,13 +364,15 @@ private slots:
         // As the section dialog shows them: 5 and 0.2, no tail of zeros.
         QCOMPARE(QuorelTest::CellText(sheet, "C56"), QStringLiteral("5"));
         QCOMPARE(QuorelTest::CellText(sheet, "D56"), QStringLiteral("0.2"));
-        // The section dialog's digits: up to four decimals, below 1 four
-        // significant digits, no tail of zeros.
-        QCOMPARE(QuorelTest::CellText(sheet, "F56"), QStringLiteral("24.5171"));
-        QCOMPARE(QuorelTest::CellText(sheet, "G56"), QStringLiteral("175.4829"));
-        QCOMPARE(QuorelTest::CellText(sheet, "H56"), QStringLiteral("187.4424"));
+        // The section dialog's digits, as every result shows: at most three
+        // decimals, below 1 four significant digits, no tail of zeros
+        // (cooling 24.517055, end 175.482945, mean 187.442429, velocity
+        // 2.420632).
+        QCOMPARE(QuorelTest::CellText(sheet, "F56"), QStringLiteral("24.517"));
+        QCOMPARE(QuorelTest::CellText(sheet, "G56"), QStringLiteral("175.483"));
+        QCOMPARE(QuorelTest::CellText(sheet, "H56"), QStringLiteral("187.442"));
         QCOMPARE(QuorelTest::CellText(sheet, "I56"), QStringLiteral("0.07605"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K56"), QStringLiteral("2.4206"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K56"), QStringLiteral("2.421"));
         QCOMPARE(QuorelTest::CellText(sheet, "M56"), QStringLiteral("0.7471"));
         QCOMPARE(QuorelTest::CellText(sheet, "O56"), QStringLiteral("0.9"));
         QCOMPARE(QuorelTest::CellText(sheet, "P56"), QStringLiteral("0.3124"));

@@ -236,6 +236,65 @@ private slots:
         QCOMPARE(m_module->GetSettings().Delta, 12.5);
     }
 
+    // «Допустимая скорость потока» (the preset off) or «Расчетный перепад
+    // температур» emptied, then Tab or Enter: refused naming the field, as
+    // the other modules' fields say it, and the box, the settings and the
+    // table keep the value in force (2.5 m/s, 12.5 degC).
+    void emptiedFieldRefused_data()
+    {
+        QTest::addColumn<bool>("velocityField");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("velocity, Tab") << true << false;
+        QTest::newRow("velocity, Enter") << true << true;
+        QTest::newRow("difference, Tab") << false << false;
+        QTest::newRow("difference, Enter") << false << true;
+    }
+
+    void emptiedFieldRefused()
+    {
+        QFETCH(bool, velocityField);
+        QFETCH(bool, enter);
+        QWidget* window = m_module->GetPage()->window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Form()->systemTypeCheckBox->setChecked(false);
+        // Typed and left with Tab (Enter taken in a shown page goes on to
+        // its default button).
+        for (const auto& typed : {std::make_pair(Form()->velocity, QStringLiteral("2.5")),
+                                  std::make_pair(Form()->delta, QStringLiteral("12.5"))})
+        {
+            typed.first->setFocus();
+            typed.first->selectAll();
+            QTest::keyClicks(typed.first, typed.second);
+            QTest::keyClick(typed.first, Qt::Key_Tab);
+        }
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        // 16х2.0 at 2.5 m/s: 0.0144 * 7.85 * 2.5 = 0.2826 l/s; 0.2826 * 4.187 * 12.5 = 14.791 kW.
+        QCOMPARE(Cell(Form(), 0, 2), QStringLiteral("0.2826"));
+        QCOMPARE(Cell(Form(), 0, 3), QStringLiteral("14.791"));
+
+        QDoubleSpinBox* box = velocityField ? Form()->velocity : Form()->delta;
+        const QString message = (velocityField ? QStringLiteral("«Допустимая скорость потока, м/сек»:\n")
+                                               : QStringLiteral("«Расчетный перепад температур для систем "
+                                                                "отопления, °С»:\n"))
+            + QStringLiteral("Значение не задано.");
+        QuorelTest::ExpectMessageBox(message);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, enter ? Qt::Key_Enter : Qt::Key_Tab);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(Form()->velocity->text(), QStringLiteral("2.5"));
+        QCOMPARE(Form()->delta->text(), QStringLiteral("12.5"));
+        QCOMPARE(m_module->GetSettings().Velocity, 2.5);
+        QCOMPARE(m_module->GetSettings().Delta, 12.5);
+        QCOMPARE(Cell(Form(), 0, 2), QStringLiteral("0.2826"));
+        QCOMPARE(Cell(Form(), 0, 3), QStringLiteral("14.791"));
+        window->hide();
+    }
+
     // Each number field of the page has the range of its project reader: the
     // reader takes the bounds, not a step beyond them.
     void fieldRangesAreTheReaders_data()
@@ -308,8 +367,12 @@ private slots:
         QCOMPARE(Form()->delta->value(), 12.5);
         // power = 0.16956 * 4.187 * 12.5 = 8.8743
         QCOMPARE(Cell(Form(), 0, 3), QStringLiteral("8.874"));
-        // A cleared field is no number: the value stays, never 0.
+        // A cleared field is no number: refused aloud, the value stays, never 0.
+        const QString cleared =
+            QStringLiteral("«Расчетный перепад температур для систем отопления, °С»:\nЗначение не задано.");
+        QuorelTest::ExpectMessageBox(cleared);
         Type(Form()->delta, QString());
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{cleared});
         QCOMPARE(Form()->delta->value(), 12.5);
         QCOMPARE(Form()->delta->text(), QStringLiteral("12.5"));
         QCOMPARE(m_module->GetSettings().Delta, 12.5);

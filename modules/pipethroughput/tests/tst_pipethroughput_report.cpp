@@ -222,6 +222,15 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P18"), QStringLiteral("638.978"));
         QCOMPARE(QuorelTest::CellText(sheet, "T18"), QStringLiteral("362.618"));
         QVERIFY(QuorelTest::CellText(sheet, "A19").isEmpty());
+        // The size is a name: one kind for the whole column, text, the whole
+        // sizes 1", 2" and 3" as the fractions 1/2" and 3/4" are.
+        QCOMPARE(QuorelTest::CellText(sheet, "A13"), QStringLiteral("1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A16"), QStringLiteral("2"));
+        for (const char* size : {"A11", "A12", "A13", "A14", "A15", "A16", "A17", "A18"})
+        {
+            const auto* cell = QuorelTest::CellAt(sheet, size);
+            QVERIFY2(cell && cell->hasValue && !cell->isNumber, size);
+        }
         // The medium outline round header and body, rows 9 to 18.
         QCOMPARE(QuorelTest::CellAt(sheet, "A9")->format.borderTop, kMedium);
         QCOMPARE(QuorelTest::CellAt(sheet, "A12")->format.borderLeft, kMedium);

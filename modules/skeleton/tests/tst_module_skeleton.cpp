@@ -416,8 +416,8 @@ private slots:
 
     // A number box holds what is typed or refuses it aloud when the edit is
     // finished: a separator in a box of whole numbers, a number past the
-    // range, more decimals than the box keeps and a text that is no number
-    // are said with the guard's message, and the value the box held before
+    // range, more decimals than the box keeps, a text that is no number and
+    // no text at all are said with the guard's message, and the value the box held before
     // the edit stays (never the digits typed on the way, never 25 for 2.5).
     void typedNumberBoxes_data()
     {
@@ -441,6 +441,10 @@ private slots:
         QTest::newRow("real past range") << false << "10005" << 1.5
                                          << "Значение 10005 вне допустимых пределов: от 0,5 до 10000.";
         QTest::newRow("real two separators") << false << "1.2.3" << 1.5 << "Значение \"1.2.3\" не является числом!";
+        // An emptied box is refused as an emptied field is, never put back
+        // without a word.
+        QTest::newRow("count emptied") << true << "" << 7.0 << "Значение не задано.";
+        QTest::newRow("real emptied") << false << "" << 1.5 << "Значение не задано.";
     }
 
     void typedNumberBoxes()

@@ -73,6 +73,17 @@ private:
         return sheet;
     }
 
+    // The first page's text of the PDF file of the page's "Печать в pdf"
+    // button, saved in dir.
+    QString PdfFirstPage(const QTemporaryDir& dir)
+    {
+        const QString base = dir.filePath(QStringLiteral("расходы"));
+        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
+        Page()->Form().m_pReportPDFBtn->click();
+        return QuorelTest::PdfPageText(base + QStringLiteral(".pdf"), 1).simplified();
+    }
+
     // The stamp and notes rows of the last workbook hold what the report
     // manager writes there for this module and no more.
     void VerifyStampRowsUntouched()
@@ -236,13 +247,41 @@ private slots:
         if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
         QTemporaryDir dir;
-        const QString base = dir.filePath(QStringLiteral("расходы"));
-        QuorelTest::AnswerNextFileDialog(base, QStringLiteral("Сохранить отчет в pdf-файл"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Файл с отчетом успешно сгенерирован!"));
-        form.m_pReportPDFBtn->click();
-        const QString text = QuorelTest::PdfPageText(base + QStringLiteral(".pdf"), 1).simplified();
+        const QString text = PdfFirstPage(dir);
         QVERIFY2(text.contains(QStringLiteral("л/сек 0.2507")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("0.25 ")), qPrintable(text));
+    }
+
+    // A row of no devices holds no flows (0 times the device's), but its
+    // device's flows stand on the page as on every row: the report prints
+    // them too, in the workbook and the PDF file alike. The fixture's
+    // «Умывальник» gives 0.07 / 0.07 l/s a device (two: 0.14 / 0.14), its
+    // «Ванна» 0.15 / 0.15.
+    void rowOfNoDevicesShowsItsDevicesFlows()
+    {
+        CDinValues values;
+        values.buildingType = QStringLiteral("Жилое с ванными");
+        values.consumerNumber = 10;
+        values.devices.insert({QStringLiteral("Умывальник"), 2, 0.14, 0.14});
+        values.devices.insert({QStringLiteral("Ванна"), 0, 0.0, 0.0});
+        Page()->SetValues(values);
+        Page()->activatePage();
+        Ui_ED_CTab01& form = Page()->Form();
+        QCOMPARE(form.m_pDevicesTable->item(1, 0)->text(),
+                 QStringLiteral("Ванна; (Расход ХВ: 0.15, Расход ГВ: 0.15)"));
+        QCOMPARE(form.m_pDevicesTable->item(1, 1)->text(), QStringLiteral("0"));
+
+        const CWorkbookSheet* sheet = Workbook(values);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "B10"), QStringLiteral("Умывальник — 0.07 / 0.07"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B11"), QStringLiteral("Ванна — 0.15 / 0.15"));
+        QCOMPARE(QuorelTest::CellText(sheet, "L11"), QStringLiteral("0"));
+
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        QTemporaryDir dir;
+        const QString text = PdfFirstPage(dir);
+        QVERIFY2(text.contains(QStringLiteral("Ванна — 0.15 / 0.15")), qPrintable(text));
     }
 
     void unknownPurposeWritesTheHeadingsOnly()

@@ -701,8 +701,9 @@ private slots:
         QCOMPARE(PoolRefillOf(section).Volume, volume);
     }
 
-    // Typed text that is no number, or a number beyond a field's bound, is
-    // refused as it is typed; an emptied field returns to its value.
+    // Typed text that is no number, a number beyond a field's bound, or no
+    // text at all is refused as it is typed, and the field returns to its
+    // value.
     void refusedInputs()
     {
         const char* const Devices = "Число приборов в группе N, шт";
@@ -740,15 +741,19 @@ private slots:
         QCOMPARE(dialog->GetGroup().UserBase, 3);
         QVERIFY(refused(ui->shift, QStringLiteral("245"),
                         Named("Смена, час", QStringLiteral("Значение 245 вне допустимых пределов: от 0 до 24."))));
-        // Emptied and left: the value before, never 0, without a word.
+        // Emptied and left: refused as every emptied field is, and the value
+        // before stays, never 0.
         QuorelTest::ClearAnswers();
+        const QString emptied = Named("Кол. потребителей U, шт", QStringLiteral("Значение не задано."));
+        QuorelTest::ExpectMessageBox(emptied);
         ui->numConsumers->selectAll();
         QTest::keyClick(ui->numConsumers, Qt::Key_Delete);
         ui->numConsumers->interpretText();
         QuorelTest::LeaveField(ui->numConsumers);
         QCOMPARE(ui->numConsumers->value(), 3);
         QCOMPARE(ui->numConsumers->text(), QStringLiteral("3"));
-        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{emptied});
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
         // Reals: comma or point; no negative values, no letters.
         dialog->SetGroup(Group(QStringLiteral("Поливка территории"), QStringLiteral("Поливка травяного покрова")),
                          SwimmingPoolRefill(), 1.0, false);
