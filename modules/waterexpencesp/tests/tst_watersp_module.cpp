@@ -2160,13 +2160,13 @@ private slots:
         // taps are no devices of the table (each is a flow of its own).
         QCOMPARE(r[R::DevicesCount], 40.0 + 6.0);
         // 40 baths of 300 + 200 l/h and 1089 dishes x 12 l over 12 h over
-        // 46 devices: q = 21089 / 46 = 458.46 l/h, beyond the table's
+        // 46 devices: q = 21089 / 46 = 458.457 l/h, beyond the table's
         // 80 l/h: no total second flow, said, with what to enter instead of
         // the baths by devices; the refill's 1000 / 3600 l/s and the
         // watering's 1500 / 3600 l/s are no design flow on their own.
         QVERIFY(r.isUndetermined(R::SecGeneral));
         QVERIFY(std::fabs(r[R::SpecHourGeneral] - 21089.0 / 46) < 1e-9);
-        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 458.46 л/ч")));
+        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 458.457 л/ч")));
         QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
         // By devices no mean flows: the baths' 40 x 500 l/h are their flow
         // while they draw.

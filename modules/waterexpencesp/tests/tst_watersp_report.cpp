@@ -199,14 +199,19 @@ private slots:
         // the footnote sign beside them and the note line closes the block.
         QCOMPARE(QuorelTest::CellText(sheet, "P18"), QStringLiteral("*"));
         QCOMPARE(QuorelTest::CellText(sheet, "A25"), reconstructedNote());
-        // Hot water, q = 3.65 l/h, lies under the table's first column: its
+        // Hot water, q = 3.646 l/h, lies under the table's first column: its
         // values are that column's, marked, and a note line says so.
         QCOMPARE(QuorelTest::CellText(sheet, "V18"), reconstructedMark() + belowTableMark());
         QCOMPARE(QuorelTest::CellText(sheet, "A26"),
                  belowTableMark()
-                     + QStringLiteral(" Удельный средний часовой расход (ГВС) q = 3.65 л/ч меньше наименьшего в "
+                     + QStringLiteral(" Удельный средний часовой расход (ГВС) q = 3.646 л/ч меньше наименьшего в "
                                       "таблице расчётных расходов (4 л/ч): секундный и максимальный часовой расходы "
                                       "(ГВС) приняты при q = 4 л/ч."));
+        // One value, one text: the note says the hot water's specific flow
+        // with the digits its cell shows.
+        QCOMPARE(QuorelTest::CellText(sheet, "X13"), QStringLiteral("3.646"));
+        QVERIFY(QuorelTest::CellText(sheet, "A26").contains(QStringLiteral("q = ") + QuorelTest::CellText(sheet, "X13")
+                                                             + QStringLiteral(" л/ч")));
         QCOMPARE(QuorelTest::CellText(sheet, "A27"), QString());
         bool merged = false;
         for (const CCellRange& range : sheet->Merges())
