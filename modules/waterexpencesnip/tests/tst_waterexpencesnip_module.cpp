@@ -15,6 +15,7 @@
 #include "ModuleChecks.h"
 #include "WaterSnipTestData.h"
 #include "ProjectFileText.h"
+#include "TextFit.h"
 #include "XmlValue.h"
 #include "ui_ES_CSectionDialog.h"
 #include "ui_ES_CTab01.h"
@@ -613,6 +614,41 @@ private slots:
         // Cancelled untouched: nothing asked, nothing changed.
         QVERIFY(!module->IsModified());
         QVERIFY(std::abs(module->GetSections().begin()->Circulations.begin()->Waste - 66128.4) < 1e-6);
+    }
+
+    // The page of the manual's example at the tab area of the main window
+    // at 1280 x 800 (and a narrower one): every text whole, the groups'
+    // units too («% вместимости бассейна в сутки»), no column out of view
+    // and no sideways scrolling; only a group's long name is shortened
+    // (whole in its tool tip), never while another column is wider than it
+    // needs.
+    void pageTextsWholeAtTheTabArea()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExamplePath()));
+        CTab_01* page = module->GetPage();
+        // 942 x 758: the tab area of the main window at 1280 x 800.
+        for (const QSize& area : {QSize(942, 758), QSize(900, 700)})
+        {
+            const QStringList cut = QuorelTest::CutTexts(page, area, {}, false);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            page->resize(area);
+            page->show();
+            QCoreApplication::processEvents();
+            // The section shown again (as after its dialog is accepted), the
+            // page keeping its size.
+            page->RefreshSections();
+            QCoreApplication::processEvents();
+            QStringList cells = QuorelTest::CutTableCells(page->form()->sectionsTable, 1);
+            cells << QuorelTest::CutTableCells(page->form()->sectionsTable2);
+            QVERIFY2(cells.isEmpty(), qPrintable(cells.join(QLatin1Char('\n'))));
+            QTableWidget* groups = page->form()->sectionsTable;
+            QCOMPARE(groups->rowCount(), 4);
+            for (int row = 0; row < groups->rowCount(); ++row)
+                QCOMPARE(groups->item(row, 1)->toolTip(), groups->item(row, 1)->text());
+            page->hide();
+        }
     }
 
     // The page shows results with the digits they have, as the report does:
