@@ -18,17 +18,20 @@ QString Tr(const char* text)
     return QApplication::translate("QApplication", text);
 }
 
+// A stored text and where the file holds it; a missing element reads as
+// an empty text (as the reader reads it, and the writer writes it back).
 struct CStoredText
 {
-    QDomElement element; // the value element, null when missing
+    QString path;
     QString text;
 };
 
 CStoredText StoredText(const QDomElement& group, const QString& name)
 {
     CStoredText stored;
-    stored.element = group.firstChildElement(name);
-    stored.text = stored.element.attribute(QStringLiteral("value"));
+    const QDomElement element = group.firstChildElement(name);
+    stored.path = QuorelAuxiliary::ElementPath(group) + QLatin1Char('/') + name;
+    stored.text = element.attribute(QStringLiteral("value"));
     return stored;
 }
 
@@ -36,7 +39,7 @@ QString Line(const CStoredText& stored, const QString& what, const QString& sect
 {
     return Tr("«%1» — %2 (участок «%3», группа %4; элемент %5, атрибут value)")
         .arg(QuorelDatabase::ShortValue(stored.text), what, QuorelDatabase::ShortValue(section), group,
-             QuorelAuxiliary::ElementPath(stored.element));
+             stored.path);
 }
 } // namespace
 
@@ -54,22 +57,19 @@ QStringList UnknownStoredChoices(const QDomElement& moduleElement,
             const QString group = g.firstChildElement(QStringLiteral("ConsumerParamId")).attribute(QStringLiteral("value"));
             const CStoredText category = StoredText(g, QStringLiteral("CategoryName"));
             const CStoredText subCategory = StoredText(g, QStringLiteral("SubCategoryName"));
-            // A group an older file writes without the element has nothing
-            // stored to keep.
-            if (database && !category.element.isNull())
+            if (database)
             {
                 const QuorelConsumerDatabase::CConsumerCategory* found =
                     category.text.isEmpty() ? nullptr : database->FindCategory(category.text);
                 if (!found)
                     lines << Line(category, Tr("категория потребителей"), section, group);
-                if (!subCategory.element.isNull()
-                    && (subCategory.text.isEmpty() || (found && !found->FindSubCategory(subCategory.text))))
+                if (subCategory.text.isEmpty() || (found && !found->FindSubCategory(subCategory.text)))
                     lines << Line(subCategory, Tr("подкатегория потребителей"), section, group);
             }
             ConsumerParams probe;
             probe.CategoryName = category.text;
             const CStoredText kind = StoredText(g, QStringLiteral("TypeEnterprise"));
-            if (IsCateringGroup(probe) && !kind.element.isNull() && !QuorelDatabase::FindCateringKind(kind.text))
+            if (IsCateringGroup(probe) && !QuorelDatabase::FindCateringKind(kind.text))
                 lines << Line(kind, Tr("тип предприятия общественного питания"), section, group);
         }
     }

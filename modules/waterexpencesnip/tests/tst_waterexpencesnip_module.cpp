@@ -39,6 +39,10 @@ const QString kTitle = QStringLiteral("Модуль расчета расход�
 // holding it opens without a word.
 const QString kFlatsCategory = QStringLiteral("Образец (не норматив; заменить данными СНиП 2.04.01-85*)");
 const QString kFlatsSubCategory = QStringLiteral("Жилой дом с ваннами (образец)");
+// The same as a group's value elements.
+#define ES_FLATS_NAMES                                                                                             \
+    "<CategoryName value=\"Образец (не норматив; заменить данными СНиП 2.04.01-85*)\"/>"                            \
+    "<SubCategoryName value=\"Жилой дом с ваннами (образец)\"/>"
 
 // A calculated section: apartments (Cyrillic texts), a circulation run.
 SnipSection CalculatedSection(const QString& name)
@@ -339,7 +343,7 @@ private slots:
         QVERIFY(!LoadText(*module,
                           QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
                                          "<TempWinterXVS value=\"4\"/>"
-                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>" ES_FLATS_NAMES
                                          "<NumberDevice value=\"1000000000\"/><UserBase value=\"250\"/>"
                                          "</ConsumerParams>"
                                          "<SectionCirculation><SectionCirculationId value=\"1\"/>"
@@ -355,7 +359,7 @@ private slots:
         QCOMPARE(module->GetPage()->form()->sectionNumCmb->currentText(), QStringLiteral("A"));
         QVERIFY(LoadText(*module,
                          QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
-                                        "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                        "<ConsumerParams><ConsumerParamId value=\"1\"/>" ES_FLATS_NAMES
                                         "<NumberDevice value=\"1000000\"/></ConsumerParams>"
                                         "</Section></QuorelWaterExpenceSnip></root>")));
         QCOMPARE(module->GetSections().begin()->Groups.begin()->NumberDevice, 1000000);
@@ -476,7 +480,7 @@ private slots:
         QuorelAuxiliary::ClearReadRefusal();
         QVERIFY(!LoadText(*module,
                           QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
-                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>" ES_FLATS_NAMES
                                          "<NumberDevice value=\"10\"/><WithoutGVS value=\"15\"/>"
                                          "<UserBase value=\"40\"/></ConsumerParams>"
                                          "</Section></QuorelWaterExpenceSnip></root>")));
@@ -500,7 +504,7 @@ private slots:
         {
             QVERIFY(LoadText(*module,
                              QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
-                                            "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                            "<ConsumerParams><ConsumerParamId value=\"1\"/>" ES_FLATS_NAMES
                                             "<NumberDevice value=\"10\"/><WithoutGVS value=\"%1\"/>"
                                             "</ConsumerParams></Section></QuorelWaterExpenceSnip></root>")
                                  .arg(without)));
