@@ -18,8 +18,8 @@ namespace QuorelWaterExpenceSnip
 {
 
 // One line per stored choice the lists lack, naming the value, what it is
-// (category, sub-category, kind of enterprise), the section and group and
-// where the file holds it. Without a consumer database only the kinds of
+// (category, sub-category, kind of enterprise), the section and where the
+// file holds it. Without a consumer database only the kinds of
 // enterprise are checked.
 QStringList UnknownStoredChoices(const QDomElement& moduleElement,
                                  const QuorelConsumerDatabase::CConsumerDatabase* database);

@@ -203,11 +203,9 @@ private slots:
         const QStringList said = OpenSaying(program.manager, odd, &opened);
         QVERIFY(opened);
         QVERIFY2(said.size() == 1, qPrintable(said.join(QStringLiteral("\n---\n"))));
-        const QString line = QStringLiteral("«%1» — %2 (участок «Жилой дом», группа %3; элемент "
-                                            "QuorelWaterExpenceSnip/Section/ConsumerParams/%4, атрибут value)")
-                                 .arg(text, what)
-                                 .arg(group + 1)
-                                 .arg(element);
+        const QString line = QStringLiteral("«%1» — %2 (участок «Жилой дом»; элемент "
+                                            "QuorelWaterExpenceSnip/Section/ConsumerParams/%3, атрибут value)")
+                                 .arg(text, what, element);
         QVERIFY2(said.first().startsWith(QStringLiteral("Проект хранит значения, которых нет в списках:\n") + line + '\n'),
                  qPrintable(said.first() + QStringLiteral("\nexpected: ") + line));
         QVERIFY(!program.module->IsModified());
