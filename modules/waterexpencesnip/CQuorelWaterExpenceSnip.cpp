@@ -1,10 +1,14 @@
 #include "CQuorelWaterExpenceSnip.h"
 
 #include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ES_StoredChoices.h"
+#include "MessageParent.h"
 #include "ProjectElementWriter.h"
 
 #include <QApplication>
 #include <QDomDocument>
+#include <QMessageBox>
 
 namespace QuorelWaterExpenceSnip
 {
@@ -113,6 +117,21 @@ void CQuorelWaterExpenceSnip::ReadModuleData(const QDomElement& element)
             MarkElementMalformed();
         // A second section of the same name is dropped; the first one stays.
         m_sections.insert(section);
+    }
+    // A category, sub-category or kind of enterprise the lists lack (an
+    // empty one too) stays the group's as stored: said once, naming where
+    // the file holds each.
+    const QStringList unknown = UnknownStoredChoices(
+        element, m_pDatabases ? m_pDatabases->GetConsumerDatabase().data() : nullptr);
+    if (!unknown.isEmpty())
+    {
+        constexpr int MostLines = 10;
+        QStringList lines = unknown.mid(0, MostLines);
+        if (unknown.size() > MostLines)
+            lines << Tr("… и ещё %1").arg(unknown.size() - MostLines);
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             m_pMessage->GetText(CMessage::StoredChoiceUnknown).arg(lines.join(QLatin1Char('\n'))),
+                             QMessageBox::Ok);
     }
 }
 

@@ -86,7 +86,6 @@ CTab_01::CTab_01(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* p
     // The group names take what the numbers leave; a long name is
     // shortened, whole in its tool tip.
     QuorelModuleSkeleton::GiveRestToColumn(m_ui->sectionsTable, m_ui->sectionsTable->horizontalHeader(), 1);
-    m_ui->sectionsTable->resizeColumnsToContents();
     m_ui->sectionsTable->resizeRowsToContents();
     m_ui->sectionsTable2->resizeColumnsToContents();
     m_ui->sectionsTable2->resizeRowsToContents();
@@ -102,8 +101,10 @@ CTab_01::~CTab_01() = default;
 void CTab_01::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The columns fitted with the fonts the headers are shown with.
-    m_ui->sectionsTable->resizeColumnsToContents();
+    // The columns fitted with the fonts the headers are shown with: the
+    // results to their contents, the groups by their modes (all of them to
+    // their contents would give the name its whole text and push the
+    // counts out of view).
     m_ui->sectionsTable2->resizeColumnsToContents();
 }
 
@@ -188,8 +189,9 @@ void CTab_01::ShowSection(const SnipSection& section)
         int row = 0;
         for (const ConsumerParams& group : section.Groups)
             SetGroupRow(m_ui->sectionsTable, row++, group);
-        // Measured once for all rows.
-        m_ui->sectionsTable->resizeColumnsToContents();
+        // Measured once for all rows: the columns by their modes (the name
+        // takes what the others leave), never all to their contents, which
+        // would push the counts out of view.
         m_ui->sectionsTable->resizeRowsToContents();
         ClearNorms();
         ShowSectionResults();
@@ -200,7 +202,7 @@ void CTab_01::AddGroupRow(QTableWidget* table, int& row, const ConsumerParams& g
 {
     table->insertRow(row);
     SetGroupRow(table, row, group);
-    table->resizeColumnsToContents();
+    // The columns follow their modes; the row its text.
     table->resizeRowsToContents();
 }
 

@@ -74,14 +74,14 @@ int FindAlphaTable2(double P, qint64 N, double& alpha)
     return 0;
 }
 
-int FindSectionAlpha(double P, qint64 count, bool forceTable2, double& alpha)
+int FindSectionAlpha(double P, qint64 count, double& alpha)
 {
     if (RoundsToZero(P)) {
         alpha = 0.0;
         return 0;
     }
     alpha = -1.0;
-    if (P > 0.1 && P <= 0.8 && count <= 200 && !forceTable2)
+    if (P > 0.1 && P <= 0.8 && count <= 200)
         return FindAlphaTable1(P, count, alpha);
     return FindAlphaTable2(P, count, alpha);
 }

@@ -53,10 +53,10 @@ int FindAlphaTable1(double P, qint64 N, double& alpha);
 int FindAlphaTable2(double P, qint64 N, double& alpha);
 
 // One alpha of a section: 0 when the probability is zero (five decimals);
-// otherwise table 1 when 0.1 < P <= 0.8, the count is at most 200 and table 2 is
-// not forced, else table 2.  Returns the lookup's result (0 or -1); on -1 the
-// alpha is -1.
-int FindSectionAlpha(double P, qint64 count, bool forceTable2, double& alpha);
+// otherwise table 1 when 0.1 < P <= 0.8 and the count is at most 200, else
+// table 2 (appendix 4 of the norm), whatever another alpha of the section
+// reads.  Returns the lookup's result (0 or -1); on -1 the alpha is -1.
+int FindSectionAlpha(double P, qint64 count, double& alpha);
 
 // True when x rounds to zero at five decimals, whatever its sign.
 using QuorelAuxiliary::RoundsToZero;

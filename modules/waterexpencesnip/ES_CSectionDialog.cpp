@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -177,11 +178,23 @@ void CSectionDialog::LoadSection(const SnipSection& section)
     m_ui->checkBox->setChecked(section.GVS);
     m_ui->checkBox_2->setChecked(section.WashTap);
     // The lists show the kinds translated; the section holds their keys.
-    const int view = CirculationKindKeys().indexOf(section.ViewCirculation);
-    m_ui->circulationTypeCmb->setCurrentIndex(view >= 0 ? view : 0);
-    const int position = SectionPositionKeys().indexOf(section.TypeCirculation);
-    m_ui->sectionLayoutCmb->setCurrentIndex(position >= 0 ? position : 0);
-    OnCbnSelchangeComboCirculationType(0);
+    // The lists show the record's choices without becoming them: the
+    // circulation is worked out with the section's own.
+    {
+        const QSignalBlocker kindBlocker(m_ui->circulationTypeCmb);
+        const QSignalBlocker positionBlocker(m_ui->sectionLayoutCmb);
+        const int view = CirculationKindKeys().indexOf(section.ViewCirculation);
+        m_ui->circulationTypeCmb->setCurrentIndex(view >= 0 ? view : 0);
+        const int position = SectionPositionKeys().indexOf(section.TypeCirculation);
+        m_ui->sectionLayoutCmb->setCurrentIndex(position >= 0 ? position : 0);
+    }
+    // A kind or position never given (a new section) is the one the list
+    // shows first.
+    if (m_section.ViewCirculation.isEmpty())
+        m_section.ViewCirculation = CirculationKindKeys().value(m_ui->circulationTypeCmb->currentIndex());
+    if (m_section.TypeCirculation.isEmpty())
+        m_section.TypeCirculation = SectionPositionKeys().value(m_ui->sectionLayoutCmb->currentIndex());
+    ShowCirculationKind();
 
     m_ui->groupsTable->setRowCount(int(m_section.Groups.size()));
     int row = 0;
@@ -617,16 +630,24 @@ void CSectionDialog::OnBnClickedCheckUnitaz(int nState)
 
 void CSectionDialog::OnCbnSelchangeComboCirculationType(int nPos)
 {
-    Q_UNUSED(nPos);
-    m_section.ViewCirculation = CirculationKindKeys().value(m_ui->circulationTypeCmb->currentIndex());
-    m_ui->sectionLayoutCmb->setEnabled(!CirculationNone());
-    OnCbnSelchangeComboSectionLayout(m_ui->sectionLayoutCmb->currentIndex());
+    // The kind is the picked item's; the section's position stays the
+    // record's, and the circulation is worked out with both.
+    if (nPos >= 0 && nPos < CirculationKindKeys().size())
+        m_section.ViewCirculation = CirculationKindKeys().at(nPos);
+    ShowCirculationKind();
 }
 
 void CSectionDialog::OnCbnSelchangeComboSectionLayout(int nPos)
 {
-    Q_UNUSED(nPos);
-    m_section.TypeCirculation = SectionPositionKeys().value(m_ui->sectionLayoutCmb->currentIndex());
+    if (nPos >= 0 && nPos < SectionPositionKeys().size())
+        m_section.TypeCirculation = SectionPositionKeys().at(nPos);
+    CalcCirculation(m_params, m_section);
+    RefreshCirculationLosses();
+}
+
+void CSectionDialog::ShowCirculationKind()
+{
+    m_ui->sectionLayoutCmb->setEnabled(!CirculationNone());
     CalcCirculation(m_params, m_section);
     RefreshCirculationLosses();
 }
@@ -648,6 +669,12 @@ void CSectionDialog::OnBnClickedBtnOK()
     }
     if (!m_values.FinishEdits())
         return;
+    if (const ConsumerParams* catering = CateringGroupWithoutDay(m_section))
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::CateringDayUnknown,
+                                         catering->CategoryName + QStringLiteral(": ") + catering->SubCategoryName));
+        return;
+    }
     QVector<int> failed;
     SectionCalcResult result = CalculateSection(m_section, m_params, false, &failed);
     if (result == SectionCalcResult::ProbabilityAboveOne)

@@ -105,6 +105,9 @@ private:
     // Removes a run's row with its insulation box.
     void RemoveRunRow(int row);
     bool CirculationNone() const;
+    // The position list enabled by the section's kind of circulation, and
+    // the circulation worked out with the section's kind and position.
+    void ShowCirculationKind();
     void ShowCritical(const QString& text);
 
     std::unique_ptr<Ui_ES_CSectionDialog> m_ui;

@@ -2,6 +2,8 @@
 
 #include "ES_AlphaTables.h"
 
+#include "CateringEnterprises.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -86,6 +88,36 @@ int CateringUserBase(int seats, double plantings)
     if (!std::isfinite(users) || users <= 0.0)
         return 0;
     return static_cast<int>(std::min(std::trunc(users), static_cast<double>(MaxGroupCount)));
+}
+
+bool IsCateringGroup(const ConsumerParams& group)
+{
+    return group.CategoryName.toLower() == CateringCategoryName().toLower();
+}
+
+bool CateringDayKnown(const ConsumerParams& group)
+{
+    return QuorelDatabase::FindCateringKind(group.TypeEnterprise) && group.Shift > 0.0;
+}
+
+double DailyUsers(const ConsumerParams& group)
+{
+    if (!IsCateringGroup(group))
+        return group.UserBase;
+    // The dishes of the working day, U T phi (SNiP 2.04.01-85, appendix 3):
+    // a catering enterprise serves its hour's dishes U only at its peak.
+    const QuorelDatabase::CCateringKind* kind = QuorelDatabase::FindCateringKind(group.TypeEnterprise);
+    if (!kind || !(group.Shift > 0.0))
+        return 0.0;
+    return QuorelDatabase::CateringDishesPerDay(group.UserBase, group.Shift, kind->irregularity);
+}
+
+const ConsumerParams* CateringGroupWithoutDay(const SnipSection& section)
+{
+    for (const ConsumerParams& group : section.Groups)
+        if (IsCateringGroup(group) && !CateringDayKnown(group))
+            return &group;
+    return nullptr;
 }
 
 void SelectHotWaterTemperature(const SnipSection& section, double& factor, double& temperature)
@@ -182,13 +214,16 @@ void CalcWeightedNorms(SnipSection& section, SectionCalcParams& params)
     for (const ConsumerParams& g : section.Groups) {
         const double n = g.NumberDevice;
         const double m = static_cast<double>(g.NumberDevice) - g.WithoutGVS;
-        const double u = g.UserBase;
+        // The day counts the consumers of the day (a catering enterprise's
+        // dishes of its working day); the hour's probabilities those of
+        // the hour.
+        const double day = DailyUsers(g);
         params.SumDevices += g.NumberDevice;
         params.SumDevicesGVS += static_cast<qint64>(g.NumberDevice) - g.WithoutGVS;
         params.Period = std::max(params.Period, g.Shift);
-        params.DailyNormGeneral += u * g.qutot;
-        params.DailyNormXVS += u * g.Norma_cold_max_sut;
-        params.DailyNormGVS += u * g.Norma_gvs_max_sut;
+        params.DailyNormGeneral += day * g.qutot;
+        params.DailyNormXVS += day * g.Norma_cold_max_sut;
+        params.DailyNormGVS += day * g.Norma_gvs_max_sut;
         np += n * g.ProbabilityActionGeneral;
         npc += n * g.ProbabilityActionXVS;
         mph += m * g.ProbabilityActionGVS;
@@ -228,7 +263,7 @@ bool SectionProbabilityAboveOne(const SnipSection& s)
     return false;
 }
 
-bool CalcAlphas(bool forceTable2, const SectionCalcParams& params, SnipSection& section, QVector<int>* failedAlphas)
+bool CalcAlphas(const SectionCalcParams& params, SnipSection& section, QVector<int>* failedAlphas)
 {
     struct Entry
     {
@@ -250,7 +285,7 @@ bool CalcAlphas(bool forceTable2, const SectionCalcParams& params, SnipSection& 
     int number = 0;
     for (const Entry& entry : entries) {
         ++number;
-        if (FindSectionAlpha(entry.probability, entry.count, forceTable2, *entry.alpha) < 0) {
+        if (FindSectionAlpha(entry.probability, entry.count, *entry.alpha) < 0) {
             ok = false;
             if (failedAlphas)
                 failedAlphas->append(number);
@@ -394,17 +429,21 @@ bool CalcCirculation(const SectionCalcParams& params, SnipSection& s)
     return true;
 }
 
-SectionCalcResult CalculateSection(SnipSection& section, SectionCalcParams& params, bool forceTable2,
+SectionCalcResult CalculateSection(SnipSection& section, SectionCalcParams& params, bool goOnAboveOne,
                                    QVector<int>* failedAlphas)
 {
     if (section.Groups.empty())
         return SectionCalcResult::NoGroups;
+    if (CateringGroupWithoutDay(section))
+        return SectionCalcResult::CateringDayUnknown;
     SelectHotWaterTemperature(section, params.HotWaterFactor, params.HotWaterTemp);
     CalcAllGroupNorms(params.HotWaterFactor, section);
     CalcSectionProbabilities(section, params);
-    if (SectionProbabilityAboveOne(section) && !forceTable2)
+    if (SectionProbabilityAboveOne(section) && !goOnAboveOne)
         return SectionCalcResult::ProbabilityAboveOne;
-    if (!CalcAlphas(forceTable2, params, section, failedAlphas))
+    // Going on, each alpha is still read by its own probability and count:
+    // a probability above one is read from table 2 as any above 0.8 is.
+    if (!CalcAlphas(params, section, failedAlphas))
         return SectionCalcResult::AlphaFailed;
     CalcSectionFlows(params, section);
     CalcCirculation(params, section);

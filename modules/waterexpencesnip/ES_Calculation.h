@@ -78,6 +78,18 @@ bool ContainsGroup(const SnipSection& section, const QString& name, bool byCateg
 // down and bounded by MaxGroupCount.
 int CateringUserBase(int seats, double plantings);
 
+// A group of the catering category (compared in lower case).
+bool IsCateringGroup(const ConsumerParams& group);
+// Whether a catering group has what its day is counted by: a kind of
+// enterprise of the list (its irregularity phi) and its hours T.
+bool CateringDayKnown(const ConsumerParams& group);
+// The consumers a group's daily flows count: a catering group's whole
+// dishes of the working day U T phi (U its dishes of an hour), 0 while its
+// day is not known; any other group's U.
+double DailyUsers(const ConsumerParams& group);
+// The first catering group of the section whose day is not known, or null.
+const ConsumerParams* CateringGroupWithoutDay(const SnipSection& section);
+
 void SelectHotWaterTemperature(const SnipSection& section, double& factor, double& temperature);
 void CalcGroupNorms(ConsumerParams& group, bool washTap, double factor);
 void CalcAllGroupNorms(double factor, SnipSection& section);
@@ -87,10 +99,10 @@ void CalcSectionProbabilities(SnipSection& section, SectionCalcParams& params);
 void CalcWeightedNorms(SnipSection& section, SectionCalcParams& params);
 // True when one of the section's six probabilities exceeds 1.
 bool SectionProbabilityAboveOne(const SnipSection& section);
-// Alfa1..Alfa6; false when a lookup failed.  The numbers (1..6) of the alphas
-// that could not be determined go to failedAlphas.
-bool CalcAlphas(bool forceTable2, const SectionCalcParams& params, SnipSection& section,
-                QVector<int>* failedAlphas = nullptr);
+// Alfa1..Alfa6, each by its own probability and count; false when a lookup
+// failed.  The numbers (1..6) of the alphas that could not be determined go
+// to failedAlphas.
+bool CalcAlphas(const SectionCalcParams& params, SnipSection& section, QVector<int>* failedAlphas = nullptr);
 // The sewage flow (l/s) the section's second sewage flow adds to its total
 // second flow of at most 8 l/s: the discharge of its device with the largest
 // discharge (the largest `qs` of its groups), 1.4 with flush valves, 0.3
@@ -106,10 +118,11 @@ enum class SectionCalcResult
 {
     Done,
     NoGroups,            // nothing calculated
-    ProbabilityAboveOne, // ask the user; run again with forceTable2 to go on
+    CateringDayUnknown,  // CateringGroupWithoutDay names the group; nothing calculated
+    ProbabilityAboveOne, // ask the user; run again with goOnAboveOne to go on
     AlphaFailed          // failedAlphas names them; the flows keep their values
 };
-SectionCalcResult CalculateSection(SnipSection& section, SectionCalcParams& params, bool forceTable2,
+SectionCalcResult CalculateSection(SnipSection& section, SectionCalcParams& params, bool goOnAboveOne,
                                    QVector<int>* failedAlphas = nullptr);
 
 } // namespace QuorelWaterExpenceSnip

@@ -179,10 +179,20 @@ void ReadConsumerParams(const QDomElement& element, ConsumerParams& record, bool
     ES_GROUP_FIELDS(ES_READ_ID, ES_READ_COUNT, ES_READ_TEXT, ES_READ_REAL)
     NumberRead(numberRead, wellFormed, numberRefused);
     // More devices without hot water than devices is no group the dialog
-    // accepts: all of them are without hot water.
+    // accepts: the count is refused and said by the rule it breaks, and the
+    // group takes a new group's (none without hot water).
     if (record.WithoutGVS > record.NumberDevice)
     {
-        record.WithoutGVS = record.NumberDevice;
+        const QDomElement without = element.firstChildElement(QStringLiteral("WithoutGVS"));
+        const QString attribute = QStringLiteral("value");
+        QuorelAuxiliary::NoteReadRefusal(
+            without, attribute, without.attribute(attribute), nullptr,
+            QApplication::translate("QApplication",
+                                    "приборов без ГВС %1 больше, чем приборов в группе (NumberDevice %2): "
+                                    "приборов без ГВС не может быть больше, чем приборов")
+                .arg(without.attribute(attribute).trimmed())
+                .arg(record.NumberDevice));
+        record.WithoutGVS = 0;
         if (wellFormed)
             *wellFormed = false;
     }

@@ -50,7 +50,9 @@ public:
         PoolPercentNotPositive = 33,
         PoolTimeNotPositive = 34,
         NotANumber = 35, // %1: the text typed
-        FieldRefused = 36 // %1: the field's caption, %2: why its text is refused
+        FieldRefused = 36, // %1: the field's caption, %2: why its text is refused
+        CateringDayUnknown = 37, // %1: the group's names
+        StoredChoiceUnknown = 38 // %1: the values kept, a line each
     };
 };
 

@@ -1,5 +1,7 @@
 #include "ES_ModuleData.h"
 
+#include "CateringEnterprises.h"
+
 #include <QApplication>
 
 namespace QuorelWaterExpenceSnip
@@ -32,9 +34,10 @@ std::map<QString, WateringEntry> MakeWateringTable()
 
 std::map<QString, double> MakeCateringTable()
 {
-    return {{Tr("Открытого типа или кафе"), 2.0},
-            {Tr("Студенческая или заводская столовая"), 3.0},
-            {Tr("Ресторан"), 1.5}};
+    std::map<QString, double> table;
+    for (const QuorelDatabase::CCateringKind& kind : QuorelDatabase::CateringKinds())
+        table[QString::fromUtf8(kind.name)] = kind.seatingsPerHour;
+    return table;
 }
 
 } // namespace QuorelWaterExpenceSnip

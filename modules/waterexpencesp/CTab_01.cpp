@@ -1,6 +1,7 @@
 #include "CTab_01.h"
 
 #include "CQuorelWaterExpenceSP.h"
+#include "FieldWidth.h"
 #include "SectionDialog.h"
 #include "SP_Calculation.h"
 #include "SP_Report.h"
@@ -45,6 +46,11 @@ CTab_01::CTab_01(CQuorelWaterExpenceSP* module, const QSharedPointer<CMessage>& 
     reserveNotesRoom();
     // The columns share the table's width anew whenever it changes.
     m_ui->sectionsTable->viewport()->installEventFilter(this);
+    // The counts hold numbers of a few digits: their captions go on two
+    // lines, so that the consumer's name and its unit keep the width.
+    for (int column : {3, 4})
+        if (QTableWidgetItem* caption = m_ui->sectionsTable->horizontalHeaderItem(column))
+            caption->setText(QuorelModuleSkeleton::TwoLineCaption(caption->text()));
     fitColumns();
 }
 
@@ -196,12 +202,12 @@ void CTab_01::widen(int column, int textWidth)
 void CTab_01::fitColumns()
 {
     // The section, the two counts: as wide as their headers and their widest
-    // texts. The consumer's name and the unit share the room left, each at
-    // least as wide as its header: the name first, as wide as its widest
-    // text where the room allows, the unit taking the rest (a longer text is
-    // shortened in its cell and whole in its tool tip), so that a name is
-    // cut only where no width is left for it. Every header is shown whole;
-    // where the table is too narrow even for that, it scrolls.
+    // texts. The unit and the consumer's name share the room left, each at
+    // least as wide as its header: the unit first, as wide as its widest
+    // text (units are a few words: "1 житель", "% вместимости бассейна в
+    // сутки") where the room allows, the name taking the rest (a longer name
+    // is shortened in its cell and whole in its tool tip). Every header is
+    // shown whole; where the table is too narrow even for that, it scrolls.
     QTableWidget* table = m_ui->sectionsTable;
     QHeaderView* header = table->horizontalHeader();
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
@@ -216,12 +222,12 @@ void CTab_01::fitColumns()
         fixed += header->sectionSize(column);
     }
     const int room = table->viewport()->width() - fixed;
-    const int unitHeader = header->sectionSizeHint(2);
-    const int name = std::max(header->sectionSizeHint(1), std::min(wanted(1), room - unitHeader));
+    const int nameHeader = header->sectionSizeHint(1);
+    const int unit = std::max(header->sectionSizeHint(2), std::min(wanted(2), room - nameHeader));
     header->setSectionResizeMode(1, QHeaderView::Interactive);
     header->setSectionResizeMode(2, QHeaderView::Interactive);
-    header->resizeSection(1, name);
-    header->resizeSection(2, std::max(unitHeader, room - name));
+    header->resizeSection(2, unit);
+    header->resizeSection(1, std::max(nameHeader, room - unit));
 }
 
 bool CTab_01::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "ConsumerDialog.h"
 
+#include "CateringEnterprises.h"
 #include "ConsumerSPDatabase.h"
 #include "DatabaseSql.h"
 #include "ReferenceCombo.h"
@@ -45,13 +46,8 @@ QString DeviceUnit()
 
 double defaultSeatsInHour(int type)
 {
-    switch (type)
-    {
-    case 0: return 2.0;
-    case 1: return 3.0;
-    case 2: return 1.5;
-    default: return 1.0;
-    }
+    const QuorelDatabase::CCateringKind* kind = QuorelDatabase::CateringKindAt(type);
+    return kind ? kind->seatingsPerHour : 1.0;
 }
 
 namespace
@@ -59,13 +55,8 @@ namespace
 
 double irregularity(int type)
 {
-    switch (type)
-    {
-    case 0: return 0.45;
-    case 1: return 1.0;
-    case 2: return 0.55;
-    default: return 0.0;
-    }
+    const QuorelDatabase::CCateringKind* kind = QuorelDatabase::CateringKindAt(type);
+    return kind ? kind->irregularity : 0.0;
 }
 
 using QuorelDatabase::FillReferenceCombo;
@@ -99,13 +90,9 @@ bool specialKind(const QString& group, const QString& subGroup)
 
 int conventionalDishes(const EnterpriseType& enterprise, double drawDuration)
 {
-    const double dishes =
-        2.2 * enterprise.SeatsNumber * enterprise.SeatsInHour * drawDuration * irregularity(enterprise.Type);
-    if (!(dishes > 0.0))
-        return 0;
-    if (dishes >= 2147483647.0)
-        return 2147483647;
-    return static_cast<int>(dishes);
+    return QuorelDatabase::CateringDishesPerDay(
+        QuorelDatabase::CateringDishesPerHour(enterprise.SeatsNumber, enterprise.SeatsInHour), drawDuration,
+        irregularity(enterprise.Type));
 }
 
 ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,

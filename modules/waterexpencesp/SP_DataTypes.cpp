@@ -64,8 +64,8 @@ QString flowText(double value)
 namespace
 {
 
-// A number as the notes say it: the digits it has, as every number of the
-// page and the report (a decimal point).
+// A count as the notes say it: the digits it has (a decimal point). Flows
+// are said as the page, the dialog and the report show them (flowText).
 QString noteNumber(double value, int decimals)
 {
     QString text = QString::number(value, 'f', decimals);
@@ -143,8 +143,8 @@ QStringList designValueNotes(const SectionResults& results)
             notes << undeterminedText()
                          + QStringLiteral(" %6 (%1) q = %2 л/ч вне таблицы расчётных расходов (при N = %3 q от %4 "
                                           "до %5 л/ч): секундный и максимальный часовой расходы (%1) не определены.")
-                               .arg(kind, noteNumber(use.flow, 2), noteNumber(use.devices, 0),
-                                    noteNumber(use.lowestFlow, 2), noteNumber(use.highestFlow, 2), specific);
+                               .arg(kind, flowText(use.flow), noteNumber(use.devices, 0), flowText(use.lowestFlow),
+                                    flowText(use.highestFlow), specific);
         }
         else if (use.fit == FlowTableUse::BelowTable)
         {
@@ -152,7 +152,7 @@ QStringList designValueNotes(const SectionResults& results)
                          + QStringLiteral(" %4 (%1) q = %2 л/ч меньше наименьшего в таблице расчётных расходов "
                                           "(%3 л/ч): секундный и максимальный часовой расходы (%1) приняты при q = %3 "
                                           "л/ч.")
-                               .arg(kind, noteNumber(use.flow, 2), noteNumber(use.lowestFlow, 2), specific);
+                               .arg(kind, flowText(use.flow), flowText(use.lowestFlow), specific);
         }
     }
     if (results.byDevices)

@@ -75,6 +75,46 @@ private:
         m_pManager->WriteNumber(border, range, value, decimals, size, centred, italic, false);
     }
 
+    // Rows for a block of a table whose header is headerRows high: on the
+    // current page when the block fits there, else on a new page under the
+    // header written again, so that every sheet of the table has its header.
+    template <class Header>
+    int placeUnderHeader(int rows, int headerRows, Header header)
+    {
+        if (m_cursor.RowsLeft() >= rows)
+            return m_cursor.Place(rows);
+        const int at = m_cursor.Place(headerRows + rows);
+        header(at);
+        return at + headerRows;
+    }
+
+    // The two header rows of a section's consumers. Two columns for each
+    // count, the unit of the hourly flows over their three columns: every
+    // header stands whole in its cell.
+    void writeConsumerHeader(int r)
+    {
+        cell(3, "A%1:L%2", r, QStringLiteral("Потребитель или прибор"), 10, true, true, false, r + 1);
+        cell(3, "M%1:O%2", r, QStringLiteral("Ед. изм."), 10, true, true, false, r + 1);
+        cell(3, "P%1:S%1", r, QStringLiteral("Количество"), 10, true, true);
+        cell(3, "P%1:Q%1", r + 1, QStringLiteral("Потреб."), 10, true, true);
+        cell(3, "R%1:S%1", r + 1, QStringLiteral("Приб."), 10, true, true);
+        cell(3, "T%1:Y%1", r, QStringLiteral("Средний часовой расход, л/час"), 10, true, true);
+        cell(3, "T%1:U%1", r + 1, QStringLiteral("Общий"), 10, true, true);
+        cell(3, "V%1:W%1", r + 1, QStringLiteral("ХВС"), 10, true, true);
+        cell(3, "X%1:Y%1", r + 1, QStringLiteral("ГВС"), 10, true, true);
+    }
+
+    // The header row of a section's circulation pipes.
+    void writeCirculationHeader(int r)
+    {
+        cell(3, "A%1:C%1", r, QStringLiteral("Участок"), 10, true, true);
+        cell(3, "D%1:G%1", r, QStringLiteral("Длина, м"), 10, true, true);
+        cell(3, "H%1:K%1", r, QStringLiteral("Диаметр, мм"), 10, true, true);
+        cell(3, "L%1:P%1", r, QStringLiteral("Темп. окр. среды, °C"), 10, true, true);
+        cell(3, "Q%1:S%1", r, QStringLiteral("Изоляция"), 10, true, true);
+        cell(3, "T%1:Y%1", r, QStringLiteral("Потери, Вт"), 10, true, true);
+    }
+
     // The circulation pipes of the section with their heat losses, as the
     // section dialog lists them: a blank row, the caption, the header, a row
     // a pipe and their total. A section without pipes has none of it. The
@@ -86,17 +126,13 @@ private:
         int r = m_cursor.Place(4) + 1;
         cell(0, "A%1:Y%1", r, QStringLiteral("ЦИРКУЛЯЦИОННЫЕ ТРУБОПРОВОДЫ"), 10, true, true);
         ++r;
-        cell(3, "A%1:C%1", r, QStringLiteral("Участок"), 10, true, true);
-        cell(3, "D%1:G%1", r, QStringLiteral("Длина, м"), 10, true, true);
-        cell(3, "H%1:K%1", r, QStringLiteral("Диаметр, мм"), 10, true, true);
-        cell(3, "L%1:P%1", r, QStringLiteral("Темп. окр. среды, °C"), 10, true, true);
-        cell(3, "Q%1:S%1", r, QStringLiteral("Изоляция"), 10, true, true);
-        cell(3, "T%1:Y%1", r, QStringLiteral("Потери, Вт"), 10, true, true);
+        writeCirculationHeader(r);
         ++r;
         bool first = true;
         for (const SectionCirculation& pipe : section.Circulations)
         {
-            const int row = first ? r : m_cursor.Place(1);
+            // A pipe on a new page comes under the table's header again.
+            const int row = first ? r : placeUnderHeader(1, 1, [this](int at) { writeCirculationHeader(at); });
             first = false;
             cell(1, "A%1:C%1", row, QString::number(pipe.SectionCirculationId), 10, true, false);
             given(1, "D%1:G%1", row, pipe.Length, 10, true, false);
@@ -105,7 +141,7 @@ private:
             cell(1, "Q%1:S%1", row, pipe.Isolation ? QStringLiteral("Да") : QStringLiteral("Нет"), 10, true, false);
             number(1, "T%1:Y%1", row, circulationHeatLoss(pipe), 3, 10, true, false);
         }
-        r = m_cursor.Place(1);
+        r = placeUnderHeader(1, 1, [this](int at) { writeCirculationHeader(at); });
         cell(1, "A%1:S%1", r, QStringLiteral("ИТОГО"), 10, false, true);
         number(1, "T%1:Y%1", r, section.Results[SectionResults::CircHeatLoss], 3, 10, true, true);
     }
@@ -128,21 +164,13 @@ private:
         cell(0, "A%1:J%1", r, section.SectionName, 10, false, true, true);
         cell(0, "A%1:J%1", r + 1, QStringLiteral("Исходные данные"), 10, false, true);
         r += 2;
-        // Two columns for each count, the unit of the hourly flows over
-        // their three columns: every header stands whole in its cell.
-        cell(3, "A%1:L%2", r, QStringLiteral("Потребитель или прибор"), 10, true, true, false, r + 1);
-        cell(3, "M%1:O%2", r, QStringLiteral("Ед. изм."), 10, true, true, false, r + 1);
-        cell(3, "P%1:S%1", r, QStringLiteral("Количество"), 10, true, true);
-        cell(3, "P%1:Q%1", r + 1, QStringLiteral("Потреб."), 10, true, true);
-        cell(3, "R%1:S%1", r + 1, QStringLiteral("Приб."), 10, true, true);
-        cell(3, "T%1:Y%1", r, QStringLiteral("Средний часовой расход, л/час"), 10, true, true);
-        cell(3, "T%1:U%1", r + 1, QStringLiteral("Общий"), 10, true, true);
-        cell(3, "V%1:W%1", r + 1, QStringLiteral("ХВС"), 10, true, true);
-        cell(3, "X%1:Y%1", r + 1, QStringLiteral("ГВС"), 10, true, true);
+        writeConsumerHeader(r);
+        const auto consumerHeader = [this](int at) { writeConsumerHeader(at); };
 
         for (const ConsumerParams& c : section.Consumers)
         {
-            const int row = m_cursor.Place(2);
+            // A consumer on a new page comes under the table's header again.
+            const int row = placeUnderHeader(2, 2, consumerHeader);
             const ConsumerRow flows = consumerRow(c);
             cell(1, "A%1:L%2", row, c.ConsumerName, 8, false, false, false, row + 1);
             cell(1, "M%1:O%2", row, c.ConsumerUnit, 8, false, false, false, row + 1);
@@ -169,7 +197,7 @@ private:
         }
 
         const SectionResults& res = section.Results;
-        r = m_cursor.Place(2);
+        r = placeUnderHeader(2, 2, consumerHeader);
         cell(1, "A%1:L%1", r, QStringLiteral("ИТОГО"), 10, false, true);
         cell(1, "M%1:O%1", r, QString(), 10, false, true);
         // Consumers are totalled only where some row counts them.

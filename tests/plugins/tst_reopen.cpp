@@ -416,9 +416,11 @@ private slots:
         const QString path = Path(QStringLiteral("refused.xml"));
         QVERIFY(WriteAll(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
 
+        // Every box is answered: beside the refusal a module may say a
+        // stored name its lists lack (the examples name what the program's
+        // database holds, this suite opens them on the fixture's).
         QuorelTest::ClearAnswers();
-        for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть документ."));
+        AnswerAnyBoxes();
         QVERIFY(!m_suite.manager->OpenProject(path));
         const QStringList boxes = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();

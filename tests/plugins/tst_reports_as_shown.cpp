@@ -376,7 +376,10 @@ private slots:
         QuorelTest::QuietWindowSystem();
         if (!QuorelTest::HaveTool(QStringLiteral("pdftotext")))
             QSKIP("poppler-utils is not installed");
-        m_suite.SetUp(QStringLiteral(QUOREL_FIXTURE_DATABASE));
+        // The examples name what the program's reference database holds
+        // (a module says a stored name its lists lack): they are opened on
+        // a copy of it.
+        m_suite.SetUp(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite"));
         m_examples = ExampleProjects();
         QVERIFY(m_examples.size() >= 11);
     }

@@ -97,6 +97,18 @@ const QStringList NotFittedYet = {
 const QStringList NotSteadyYet = {
 };
 
+// Pages whose tables show their cells whole at the tab area (a unit, a count
+// never cut; a long name shortened, whole in its tool tip, only while no
+// other column is wider than it needs; no sideways scrolling): the table's
+// object name and its name column (-1: none), by plug-in. A plug-in joins
+// as its tables are fitted.
+const QMap<QString, QList<QPair<QString, int>>> CellsWhole = {
+    {QStringLiteral("QuorelWaterExpenceSP"),
+     {{QStringLiteral("sectionsTable"), 1}, {QStringLiteral("detailsTable"), -1}}},
+    {QStringLiteral("QuorelWaterExpenceSnip"),
+     {{QStringLiteral("sectionsTable"), 1}, {QStringLiteral("sectionsTable2"), -1}}},
+};
+
 // The widest text a range-bound number field may have to show: its bounds
 // with the decimals the field shows now. Bounds beyond a million stand for
 // "no bound" and are not measured.
@@ -771,6 +783,18 @@ private slots:
                 cut << place + QStringLiteral(": ") + line;
             for (const QString& line : QuorelTest::StoredDigitsCut(m_tabs.get(), m_tabArea))
                 cut << place + QStringLiteral(": ") + line;
+            const QString tag = QString::fromLatin1(QTest::currentDataTag());
+            if (CellsWhole.contains(tag))
+            {
+                m_tabs->resize(m_tabArea);
+                m_tabs->show();
+                QCoreApplication::processEvents();
+                for (const auto& table : CellsWhole.value(tag))
+                    if (auto* view = m_tabs->widget(i)->findChild<QTableView*>(table.first))
+                        for (const QString& line : QuorelTest::CutTableCells(view, table.second))
+                            cut << place + QStringLiteral(": ") + line;
+                m_tabs->hide();
+            }
             const QString shots = qEnvironmentVariable("QUOREL_TEXTFIT_SHOTS");
             if (!shots.isEmpty())
             {

@@ -545,4 +545,50 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
     return cut;
 }
 
+// The cells of a table whose texts their columns do not show whole: a
+// column narrower than its widest cell asks (its size hint over the rows).
+// The column `shortened` may shorten a long name (whole in its cell's tool
+// tip), but only while no other column is wider than its cells and header
+// ask: width a column does not need is the name's. Hidden columns are
+// skipped.
+inline QStringList CutTableCells(QTableView* table, int shortened = -1)
+{
+    QStringList cut;
+    if (!table || !table->model() || table->model()->rowCount(table->rootIndex()) == 0)
+        return cut;
+    QHeaderView* header = table->horizontalHeader();
+    const int slack = 8;
+    QStringList spare;
+    bool nameShortened = false;
+    for (int column = 0; column < header->count(); ++column)
+    {
+        if (header->isSectionHidden(column))
+            continue;
+        const int cells = static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column);
+        const int size = header->sectionSize(column);
+        QString caption;
+        const int captionNeeds = TextFitDetail::SectionTextWidth(header, column, &caption);
+        if (column == shortened)
+        {
+            nameShortened = size < cells;
+            continue;
+        }
+        if (size < cells)
+            cut << QStringLiteral("%1: column \"%2\" is %3 px, its cells ask %4 px (cells cut)")
+                       .arg(table->objectName(), caption)
+                       .arg(size)
+                       .arg(cells);
+        else if (size > std::max(cells, captionNeeds) + slack)
+            spare << QStringLiteral("\"%1\" %2 px of %3 px needed").arg(caption).arg(size).arg(std::max(cells, captionNeeds));
+    }
+    if (nameShortened && !spare.isEmpty())
+        cut << QStringLiteral("%1: the names are shortened while columns are wider than they need: %2")
+                   .arg(table->objectName(), spare.join(QStringLiteral(", ")));
+    if (table->horizontalScrollBar()->maximum() > 0)
+        cut << QStringLiteral("%1: scrolls sideways (%2 px beyond the view)")
+                   .arg(table->objectName())
+                   .arg(table->horizontalScrollBar()->maximum());
+    return cut;
+}
+
 } // namespace QuorelTest

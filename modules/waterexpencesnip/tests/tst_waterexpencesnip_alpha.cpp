@@ -262,7 +262,7 @@ void TestAlphaTables::outsideTables()
 
     // The section lookup reports the failure as alpha -1.
     if (table == 2) {
-        QCOMPARE(FindSectionAlpha(p, n, true, alpha), -1);
+        QCOMPARE(FindSectionAlpha(p, n, alpha), -1);
         QCOMPARE(alpha, -1.0);
     }
 }
@@ -271,29 +271,27 @@ void TestAlphaTables::tableSwitch_data()
 {
     QTest::addColumn<double>("p");
     QTest::addColumn<qint64>("count");
-    QTest::addColumn<bool>("force");
     QTest::addColumn<double>("alpha");
     // P = 0.1 exactly reads table 2 by N*P = 1.0 (0.969), not table 1 (N = 10: 0.95).
-    QTest::newRow("P=0.1 goes to table 2") << 0.1 << qint64(10) << false << 0.969;
-    QTest::newRow("P=0.125 N=8 table 1") << 0.125 << qint64(8) << false << 0.91;
-    QTest::newRow("P=0.8 N=200 table 1") << 0.8 << qint64(200) << false << 39.5;
+    QTest::newRow("P=0.1 goes to table 2") << 0.1 << qint64(10) << 0.969;
+    QTest::newRow("P=0.125 N=8 table 1") << 0.125 << qint64(8) << 0.91;
+    QTest::newRow("P=0.8 N=200 table 1") << 0.8 << qint64(200) << 39.5;
     // 201 devices read table 2 at 160.8: 39.46 + 0.4 * (39.91 - 39.46) = 39.64.
-    QTest::newRow("P=0.8 N=201 table 2") << 0.8 << qint64(201) << false << 39.64;
+    QTest::newRow("P=0.8 N=201 table 2") << 0.8 << qint64(201) << 39.64;
     // P above 0.8 reads table 2 at N*P = 9.0: 3.828.
-    QTest::newRow("P=0.9 table 2") << 0.9 << qint64(10) << false << 3.828;
-    // Forced: table 2 at N*P = 1.0.
-    QTest::newRow("forced table 2") << 0.125 << qint64(8) << true << 0.969;
-    QTest::newRow("zero probability") << 0.000004 << qint64(10) << false << 0.0;
+    QTest::newRow("P=0.9 table 2") << 0.9 << qint64(10) << 3.828;
+    // Above one (the user went on past the question): table 2 at N*P = 18 (6.362), as any P above 0.8.
+    QTest::newRow("P=1.8 table 2") << 1.8 << qint64(10) << 6.362;
+    QTest::newRow("zero probability") << 0.000004 << qint64(10) << 0.0;
 }
 
 void TestAlphaTables::tableSwitch()
 {
     QFETCH(double, p);
     QFETCH(qint64, count);
-    QFETCH(bool, force);
     QFETCH(double, alpha);
     double result = -7.0;
-    QCOMPARE(FindSectionAlpha(p, count, force, result), 0);
+    QCOMPARE(FindSectionAlpha(p, count, result), 0);
     QNEAR(result, alpha, 1e-9);
 }
 

@@ -24,6 +24,10 @@ SnipSection CalculatedSection(int number)
     s.ViewCirculation = CirculationEqualResistance();
     s.TypeCirculation = PositionFromSubstation();
     ConsumerParams g = WaterSnipTestData::Apartments(1);
+    // The fixture database's consumer of these norms: the projects open
+    // without a word.
+    g.CategoryName = QStringLiteral("Жилые дома");
+    g.SubCategoryName = QStringLiteral("С ваннами длиной от 1500 до 1700 мм, оборудованными душами");
     g.NumberDevice = 20 + number % 50;
     g.UserBase = 50 + number % 70;
     s.Groups.insert(g);

@@ -72,6 +72,10 @@ private slots:
     void largeCounts();
     void cateringUserBase_data();
     void cateringUserBase();
+    void cateringDay_data();
+    void cateringDay();
+    void cateringDayNeedsKindAndHours();
+    void publishedCafeGoingOn();
     // A translation of the program's texts chooses no other formula: the
     // cases above once more, each under a translation of every key (init).
     void hotWaterTemperatureTranslated_data() { hotWaterTemperature_data(); }
@@ -431,7 +435,7 @@ void TestWaterSnipCalculation::probabilityAboveOne()
     SectionCalcParams params;
     QCOMPARE(CalculateSection(section, params, false), SectionCalcResult::ProbabilityAboveOne);
     QCOMPARE(section.SecondExpenseGeneral, 0.0);
-    // Going on reads every alpha from table 2: Alfa1 at N*P = 3.6111 as in sectionFlows.
+    // Going on reads Alfa1 (P 1.8 above 0.8) from table 2 at N*P = 3.6111 as in sectionFlows.
     QCOMPARE(CalculateSection(section, params, true), SectionCalcResult::Done);
     QNEAR(section.Alfa1, 2.0691111111, 1e-9);
 }
@@ -446,7 +450,7 @@ void TestWaterSnipCalculation::alphaOutsideTables()
     section.ProbabilityUseXVS = 0.05;       // 250: inside
     section.SecondExpenseGeneral = 7.0;
     QVector<int> failed;
-    QVERIFY(!CalcAlphas(false, params, section, &failed));
+    QVERIFY(!CalcAlphas(params, section, &failed));
     QCOMPARE(failed, QVector<int>{1});
     QCOMPARE(section.Alfa1, -1.0);
     QCOMPARE(section.Alfa2, 0.0);
@@ -579,6 +583,133 @@ void TestWaterSnipCalculation::cateringUserBase()
     QFETCH(double, plantings);
     QFETCH(int, users);
     QCOMPARE(CateringUserBase(seats, plantings), users);
+}
+
+namespace
+{
+// A catering group as the reference database gives the norm of a
+// conventional dish (SNiP 2.04.01-85, appendix 3): 12 l total and 4 l hot a
+// dish, for the day and the hour alike; devices 0.3 / 0.2 / 0.2 l/s and
+// 300 / 200 / 200 l/h.
+ConsumerParams CateringGroup(const QString& kind, int seats, double seatings, double hours, int devices, int without)
+{
+    ConsumerParams g(1);
+    g.CategoryName = CateringCategoryName();
+    g.SubCategoryName = QStringLiteral("Приготовление пищи, реализуемой в обеденном зале");
+    g.TypeEnterprise = kind;
+    g.QuantitySeats = seats;
+    g.QuantityPlantings = seatings;
+    g.UserBase = CateringUserBase(seats, seatings);
+    g.Shift = hours;
+    g.NumberDevice = devices;
+    g.WithoutGVS = without;
+    g.qumtot = g.qutot = g.qhrutot = 12;
+    g.qumh = g.quh = g.qhruh = 4;
+    g.q0tot = 0.3;
+    g.q0c = g.q0h = 0.2;
+    g.q0hrtot = 300;
+    g.q0hrc = g.q0hrh = 200;
+    g.qs = 1;
+    return g;
+}
+} // namespace
+
+void TestWaterSnipCalculation::cateringDay_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("seats");
+    QTest::addColumn<double>("seatings");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<int>("hourDishes");
+    QTest::addColumn<double>("day");  // m3/day
+    QTest::addColumn<double>("mean"); // m3/h
+    // The dishes of an hour U = 2.2 n m; of the working day U T phi, whole
+    // dishes (phi: 0.45 cafés, 1.0 student and works canteens, 0.55
+    // restaurants). The day at 12 l a dish; the mean hour over T.
+    // Café: 2.2 x 40 x 1.5 = 132 an hour; 132 x 12 x 0.45 = 712.8 -> 712
+    // dishes; 712 x 12 l = 8.544 m3; 8.544 / 12 = 0.712 m3/h.
+    QTest::newRow("café") << QStringLiteral("Открытого типа или кафе") << 40 << 1.5 << 12.0 << 132 << 8.544 << 0.712;
+    // Canteen: 2.2 x 100 x 3 = 660; 660 x 10 x 1.0 = 6600 dishes; 79.2 m3; 7.92 m3/h.
+    QTest::newRow("canteen") << QStringLiteral("Студенческая или заводская столовая") << 100 << 3.0 << 10.0 << 660
+                             << 79.2 << 7.92;
+    // Restaurant: 2.2 x 50 x 1.5 = 165; 165 x 12 x 0.55 = 1089 dishes; 13.068 m3; 1.089 m3/h.
+    QTest::newRow("restaurant") << QStringLiteral("Ресторан") << 50 << 1.5 << 12.0 << 165 << 13.068 << 1.089;
+}
+
+// The day of a catering enterprise counts the dishes of its working day; its
+// hour and second keep the dishes of an hour.
+void TestWaterSnipCalculation::cateringDay()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, seats);
+    QFETCH(double, seatings);
+    QFETCH(double, hours);
+    QFETCH(int, hourDishes);
+    QFETCH(double, day);
+    QFETCH(double, mean);
+    SnipSection section(QStringLiteral("1"));
+    section.Groups.insert(CateringGroup(kind, seats, seatings, hours, 9, 2));
+    QCOMPARE(section.Groups.begin()->UserBase, hourDishes);
+    SectionCalcParams params;
+    QCOMPARE(CalculateSection(section, params, true), SectionCalcResult::Done);
+    QNEAR(section.DailyGeneral, day, 1e-9);
+    // Cold 8 l and hot 4 l of the 12 l a dish.
+    QNEAR(section.DailyXVS, day * 8.0 / 12.0, 1e-9);
+    QNEAR(section.DailyGVS, day * 4.0 / 12.0, 1e-9);
+    QNEAR(section.AverageHourExpenseGeneral, mean, 1e-9);
+    QNEAR(section.AverageHourExpenseGVS, mean / 3.0, 1e-9);
+    // The hour's probability counts the hour's dishes: P = U 12 / (3600 x 9 x 0.3).
+    QNEAR(section.ProbabilityActionGeneral, hourDishes * 12.0 / 9720.0, 1e-12);
+}
+
+// Without its kind of enterprise (a stored one the list lacks, or none) or
+// its hours a catering day is not known: nothing is calculated.
+void TestWaterSnipCalculation::cateringDayNeedsKindAndHours()
+{
+    for (const auto& missing : {std::make_pair(QStringLiteral("Нечто"), 12.0), std::make_pair(QString(), 12.0),
+                                std::make_pair(QStringLiteral("Ресторан"), 0.0)})
+    {
+        SnipSection section(QStringLiteral("1"));
+        section.Groups.insert(CateringGroup(missing.first, 40, 1.5, missing.second, 9, 2));
+        QVERIFY(CateringGroupWithoutDay(section));
+        SectionCalcParams params;
+        QCOMPARE(CalculateSection(section, params, true), SectionCalcResult::CateringDayUnknown);
+        QCOMPARE(section.DailyGeneral, 0.0);
+        QCOMPARE(section.SecondExpenseGeneral, 0.0);
+    }
+}
+
+// A published café worked by hand: 185 seats, 2 seatings, 32 devices (15
+// without hot water), 12 / 4 l a dish, q0 0.3 / 0.2 / 0.2 l/s, 300 / 200 /
+// 200 l/h. U = 2.2 x 185 x 2 = 814 dishes an hour.
+// Second flow, total: P = 814 x 12 / (3600 x 32 x 0.3) = 9768 / 34560 = 0.282639,
+// N = 32: table 1 (0.1 < P <= 0.8, N <= 200), row N = 32 between the columns
+// P = 0.25 (3.18) and P = 0.316 (3.66):
+//   alpha = 3.18 + (0.282639 - 0.25) / 0.066 x (3.66 - 3.18) = 3.18 + 0.494529 x 0.48 = 3.417374,
+//   q = 5 x 0.3 x 3.417374 = 5.126061 l/s.
+// The hour's P_hr = 3600 x 0.282639 x 0.3 / 300 = 1.0175 is above one; the
+// user goes on, and the second flow keeps table 1's alpha (table 2 at
+// N P = 9.0444 would give 3.841 and q 5.762).
+void TestWaterSnipCalculation::publishedCafeGoingOn()
+{
+    SnipSection section(QStringLiteral("1"));
+    section.Groups.insert(CateringGroup(QStringLiteral("Открытого типа или кафе"), 185, 2.0, 12, 32, 15));
+    SectionCalcParams params;
+    QCOMPARE(CalculateSection(section, params, false), SectionCalcResult::ProbabilityAboveOne);
+    QCOMPARE(CalculateSection(section, params, true), SectionCalcResult::Done);
+    QNEAR(section.ProbabilityActionGeneral, 9768.0 / 34560.0, 1e-12);
+    QCOMPARE(params.SumDevices, qint64(32));
+    QNEAR(section.Alfa1, 3.18 + (9768.0 / 34560.0 - 0.25) / 0.066 * 0.48, 1e-9);
+    QNEAR(section.Alfa1, 3.417, 0.0005);
+    QNEAR(section.SecondExpenseGeneral, 5.126, 0.0005);
+    // Cold: P = 814 x 8 / (3600 x 32 x 0.2) = 0.282639 as well: the same alpha, q = 5 x 0.2 x 3.417374.
+    QNEAR(section.Alfa2, section.Alfa1, 1e-12);
+    QNEAR(section.SecondExpenseXVS, 3.417374, 1e-6);
+    // The hour's total, P_hr 1.0175 above 0.8, reads table 2 at
+    // N P_hr = 32.56 by its own probability, as without the question.
+    double hourAlpha = -1;
+    QCOMPARE(FindAlphaTable2(section.ProbabilityUseGeneral, 32, hourAlpha), 0);
+    QCOMPARE(section.Alfa4, hourAlpha);
 }
 
 QTEST_MAIN(TestWaterSnipCalculation)

@@ -245,6 +245,50 @@ private slots:
                  QStringLiteral("Циркуляция по стоякам с разным сопротивлением"));
     }
 
+    // The kind of circulation is the picked item's (the signal's index),
+    // and the section's position stays its record's: a stored position the
+    // list lacks is kept when a kind is picked by keys, never replaced by
+    // the item the position list shows; untouched, the stored kind and
+    // position stay whatever the lists show.
+    void circulationKindFromItsSignal()
+    {
+        SnipSection section(QStringLiteral("1"));
+        section.Groups.insert(WaterSnipTestData::Apartments(1));
+        section.ViewCirculation = QStringLiteral("Циркуляция по стоякам с разным сопротивлением");
+        section.TypeCirculation = QStringLiteral("Нечто");
+        SectionCirculation run;
+        run.SectionCirculationId = 1;
+        run.Length = 10;
+        run.DiameterExternal = 20;
+        run.Temp = 20;
+        section.Circulations.insert(run);
+        auto dialog = Dialog(section);
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        QCOMPARE(dialog->GetSection().TypeCirculation, QStringLiteral("Нечто"));
+        QVERIFY(!dialog->HasChanges());
+        dialog->show();
+        ui->circulationTypeCmb->setFocus();
+        // "Разное сопротивление" (2) -> "Одинаковое сопротивление" (3) by the Down key.
+        QTest::keyClick(ui->circulationTypeCmb, Qt::Key_Down);
+        QCOMPARE(ui->circulationTypeCmb->currentIndex(), 3);
+        QCOMPARE(dialog->GetSection().ViewCirculation, QStringLiteral("Циркуляция по стоякам с одинаковым сопротивлением"));
+        QCOMPARE(dialog->GetSection().TypeCirculation, QStringLiteral("Нечто"));
+        // The slot takes the index it is given, not the list's current one.
+        dialog->OnCbnSelchangeComboCirculationType(1);
+        QCOMPARE(dialog->GetSection().ViewCirculation, QStringLiteral("Без циркуляции по стоякам"));
+        QCOMPARE(ui->circulationTypeCmb->currentIndex(), 3);
+        // A position picked is the section's, and the circulation is worked
+        // out with it: a riser's run carries Waste x 0.001 / 35.7
+        // (Waste = 20 x 0.036738 x 10 x (55 - 20) = 257.166 W).
+        QTest::keyClick(ui->circulationTypeCmb, Qt::Key_Up);
+        ui->sectionLayoutCmb->setFocus();
+        ui->sectionLayoutCmb->setCurrentIndex(0);
+        QTest::keyClick(ui->sectionLayoutCmb, Qt::Key_Down);
+        QCOMPARE(dialog->GetSection().TypeCirculation, QStringLiteral("Стояк"));
+        QVERIFY(std::fabs(dialog->GetSection().Circulations.begin()->CircExpense - 257.166 * 0.001 / 35.7) < 1e-9);
+        dialog->hide();
+    }
+
     // Decimal comma and point; 5.1234567 shows and stores 5.12346; text that
     // is no number keeps the value and is named on OK.
     // A stored temperature shows every digit it has and is kept whole; a

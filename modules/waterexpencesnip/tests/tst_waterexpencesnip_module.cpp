@@ -15,6 +15,7 @@
 #include "ModuleChecks.h"
 #include "WaterSnipTestData.h"
 #include "ProjectFileText.h"
+#include "TextFit.h"
 #include "XmlValue.h"
 #include "ui_ES_CSectionDialog.h"
 #include "ui_ES_CTab01.h"
@@ -33,14 +34,23 @@ namespace
 
 const QString kModuleName = QStringLiteral("Потребность в воде по СНиП");
 const QString kTitle = QStringLiteral("Модуль расчета расходов по СНиП");
+// A consumer of the reference database the program ships (the one the
+// module is laid out on), as the manual's example names it: a project
+// holding it opens without a word.
+const QString kFlatsCategory = QStringLiteral("Образец (не норматив; заменить данными СНиП 2.04.01-85*)");
+const QString kFlatsSubCategory = QStringLiteral("Жилой дом с ваннами (образец)");
+// The same as a group's value elements.
+#define ES_FLATS_NAMES                                                                                             \
+    "<CategoryName value=\"Образец (не норматив; заменить данными СНиП 2.04.01-85*)\"/>"                            \
+    "<SubCategoryName value=\"Жилой дом с ваннами (образец)\"/>"
 
 // A calculated section: apartments (Cyrillic texts), a circulation run.
 SnipSection CalculatedSection(const QString& name)
 {
     SnipSection section(name);
     ConsumerParams flats = WaterSnipTestData::Apartments(1);
-    flats.CategoryName = QStringLiteral("Жилые здания");
-    flats.SubCategoryName = QStringLiteral("квартиры с ваннами");
+    flats.CategoryName = kFlatsCategory;
+    flats.SubCategoryName = kFlatsSubCategory;
     section.Groups.insert(flats);
     section.ViewCirculation = CirculationEqualResistance();
     section.TypeCirculation = PositionFromSubstation();
@@ -110,7 +120,7 @@ class TestWaterSnipModule : public CModuleFixture<CQuorelWaterExpenceSnip>
     Q_OBJECT
 
 public:
-    TestWaterSnipModule() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
+    TestWaterSnipModule() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten, LayoutDatabase::Program) {}
 
 private slots:
     void loadsThroughFactory()
@@ -124,7 +134,7 @@ private slots:
     void messageTable()
     {
         CMessage messages;
-        for (int number = 0; number <= 36; ++number)
+        for (int number = 0; number <= 38; ++number)
             QVERIFY2(messages.Contains(number), qPrintable(QString::number(number)));
         // 35 words the refusal of a text that is no number.
         QCOMPARE(messages.GetText(CMessage::NotANumber, QStringLiteral("x")),
@@ -132,8 +142,8 @@ private slots:
         // 36 names the field whose text is refused.
         QCOMPARE(messages.GetText(CMessage::FieldRefused).arg(QStringLiteral("Темп. ХВС зимой, °C"), QStringLiteral("x")),
                  QStringLiteral("«Темп. ХВС зимой, °C»:\nx"));
-        QVERIFY(!messages.Contains(37));
-        QVERIFY(messages.GetText(37).isEmpty());
+        QVERIFY(!messages.Contains(39));
+        QVERIFY(messages.GetText(39).isEmpty());
         QVERIFY(messages.GetText(-1, QStringLiteral("x")).isEmpty());
         QCOMPARE(messages.GetTitle(), kTitle);
         // Spelled correctly in the table.
@@ -251,9 +261,9 @@ private slots:
         const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("a.xml")));
         QVERIFY(!first.isEmpty());
         const QByteArray bytes = ReadAll(first);
-        // "Участок 2" and "Жилые здания" in Windows-1251.
+        // "Участок 2" and "Жилой дом" in Windows-1251.
         QVERIFY(bytes.contains("<SectionName value=\"\xD3\xF7\xE0\xF1\xF2\xEE\xEA 2\"/>"));
-        QVERIFY(bytes.contains("\xC6\xE8\xEB\xFB\xE5 \xE7\xE4\xE0\xED\xE8\xFF"));
+        QVERIFY(bytes.contains("\xC6\xE8\xEB\xEE\xE9 \xE4\xEE\xEC"));
         QVERIFY(!bytes.contains("????"));
         QVERIFY(!bytes.contains("\xD0\xA3")); // no UTF-8 "У"
         // "10" before "Участок 2" and "Бассейн" (text order).
@@ -276,7 +286,7 @@ private slots:
             QCOMPARE(s.SwimmingPoolDay, b->SwimmingPoolDay);
             QCOMPARE(s.SwimmingPoolHour, b->SwimmingPoolHour);
             if (!s.Groups.empty())
-                QCOMPARE(s.Groups.begin()->CategoryName, QStringLiteral("Жилые здания"));
+                QCOMPARE(s.Groups.begin()->CategoryName, kFlatsCategory);
             ++b;
         }
         const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("b.xml")));
@@ -333,7 +343,7 @@ private slots:
         QVERIFY(!LoadText(*module,
                           QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
                                          "<TempWinterXVS value=\"4\"/>"
-                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>" ES_FLATS_NAMES
                                          "<NumberDevice value=\"1000000000\"/><UserBase value=\"250\"/>"
                                          "</ConsumerParams>"
                                          "<SectionCirculation><SectionCirculationId value=\"1\"/>"
@@ -349,7 +359,7 @@ private slots:
         QCOMPARE(module->GetPage()->form()->sectionNumCmb->currentText(), QStringLiteral("A"));
         QVERIFY(LoadText(*module,
                          QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
-                                        "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                        "<ConsumerParams><ConsumerParamId value=\"1\"/>" ES_FLATS_NAMES
                                         "<NumberDevice value=\"1000000\"/></ConsumerParams>"
                                         "</Section></QuorelWaterExpenceSnip></root>")));
         QCOMPARE(module->GetSections().begin()->Groups.begin()->NumberDevice, 1000000);
@@ -460,34 +470,41 @@ private slots:
     }
 
     // More devices without hot water than devices (W > N) is no group the
-    // dialog accepts: the reader takes W = N (every device without hot
-    // water) and the load reports the element; the hot-water device count of
-    // the section is then 0, never negative.
+    // dialog accepts: the reader refuses W, says it by the rule it breaks
+    // (element, attribute, value) and takes a new group's W = 0; the rest of
+    // the group is read as stored.
     void moreDevicesWithoutHotWaterThanDevices()
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
+        QuorelAuxiliary::ClearReadRefusal();
         QVERIFY(!LoadText(*module,
                           QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
-                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>" ES_FLATS_NAMES
                                          "<NumberDevice value=\"10\"/><WithoutGVS value=\"15\"/>"
                                          "<UserBase value=\"40\"/></ConsumerParams>"
                                          "</Section></QuorelWaterExpenceSnip></root>")));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(QuorelAuxiliary::ReadRefusalText(refusal),
+                 QStringLiteral("элемент <QuorelWaterExpenceSnip/Section/ConsumerParams/WithoutGVS>, атрибут "
+                                "\"value\": приборов без ГВС 15 больше, чем приборов в группе (NumberDevice 10): "
+                                "приборов без ГВС не может быть больше, чем приборов."));
         QCOMPARE(module->GetSections().size(), std::size_t(1));
         SnipSection section = *module->GetSections().begin();
         QCOMPARE(section.Groups.begin()->NumberDevice, 10);
-        QCOMPARE(section.Groups.begin()->WithoutGVS, 10);
+        QCOMPARE(section.Groups.begin()->WithoutGVS, 0);
         QCOMPARE(section.Groups.begin()->UserBase, 40);
         SectionCalcParams params;
         CalcSectionProbabilities(section, params);
         QCOMPARE(params.SumDevices, qint64(10));
-        QCOMPARE(params.SumDevicesGVS, qint64(0));
+        QCOMPARE(params.SumDevicesGVS, qint64(10));
         // W = N and W < N are well formed and read as stored.
         for (int without : {10, 3})
         {
             QVERIFY(LoadText(*module,
                              QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
-                                            "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                            "<ConsumerParams><ConsumerParamId value=\"1\"/>" ES_FLATS_NAMES
                                             "<NumberDevice value=\"10\"/><WithoutGVS value=\"%1\"/>"
                                             "</ConsumerParams></Section></QuorelWaterExpenceSnip></root>")
                                  .arg(without)));
@@ -537,7 +554,7 @@ private slots:
         QCOMPARE(ui->sectionsTable->rowCount(), 1);
         QVERIFY(ui->sectionsTable->isColumnHidden(0));
         QCOMPARE(ui->sectionsTable->item(0, 0)->text(), QStringLiteral("1"));
-        QCOMPARE(ui->sectionsTable->item(0, 1)->text(), QStringLiteral("Жилые здания: квартиры с ваннами"));
+        QCOMPARE(ui->sectionsTable->item(0, 1)->text(), kFlatsCategory + QStringLiteral(": ") + kFlatsSubCategory);
         QCOMPARE(ui->sectionsTable->item(0, 2)->text(), QStringLiteral("250"));
         QCOMPARE(ui->sectionsTable->item(0, 4)->text(), QStringLiteral("100"));
         QCOMPARE(ui->sectionsTable->item(0, 1)->background().color(), QColor(255, 255, 222));
@@ -601,6 +618,41 @@ private slots:
         // Cancelled untouched: nothing asked, nothing changed.
         QVERIFY(!module->IsModified());
         QVERIFY(std::abs(module->GetSections().begin()->Circulations.begin()->Waste - 66128.4) < 1e-6);
+    }
+
+    // The page of the manual's example at the tab area of the main window
+    // at 1280 x 800 (and a narrower one): every text whole, the groups'
+    // units too («% вместимости бассейна в сутки»), no column out of view
+    // and no sideways scrolling; only a group's long name is shortened
+    // (whole in its tool tip), never while another column is wider than it
+    // needs.
+    void pageTextsWholeAtTheTabArea()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExamplePath()));
+        CTab_01* page = module->GetPage();
+        // 942 x 758: the tab area of the main window at 1280 x 800.
+        for (const QSize& area : {QSize(942, 758), QSize(900, 700)})
+        {
+            const QStringList cut = QuorelTest::CutTexts(page, area, {}, false);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            page->resize(area);
+            page->show();
+            QCoreApplication::processEvents();
+            // The section shown again (as after its dialog is accepted), the
+            // page keeping its size.
+            page->RefreshSections();
+            QCoreApplication::processEvents();
+            QStringList cells = QuorelTest::CutTableCells(page->form()->sectionsTable, 1);
+            cells << QuorelTest::CutTableCells(page->form()->sectionsTable2);
+            QVERIFY2(cells.isEmpty(), qPrintable(cells.join(QLatin1Char('\n'))));
+            QTableWidget* groups = page->form()->sectionsTable;
+            QCOMPARE(groups->rowCount(), 4);
+            for (int row = 0; row < groups->rowCount(); ++row)
+                QCOMPARE(groups->item(row, 1)->toolTip(), groups->item(row, 1)->text());
+            page->hide();
+        }
     }
 
     // The page shows results with the digits they have, as the report does:

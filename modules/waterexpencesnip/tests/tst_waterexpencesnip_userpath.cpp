@@ -167,30 +167,32 @@ private slots:
         // Second flow q = 5 q0 alpha (+ pool 1000/3600 l/s on total and cold):
         //   tot 1.5 x 3.83078 + 0.27778 = 6.02394; cold 1.214925 x 3.91967 + 0.27778 = 5.03988; hot 3.48094
         // Max hour q_hr = 0.005 q0,hr alpha (+ pool 1 m3/h): 16.15350, 14.57160, 9.03060
-        // Day: 157980 l + 10 m3 = 167.98; cold 97.32 + 10 = 107.32; hot 60.66 m3; average hour /24 h:
-        //   6.99917, 4.47167, 2.52750
+        // Day: the restaurant's dishes of its working day U T phi = 165 x 12 x 0.55 = 1089 (the others' U):
+        //   500 x 300 + 1089 x 12 + 4 x 1500 = 169068 l + 10 m3 = 179.068; cold 500 x 180 + 1089 x 8 + 6000 =
+        //   104712 l + 10 = 114.712; hot 500 x 120 + 1089 x 4 = 64.356 m3; average hour /24 h:
+        //   7.46117, 4.77967, 2.68150
         // Sewage: second 6.02394 + 1.6 (the device with the largest discharge of the groups: the flats'
         //   WC with a cistern) - 0.27778 - 0.2 (one watering group) = 7.14617; watering
-        //   6000 l/day off day, average and max hour: 161.98, 6.74917, 15.90350
+        //   6000 l/day off day, average and max hour: 173.068, 7.21117, 15.90350
         // Circulation: 66128.4 W x 1.3 x 0.001 / (4.2 x 8.5) = 2.40804 l/s; 3.48094 / 2.40804 = 1.44555
         //   -> k = 0.43 - 0.4555 x 0.03 = 0.41633; hot with circulation 1.41633 x 3.48094 = 4.93018
-        // Heat: 1.16 x 9.0306 x (65 - 15 | 65 - 5) = 523.7748 | 628.52976; 1.16 x 2.5275 x 50 | 60 =
-        //   146.595 | 175.914; 4.187 x 4.93018 x 50 | 60 = 1032.13331 | 1238.55997
+        // Heat: 1.16 x 9.0306 x (65 - 15 | 65 - 5) = 523.7748 | 628.52976; 1.16 x 2.6815 x 50 | 60 =
+        //   155.527 | 186.6324; 4.187 x 4.93018 x 50 | 60 = 1032.13331 | 1238.55997
         // Shown as the report shows them: up to three decimals, a value below 1 with four significant
-        // digits, no tail of zeros (2.5275, 16.1535 and 15.9035 lie halfway and round as their doubles do).
+        // digits, no tail of zeros (2.6815, 16.1535 and 15.9035 lie halfway and round as their doubles do).
         const QStringList expected = {
             "0.0419", "0.04328", "0.03726", "0.03726", "",
             "0.1481", "0.1074", "0.1341", "0.1341", "",
             "3.831", "3.92", "3.481", "3.481", "",
             "9.915", "7.703", "9.031", "9.031", "",
             "6.024", "5.04", "3.481", "3.481", "7.146",
-            "167.98", "107.32", "60.66", "60.66", "161.98",
-            "6.999", "4.472", "2.527", "2.527", "6.749",
+            "179.068", "114.712", "64.356", "64.356", "173.068",
+            "7.461", "4.78", "2.682", "2.682", "7.211",
             "16.154", "14.572", "9.031", "9.031", "15.904",
             "", "", "2.408", "2.408", "",
             "", "", "4.93", "4.93", "",
             "", "", "523.775", "628.53", "",
-            "", "", "146.595", "175.914", "",
+            "", "", "155.527", "186.632", "",
             "", "", "1032.133", "1238.56", ""};
         QTableWidget* results = Child<QTableWidget>(page, "sectionsTable2");
         QCOMPARE(Results(results), expected);

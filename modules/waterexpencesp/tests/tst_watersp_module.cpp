@@ -962,15 +962,23 @@ private slots:
         QVERIFY(widest > 0);
         // No free width beside the columns, none hidden beyond the table.
         QCOMPARE(columns, viewport);
-        // A name is cut only where the unit keeps no more than its header's
-        // width; else the name is whole.
-        const QString sizes = QStringLiteral("name %1 of %2, unit %3 (header %4)")
+        // Every unit is shown whole («1 житель», «% вместимости бассейна в
+        // сутки»); a name is cut only where the unit keeps no more than
+        // its widest text (or its header) asks; else the name is whole.
+        int widestUnit = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (const QTableWidgetItem* item = table->item(row, 2))
+                widestUnit = std::max(widestUnit, table->fontMetrics().horizontalAdvance(item->text()));
+        const int unitNeeds = std::max(header->sectionSizeHint(2), widestUnit + 12);
+        const QString sizes = QStringLiteral("name %1 of %2, unit %3 (its widest text %4, header %5)")
                                   .arg(header->sectionSize(1))
                                   .arg(widest)
                                   .arg(header->sectionSize(2))
+                                  .arg(widestUnit)
                                   .arg(header->sectionSizeHint(2));
+        QVERIFY2(header->sectionSize(2) > widestUnit, qPrintable(sizes));
         if (header->sectionSize(1) <= widest)
-            QVERIFY2(header->sectionSize(2) == header->sectionSizeHint(2), qPrintable(sizes));
+            QVERIFY2(header->sectionSize(2) <= unitNeeds, qPrintable(sizes));
         else
             QVERIFY2(header->sectionSize(1) > widest, qPrintable(sizes));
         // The example's long name stands whole beside the columns on the
@@ -2160,13 +2168,13 @@ private slots:
         // taps are no devices of the table (each is a flow of its own).
         QCOMPARE(r[R::DevicesCount], 40.0 + 6.0);
         // 40 baths of 300 + 200 l/h and 1089 dishes x 12 l over 12 h over
-        // 46 devices: q = 21089 / 46 = 458.46 l/h, beyond the table's
+        // 46 devices: q = 21089 / 46 = 458.457 l/h, beyond the table's
         // 80 l/h: no total second flow, said, with what to enter instead of
         // the baths by devices; the refill's 1000 / 3600 l/s and the
         // watering's 1500 / 3600 l/s are no design flow on their own.
         QVERIFY(r.isUndetermined(R::SecGeneral));
         QVERIFY(std::fabs(r[R::SpecHourGeneral] - 21089.0 / 46) < 1e-9);
-        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 458.46 л/ч")));
+        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 458.457 л/ч")));
         QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
         // By devices no mean flows: the baths' 40 x 500 l/h are their flow
         // while they draw.
@@ -2390,8 +2398,12 @@ private slots:
     }
 
     // The header of the page's consumer count reads "Количество
-    // потребителей" and every header is shown whole beside a long consumer
-    // name at the page's opening size.
+    // потребителей" (on two lines, as the device count's) and every header
+    // is shown whole beside a long consumer name at the page's opening
+    // size; every unit is shown whole («1 житель», «1 условное блюдо», «%
+    // вместимости бассейна в сутки»), and only the consumer's name is
+    // shortened, while the counts of one to five digits take no more width
+    // than they need.
     void pageHeadersShownWhole()
     {
         ModulePtr module = LaidOut();
@@ -2404,13 +2416,38 @@ private slots:
         flats.NumConsumers = 25000;
         flats.NumDevices = 12000;
         section.Consumers.insert(flats);
+        ConsumerParams dishes(2);
+        dishes.ConsumerName = QStringLiteral("Предприятия общественного питания: приготовление пищи, реализуемой в "
+                                             "обеденном зале");
+        dishes.ConsumerUnit = QStringLiteral("1 условное блюдо");
+        dishes.NumConsumers = 712;
+        dishes.NumDevices = 9;
+        section.Consumers.insert(dishes);
+        ConsumerParams residents(3);
+        residents.ConsumerName = QStringLiteral("Жилые здания: квартиры");
+        residents.ConsumerUnit = QStringLiteral("1 житель");
+        residents.NumConsumers = 1;
+        residents.NumDevices = 1;
+        section.Consumers.insert(residents);
         module->GetSections().insert(section);
         CTab_01* page = module->GetPage();
         page->reloadPage();
-        const QStringList cut = QuorelTest::CutTexts(page, QSize(980, 700), {}, false);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // The tab area of the main window at 1280 x 800 (942 x 758), and a narrower one.
+        for (const QSize& area : {QSize(942, 758), QSize(900, 700)})
+        {
+            const QStringList cut = QuorelTest::CutTexts(page, area, {}, false);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            page->resize(area);
+            page->show();
+            QCoreApplication::processEvents();
+            const QStringList cells = QuorelTest::CutTableCells(page->form()->sectionsTable, 1);
+            QVERIFY2(cells.isEmpty(), qPrintable(cells.join(QLatin1Char('\n'))));
+            page->hide();
+        }
         QTableWidget* table = page->form()->sectionsTable;
-        QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Количество потребителей"));
+        QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Количество\nпотребителей"));
+        QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Количество\nприборов"));
+        page->show();
         QHeaderView* header = table->horizontalHeader();
         for (int column = 0; column < table->columnCount(); ++column)
         {

@@ -14,6 +14,7 @@
 #include "WorkbookSheet.h"
 
 #include <QTemporaryDir>
+#include <QSet>
 #include <QtTest>
 
 using namespace QuorelWaterExpenceSP;
@@ -199,14 +200,19 @@ private slots:
         // the footnote sign beside them and the note line closes the block.
         QCOMPARE(QuorelTest::CellText(sheet, "P18"), QStringLiteral("*"));
         QCOMPARE(QuorelTest::CellText(sheet, "A25"), reconstructedNote());
-        // Hot water, q = 3.65 l/h, lies under the table's first column: its
+        // Hot water, q = 3.646 l/h, lies under the table's first column: its
         // values are that column's, marked, and a note line says so.
         QCOMPARE(QuorelTest::CellText(sheet, "V18"), reconstructedMark() + belowTableMark());
         QCOMPARE(QuorelTest::CellText(sheet, "A26"),
                  belowTableMark()
-                     + QStringLiteral(" Удельный средний часовой расход (ГВС) q = 3.65 л/ч меньше наименьшего в "
+                     + QStringLiteral(" Удельный средний часовой расход (ГВС) q = 3.646 л/ч меньше наименьшего в "
                                       "таблице расчётных расходов (4 л/ч): секундный и максимальный часовой расходы "
                                       "(ГВС) приняты при q = 4 л/ч."));
+        // One value, one text: the note says the hot water's specific flow
+        // with the digits its cell shows.
+        QCOMPARE(QuorelTest::CellText(sheet, "X13"), QStringLiteral("3.646"));
+        QVERIFY(QuorelTest::CellText(sheet, "A26").contains(QStringLiteral("q = ") + QuorelTest::CellText(sheet, "X13")
+                                                             + QStringLiteral(" л/ч")));
         QCOMPARE(QuorelTest::CellText(sheet, "A27"), QString());
         bool merged = false;
         for (const CCellRange& range : sheet->Merges())
@@ -431,6 +437,45 @@ private slots:
         const QString text = QuorelTest::PdfPageText(file, 1);
         for (const char* shown : {"ЦИРКУЛЯЦИОННЫЕ ТРУБОПРОВОДЫ", "146.952", "756.803", "903.755", "12.5", "18.5"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+    }
+
+    // A section whose consumers run over the sheet's end: the table goes on
+    // on the next sheet under its two header rows again (the first rows of
+    // that page), and every consumer of the section is written once.
+    void consumersTableHeaderOnEverySheet()
+    {
+        // 30 consumers of two rows each: the first page holds the title block
+        // (rows 4 to 7) and consumers up to row 40; the rest go on page 2.
+        const std::set<Section> sections = Sections(1, 30);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.recorder = &recorder;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QVERIFY(recorder.page >= 2);
+        // Page 2 begins at row 51; its first writable row is 53.
+        QCOMPARE(QuorelTest::CellText(sheet, "A53"), QStringLiteral("Потребитель или прибор"));
+        QCOMPARE(QuorelTest::CellText(sheet, "M53"), QStringLiteral("Ед. изм."));
+        QCOMPARE(QuorelTest::CellText(sheet, "P53"), QStringLiteral("Количество"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P54"), QStringLiteral("Потреб."));
+        QCOMPARE(QuorelTest::CellText(sheet, "R54"), QStringLiteral("Приб."));
+        QCOMPARE(QuorelTest::CellText(sheet, "T54"), QStringLiteral("Общий"));
+        QVERIFY(QuorelTest::CellText(sheet, "A55").startsWith(QStringLiteral("Жилые здания: квартиры ")));
+        int headers = 0;
+        QSet<QString> consumers;
+        for (const auto& w : recorder.written)
+        {
+            if (w.text == QStringLiteral("Потребитель или прибор"))
+                ++headers;
+            if (w.text.startsWith(QStringLiteral("Жилые здания: квартиры ")))
+                consumers.insert(w.text);
+        }
+        // The consumers take two pages (the design values follow on a third).
+        QCOMPARE(headers, 2);
+        QCOMPARE(consumers.size(), 30);
+        // The page count the page asks for counts the header written again.
+        QCOMPARE(writeSectionsReport(nullptr, sections), recorder.page);
     }
 
     void threePagesWorkbookAndPdf()
