@@ -117,6 +117,13 @@ void NoteReadRefusal(const QDomElement& element, const QString& attribute, const
     NoteReadRefusal(refusal);
 }
 
+void NoteReadRefusalTaken(const QString& taken)
+{
+    CRefusalNote& note = Note();
+    if (note.noted)
+        note.refusal.taken = taken;
+}
+
 void ClearReadRefusal()
 {
     Note() = CRefusalNote();

@@ -84,6 +84,10 @@ struct CReadRefusal
     bool hasRange = false;
     CValueRange range{0.0, 0.0};
     QString reason;    // Russian, for the user; empty: "no number" or "out of range" from range
+    // What the module took or kept in the value's place, as a clause for
+    // the user ("принят диаметр коллектора петли 1, 25 мм"); empty: the new
+    // project's value.
+    QString taken;
 };
 // Notes a refused value unless one is noted already (the first one counts).
 QUOREL_COMMON_EXPORT void NoteReadRefusal(const QDomElement& element, const QString& attribute,
@@ -91,6 +95,9 @@ QUOREL_COMMON_EXPORT void NoteReadRefusal(const QDomElement& element, const QStr
                                           const QString& reason = QString());
 // Notes a refusal as it is: for readers without the element at hand.
 QUOREL_COMMON_EXPORT void NoteReadRefusal(const CReadRefusal& refusal);
+// Says what the module took or kept in the place of the refused value
+// noted (CReadRefusal::taken); nothing without a note.
+QUOREL_COMMON_EXPORT void NoteReadRefusalTaken(const QString& taken);
 QUOREL_COMMON_EXPORT void ClearReadRefusal();
 // The refusal noted since ClearReadRefusal; false when there is none.
 QUOREL_COMMON_EXPORT bool LastReadRefusal(CReadRefusal* refusal);

@@ -43,7 +43,10 @@ void CModuleCommand::ShowFailure(int code, const ModuleKey& key)
     {
         // The module's readers noted the first value they refused.
         QuorelAuxiliary::CReadRefusal refusal;
-        if (QuorelAuxiliary::LastReadRefusal(&refusal))
+        if (QuorelAuxiliary::LastReadRefusal(&refusal) && !refusal.taken.isEmpty())
+            text = m_message->GetText(17).arg(key.module->GetName(), QuorelAuxiliary::ReadRefusalText(refusal),
+                                              refusal.taken);
+        else if (QuorelAuxiliary::LastReadRefusal(&refusal))
             text = m_message->GetText(14).arg(key.module->GetName(), QuorelAuxiliary::ReadRefusalText(refusal));
         else
             text = m_message->GetText(15, key.module->GetName());

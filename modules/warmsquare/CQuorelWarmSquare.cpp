@@ -6,12 +6,16 @@
 #include "WS_References.h"
 #include "WS_Report.h"
 #include "CommonDatabaseSet.h"
+#include "MessageParent.h"
+#include "ShortValue.h"
 #include "ProjectData.h"
+#include "UserNumber.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QMessageBox>
 
 #include <algorithm>
 
@@ -115,27 +119,64 @@ void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
 {
     if (!ReadSquareData(element, m_data))
         MarkElementMalformed();
-    // A settlement stored empty beside a project that names one is refused
-    // and said: the record's settlement is the project's, and every climate
-    // value the element stores stays as stored (never the climate edition's
-    // in its place); step 1 then names the values the edition gives
-    // otherwise.
+    const QString value = QStringLiteral("value");
+    // A settlement stored empty, or another than the project's, beside a
+    // project that names one is refused and said: the record's settlement
+    // is the project's, and every climate value the element stores stays as
+    // stored (never the climate edition's in its place); step 1 then names
+    // the values the edition gives otherwise.
     const QuorelInterfaces::ProjectData* project = GetProjectData();
     const QDomElement settlement = element.firstChildElement(QStringLiteral("settlement"));
-    if (project && !project->settlementName.isEmpty() && settlement.hasAttribute(QStringLiteral("value"))
-        && settlement.attribute(QStringLiteral("value")).trimmed().isEmpty())
+    if (project && !project->settlementName.isEmpty() && settlement.hasAttribute(value)
+        && settlement.attribute(value) != project->settlementName)
     {
+        const QString stored = settlement.attribute(value);
         QuorelAuxiliary::NoteReadRefusal(
-            settlement, QStringLiteral("value"), settlement.attribute(QStringLiteral("value")), nullptr,
-            Tr("населённый пункт не задан; принят населённый пункт проекта \"%1\", климатические значения "
-               "проекта сохранены")
-                .arg(project->settlementName));
+            settlement, value, stored, nullptr,
+            stored.trimmed().isEmpty()
+                ? Tr("населённый пункт не задан")
+                : Tr("населённый пункт \"%1\" не тот, что выбран в проекте (\"%2\")")
+                      .arg(stored, project->settlementName));
+        SayTaken(settlement, value,
+                 Tr("принят населённый пункт проекта \"%1\", климатические значения проекта сохранены")
+                     .arg(project->settlementName));
         m_data.settlement = project->settlementName;
         MarkElementMalformed();
     }
     // The reference data fills only what the project does not hold; a value
     // stored empty stays without one.
+    const QuorelCoolantDatabase::CCoolantRow storedRow = m_data.CoolantParams;
     CompleteLoadedRecord(m_data, GetDatabases(), GetProjectData(), element);
+    const QString coolantRow = Tr("свойства теплоносителя \"%1\" при %2 °С взяты из базы: c %3, ρ %4, ν %5")
+                                   .arg(m_data.CoolantType)
+                                   .arg(m_data.CoolantParams.T)
+                                   .arg(QuorelAuxiliary::ShownValue(m_data.CoolantParams.C, 3),
+                                        QuorelAuxiliary::ShownValue(m_data.CoolantParams.RO, 3),
+                                        QuorelAuxiliary::ShownValue(m_data.CoolantParams.VZK, 4));
+    for (const char* name : {"CoolantParams_C", "CoolantParams_R", "CoolantParams_T", "CoolantParams_V"})
+        SayTaken(element.firstChildElement(QLatin1String(name)), value, coolantRow);
+    // A coolant the coolant database does not hold (or none) stays the
+    // project's as stored, with the properties the project stores: said
+    // once, naming where the file holds it. A database without coolants at
+    // all was said at start.
+    const QDomElement coolant = element.firstChildElement(QStringLiteral("CoolantType"));
+    const QStringList coolants = CoolantNames(GetDatabases());
+    if (coolant.hasAttribute(value) && !coolants.isEmpty() && !coolants.contains(m_data.CoolantType))
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             m_pMessage->GetText(40)
+                                 .arg(QuorelDatabase::ShortValue(m_data.CoolantType),
+                                      QuorelAuxiliary::ElementPath(coolant), value)
+                                 .arg(QuorelAuxiliary::ShownValue(storedRow.C, 3),
+                                      QuorelAuxiliary::ShownValue(storedRow.RO, 3),
+                                      QuorelAuxiliary::ShownValue(storedRow.VZK, 4))
+                                 .arg(storedRow.T),
+                             QMessageBox::Ok);
+    // A result refused is out of date: said with what follows.
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        if (ResultElement(child.tagName()))
+            SayTaken(child, value,
+                     Tr("результаты расчёта этапа 2 отмечены устаревшими до нового расчёта («Рассчитать»), "
+                        "петли сохранены с их результатами, как записаны"));
 }
 
 void CQuorelWarmSquare::RefreshPages()

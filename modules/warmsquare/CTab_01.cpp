@@ -237,6 +237,17 @@ void SetUpNotice(QLabel* notice)
     notice->hide();
 }
 
+// Two snow-transfer temperature texts of one value ("-26" and "-26.0"),
+// or both missing.
+bool SameTransferTemperature(const QString& a, const QString& b)
+{
+    double x = 0.0;
+    double y = 0.0;
+    if (TransferTemperature(a, x) && TransferTemperature(b, y))
+        return x == y;
+    return a.trimmed() == b.trimmed();
+}
+
 QString UnusableInDatabase(const QString& name)
 {
     return Tr("%1 (ошибка в базе)").arg(name);
@@ -393,9 +404,12 @@ void CTab_01::UpdateData()
 void CTab_01::ShowNumbers()
 {
     CSquareData& d = m_pModule->GetData();
-    // A scheme without a fence has none.
+    // A scheme without a fence has none; the height a fence was given comes
+    // back with a scheme with a fence.
     if (d.Scheme.Description == SchemeWithoutFence())
         d.SquareHeight = 0.0;
+    else if (d.SquareHeight > 0.0)
+        m_fenceHeight = d.SquareHeight;
     // The snowfall wind that follows the transfer wind and the area that
     // follows width and length are calculated: shown as results are.
     for (const CNumberField& number : NumberFields)
@@ -424,16 +438,16 @@ void CTab_01::OnNumberCommitted(double CSquareData::*field, const CFieldValue& v
     CSquareData& d = m_pModule->GetData();
     // A climate field left empty is a missing value.
     const double number = value.IsGiven() ? value.Value() : MissingClimateValue;
+    // A value that follows another by a rule (the air under the area the
+    // snowfall's air, the snowfall wind a third of the transfer wind)
+    // follows only while it is the rule's: one the user typed stays.
+    const bool underFollows = QuorelClimateDatabase::SameClimateValue(d.TemCalcUnderShowFall, d.TempSnowFall);
+    const bool windFollows = SnowFallWindCalculated(d) || !std::isfinite(d.WinvelocitySnowFall);
     d.*field = number;
-    if (field == &CSquareData::TempSnowFall)
-    {
-        // The air under the area follows the snowfall's air.
+    if (field == &CSquareData::TempSnowFall && underFollows)
         d.TemCalcUnderShowFall = number;
-    }
-    else if (field == &CSquareData::WinvelocitySnowMove)
-    {
+    else if (field == &CSquareData::WinvelocitySnowMove && windFollows)
         d.WinvelocitySnowFall = SnowFallWind(number);
-    }
     else if (field == &CSquareData::SquareWidth || field == &CSquareData::SquareLength)
     {
         d.SquareSquare = d.SquareLength * d.SquareWidth;
@@ -454,9 +468,11 @@ void CTab_01::OnTransferCommitted(QString CSquareData::*field, const CFieldValue
     CSquareData& d = m_pModule->GetData();
     // The text of the value with every digit it has; empty while missing.
     const QString text = value.IsGiven() ? value.Text() : QString();
+    // The air under the area follows the snow transfer's design air while
+    // it is that air (never typed otherwise).
+    const bool underFollows = SameTransferTemperature(d.TemCalcUnderShowMove, d.TempCalc);
     d.*field = text;
-    // The air under the area follows the snow transfer's design air.
-    if (field == &CSquareData::TempCalc)
+    if (field == &CSquareData::TempCalc && underFollows)
         d.TemCalcUnderShowMove = text;
     ShowNumbers();
     ShowClimateNotice();
@@ -636,7 +652,9 @@ void CTab_01::FillLayerTables()
             table->insertRow(row);
             FillLayerRow(table, row++, layer);
         }
-        table->resizeColumnsToContents();
+        // The columns keep their modes (the name takes the room the numbers
+        // leave): sizing them to their contents would widen the name past
+        // the table, the numbers behind a scroll bar.
     }
 }
 
@@ -685,6 +703,7 @@ void CTab_01::ShowRecord()
     ShowPipeNotice();
     m_bAskOnChange = true;
     m_askedRecord = m_pModule->GetData();
+    m_shownRecord = m_askedRecord;
 }
 
 void CTab_01::KeepProjectPipe()
@@ -696,12 +715,14 @@ void CTab_01::KeepProjectPipe()
 
 void CTab_01::ResetPage()
 {
+    m_fenceHeight = 0.0;
     KeepProjectPipe();
     ShowRecord();
 }
 
 void CTab_01::LoadPage()
 {
+    m_fenceHeight = 0.0;
     KeepProjectPipe();
     ShowRecord();
 }
@@ -724,18 +745,32 @@ void CTab_01::UserChanged()
 void CTab_01::AskDiscardHydraulics()
 {
     CSquareData& d = m_pModule->GetData();
-    if (!m_bAskOnChange || d.Loops.empty())
+    if (!m_bAskOnChange)
     {
+        m_askedRecord = d;
+        return;
+    }
+    // The heat balance of step 2 was worked on the inputs before the
+    // change: its results are out of date until the user calculates again
+    // (shown empty, written empty), never shown or saved as the new
+    // inputs' results.
+    if (d.Loops.empty())
+    {
+        ResultsFollowInputs(d);
         UserChanged();
         m_askedRecord = d;
         return;
     }
+    // The question says what either answer does: «Нет» takes the change
+    // back whole.
     QMessageBox box(QMessageBox::Question, m_pMessage->GetTitle(), m_pMessage->GetText(18),
                     QMessageBox::Yes | QMessageBox::No);
+    box.setInformativeText(m_pMessage->GetText(38));
     box.setDefaultButton(QMessageBox::NoButton);
     if (box.exec() == QMessageBox::Yes)
     {
         d.Loops.clear();
+        ResultsFollowInputs(d);
         UserChanged();
         m_askedRecord = d;
         return;
@@ -745,6 +780,30 @@ void CTab_01::AskDiscardHydraulics()
     // and the page showing them), and the module is as it was.
     d = m_askedRecord;
     ShowRecord();
+}
+
+void CTab_01::ResultsFollowInputs(CSquareData& d) const
+{
+    // The inputs as the page showed them (put back after a change) have
+    // their results again; any other inputs have none yet.
+    CSquareData inputs = d;
+    inputs.Results = m_shownRecord.Results;
+    inputs.CalcSnowLevelShowFall = m_shownRecord.CalcSnowLevelShowFall;
+    inputs.CalcSnowLevelShowMove = m_shownRecord.CalcSnowLevelShowMove;
+    inputs.LayerResistanceUnder = m_shownRecord.LayerResistanceUnder;
+    inputs.LayerResistanceOver = m_shownRecord.LayerResistanceOver;
+    inputs.LayerResistanceUnderReduced = m_shownRecord.LayerResistanceUnderReduced;
+    inputs.Loops = m_shownRecord.Loops;
+    if (SameRecord(inputs, m_shownRecord))
+    {
+        d.Results = m_shownRecord.Results;
+        d.CalcSnowLevelShowFall = m_shownRecord.CalcSnowLevelShowFall;
+        d.CalcSnowLevelShowMove = m_shownRecord.CalcSnowLevelShowMove;
+    }
+    else
+    {
+        MarkResultsOutOfDate(d);
+    }
 }
 
 void CTab_01::OnNextStep()
@@ -989,6 +1048,9 @@ void CTab_01::TakeScheme()
     if (!m_pModule->GetTables().FindScheme(d.Scheme.Description, d.Scheme.WithCover, scheme))
         return;
     d.Scheme = scheme;
+    // A fence picked again has the height it was given.
+    if (d.Scheme.Description != SchemeWithoutFence() && !(d.SquareHeight > 0.0) && m_fenceHeight > 0.0)
+        d.SquareHeight = m_fenceHeight;
     ShowSchemePicture();
     UpdateData();
     AskDiscardHydraulics();

@@ -108,6 +108,9 @@ private:
     // Asks once whether to delete the loops of step 3 (while any exist);
     // the record has changed.
     void AskDiscardHydraulics();
+    // After a change the user keeps: the results of step 2 are out of date
+    // (missing) unless the inputs are those the page showed again.
+    void ResultsFollowInputs(CSquareData& d) const;
     void ShowSchemePicture();
     // The scheme of the record's description and canopy from the tables.
     void TakeScheme();
@@ -127,6 +130,11 @@ private:
     // The record when the hydraulic question was last settled (asked, or
     // the record shown): «Нет» brings it back.
     CSquareData m_askedRecord;
+    // The record as the page showed it.
+    CSquareData m_shownRecord;
+    // The fence height last given with a scheme with a fence: a scheme
+    // without one shows 0, and a fence picked again takes this back.
+    double m_fenceHeight = 0.0;
     // The values of the page's number fields, and those of the layer
     // tables' cells (made anew whenever the tables are filled).
     QuorelModuleSkeleton::CFieldValues m_values;

@@ -102,6 +102,11 @@ void CTab_02::ShowResults()
 {
     const CSquareData& d = Data();
     ShowValues(d.Results, d.CalcSnowLevelShowFall, d.CalcSnowLevelShowMove);
+    // Results out of date are shown empty (what the project holds of them
+    // shows), and said, until the user calculates.
+    const bool outOfDate = !ResultsCalculated(d);
+    m_pUi->m_pResultsNotice->setText(outOfDate ? m_pMessage->GetText(36) : QString());
+    m_pUi->m_pResultsNotice->setVisible(outOfDate);
 }
 
 void CTab_02::LoadPage()
@@ -141,7 +146,10 @@ void CTab_02::ShowValues(const CSnowMeltResult& r, double levelFall, double leve
     ui.lineEdit_21->setText(Shown(r.T_pl_sneg));
     ui.lineEdit_22->setText(Shown(r.T_pl_perenos));
     ui.lineEdit_23->setText(Shown(r.Temp_tn));
-    m_values["Temp_prin"]->SetValue(r.Temp_prin);
+    if (std::isfinite(r.Temp_prin))
+        m_values["Temp_prin"]->SetValue(r.Temp_prin);
+    else
+        m_values["Temp_prin"]->SetNotGiven();
     ui.lineEdit_25->setText(Shown(r.Q_fakt_verh));
     ui.lineEdit_26->setText(Shown(r.Q_poln));
     ui.lineEdit_27->setText(Shown(r.Q_summ));
@@ -165,7 +173,12 @@ void CTab_02::OnBnClickedCalculateBtn()
         // The layer resistances are the record's even so.
         if (!SameRecord(shown, d))
             m_pModule->DataChanged();
-        ShowMessage(MessageNumberFor(status));
+        if (status == ESnowMeltStatus::MissingFenceHeight)
+            QMessageBox::critical(this, m_pMessage->GetTitle(),
+                                  m_pMessage->GetText(MessageNumberFor(status)).arg(d.Scheme.Description),
+                                  QMessageBox::Ok);
+        else
+            ShowMessage(MessageNumberFor(status));
         return;
     }
     m_dTempPrin = d.Results.Temp_prin;
@@ -188,6 +201,12 @@ void CTab_02::OnBnClickedReCalculateBtn()
     // A target still being typed is taken (or refused) first.
     if (!m_values.FinishEdits())
         return;
+    // The search starts from results worked on the inputs in force.
+    if (!ResultsCalculated(Data()))
+    {
+        ShowMessage(37);
+        return;
+    }
     m_bStopRequested = false;
     CSquareData& d = Data();
     const CSquareData shown = d;

@@ -111,10 +111,11 @@ QuorelSurfaceLoops::TSurfaces CTab_03::Surfaces()
     const CSquareData& d = m_pModule->GetData();
     QuorelSurfaceLoops::CSurface area;
     area.Room = AreaName();
-    area.MeanTemperature = d.Results.Temp_prin;
+    // Results out of date carry nothing to the loops.
+    area.MeanTemperature = QuorelAuxiliary::FiniteOrZero(d.Results.Temp_prin);
     area.TempDiff = d.TempDiff; // every digit shown and saved
     area.HideZoneChoice = true;
-    area.HeatFluxMain = d.Results.Q_pog;
+    area.HeatFluxMain = QuorelAuxiliary::FiniteOrZero(d.Results.Q_pog);
     // A pipe whose numbers are missing counts as one without a diameter.
     area.PipeDiamInside = QuorelAuxiliary::FiniteOrZero(d.PipeDiamInside);
     area.PipeUndulation = QuorelAuxiliary::FiniteOrZero(d.PipeUndulation);
@@ -252,7 +253,10 @@ void CTab_03::OnActivated(int nCode)
         return;
     const CSquareData& d = m_pModule->GetData();
     CLoopsPage::OnActivated(1);
-    if (!d.Loops.empty())
+    // The loops follow the heat balance in force; while its results are out
+    // of date (a result the project stored was refused) the loops keep the
+    // results they were stored with, until the user calculates on step 2.
+    if (!d.Loops.empty() && ResultsCalculated(d))
         RecalculateLoops();
     ShowEdits();
 }

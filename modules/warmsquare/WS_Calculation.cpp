@@ -164,14 +164,17 @@ ESnowMeltStatus CalculateSnowMelt(CSquareData& d, double layerResistanceUnder, d
 
     if (MissingSnowMeltInput(d))
         return ESnowMeltStatus::MissingInput;
+    // A fence divides the snowfall factor by its height: a height never
+    // given is no fence (the factor 1 would leave the fence out).
+    if (d.Scheme.NeedDelOnHeight && !(d.SquareHeight > 0.0))
+        return ESnowMeltStatus::MissingFenceHeight;
     if (d.LayerResistanceUnderReduced == 0.0)
         return ESnowMeltStatus::ZeroUnderResistance;
 
     const double rPipe = PipeWallResistance(d.PipeDiamOutside, d.PipeDiamInside, d.PipeLambda);
 
     const double levelMove = d.Scheme.K1 * d.IntensitySnowWind / d.SquareWidth;
-    const double h = d.Scheme.NeedDelOnHeight ? d.SquareHeight : 1.0;
-    const double schemeFactor = h != 0.0 ? d.Scheme.K2 / h : 1.0;
+    const double schemeFactor = d.Scheme.NeedDelOnHeight ? d.Scheme.K2 / d.SquareHeight : d.Scheme.K2;
     const double levelFall = d.KSize * schemeFactor * d.IntensitySnowFall + levelMove;
     if (!std::isfinite(levelFall) || !std::isfinite(levelMove))
         return ESnowMeltStatus::NoFiniteResult;

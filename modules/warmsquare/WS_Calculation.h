@@ -18,7 +18,9 @@ enum class ESnowMeltStatus
     AirAboveSurface,       // the air is warmer than the design surface temperature
     NoFiniteResult,        // the inputs give no finite coolant temperature or flux, or one beyond what a
                            // project stores
-    CoolantOutOfRange      // the coolant temperature lies outside the range the step-2 page takes
+    CoolantOutOfRange,     // the coolant temperature lies outside the range the step-2 page takes
+    MissingFenceHeight     // a scheme with a fence, whose snowfall factor is divided by the fence's
+                           // height, without that height
 };
 
 // Thermal resistance of the pipe wall per metre of pipe from the diameters

@@ -272,46 +272,137 @@ void ReadCoolantRow(const QDomElement& e, QuorelCoolantDatabase::CCoolantRow& ro
         read.C = 0.0;
     else
         read.C = ReadValueDoubleInRange(e, names[0], CValueRange{liquid.min, liquid.max}, &complete, -1.0);
-    read.RO = ReadValueDoubleInRange(e, names[1], NonNegative, &complete, -1.0);
+    // A density or a viscosity is above 0, as the coolant database holds
+    // them: 0 beside a heat capacity is no liquid's, refused and said (the
+    // loops would take no velocity and no loss from it). A row the database
+    // could not give is all 0.
+    const auto positive = [&](const QString& name) {
+        const double value = ReadValueDoubleInRange(e, name, NonNegative, &complete, -1.0);
+        if (value == 0.0 && read.C > 0.0 && FindValue(e, name, text))
+        {
+            complete = false;
+            NoteReadRefusal(e.firstChildElement(name), QStringLiteral("value"), text, nullptr,
+                            QCoreApplication::translate("WS_DataTypes", "значение %1 не больше 0, а у теплоносителя "
+                                                                        "оно больше 0")
+                                .arg(text.trimmed()));
+        }
+        return value;
+    };
+    read.RO = positive(names[1]);
     read.T = ReadValueIntInRange(e, names[2], TemperatureRange, &complete, INT_MIN);
-    read.VZK = ReadValueDoubleInRange(e, names[3], NonNegative, &complete, -1.0);
-    const bool missing = read.C <= 0.0 || read.RO < 0.0 || read.T == INT_MIN || read.VZK < 0.0;
+    read.VZK = positive(names[3]);
+    const bool missing = read.C <= 0.0 || read.RO <= 0.0 || read.T == INT_MIN || read.VZK <= 0.0;
     if (!complete)
         *wellFormed = false;
     row = complete && !missing ? read : QuorelCoolantDatabase::CCoolantRow();
 }
 
-// The loops of one collector share its diameter: the collector has the
-// diameter of its first loop (in loop order, as the collectors are worked
-// out). A loop that stores another one is refused and said, naming the
-// loop, its collector and the diameter the collector has; it is never
-// given the other loop's diameter without a word.
-bool CollectorDiametersAgree(const QDomElement& e, const TLoopSet& loops)
+QString LoopText(const char* text)
 {
-    std::map<unsigned int, const QuorelCoolantDatabase::CLoopData*> first;
-    for (const QuorelCoolantDatabase::CLoopData& loop : loops)
-        first.emplace(loop.IdCollector, &loop);
+    return QCoreApplication::translate("WS_DataTypes", text);
+}
+
+QString Metres(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
+}
+
+// The loops as the area has them, each said where it is not and mended as
+// said:
+// - the loops of one collector share its diameter, that of its first loop
+//   (in loop order, as the collectors are worked out): a loop that stores
+//   another one is refused, naming the loop, the diameter it stores and the
+//   one it takes;
+// - a loop length the loop reader refused is the length of the loop's pipe
+//   the project stores (its zone lengths, or its gross length less the
+//   lead-in sections), said, so that the loop's stored results hold;
+// - the area has one zone: a loop whose zone lengths are both 0 lies wholly
+//   in it, said with the length it takes.
+bool LoopsAgree(const QDomElement& e, TLoopSet& loops)
+{
     bool agree = true;
+    std::map<unsigned int, double> collectorDiameter;
+    std::map<unsigned int, unsigned int> collectorFirstLoop;
+    for (const QuorelCoolantDatabase::CLoopData& loop : loops)
+        if (collectorDiameter.emplace(loop.IdCollector, loop.DiamCollector).second)
+            collectorFirstLoop.emplace(loop.IdCollector, loop.LoopId);
     for (QDomElement element = e.firstChildElement(QStringLiteral("Loop")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("Loop")))
     {
-        const auto loop =
+        const auto found =
             loops.find(QuorelCoolantDatabase::CLoopData(element.attribute(QStringLiteral("LoopId")).toUInt()));
-        if (loop == loops.end())
+        if (found == loops.end())
             continue;
-        const QuorelCoolantDatabase::CLoopData& collector = *first.at(loop->IdCollector);
-        if (loop->DiamCollector == collector.DiamCollector)
-            continue;
-        agree = false;
-        QuorelAuxiliary::NoteReadRefusal(
-            element, QStringLiteral("DiamCollector"), element.attribute(QStringLiteral("DiamCollector")), nullptr,
-            QCoreApplication::translate("WS_DataTypes",
-                                        "петля %1 хранит другой диаметр коллектора %2, чем петля %3 (%4 мм), "
-                                        "а у коллектора один диаметр")
-                .arg(loop->LoopId)
-                .arg(loop->IdCollector)
-                .arg(collector.LoopId)
-                .arg(QuorelAuxiliary::ShownValue(collector.DiamCollector, 3)));
+        QuorelCoolantDatabase::CLoopData loop = *found;
+        const double diameter = collectorDiameter.at(loop.IdCollector);
+        if (loop.DiamCollector != diameter)
+        {
+            agree = false;
+            const QString attribute = QStringLiteral("DiamCollector");
+            QuorelAuxiliary::NoteReadRefusal(
+                element, attribute, element.attribute(attribute), nullptr,
+                LoopText("петля %1 хранит диаметр коллектора %2 мм, петля %3 того же коллектора %4 — %5 мм, "
+                         "а у коллектора один диаметр")
+                    .arg(loop.LoopId)
+                    .arg(element.attribute(attribute))
+                    .arg(collectorFirstLoop.at(loop.IdCollector))
+                    .arg(loop.IdCollector)
+                    .arg(QuorelAuxiliary::ShownValue(diameter, 3)));
+            SayTaken(element, attribute,
+                     LoopText("петле %1 принят диаметр коллектора %2 петли %3, %4 мм")
+                         .arg(loop.LoopId)
+                         .arg(loop.IdCollector)
+                         .arg(collectorFirstLoop.at(loop.IdCollector))
+                         .arg(QuorelAuxiliary::ShownValue(diameter, 3)));
+            loop.DiamCollector = diameter;
+        }
+        const QString lengthText = element.attribute(QStringLiteral("LoopLength"));
+        bool isNumber = false;
+        const double length = lengthText.trimmed().toDouble(&isNumber);
+        const bool lengthRefused = element.hasAttribute(QStringLiteral("LoopLength"))
+            && (!isNumber || !std::isfinite(length) || length < QuorelAuxiliary::LengthRange.minimum
+            || length > QuorelAuxiliary::LengthRange.maximum);
+        if (lengthRefused)
+        {
+            agree = false;
+            const double zones = loop.PipeLengthM + loop.PipeLengthR;
+            const double gross = loop.LoopLengthSumm - loop.SectionsLeadingLength;
+            const double pipe = zones > 0.0 ? zones : gross > 0.0 ? gross : 0.0;
+            if (pipe > 0.0 && pipe <= QuorelAuxiliary::LengthRange.maximum)
+            {
+                loop.LoopLength = pipe;
+                SayTaken(element, QStringLiteral("LoopLength"),
+                         LoopText("петле %1 принята длина %2 м — длина её трубы, записанная в проекте; "
+                                  "результаты петли сохранены")
+                             .arg(loop.LoopId)
+                             .arg(Metres(pipe)));
+            }
+            else
+            {
+                SayTaken(element, QStringLiteral("LoopLength"),
+                         LoopText("длина петли %1 не известна: петля пересчитывается с длиной 0 м, её нагрузка, "
+                                  "расход, скорость и потери давления — 0")
+                             .arg(loop.LoopId));
+            }
+        }
+        else if (loop.PipeLengthM == 0.0 && loop.PipeLengthR == 0.0 && loop.LoopLength > 0.0)
+        {
+            agree = false;
+            const QString attribute = QStringLiteral("PipeLengthM");
+            QuorelAuxiliary::NoteReadRefusal(
+                element, attribute, element.attribute(attribute), nullptr,
+                LoopText("у петли %1 длиной %2 м длина трубы в зоне 0 м, а у площадки одна зона, и петля лежит в ней "
+                         "целиком")
+                    .arg(loop.LoopId)
+                    .arg(Metres(loop.LoopLength)));
+            SayTaken(element, attribute,
+                     LoopText("петле %1 принята длина трубы в зоне %2 м, длина петли")
+                         .arg(loop.LoopId)
+                         .arg(Metres(loop.LoopLength)));
+            loop.PipeLengthM = loop.LoopLength;
+        }
+        loops.erase(found);
+        loops.insert(loop);
     }
     return agree;
 }
@@ -329,18 +420,67 @@ bool ResultsWithinRanges(const CSnowMeltResult& result)
     return true;
 }
 
-void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMeltResult& result)
+void SayTaken(const QDomElement& element, const QString& attribute, const QString& taken)
+{
+    QuorelAuxiliary::CReadRefusal noted;
+    if (!element.isNull() && QuorelAuxiliary::LastReadRefusal(&noted)
+        && noted.element == QuorelAuxiliary::ElementPath(element) && noted.attribute == attribute
+        && noted.text == element.attribute(attribute) && noted.taken.isEmpty())
+        QuorelAuxiliary::NoteReadRefusalTaken(taken);
+}
+
+bool ResultElement(const QString& name)
 {
     for (const CResultField& field : ResultFields)
-        WriteValueElement(doc, parent, QLatin1String(field.name), result.*field.member);
+        if (name == QLatin1String(field.name))
+            return true;
+    return name == QLatin1String("CalcSnowLevelShowFall") || name == QLatin1String("CalcSnowLevelShowMove");
+}
+
+bool ResultsCalculated(const CSquareData& data)
+{
+    for (const CResultField& field : ResultFields)
+        if (!std::isfinite(data.Results.*field.member))
+            return false;
+    return std::isfinite(data.CalcSnowLevelShowFall) && std::isfinite(data.CalcSnowLevelShowMove);
+}
+
+void MarkResultsOutOfDate(CSquareData& data)
+{
+    for (const CResultField& field : ResultFields)
+        data.Results.*field.member = QuorelClimateDatabase::MissingClimateValue;
+    data.CalcSnowLevelShowFall = QuorelClimateDatabase::MissingClimateValue;
+    data.CalcSnowLevelShowMove = QuorelClimateDatabase::MissingClimateValue;
+}
+
+void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMeltResult& result)
+{
+    // A result out of date is written empty.
+    for (const CResultField& field : ResultFields)
+        if (std::isfinite(result.*field.member))
+            WriteValueElement(doc, parent, QLatin1String(field.name), result.*field.member);
+        else
+            WriteValueElement(doc, parent, QLatin1String(field.name), QString());
 }
 
 void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool* wellFormed)
 {
+    // A result stored empty is out of date (missing) as stored; one that
+    // is refused is said and out of date too, never the new project's 0 in
+    // its place (the loops would be worked out with it).
     bool ignored = true;
     for (const CResultField& field : ResultFields)
-        ReadDouble(parent, QLatin1String(field.name), result.*field.member, field.range,
-                   wellFormed ? wellFormed : &ignored);
+    {
+        QString text;
+        if (!FindValue(parent, QLatin1String(field.name), text))
+            continue;
+        if (text.trimmed().isEmpty())
+            result.*field.member = QuorelClimateDatabase::MissingClimateValue;
+        else
+            result.*field.member = QuorelAuxiliary::ReadValueDoubleInRange(
+                parent, QLatin1String(field.name), field.range, wellFormed ? wellFormed : &ignored,
+                QuorelClimateDatabase::MissingClimateValue);
+    }
 }
 
 void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme)
@@ -432,8 +572,8 @@ void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& 
     WriteValueElement(doc, parent, QStringLiteral("PipeStep"), d.PipeStep);
     WriteMaybeMissing(doc, parent, QStringLiteral("TemCalcUnderShowFall"), d.TemCalcUnderShowFall);
     WriteValueElement(doc, parent, QStringLiteral("TemCalcUnderShowMove"), d.TemCalcUnderShowMove);
-    WriteValueElement(doc, parent, QStringLiteral("CalcSnowLevelShowFall"), d.CalcSnowLevelShowFall);
-    WriteValueElement(doc, parent, QStringLiteral("CalcSnowLevelShowMove"), d.CalcSnowLevelShowMove);
+    WriteMaybeMissing(doc, parent, QStringLiteral("CalcSnowLevelShowFall"), d.CalcSnowLevelShowFall);
+    WriteMaybeMissing(doc, parent, QStringLiteral("CalcSnowLevelShowMove"), d.CalcSnowLevelShowMove);
     WriteValueElement(doc, parent, QStringLiteral("SnowMoveEnabled"), d.SnowMoveEnabled);
     WriteValueElement(doc, parent, QStringLiteral("settlement"), d.settlement);
     WriteValueElement(doc, parent, QStringLiteral("CoolantType"), d.CoolantType);
@@ -511,8 +651,8 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     number("PipeStep", d.PipeStep, FieldRange("PipeStep"));
     maybeMissing("TemCalcUnderShowFall", d.TemCalcUnderShowFall, FieldRange("TemCalcUnderShowFall"));
     ReadTransferTemperature(e, QStringLiteral("TemCalcUnderShowMove"), d.TemCalcUnderShowMove, &ok);
-    number("CalcSnowLevelShowFall", d.CalcSnowLevelShowFall, AnyValue);
-    number("CalcSnowLevelShowMove", d.CalcSnowLevelShowMove, AnyValue);
+    maybeMissing("CalcSnowLevelShowFall", d.CalcSnowLevelShowFall, AnyValue);
+    maybeMissing("CalcSnowLevelShowMove", d.CalcSnowLevelShowMove, AnyValue);
     ReadBool(e, QStringLiteral("SnowMoveEnabled"), d.SnowMoveEnabled, &ok);
     ReadText(e, QStringLiteral("settlement"), d.settlement);
     ReadText(e, QStringLiteral("CoolantType"), d.CoolantType);
@@ -532,7 +672,7 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     ReadLayers(e, QStringLiteral("LayerMaterialUnder"), d.LayersUnder, &ok);
     if (!QuorelSurfaceLoops::ReadLoopElements(e, d.Loops))
         ok = false;
-    if (!CollectorDiametersAgree(e, d.Loops))
+    if (!LoopsAgree(e, d.Loops))
         ok = false;
     return ok;
 }

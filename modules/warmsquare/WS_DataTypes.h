@@ -206,6 +206,20 @@ void WriteValueElement(QDomDocument& doc, QDomElement& parent, const QString& na
 // negative, the coolant temperatures those step 2 takes, every value
 // finite and within what a project stores. The balance gives no other.
 bool ResultsWithinRanges(const CSnowMeltResult& result);
+// Whether the record holds the results of a heat balance worked on its
+// inputs as they are: every result and both design snow layers a number.
+// An input changed since, or a result the project stored that its reader
+// refused, leaves them out of date (missing): shown and written empty until
+// the user calculates again; the loops keep their stored results meanwhile.
+bool ResultsCalculated(const CSquareData& data);
+// The results out of date: every result and both snow layers missing.
+void MarkResultsOutOfDate(CSquareData& data);
+// Whether an element of the module's element holds a result of the heat
+// balance (or a design snow layer).
+bool ResultElement(const QString& name);
+// Says, with the refusal of that element's attribute when it is the one
+// noted, what the module took or kept in the refused value's place.
+void SayTaken(const QDomElement& element, const QString& attribute, const QString& taken);
 void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMeltResult& result);
 void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool* wellFormed = nullptr);
 void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme);

@@ -285,8 +285,9 @@ QStringList CoolantNames(CCommonDatabaseSet* databases)
 bool FindCoolantRow(CCommonDatabaseSet* databases, const QString& coolant, double temperature,
                     QuorelCoolantDatabase::CCoolantRow& row)
 {
-    // A coolant without property rows (said at start) is not computed with.
-    if (!databases || !databases->GetCoolantDatabase()
+    // A coolant without property rows (said at start) is not computed with;
+    // results out of date have no temperature to look the row up at.
+    if (!std::isfinite(temperature) || !databases || !databases->GetCoolantDatabase()
         || databases->GetCoolantDatabase()->GetCoolantState(coolant) != QuorelDatabase::ERecordState::Usable)
         return false;
     row = databases->GetCoolantDatabase()->GetCoolantProperties(temperature, coolant);

@@ -79,8 +79,7 @@ std::function<void(QDialog*)> LoopOf(double length, int collector, int diameter)
 
 void Type(QLineEdit* box, const QString& text)
 {
-    box->setText(text);
-    box->editingFinished();
+    QuorelTest::TypeOverAndLeave(box, text);
 }
 
 void Choose(QComboBox* combo, const QString& text)
@@ -182,8 +181,7 @@ private slots:
             }
         });
         QLineEdit* target = step2->findChild<QLineEdit*>(QStringLiteral("lineEdit_24"));
-        target->setText(QString::number(calculated - 10.0));
-        target->editingFinished();
+        QuorelTest::TypeOverAndLeave(target, QString::number(calculated - 10.0));
         step2->findChild<QPushButton*>(QStringLiteral("m_pCalculateBtn_2"))->click();
         runner->SetStepObserver(nullptr);
         QCOMPARE(steps, 2);

@@ -15,12 +15,16 @@
 #include "FieldValue.h"
 #include "ModalAnswerer.h"
 #include "WS_DataTypes.h"
+#include "WS_Calculation.h"
 #include "WS_TestModule.h"
 #include "ui_SL_CLoopsPage.h"
 #include "ui_WS_CTab01.h"
 #include "ui_WS_CTab02.h"
 
 #include <QDomDocument>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -171,11 +175,11 @@ private slots:
                                            << "значение -1 вне допустимых пределов (допустимо от 0 до 1000000000)";
         QTest::newRow("second loop's collector 2.5")
             << "Loop" << 1 << "DiamCollector" << "2.5"
-            << "петля 2 хранит другой диаметр коллектора 1, чем петля 1 (25 мм), а у коллектора один диаметр";
+            << "петля 2 хранит диаметр коллектора 2.5 мм, петля 1 того же коллектора 1 — 25 мм, а у коллектора один "
+               "диаметр";
         QTest::newRow("settlement empty")
             << "settlement" << 0 << "value" << ""
-            << "населённый пункт не задан; принят населённый пункт проекта \"Санкт-Петербург\", климатические "
-               "значения проекта сохранены";
+            << "населённый пункт не задан";
     }
 
     void unsoundValueRefusedOnRead()
@@ -216,7 +220,7 @@ private slots:
         if (name == QLatin1String("CoolantParams_C"))
             QCOMPARE(values.value(name), QStringLiteral("4182.8"));
         else if (name == QLatin1String("Q_pog"))
-            QCOMPARE(values.value(name), QStringLiteral("0"));
+            QCOMPARE(values.value(name), QString()); // out of date until calculated
         else if (name == QLatin1String("settlement"))
             QCOMPARE(values.value(name), QStringLiteral("Санкт-Петербург"));
         values.remove(name);
@@ -239,16 +243,19 @@ private slots:
         }
     }
 
-    // A coolant stored empty is kept as stored: step 1 shows it marked as
-    // not in the database, never the list's first coolant, and the save
-    // holds it empty with the coolant's stored properties.
+    // A coolant stored empty is kept as stored and said on opening: step 1
+    // shows it marked as not in the database, never the list's first
+    // coolant, and the save holds it empty with the coolant's stored
+    // properties.
     void emptyCoolantKeptAsStored()
     {
         const QString project = ExampleWith(QStringLiteral("CoolantType"), 0, QStringLiteral("value"), QString());
         QVERIFY(!project.isEmpty());
         ModulePtr module = LaidOut();
         QVERIFY(module);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект хранит теплоноситель"));
         QVERIFY(QuorelTest::LoadText(*module, project));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
         CTab_01* page = module->GetTab1();
         page->OnActivated(1);
         QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QStringLiteral("\"\" (нет в базе)"));
@@ -404,6 +411,243 @@ private slots:
         QCOMPARE(d.SquareSquare, 12.3456 * 10.0);
         QCOMPARE(page->Form()->lineEdit_17->text(), QStringLiteral("123.456"));
         QCOMPARE(page->Form()->lineEdit_15->text(), QStringLiteral("12.3456"));
+    }
+
+    // A value that follows another by a rule follows only while the user
+    // has not typed it: the snowfall wind is a third of the transfer wind
+    // (at least 1 m/s), the air under the area that of its case. Typed, it
+    // stays when its source changes; untouched, it follows (the example's
+    // snowfall wind 1 = 2.7 / 3 raised to 1; 6 / 3 = 2).
+    void typedValueStaysWhenItsSourceChanges_data()
+    {
+        QTest::addColumn<QString>("typedField");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sourceField");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("followerField");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("snowfall wind typed 3, transfer wind 5")
+            << "lineEdit_4" << "3" << "lineEdit_5" << "5" << "lineEdit_4" << "3";
+        QTest::newRow("snowfall wind untouched, transfer wind 6")
+            << "" << "" << "lineEdit_5" << "6" << "lineEdit_4" << "2";
+        QTest::newRow("air under the area typed 0, snowfall air -5")
+            << "lineEdit_12" << "0" << "lineEdit_2" << "-5" << "lineEdit_12" << "0";
+        QTest::newRow("air under the area untouched, snowfall air -5")
+            << "" << "" << "lineEdit_2" << "-5" << "lineEdit_12" << "-5";
+        QTest::newRow("transfer air under the area typed 0, transfer air -16")
+            << "lineEdit_13" << "0" << "lineEdit_3" << "-16" << "lineEdit_13" << "0";
+        QTest::newRow("transfer air under the area untouched, transfer air -16")
+            << "" << "" << "lineEdit_3" << "-16" << "lineEdit_13" << "-16";
+    }
+
+    void typedValueStaysWhenItsSourceChanges()
+    {
+        QFETCH(QString, typedField);
+        QFETCH(QString, typed);
+        QFETCH(QString, sourceField);
+        QFETCH(QString, source);
+        QFETCH(QString, followerField);
+        QFETCH(QString, expected);
+        ModulePtr module = OpenedExample();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        const auto field = [page](const QString& name) { return page->findChild<QLineEdit*>(name); };
+        QVERIFY(field(sourceField) && field(followerField));
+        // Each change asks about the loops; «Да» keeps it.
+        if (!typedField.isEmpty())
+        {
+            QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::Yes);
+            QuorelTest::TypeOverAndTab(field(typedField), typed);
+        }
+        if (!module->GetData().Loops.empty())
+            QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::Yes);
+        QuorelTest::TypeOverAndTab(field(sourceField), source);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(field(followerField)->text(), expected);
+        const CSquareData& d = module->GetData();
+        if (followerField == QLatin1String("lineEdit_4"))
+            QCOMPARE(d.WinvelocitySnowFall, expected.toDouble());
+        else if (followerField == QLatin1String("lineEdit_12"))
+            QCOMPARE(d.TemCalcUnderShowFall, expected.toDouble());
+        else
+            QCOMPARE(d.TemCalcUnderShowMove, expected);
+    }
+
+    // Step 1, a layer of reinforced concrete 2.5 cm (λ 2.04) added over the
+    // pipes with «Да» to the question about the loops: step 2 shows no
+    // result of the layers before (КПД 97.34 %, 56.461 / 57 °C,
+    // 68898.736 W), says they are out of date, and a save writes them empty;
+    // «Рассчитать» gives the new ones. Worked by hand (the example's
+    // snow-transfer column governs, Q 553.416 W/m2, T_pl 1.909 °C, air
+    // -26 °C, R_under 2.5 + 2.1 = 4.6 m2K/W):
+    //   R_over = 0.08 / 1.86 + 0.03 / 0.93 + 0.025 / 2.04 = 0.087524 m2K/W
+    //   КПД = Q / (Q + (Q (T_pl - t) / Q + Q R_over) / R_under)
+    //       = 553.416 / (553.416 + (27.909 + 48.437) / 4.6) = 0.97088
+    //   R_pipe = ln(20 / 16) / (0.35 · 2π) + 1 / (16 · 1.256) = 0.151231
+    //   t_tn = Q · 0.15 · R_pipe / КПД + R_over Q + T_pl = 63.277 °C, 64 accepted
+    //   q_up = (64 - 1.909) / (0.15 · 0.151231 / 0.97088 + 0.087524) = 559.941 W/m2
+    //   Q = q_up / КПД · 120 m2 = 69207.99 W
+    // «Нет» instead takes the layer back whole with every result, and the
+    // question says so.
+    void layerAddedLeavesStepTwoOutOfDate()
+    {
+        ModulePtr module = OpenedExample();
+        QVERIFY(module);
+        CTab_01* step1 = module->GetTab1();
+        CTab_02* step2 = module->GetTab2();
+        step1->OnActivated(1);
+        step2->OnActivated(QDialog::Accepted);
+        const auto shown = [step2](const char* name) {
+            return step2->findChild<QLineEdit*>(QLatin1String(name))->text();
+        };
+        QCOMPARE(shown("lineEdit_16"), QStringLiteral("97.34"));
+        // The picker gives the layer, then the question is answered.
+        const auto addConcrete = [step1](const QString& question, QMessageBox::StandardButton answer) {
+            QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [](QDialog* picker) {
+                picker->findChild<QLineEdit*>(QStringLiteral("m_pK"))->setText(QStringLiteral("2.04"));
+                picker->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->setText(QStringLiteral("2.5"));
+                QMetaObject::invokeMethod(picker, "slotClickedBtnOk");
+                if (picker->isVisible())
+                    picker->reject();
+            });
+            QuorelTest::ExpectMessageBox(question, answer);
+            step1->OnBnClickedBtnOAdd();
+        };
+
+        // «Нет»: the layer is not added, the loops and results stay; the
+        // question said so.
+        addConcrete(QStringLiteral("«Нет» — изменение отменяется, петли и результаты остаются прежними"),
+                    QMessageBox::No);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(step1->LayerOverTable()->rowCount(), 2);
+        QCOMPARE(module->GetData().LayersOver.size(), std::size_t(2));
+        QCOMPARE(module->GetData().Loops.size(), std::size_t(2));
+        step2->OnActivated(QDialog::Accepted);
+        QCOMPARE(shown("lineEdit_16"), QStringLiteral("97.34"));
+        QVERIFY(!module->HasChanges());
+
+        // «Да»: the layer stays, the loops go, the results are out of date.
+        addConcrete(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::Yes);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(module->GetData().LayersOver.size(), std::size_t(3));
+        QVERIFY(module->GetData().Loops.empty());
+        step2->OnActivated(QDialog::Accepted);
+        for (const char* name : {"lineEdit_16", "lineEdit_23", "lineEdit_24", "lineEdit_27", "lineEdit_28"})
+            QVERIFY2(shown(name).isEmpty(), name);
+        QLabel* notice = step2->findChild<QLabel*>(QStringLiteral("m_pResultsNotice"));
+        QVERIFY(notice && !notice->isHidden());
+        QVERIFY2(notice->text().contains(QStringLiteral("результаты устарели")), qPrintable(notice->text()));
+        QTemporaryDir dir;
+        const QString saved = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        const QMap<QString, QString> stale = StoredValues(ReadAll(saved));
+        for (const char* result : {"Kpd", "Temp_tn", "Temp_prin", "Q_summ", "Q_pog", "CalcSnowLevelShowFall"})
+            QVERIFY2(stale.value(QLatin1String(result)).isEmpty(), result);
+
+        QTest::mouseClick(step2->findChild<QPushButton*>(QStringLiteral("m_pCalculateBtn")), Qt::LeftButton);
+        QCOMPARE(shown("lineEdit_16"), QStringLiteral("97.088"));
+        QCOMPARE(shown("lineEdit_23"), QStringLiteral("63.277"));
+        QCOMPARE(shown("lineEdit_24"), QStringLiteral("64"));
+        QCOMPARE(shown("lineEdit_27"), QStringLiteral("69207.99"));
+        QVERIFY(notice->isHidden());
+        const CSnowMeltResult& r = module->GetData().Results;
+        QVERIFY(std::fabs(r.Kpd - 0.97088) < 5e-6);
+        QVERIFY(std::fabs(r.Q_summ - 69207.99) < 0.01);
+    }
+
+    // Step 1, «Схема площадки»: «Без ограждений» («Да» to the question)
+    // shows a fence of 0 and the save holds no result of the fenced scheme
+    // beside its K1 0.12; «Одно длинное ограждение» picked again brings back
+    // the 1.5 m given, and step 2 works with it: the snowfall layer
+    // 0.6 · 0.27 / 1.5 · 0.02 + 0.23 · 0.4 / 10 = 0.01136 m/h and the
+    // snowfall's heat 99.815 W/m2 (with the fence left out, 0.0212 m/h and
+    // 146.14 W/m2). A fence of 0 m is refused at «Рассчитать», naming the
+    // field.
+    void fenceHeightComesBackWithItsScheme()
+    {
+        ModulePtr module = OpenedExample();
+        QVERIFY(module);
+        CTab_01* step1 = module->GetTab1();
+        CTab_02* step2 = module->GetTab2();
+        step1->OnActivated(1);
+        Ui::WS_CTab01& form = *step1->Form();
+        const CSquareData& d = module->GetData();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::Yes);
+        form.m_pSquareSchemaCmb->setCurrentIndex(form.m_pSquareSchemaCmb->findText(QStringLiteral("Без ограждений")));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(d.SquareHeight, 0.0);
+        QCOMPARE(form.lineEdit_16->text(), QStringLiteral("0"));
+        QTemporaryDir dir;
+        const QString saved = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        const QMap<QString, QString> values = StoredValues(ReadAll(saved));
+        QCOMPARE(values.value(QStringLiteral("K1")), QStringLiteral("0.12"));
+        QCOMPARE(values.value(QStringLiteral("Q_ud_sneg")), QString());
+        QCOMPARE(values.value(QStringLiteral("CalcSnowLevelShowFall")), QString());
+
+        form.m_pSquareSchemaCmb->setCurrentIndex(
+            form.m_pSquareSchemaCmb->findText(QStringLiteral("Одно длинное ограждение")));
+        QCOMPARE(d.SquareHeight, 1.5);
+        QCOMPARE(form.lineEdit_16->text(), QStringLiteral("1.5"));
+        step2->OnActivated(QDialog::Accepted);
+        QTest::mouseClick(step2->findChild<QPushButton*>(QStringLiteral("m_pCalculateBtn")), Qt::LeftButton);
+        QVERIFY(QuorelTest::AnsweredDialogs().size() == 1);
+        QCOMPARE(step2->findChild<QLineEdit*>(QStringLiteral("lineEdit_29"))->text(), QStringLiteral("0.01136"));
+        QCOMPARE(step2->findChild<QLineEdit*>(QStringLiteral("lineEdit_13"))->text(), QStringLiteral("99.815"));
+
+        // A fence of 0 m: refused at the calculation, the field named.
+        QuorelTest::TypeOverAndTab(form.lineEdit_16, QStringLiteral("0"));
+        QCOMPARE(d.SquareHeight, 0.0);
+        QuorelTest::ExpectMessageBox(QStringLiteral("не задана «Высота ограждения, м» для схемы площадки "
+                                                    "\"Одно длинное ограждение\""));
+        QTest::mouseClick(step2->findChild<QPushButton*>(QStringLiteral("m_pCalculateBtn")), Qt::LeftButton);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(!ResultsCalculated(d));
+    }
+
+    // Step 1 in the tab of the main window on a 1280 x 800 screen
+    // (942 x 758): a layer added leaves both layer tables' columns as they
+    // were, the thickness and the conductivity in view, no scroll bar.
+    void layerTablesStaySteadyWhenALayerIsAdded()
+    {
+        ModulePtr module = OpenedExample();
+        QVERIFY(module);
+        module->GetData().Loops.clear();
+        CTab_01* page = module->GetTab1();
+        page->resize(942, 758);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->done(1);
+        page->show();
+        QCoreApplication::processEvents();
+        const auto widths = [page] {
+            QList<int> all;
+            for (QTableWidget* table : {page->LayerOverTable(), page->LayerUnderTable()})
+                for (int column = 0; column < 3; ++column)
+                    all << table->columnWidth(column);
+            return all;
+        };
+        const QList<int> before = widths();
+        QuorelTest::AnswerNextDialog(QStringLiteral("Параметры слоя"), [](QDialog* picker) {
+            picker->findChild<QLineEdit*>(QStringLiteral("m_pK"))->setText(QStringLiteral("2.04"));
+            picker->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->setText(QStringLiteral("2.5"));
+            QMetaObject::invokeMethod(picker, "slotClickedBtnOk");
+            if (picker->isVisible())
+                picker->reject();
+        });
+        page->OnBnClickedBtnOAdd();
+        QCoreApplication::processEvents();
+        QCOMPARE(page->LayerOverTable()->rowCount(), 3);
+        QCOMPARE(widths(), before);
+        for (QTableWidget* table : {page->LayerOverTable(), page->LayerUnderTable()})
+        {
+            QVERIFY(!table->horizontalScrollBar()->isVisible());
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column : {1, 2})
+                QVERIFY2(header->sectionPosition(column) + header->sectionSize(column) <= header->viewport()->width(),
+                         qPrintable(table->horizontalHeaderItem(column)->text()));
+        }
+        page->hide();
     }
 };
 

@@ -137,10 +137,9 @@ void Committed(QLineEdit* edit, const QString& text)
 QString TypedAndFinished(QLineEdit* edit, const QString& typed)
 {
     const QString before = edit->text();
-    edit->setText(typed);
     // The refusal quotes what was typed; an emptied field is named.
     QuorelTest::ExpectMessageBox(typed.trimmed().isEmpty() ? QStringLiteral("»:\nЗначение") : typed);
-    edit->editingFinished();
+    QuorelTest::TypeOverAndLeave(edit, typed);
     return before;
 }
 
@@ -398,8 +397,7 @@ private slots:
 
             // Typed by the user, the value is taken and leaves the notice.
             QLineEdit* snowfall = page->Form()->lineEdit_8;
-            snowfall->setText(QStringLiteral("0,03"));
-            snowfall->editingFinished();
+            QuorelTest::TypeOverAndLeave(snowfall, QStringLiteral("0,03"));
             QCOMPARE(module->GetData().IntensitySnowFall, 0.03);
             QVERIFY(!Notice(page).contains(QStringLiteral("Интенсивность снегопада")));
             QVERIFY(Notice(page).contains(QStringLiteral("Интенсивность метели")));
@@ -609,13 +607,12 @@ private slots:
         ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
         CTab_01* page = module->GetTab1();
-        page->Form()->lineEdit_14->setText(QStringLiteral("8"));
-        page->Form()->lineEdit_14->editingFinished();
-        page->Form()->lineEdit_14->setText(QStringLiteral("8 м"));
+        QuorelTest::TypeOverAndLeave(page->Form()->lineEdit_14, QStringLiteral("8"));
+        QuorelTest::TypeOver(page->Form()->lineEdit_14, QStringLiteral("8 m"));
         QCOMPARE(module->GetData().SquareWidth, 8.0);
-        const QString refusal = QStringLiteral("«Ширина площадки, м»:\nЗначение \"8 м\" не является числом!");
+        const QString refusal = QStringLiteral("«Ширина площадки, м»:\nЗначение \"8 m\" не является числом!");
         QuorelTest::ExpectMessageBox(refusal);
-        page->Form()->lineEdit_14->editingFinished();
+        QuorelTest::LeaveField(page->Form()->lineEdit_14);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(page->Form()->lineEdit_14->text(), QStringLiteral("8"));
         QCOMPARE(module->GetData().SquareWidth, 8.0);
@@ -633,13 +630,13 @@ private slots:
         CTab_01* page = module->GetTab1();
         page->OnActivated(1);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        page->Form()->lineEdit_14->setText(QStringLiteral("1"));
-        page->Form()->lineEdit_14->setText(QStringLiteral("12"));
+        // "1", then "12": two keys, one edit.
+        QuorelTest::TypeOver(page->Form()->lineEdit_14, QStringLiteral("12"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::No);
-        page->Form()->lineEdit_14->editingFinished();
+        QuorelTest::LeaveField(page->Form()->lineEdit_14);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Удалить данные гидравлического расчета?")});
         QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
-        page->Form()->lineEdit_14->editingFinished(); // nothing typed since
+        QuorelTest::PressEnterIn(page->Form()->lineEdit_14); // nothing typed since
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QComboBox* coolants = page->Form()->m_pCoolantTypeCmb;
         QVERIFY(coolants->count() > 1);
@@ -1276,15 +1273,14 @@ private slots:
         QCOMPARE(d.PipeLengthCommon, 0.0);
         QCOMPARE(page->Form()->m_pCommonPipeLength->text(), QStringLiteral("800"));
         QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15"));
-        page->Form()->m_pCommonPipeLength->setText(QStringLiteral("500,5"));
-        page->Form()->m_pCommonPipeLength->editingFinished();
+        QuorelTest::TypeOverAndLeave(page->Form()->m_pCommonPipeLength, QStringLiteral("500,5"));
         QCOMPARE(d.PipeLengthCommon, 500.5);
         page->OnActivated(1);
         QCOMPARE(d.PipeLengthCommon, 500.5);
-        page->Form()->m_pTempDiff->setText(QStringLiteral("zehn"));
+        QuorelTest::TypeOver(page->Form()->m_pTempDiff, QStringLiteral("zehn"));
         const QString refusal = QStringLiteral("«Расчётный перепад температур»:\nЗначение \"zehn\" не является числом!");
         QuorelTest::ExpectMessageBox(refusal);
-        page->Form()->m_pTempDiff->editingFinished();
+        QuorelTest::LeaveField(page->Form()->m_pTempDiff);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
         QCOMPARE(d.TempDiff, 15.0);
         QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15"));
@@ -1573,8 +1569,7 @@ private slots:
                                   std::make_pair(page->Form()->lineEdit_15, "20"),
                                   std::make_pair(page->Form()->lineEdit_20, "15")})
         {
-            value.first->setText(QLatin1String(value.second));
-            value.first->editingFinished();
+            QuorelTest::TypeOverAndLeave(value.first, QLatin1String(value.second));
         }
         page->done(0);
         page->done(1); // every field as the page shows the record
@@ -1616,8 +1611,7 @@ private slots:
         QLineEdit* edit = page->findChild<QLineEdit*>(field);
         QVERIFY(edit);
         QVERIFY(!edit->text().isEmpty());
-        edit->setText(typed);
-        edit->editingFinished();
+        QuorelTest::TypeOverAndLeave(edit, typed);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         QCOMPARE(edit->text(), QString());
         QVERIFY(MarkedFields(page).contains(field));

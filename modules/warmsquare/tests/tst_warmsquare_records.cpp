@@ -8,6 +8,8 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace QuorelWarmSquare;
 using QuorelCoolantDatabase::CLoopData;
 using QuorelMaterialDatabase::CLayerData;
@@ -266,7 +268,8 @@ void TestWarmSquareRecords::absentValuesKeepNewProjectValues()
 
 // Refused values (letters, an empty value) keep what the record held, the
 // new project's values, so a save writes nothing the reader refuses; a
-// coolant property refused leaves the coolant's row to the database.
+// result refused is out of date (written empty); a coolant property refused
+// leaves the coolant's row to the database.
 void TestWarmSquareRecords::refusedValuesKeepNewProjectValues()
 {
     QDomDocument doc;
@@ -282,7 +285,9 @@ void TestWarmSquareRecords::refusedValuesKeepNewProjectValues()
     QCOMPARE(d.SquareWidth, 0.0);
     QVERIFY(d.SnowMoveEnabled);
     QCOMPARE(d.Scheme.SquareSchemaID, 3u);
-    QCOMPARE(d.Results.Kpd, 0.5);
+    // A result refused is out of date until calculated, never a value the
+    // loops would be worked out with.
+    QVERIFY(std::isnan(d.Results.Kpd));
     QCOMPARE(d.TempDiff, 15.0);
     // The coolant's row is left to be looked up again, never half read.
     QCOMPARE(d.CoolantParams.C, 0.0);
