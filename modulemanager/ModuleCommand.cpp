@@ -34,6 +34,9 @@ const char* CModuleCommand::OperationName(int mode)
 void CModuleCommand::ShowFailure(int code, const ModuleKey& key)
 {
     QString text;
+    // A value refused while the rest was read: the project is open, and the
+    // box warns rather than reports a failure.
+    bool warning = false;
     switch (code)
     {
     case 1:
@@ -44,7 +47,10 @@ void CModuleCommand::ShowFailure(int code, const ModuleKey& key)
         // The module's readers noted the first value they refused.
         QuorelAuxiliary::CReadRefusal refusal;
         if (QuorelAuxiliary::LastReadRefusal(&refusal))
+        {
             text = m_message->GetText(14).arg(key.module->GetName(), QuorelAuxiliary::ReadRefusalText(refusal));
+            warning = true;
+        }
         else
             text = m_message->GetText(15, key.module->GetName());
         break;
@@ -55,7 +61,10 @@ void CModuleCommand::ShowFailure(int code, const ModuleKey& key)
     default:
         return;
     }
-    QMessageBox::critical(m_pParent, m_message->GetTitle(), text, QMessageBox::Ok);
+    if (warning)
+        QMessageBox::warning(m_pParent, m_message->GetTitle(), text, QMessageBox::Ok);
+    else
+        QMessageBox::critical(m_pParent, m_message->GetTitle(), text, QMessageBox::Ok);
 }
 
 bool CModuleCommand::operator()(const ModuleKey& key)
