@@ -376,9 +376,10 @@ private slots:
         QuorelTest::QuietWindowSystem();
         if (!QuorelTest::HaveTool(QStringLiteral("pdftotext")))
             QSKIP("poppler-utils is not installed");
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_suite.SetUp(QStringLiteral(QUOREL_FIXTURE_DATABASE));
         m_examples = ExampleProjects();
-        QVERIFY(m_examples.size() >= 11);
     }
 
     void cleanupTestCase() { m_suite.TearDown(); }

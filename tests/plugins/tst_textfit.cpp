@@ -17,9 +17,12 @@
 // message box while it opens or closes, and every plug-in's pages open from
 // the main window's module tree.
 //
-// The test program runs from its own folder laid out as an application
-// folder, so the main window starts as the program does.
+// The program runs from an application folder of the run's own (a temporary
+// folder with the built program's files linked in, its reference database
+// copied and default settings), so the main window starts as the program
+// does and copies of the test run side by side.
 
+#include "ApplicationFolder.h"
 #include "CommonDatabaseSet.h"
 #include "FieldRange.h"
 #include "MainWindow.h"
@@ -274,6 +277,7 @@ class TestTextFit : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QuorelTest::CApplicationFolder m_folder;
     std::unique_ptr<Quorel::CMainWindow> m_window;
     std::unique_ptr<QTabWidget> m_tabs;
     ManagerPtr m_manager;
@@ -299,8 +303,11 @@ private slots:
             qInfo("font %s", qPrintable(QApplication::font().toString()));
         }
         QVERIFY(m_dir.isValid());
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_examples = ExampleProjects();
-        QVERIFY(!m_examples.isEmpty());
+        QString why;
+        QVERIFY2(m_folder.LayOut(&why), qPrintable(why));
 
         QStringList cut;
         CDialogSweep sweep(cut);
@@ -324,7 +331,7 @@ private slots:
         // tab area of the main window's size.
         m_tabs.reset(new QTabWidget);
         m_manager.reset(QuorelModuleManager::CreateModuleManager(
-            m_tabs.get(), m_window->GetDatabaseHolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")));
+            m_tabs.get(), m_window->GetDatabaseHolder(), m_folder.Modules()));
         QVERIFY(m_manager);
         QVERIFY(m_manager->GetModules()->size() >= 2);
         QVERIFY2(sweep.Boxes().isEmpty(), qPrintable(sweep.Boxes().join(QLatin1Char('\n'))));
