@@ -663,9 +663,11 @@ bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int colum
     double number = 0.0;
     if (!ReadDoubleCell(parent, table, row, column, range, number))
         return false;
+    // Kept as text: the digits typed, with a decimal point, are what is
+    // stored and shown.
     value = text.trimmed();
     value.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (value != text)
+    if (CellText(table, row, column) != value)
         SetCellText(table, row, column, value);
     return true;
 }
