@@ -83,10 +83,26 @@ bool ReadProjectFile(const QString& path, QByteArray* bytes, QString* reason, CP
     return true;
 }
 
+namespace
+{
+
+QString& ChosenApplicationDir()
+{
+    static QString dir;
+    return dir;
+}
+
+} // namespace
 
 QString ApplicationDir()
 {
-    return QCoreApplication::applicationDirPath();
+    const QString& chosen = ChosenApplicationDir();
+    return chosen.isEmpty() ? QCoreApplication::applicationDirPath() : chosen;
+}
+
+void SetApplicationDir(const QString& dir)
+{
+    ChosenApplicationDir() = dir;
 }
 
 } // namespace QuorelAuxiliary

@@ -167,5 +167,10 @@ QUOREL_COMMON_EXPORT bool AppendBytesToFile(const QString& path, const QByteArra
 // Directory of the running program; every file the suite uses is found
 // relative to it.
 QUOREL_COMMON_EXPORT QString ApplicationDir();
+// Makes dir the program's directory for ApplicationDir, for a process that
+// runs the suite from a folder laid out as an application folder of its own
+// (a test, the picture program); an empty text goes back to the folder of
+// the executable.
+QUOREL_COMMON_EXPORT void SetApplicationDir(const QString& dir);
 
 } // namespace QuorelAuxiliary

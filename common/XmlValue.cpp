@@ -2,6 +2,7 @@
 
 #include "ProjectElementWriter.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDebug>
 
@@ -22,6 +23,18 @@ QDomElement WriteValueElement(QDomDocument& document, QDomElement& parent, const
     element.setAttribute(QStringLiteral("value"), text);
     parent.appendChild(element);
     return element;
+}
+
+QString ProjectNumberText(double value)
+{
+    QString text;
+    ValueAttributeText(QVariant(value), &text);
+    return text;
+}
+
+void SetNumberAttribute(QDomElement& element, const QString& name, double value)
+{
+    element.setAttribute(name, ProjectNumberText(value));
 }
 
 static QDomElement ValueChild(const QDomElement& parent, const QString& name)
@@ -261,6 +274,13 @@ int ReadAttributeIntInRange(const QDomElement& element, const QString& name, CVa
     const QString text = element.attribute(name);
     return ReadIntText(element.hasAttribute(name) ? &text : nullptr, range, wellFormed, fallback,
                        CValuePlace{element, name});
+}
+
+double WithoutArithmeticNoise(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    return QByteArray::number(value, 'g', 12).toDouble();
 }
 
 double FiniteOrZero(double value)

@@ -19,6 +19,14 @@ QUOREL_COMMON_EXPORT QDomElement WriteValueElement(QDomDocument& document, QDomE
                                                    const char* file = __builtin_FILE(),
                                                    int line = __builtin_LINE());
 
+// A number of a project file as its text: the shortest text that reads back
+// as the same double ("0.045", never "0.044999999999999998"), as
+// WriteValueElement writes it. Every writer of a number into a project file
+// goes through it (QDomElement::setAttribute with a double writes 17 digits).
+QUOREL_COMMON_EXPORT QString ProjectNumberText(double value);
+// Sets the attribute to ProjectNumberText(value).
+QUOREL_COMMON_EXPORT void SetNumberAttribute(QDomElement& element, const QString& name, double value);
+
 // The text of the "value" attribute of the first child element of that
 // name; fallback when the element or its attribute is missing.
 QUOREL_COMMON_EXPORT QString ReadValueText(const QDomElement& parent, const QString& name,
@@ -111,5 +119,12 @@ QUOREL_COMMON_EXPORT QString RangeBoundText(double bound);
 
 // A finite result of a sum or product, 0 for an infinite or undefined one.
 QUOREL_COMMON_EXPORT double FiniteOrZero(double value);
+
+// A product or a sum of values given with a few digits, without the noise of
+// binary arithmetic in its last digits (0.083 x 10 is 0.8300000000000001 in
+// doubles, and would be written so): rounded to 12 significant digits, far
+// below the precision any quantity of a building is given or calculated with.
+// Infinite and undefined values are returned as they are.
+QUOREL_COMMON_EXPORT double WithoutArithmeticNoise(double value);
 
 } // namespace QuorelAuxiliary

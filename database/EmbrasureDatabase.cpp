@@ -48,27 +48,34 @@ void CEmbrasureEntry::SetNameParts(const QString& type, const QString& frame, co
 QStringList CEmbrasureEntry::NameParts() const
 {
     // The texts the name was joined from, as long as the name is unchanged;
-    // the second and third are written with the blank after the separator.
+    // each trimmed, as the shipped rows hold them (the blank after a
+    // separator belongs to the name, not to the frame material or the
+    // glass). Rows nobody changed are written back as they were read.
     if (m_parts.size() == 3 && JoinName(m_parts[0], m_parts[1], m_parts[2]) == m_name)
-        return QStringList{m_parts[0], QLatin1Char(' ') + m_parts[1], QLatin1Char(' ') + m_parts[2]};
+        return m_parts;
 
+    const auto trimmed = [](QStringList parts) {
+        for (QString& part : parts)
+            part = part.trimmed();
+        return parts;
+    };
     QStringList parts = m_name.split(QLatin1Char(':'));
     if (parts.size() == 3)
-        return parts;
+        return trimmed(parts);
     if (parts.size() < 3)
     {
         while (parts.size() < 3)
             parts.append(QString());
-        return parts;
+        return trimmed(parts);
     }
     // More than two colons: the ": " separators when there are exactly two,
     // else the first two colons; the rest stays in the glass text.
     const QStringList bySeparator = m_name.split(kSeparator);
     if (bySeparator.size() == 3)
-        return QStringList{bySeparator[0], QLatin1Char(' ') + bySeparator[1], QLatin1Char(' ') + bySeparator[2]};
+        return trimmed(bySeparator);
     const QString first = parts.takeFirst();
     const QString second = parts.takeFirst();
-    return QStringList{first, second, parts.join(QLatin1Char(':'))};
+    return trimmed(QStringList{first, second, parts.join(QLatin1Char(':'))});
 }
 
 bool CEmbrasureEntry::IsUsable() const

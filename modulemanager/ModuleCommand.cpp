@@ -34,6 +34,9 @@ const char* CModuleCommand::OperationName(int mode)
 void CModuleCommand::ShowFailure(int code, const ModuleKey& key)
 {
     QString text;
+    // A value refused while the rest was read: the project is open, and the
+    // box warns rather than reports a failure.
+    bool warning = false;
     switch (code)
     {
     case 1:
@@ -43,11 +46,14 @@ void CModuleCommand::ShowFailure(int code, const ModuleKey& key)
     {
         // The module's readers noted the first value they refused.
         QuorelAuxiliary::CReadRefusal refusal;
-        if (QuorelAuxiliary::LastReadRefusal(&refusal) && !refusal.taken.isEmpty())
-            text = m_message->GetText(17).arg(key.module->GetName(), QuorelAuxiliary::ReadRefusalText(refusal),
-                                              refusal.taken);
-        else if (QuorelAuxiliary::LastReadRefusal(&refusal))
-            text = m_message->GetText(14).arg(key.module->GetName(), QuorelAuxiliary::ReadRefusalText(refusal));
+        if (QuorelAuxiliary::LastReadRefusal(&refusal))
+        {
+            text = refusal.taken.isEmpty()
+                       ? m_message->GetText(14).arg(key.module->GetName(), QuorelAuxiliary::ReadRefusalText(refusal))
+                       : m_message->GetText(17).arg(key.module->GetName(), QuorelAuxiliary::ReadRefusalText(refusal),
+                                                    refusal.taken);
+            warning = true;
+        }
         else
             text = m_message->GetText(15, key.module->GetName());
         break;
@@ -58,7 +64,10 @@ void CModuleCommand::ShowFailure(int code, const ModuleKey& key)
     default:
         return;
     }
-    QMessageBox::critical(m_pParent, m_message->GetTitle(), text, QMessageBox::Ok);
+    if (warning)
+        QMessageBox::warning(m_pParent, m_message->GetTitle(), text, QMessageBox::Ok);
+    else
+        QMessageBox::critical(m_pParent, m_message->GetTitle(), text, QMessageBox::Ok);
 }
 
 bool CModuleCommand::operator()(const ModuleKey& key)

@@ -686,6 +686,58 @@ private slots:
         QuorelAuxiliary::ClearReadRefusal();
     }
 
+    // A number attribute of a project file is the shortest text that reads
+    // back as the same double, however it is written; a product of a few
+    // digits loses the noise of its arithmetic.
+    void numberAttributes_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lambda 0.045") << 0.045 << "0.045";
+        QTest::newRow("lambda 0.81") << 0.81 << "0.81";
+        QTest::newRow("nr 0.3") << 0.3 << "0.3";
+        QTest::newRow("kPipe 0.9") << 0.9 << "0.9";
+        QTest::newRow("whole") << 90.0 << "90";
+        QTest::newRow("negative") << -12.25 << "-12.25";
+        QTest::newRow("third") << 1.0 / 3.0 << "0.3333333333333333";
+        QTest::newRow("small") << 1e-7 << "1e-07";
+        // 0.083 l/s x 10 devices, as the doubles multiply it.
+        QTest::newRow("product") << QuorelAuxiliary::WithoutArithmeticNoise(0.083 * 10) << "0.83";
+        QTest::newRow("product of halves") << QuorelAuxiliary::WithoutArithmeticNoise(0.1 + 0.2) << "0.3";
+    }
+
+    void numberAttributes()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QuorelAuxiliary::ProjectNumberText(value), text);
+        QDomDocument document;
+        QDomElement element = document.createElement(QStringLiteral("Layer"));
+        document.appendChild(element);
+        QuorelAuxiliary::SetNumberAttribute(element, QStringLiteral("Lambda"), value);
+        const QString file = QuorelAuxiliary::ProjectElementText(document);
+        QVERIFY2(file.contains(QStringLiteral("Lambda=\"%1\"").arg(text)), qPrintable(file));
+        // Written and read back through the file's bytes: the same double.
+        QDomDocument back;
+        QVERIFY(back.setContent(QuorelAuxiliary::FromProjectFileBytes(QuorelAuxiliary::ToProjectFileBytes(file))));
+        bool wellFormed = true;
+        QCOMPARE(QuorelAuxiliary::ReadAttributeDoubleInRange(back.documentElement(), QStringLiteral("Lambda"),
+                                                             QuorelAuxiliary::AnyValue, &wellFormed),
+                 value);
+        QVERIFY(wellFormed);
+    }
+
+    void arithmeticNoise()
+    {
+        // The noise is in the doubles themselves (what a file would hold).
+        QCOMPARE(QString::number(0.083 * 10, 'g', QLocale::FloatingPointShortest), QStringLiteral("0.8300000000000001"));
+        QCOMPARE(QuorelAuxiliary::WithoutArithmeticNoise(0.083 * 10), 0.83);
+        // A value with many digits of its own keeps twelve of them.
+        QCOMPARE(QuorelAuxiliary::WithoutArithmeticNoise(1234.56789012345), 1234.56789012);
+        QCOMPARE(QuorelAuxiliary::WithoutArithmeticNoise(0.0), 0.0);
+        QVERIFY(std::isnan(QuorelAuxiliary::WithoutArithmeticNoise(std::nan(""))));
+    }
+
     void valueElements()
     {
         QDomDocument document;

@@ -3,6 +3,7 @@
 #include "LevelBarConnections.h"
 #include "ReferenceRanges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,32 @@ double CCoolantRow::*ValueOf(int column)
     default:
         return &CCoolantRow::VZK;
     }
+}
+
+// The temperature of a new property row, one the coolant does not hold yet:
+// one step of its table above its highest row (the step between its two
+// highest rows, at least 1 °C), or one step below its lowest where that would
+// pass the range of temperatures; 0 °C for a coolant without rows. A table
+// holding every degree of the range leaves none (the result is then a
+// temperature it holds).
+int NewRowTemperature(const CCoolantEntry& coolant)
+{
+    const QuorelDatabase::CNumberRange& range = QuorelDatabase::Ranges::CoolantTemperature;
+    const std::set<CCoolantRow>& rows = coolant.rows;
+    if (rows.empty())
+        return 0;
+    const int highest = rows.rbegin()->T;
+    const int lowest = rows.begin()->T;
+    const int step = rows.size() > 1 ? std::max(1, highest - std::next(rows.rbegin())->T) : 1;
+    if (highest + step <= range.max)
+        return highest + step;
+    const int lowStep = rows.size() > 1 ? std::max(1, std::next(rows.begin())->T - lowest) : 1;
+    if (lowest - lowStep >= range.min)
+        return lowest - lowStep;
+    for (int T = int(range.min); T <= int(range.max); ++T)
+        if (!coolant.FindRow(T))
+            return T;
+    return highest;
 }
 
 } // namespace
@@ -196,7 +223,8 @@ void CCoolantRedactorDialog::slotAddToCombo1()
 
 void CCoolantRedactorDialog::slotDelToCombo1()
 {
-    if (!QuorelRedactor::Confirm(this, m_level1.deleteQuestion))
+    if (!QuorelRedactor::Confirm(
+            this, QuorelRedactor::DeleteEntryQuestion(m_level1.deleteQuestion, QuorelRedactor::ComboName(m_pComboBox1))))
         return;
     const auto it = currentCoolant();
     if (it == m_records.end())
@@ -233,22 +261,28 @@ void CCoolantRedactorDialog::slotAddToTable()
     const auto it = currentCoolant();
     if (it == m_records.end())
         return;
-    if (it->FindRow(0))
+    // A temperature the coolant does not hold yet: the next one of its table
+    // (a row at 0 °C, which most tables hold, could never be added).
+    const int T = NewRowTemperature(*it);
+    if (it->FindRow(T))
     {
-        QuorelRedactor::ShowInformation(this, m_strDuplicateTemperature.arg(0));
+        QuorelRedactor::ShowInformation(this, m_strDuplicateTemperature.arg(T));
         return;
     }
-    // The new row has no properties until they are typed. It stands where
-    // 0 °C stands among the rows (the others keep what they show) and its
-    // first cell is opened for typing.
+    // The new row has no properties until they are typed: its cells stay
+    // empty (no value is made up for it), and OK is refused, naming the row
+    // and the column, until they are given, so that it never reaches the
+    // database unfilled. It stands in the place of its temperature among
+    // the rows (the others keep what they show) and its first cell is opened
+    // for typing.
     const double none = std::numeric_limits<double>::quiet_NaN();
-    const CCoolantRow values(0, none, none, none);
+    const CCoolantRow values(T, none, none, none);
     CCoolantEntry copy = *it;
     copy.AddRow(values);
     replace(it, copy);
     int row = 0;
     while (row < m_pDataTableWidget->rowCount() && m_pDataTableWidget->item(row, ColumnT)
-           && m_pDataTableWidget->item(row, ColumnT)->data(KeyRole).toInt() < 0)
+           && m_pDataTableWidget->item(row, ColumnT)->data(KeyRole).toInt() < T)
         ++row;
     insertPropertyRow(row, values);
     QuorelRedactor::EditFirstCell(m_pDataTableWidget, row);

@@ -309,7 +309,8 @@ void CEmbrasureRedactorDialog::slotModToCombo2()
 
 void CEmbrasureRedactorDialog::slotDelToCombo2()
 {
-    if (!QuorelRedactor::Confirm(this, m_level2.deleteQuestion))
+    if (!QuorelRedactor::Confirm(
+            this, QuorelRedactor::DeleteEntryQuestion(m_level2.deleteQuestion, QuorelRedactor::ComboName(m_pComboBox2))))
         return;
     CEmbrasureGroup* group = currentGroup();
     if (!group || !currentOpening(*group))

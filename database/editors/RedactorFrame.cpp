@@ -620,6 +620,11 @@ bool ReadCellInRange(QWidget* parent, QTableWidget* table, int row, int column,
     }
     ClearCellRefusal(table, row, column);
     value = number;
+    // The cell shows the value as it is stored ("2,5" taken as 2.5 shows
+    // 2.5), as it shows when the entry is shown again.
+    const QString stored = std::is_integral<T>::value ? QString::number(number) : NumberText(double(number));
+    if (text != stored)
+        SetCellText(table, row, column, stored);
     MarkChanged(parent);
     return true;
 }
@@ -658,9 +663,11 @@ bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int colum
     double number = 0.0;
     if (!ReadDoubleCell(parent, table, row, column, range, number))
         return false;
+    // Kept as text: the digits typed, with a decimal point, are what is
+    // stored and shown.
     value = text.trimmed();
     value.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (value != text)
+    if (CellText(table, row, column) != value)
         SetCellText(table, row, column, value);
     return true;
 }
@@ -817,6 +824,12 @@ bool ConfirmRowsDelete(QWidget* parent, const QString& question, const QList<int
     if (rows.size() > NamedRowsInQuestion)
         lines << messages.GetText(MsgMoreRows).arg(rows.size() - NamedRowsInQuestion);
     return Confirm(parent, lines.join(QLatin1Char('\n')));
+}
+
+QString DeleteEntryQuestion(const QString& question, const QString& name)
+{
+    const QString shown = name.simplified();
+    return shown.isEmpty() ? question : question + QLatin1Char('\n') + QuorelDatabase::ShortValue(shown);
 }
 
 void ClearTable(QTableWidget* table)

@@ -328,6 +328,11 @@ QList<int> SelectedRows(const QTableWidget* table);
 bool ConfirmRowsDelete(QWidget* parent, const QString& question, const QList<int>& rows,
                        const std::function<QString(int)>& nameOfRow);
 
+// The delete question of a named entry: the editor's question, then the
+// entry's name (as a message quotes it) on a line of its own; the question
+// alone for an entry without a name.
+QString DeleteEntryQuestion(const QString& question, const QString& name);
+
 // Table helpers; the writes run with the table's signals blocked.
 void ClearTable(QTableWidget* table);
 void SetCellText(QTableWidget* table, int row, int column, const QString& text);
@@ -560,7 +565,9 @@ template <class GetList, class Name>
 bool DeleteNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, GetList getList, Name nameOf,
                       const std::function<void()>& refresh)
 {
-    if (!Confirm(parent, texts.deleteQuestion))
+    // The question names the entry that goes, as the row questions name
+    // their rows.
+    if (!Confirm(parent, DeleteEntryQuestion(texts.deleteQuestion, ComboName(combo))))
         return false;
     auto* list = getList();
     if (!list)

@@ -60,22 +60,22 @@ const QuorelModuleSkeleton::CFieldTable& LoopFields()
 
 void WriteLoopAttributes(QDomElement& loopElement, const CLoopData& loop)
 {
-    loopElement.setAttribute(QStringLiteral("Expenditure"), loop.Expenditure);
-    loopElement.setAttribute(QStringLiteral("LoopHeatLoad"), loop.LoopHeatLoad);
-    loopElement.setAttribute(QStringLiteral("LoopLength"), loop.LoopLength);
-    loopElement.setAttribute(QStringLiteral("LoopLengthSumm"), loop.LoopLengthSumm);
-    loopElement.setAttribute(QStringLiteral("LoopPressureLoss"), loop.LoopPressureLoss);
-    loopElement.setAttribute(QStringLiteral("PipeLengthM"), loop.PipeLengthM);
-    loopElement.setAttribute(QStringLiteral("PipeLengthR"), loop.PipeLengthR);
-    loopElement.setAttribute(QStringLiteral("SectionsLeadingLength"), loop.SectionsLeadingLength);
-    loopElement.setAttribute(QStringLiteral("Velocity"), loop.Velocity);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("Expenditure"), loop.Expenditure);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("LoopHeatLoad"), loop.LoopHeatLoad);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("LoopLength"), loop.LoopLength);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("LoopLengthSumm"), loop.LoopLengthSumm);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("LoopPressureLoss"), loop.LoopPressureLoss);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("PipeLengthM"), loop.PipeLengthM);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("PipeLengthR"), loop.PipeLengthR);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("SectionsLeadingLength"), loop.SectionsLeadingLength);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("Velocity"), loop.Velocity);
     loopElement.setAttribute(QStringLiteral("LoopId"), qulonglong(loop.LoopId));
     loopElement.setAttribute(QStringLiteral("IdCollector"), qulonglong(loop.IdCollector));
     loopElement.setAttribute(QStringLiteral("NumJoints"), qlonglong(loop.NumJoints));
     loopElement.setAttribute(QStringLiteral("NumKalatchs"), qlonglong(loop.NumKalatchs));
     loopElement.setAttribute(QStringLiteral("NumPipeBends"), qlonglong(loop.NumPipeBends));
-    loopElement.setAttribute(QStringLiteral("DiamCollector"), loop.DiamCollector);
-    loopElement.setAttribute(QStringLiteral("OpenProcent"), loop.OpenProcent);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("DiamCollector"), loop.DiamCollector);
+    QuorelAuxiliary::SetNumberAttribute(loopElement, QStringLiteral("OpenProcent"), loop.OpenProcent);
     loopElement.setAttribute(QStringLiteral("RadioID"), qlonglong(loop.RadioID));
     loopElement.setAttribute(QStringLiteral("IsLeadingSecUsed"), qlonglong(loop.IsLeadingSecUsed ? 1 : 0));
 }

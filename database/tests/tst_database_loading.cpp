@@ -316,12 +316,14 @@ void TestDatabaseLoading::openingNamesAreSplitAndWrittenWhole_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("reloadedName");
-    QTest::newRow("three parts") << "A: B: C" << "A| B| C" << "A: B: C";
-    QTest::newRow("empty frame and glass") << "A: : " << "A| | " << "A: : ";
+    // The pieces are stored trimmed, as the shipped rows hold them: the blank
+    // after a separator belongs to the name only.
+    QTest::newRow("three parts") << "A: B: C" << "A|B|C" << "A: B: C";
+    QTest::newRow("empty frame and glass") << "A: : " << "A||" << "A: : ";
     QTest::newRow("no separators") << "Окно" << "Окно|<null>|<null>" << "Окно: : ";
-    QTest::newRow("one separator") << "A: B" << "A| B|<null>" << "A: B: ";
+    QTest::newRow("one separator") << "A: B" << "A|B|<null>" << "A: B: ";
     QTest::newRow("empty parts") << "A::" << "A||" << "A: : ";
-    QTest::newRow("colon inside the glass") << "A: B: C: D" << "A| B| C: D" << "A: B: C: D";
+    QTest::newRow("colon inside the glass") << "A: B: C: D" << "A|B|C: D" << "A: B: C: D";
     QTest::newRow("colons without blanks") << "A:B:C:D" << "A|B|C:D" << "A: B: C:D";
 }
 

@@ -68,8 +68,7 @@ private slots:
 
         // Held the way the main window holds it: every module that loads the
         // report manager goes before the library does.
-        QLibrary reportLibrary(QCoreApplication::applicationDirPath()
-                               + QStringLiteral("/Modules/QuorelReportManager.so"));
+        QLibrary reportLibrary(QuorelTest::TestModules() + QStringLiteral("/QuorelReportManager.so"));
         QVERIFY(reportLibrary.load());
 
         QTabWidget tabs;

@@ -1613,16 +1613,18 @@ private slots:
         QVERIFY(WriteAll(path, "<root><TestAlpha><Text value=\"a\"/>" + count
                                    + "</TestAlpha><TestBeta><Text value=\"b\"/><Count value=\"5\"/></TestBeta></root>"));
         QuorelTest::ClearAnswers();
-        QuorelTest::ExpectMessageBox("Не удалось открыть документ.\nМодуль \"" + AlphaName
+        QuorelTest::ExpectMessageBox("Проект открыт, одно значение не принято.\nМодуль \"" + AlphaName
                                      + "\", элемент <TestAlpha/Count>, атрибут \"value\": " + said
                                      + ".\nОстальные данные модуля прочитаны; неверное значение заменено значением "
                                        "нового проекта.");
         QVERIFY(!manager->OpenProject(path));
         QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{"Не удалось открыть документ.\nМодуль \"" + AlphaName
+                 QStringList{"Проект открыт, одно значение не принято.\nМодуль \"" + AlphaName
                              + "\", элемент <TestAlpha/Count>, атрибут \"value\": " + said
                              + ".\nОстальные данные модуля прочитаны; неверное значение заменено значением "
                                "нового проекта."});
+        // The project opened: a warning, not the box of a failure.
+        QCOMPARE(QUOREL_ANSWERED_DIALOG(0).icon, int(QMessageBox::Warning));
         QCOMPARE(Text(manager.get(), BetaName), QStringLiteral("b"));
     }
 

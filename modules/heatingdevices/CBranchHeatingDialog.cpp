@@ -11,6 +11,7 @@
 #include "HD_CellWidgets.h"
 #include "HD_DialogSupport.h"
 #include "HD_Fields.h"
+#include "ProjectFileText.h"
 #include "UserNumber.h"
 #include "HD_Ranges.h"
 #include "HD_Xml.h"
@@ -295,7 +296,7 @@ void CBranchHeatingDialog::slotTypVetChanged(int index)
 
 void CBranchHeatingDialog::ShowBranchType()
 {
-    const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatingDevices/")
+    const QString picture = QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules/QuorelHeatingDevices/")
         + QString::number(m_branch.branchTypeIdx) + QStringLiteral(".png");
     m_pUi->labelTypeVet->setPixmap(QPixmap(picture));
     m_pDeviceTable->SetInletButtonsVisible(!IsOnePipeBranch(m_branch.branchTypeIdx));

@@ -48,8 +48,9 @@ QDomElement FirstChild(const QDomNode& parent, const char* name)
 }
 
 // The module's element, attributes before children, every element's
-// attributes in the order of the Put calls below; numbers with 17
-// significant digits, as the module's project files hold them.
+// attributes in the order of the Put calls below; numbers as the shortest
+// text that reads back as the same double, as every project file holds them
+// (files with 17 significant digits read the same doubles).
 class CPut
 {
 public:
@@ -61,7 +62,7 @@ public:
         return *this;
     }
     CPut& Int(const char* name, qlonglong value) { return Text(name, QString::number(value)); }
-    CPut& Double(const char* name, double value) { return Text(name, QString::number(value, 'g', 17)); }
+    CPut& Double(const char* name, double value) { return Text(name, QuorelAuxiliary::ProjectNumberText(value)); }
 
     void Module(const CHeatingDevicesData& data)
     {

@@ -6,6 +6,7 @@
 #include "HL_Norms.h"
 #include "HL_Ranges.h"
 #include "HL_ReportCells.h"
+#include "ProjectFileText.h"
 #include "ReportCursor.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ QString ClimateNormName(int climateEdition)
 
 QString Step1PicturePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatLoss/form1.png");
+    return QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules/QuorelHeatLoss/form1.png");
 }
 
 int Step1ReportPageCount(const CTab1Data& data)

@@ -7,6 +7,7 @@
 #include "HL_ListRoutines.h"
 #include "LayerDialog.h"
 #include "MaterialDatabase.h"
+#include "ProjectFileText.h"
 #include "ui_HL_CConstructionInputDialog.h"
 
 #include "FieldWidth.h"
@@ -34,7 +35,7 @@ const int kFirstValueColumn = 2;
 
 QString PicturePath(const char* name)
 {
-    return QApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatLoss/") + QLatin1String(name);
+    return QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules/QuorelHeatLoss/") + QLatin1String(name);
 }
 
 // Number of columns a construction item fills: name, layer number, R and K

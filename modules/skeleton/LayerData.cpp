@@ -56,8 +56,8 @@ void WriteLayerAttributes(QDomElement& element, const CLayerData& layer)
 {
     element.setAttribute(QStringLiteral("LayerMaterialID"), layer.LayerMaterialID);
     element.setAttribute(QStringLiteral("LayerMaterial"), layer.LayerMaterial);
-    element.setAttribute(QStringLiteral("Thickness"), layer.Thickness);
-    element.setAttribute(QStringLiteral("Lambda"), layer.Lambda);
+    QuorelAuxiliary::SetNumberAttribute(element, QStringLiteral("Thickness"), layer.Thickness);
+    QuorelAuxiliary::SetNumberAttribute(element, QStringLiteral("Lambda"), layer.Lambda);
 }
 
 bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer, bool* numbered)

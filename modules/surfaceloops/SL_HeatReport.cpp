@@ -3,6 +3,7 @@
 #include "CalculationModule.h"
 #include "IReportManager.h"
 #include "MessageTable.h"
+#include "ProjectFileText.h"
 #include "ReportCursor.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ void WriteExplanation(QuorelInterfaces::IReportManager* manager, const CExplanat
 
 void InsertFormulaPictures(QuorelInterfaces::IReportManager* manager, const QString& moduleFolder, int firstTop)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/") + moduleFolder
+    const QString folder = QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules/") + moduleFolder
         + QLatin1Char('/');
     manager->InsertPictureAt(folder + QStringLiteral("form1.bmp"), 5, firstTop, -1, -1);
     manager->InsertPictureAt(folder + QStringLiteral("form2.bmp"), 5, 400, -1, -1);

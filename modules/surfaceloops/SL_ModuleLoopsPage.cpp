@@ -1,6 +1,7 @@
 #include "SL_ModuleLoopsPage.h"
 
 #include "CalculationModule.h"
+#include "ProjectFileText.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +44,7 @@ QuorelInterfaces::ProjectData* CModuleLoopsPage::Project() const
 
 QString CModuleLoopsPage::PictureFolder() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/") + m_moduleFolder + QLatin1Char('/');
+    return QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules/") + m_moduleFolder + QLatin1Char('/');
 }
 
 void CModuleLoopsPage::ModuleDataChanged()

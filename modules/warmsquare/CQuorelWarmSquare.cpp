@@ -3,6 +3,7 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CTab_03.h"
+#include "ProjectFileText.h"
 #include "WS_References.h"
 #include "WS_Report.h"
 #include "CommonDatabaseSet.h"
@@ -48,7 +49,7 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
 
 CQuorelWarmSquare::CQuorelWarmSquare(QWidget* parent)
     : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>())
-    , m_tables(QCoreApplication::applicationDirPath())
+    , m_tables(QuorelAuxiliary::ApplicationDir())
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;

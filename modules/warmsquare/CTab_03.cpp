@@ -2,6 +2,7 @@
 
 #include "CQuorelWarmSquare.h"
 #include "IReportManager.h"
+#include "ProjectFileText.h"
 #include "WS_Fields.h"
 #include "WS_Message.h"
 #include "ui_SL_CLoopsPage.h"
@@ -216,7 +217,7 @@ QuorelInterfaces::ProjectData* CTab_03::Project() const
 
 QString CTab_03::PictureFolder() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmSquare/");
+    return QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules/QuorelWarmSquare/");
 }
 
 QuorelCoolantDatabase::CCoolantRow CTab_03::SurfaceCoolant(const QuorelSurfaceLoops::CSurface& surface)

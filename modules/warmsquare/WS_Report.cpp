@@ -4,6 +4,7 @@
 #include "WS_Report.h"
 
 #include "IReportManager.h"
+#include "ProjectFileText.h"
 #include "ReportCursor.h"
 #include "ReportValue.h"
 #include "SL_HydraulicReport.h"
@@ -372,7 +373,7 @@ void WritePower(const CSheet& sheet, int top, const CSnowMeltResult& q)
 
 QString PictureFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmSquare/");
+    return QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules/QuorelWarmSquare/");
 }
 
 int WriteHeatReport(IReportManager* manager, const CSquareData& data, const QString& pictureFolder)

@@ -11,6 +11,7 @@
 #include "ReferenceCombo.h"
 #include "ShortValue.h"
 #include "UserNumber.h"
+#include "XmlValue.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -512,18 +513,20 @@ bool CTab_01::flowsOf(DeviceRow& row, const CDeviceCatalogue& catalogue, QString
     // The flows the project stored stay where the database gives others
     // (the page says so) or none.
     const bool own = stored != m_storedRows.end() && (!usable || !DatabaseFlows(stored->second, cold, hot));
+    // A device's flow times the count, without the noise of the product.
+    using QuorelAuxiliary::WithoutArithmeticNoise;
     if (usable && !own)
     {
-        row.coldFlow = cold * row.count;
-        row.hotFlow = hot * row.count;
+        row.coldFlow = WithoutArithmeticNoise(cold * row.count);
+        row.hotFlow = WithoutArithmeticNoise(hot * row.count);
     }
     else if (own)
     {
         // The flows the project stored, for the count now given.
         const DeviceRow& kept = stored->second;
         const double scale = kept.count > 0 ? double(row.count) / kept.count : 0.0;
-        row.coldFlow = row.count == kept.count ? kept.coldFlow : kept.coldFlow * scale;
-        row.hotFlow = row.count == kept.count ? kept.hotFlow : kept.hotFlow * scale;
+        row.coldFlow = row.count == kept.count ? kept.coldFlow : WithoutArithmeticNoise(kept.coldFlow * scale);
+        row.hotFlow = row.count == kept.count ? kept.hotFlow : WithoutArithmeticNoise(kept.hotFlow * scale);
     }
     else if (entry)
     {

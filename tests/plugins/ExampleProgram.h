@@ -1,11 +1,12 @@
 #pragma once
 
 // The program as the walks of the example projects run it: the main window
-// at its size with the program's reference database (copied beside the test
-// program, which runs from its own folder laid out as an application
-// folder), and a module manager whose pages go into tabs of the main
+// at its size with the program's reference database (copied into an
+// application folder of the run's own, so that runs side by side never share
+// a file), and a module manager whose pages go into tabs of the main
 // window's size.
 
+#include "ApplicationFolder.h"
 #include "MainWindow.h"
 #include "PluginFixture.h"
 #include "QuorelModuleManager.h"
@@ -22,6 +23,7 @@ namespace QuorelPluginTest
 
 struct CExampleProgram
 {
+    std::unique_ptr<QuorelTest::CApplicationFolder> folder;
     std::unique_ptr<Quorel::CMainWindow> window;
     std::unique_ptr<QTabWidget> tabs;
     ManagerPtr manager;
@@ -29,14 +31,9 @@ struct CExampleProgram
     // Starts the program (a QVERIFY fails the test case when it cannot).
     void Start(const QSize& size)
     {
-        const QString database = QCoreApplication::applicationDirPath() + QStringLiteral("/QuorelCommonDatabase.sqlite");
-        const QString original = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite");
-        if (QFile::exists(original))
-        {
-            QFile::remove(database);
-            QVERIFY(QFile::copy(original, database));
-            QFile::setPermissions(database, QFile::permissions(database) | QFile::WriteOwner);
-        }
+        folder.reset(new QuorelTest::CApplicationFolder);
+        QString why;
+        QVERIFY2(folder->LayOut(&why), qPrintable(why));
         window.reset(new Quorel::CMainWindow);
         QVERIFY(window->IsReady());
         window->resize(size);
@@ -45,7 +42,7 @@ struct CExampleProgram
         tabs.reset(new QTabWidget);
         tabs->resize(window->m_pTabWidget->size());
         manager.reset(QuorelModuleManager::CreateModuleManager(
-            tabs.get(), window->GetDatabaseHolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")));
+            tabs.get(), window->GetDatabaseHolder(), folder->Modules()));
         QVERIFY(manager);
         QVERIFY(manager->GetModules()->size() >= 2);
     }
@@ -57,6 +54,7 @@ struct CExampleProgram
         manager.reset();
         tabs.reset();
         window.reset();
+        folder.reset();
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 #include <QTabWidget>
@@ -69,10 +70,40 @@ inline QString ElementName(QuorelInterfaces::IQuorelAddonModule* module, const Q
     return document.documentElement().tagName();
 }
 
+// The least number of example projects the manual holds.
+constexpr int ExampleCount = 11;
+
+// The folder of the source tree (QUOREL_SOURCE_DIR, set by the build for
+// every test) with this path inside it.
+inline QString SourcePath(const QString& path)
+{
+    return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QLatin1Char('/') + path;
+}
+
+// Why the files of the source tree the plug-in tests read (the manual's
+// example projects, the corpora beside the tests) cannot be found; empty
+// when they can. initTestCase fails with it, so that no data function runs
+// on an empty list (which would abort the run instead of failing it).
+inline QString SourceTreeProblem()
+{
+    const QString source = qEnvironmentVariable("QUOREL_SOURCE_DIR");
+    if (source.isEmpty())
+        return QStringLiteral("QUOREL_SOURCE_DIR is not set: the manual's example projects cannot be found "
+                              "(ctest sets it; set it to the source tree to run the test by hand)");
+    const QDir examples(SourcePath(QStringLiteral("manual/examples")));
+    const int count = examples.entryList({QStringLiteral("*.xml")}, QDir::Files).size();
+    if (count < ExampleCount)
+        return QStringLiteral("%1 holds %2 example projects, not the manual's %3")
+            .arg(examples.path())
+            .arg(count)
+            .arg(ExampleCount);
+    return QString();
+}
+
 // The example projects of the manual, by name.
 inline QStringList ExampleProjects()
 {
-    const QDir examples(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples"));
+    const QDir examples(SourcePath(QStringLiteral("manual/examples")));
     QStringList paths;
     for (const QString& name : examples.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
         paths << examples.filePath(name);

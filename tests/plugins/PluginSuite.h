@@ -46,15 +46,19 @@ public:
         holder.reset(new CCommonDatabaseSet(database));
         QVERIFY(holder->IsOpen());
 
-        // The modules look for the report manager beside the program.
+        // The modules look for the report manager and their pictures in the
+        // program's Modules folder: the test's own folder is the program's
+        // folder, with the built program's Modules linked in (nothing is
+        // written beside the test program, which runs side by side with
+        // other copies of itself).
         const QString installed = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        QVERIFY2(QFile::exists(installed + QStringLiteral("/QuorelReportManager.so")), qPrintable(installed));
-        const QString here = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-        if (!QFileInfo::exists(here))
-        {
-            QVERIFY(QFile::link(installed, here));
-            m_linkedModules = here;
-        }
+        QVERIFY2(QFile::exists(installed + QStringLiteral("/QuorelReportManager.so")),
+                 qPrintable(QStringLiteral("no report manager in %1 (QUOREL_APP_DIR names the built program's "
+                                           "folder)").arg(installed)));
+        const QString here = Path(QStringLiteral("Modules"));
+        QVERIFY2(QFile::link(installed, here), qPrintable(here));
+        QuorelAuxiliary::SetApplicationDir(dir.path());
+        m_ownFolder = true;
 
         // The modules' report manager: the process-wide one of the library
         // they load. Workbooks are saved beside the project.
@@ -102,8 +106,9 @@ public:
             reports->Release();
         reports = nullptr;
         holder.reset();
-        if (!m_linkedModules.isEmpty())
-            QFile::remove(m_linkedModules);
+        if (m_ownFolder)
+            QuorelAuxiliary::SetApplicationDir(QString());
+        m_ownFolder = false;
     }
 
     // A row per module the manager found, named after its library.
@@ -117,7 +122,7 @@ public:
     QuorelReportManager::CQuorelReportManager* reports = nullptr;
 
 private:
-    QString m_linkedModules;
+    bool m_ownFolder = false;
     QLibrary m_reportLibrary;
 };
 

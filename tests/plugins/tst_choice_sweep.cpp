@@ -14,8 +14,10 @@
 // choice left changed (a different one at each row the dialog is opened
 // on; in the first dialog accepted of those a page's row opens) marks it.
 //
-// The test program runs from its own folder laid out as an application
-// folder, so the main window and its reference database are the program's.
+// The program runs from an application folder of the run's own (a temporary
+// folder with the built program's files linked in and its reference database
+// copied), so the main window and its database are the program's and copies
+// of the test run side by side.
 
 #include "ExampleProgram.h"
 #include "RecordDialog.h"
@@ -408,6 +410,8 @@ private slots:
     {
         QuorelTest::QuietWindowSystem();
         QVERIFY(m_dir.isValid());
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         CUntouchedWalk walk;
         m_program.Start(WindowSize);
     }
@@ -422,7 +426,6 @@ private slots:
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("path");
         const QStringList examples = ExampleProjects();
-        QVERIFY(examples.size() >= 11);
         QSet<QString> elements;
         for (const QString& path : examples)
             for (const QString& element : ElementTexts(ReadAll(path)).keys())

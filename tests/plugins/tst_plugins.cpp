@@ -391,6 +391,8 @@ private slots:
 
     void initTestCase()
     {
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_suite.SetUp(QStringLiteral(QUOREL_FIXTURE_DATABASE));
         m_examples = ExampleProjects();
     }
@@ -687,7 +689,7 @@ private slots:
         const QString path = Path(QStringLiteral("malformed.xml"));
         QVERIFY(WriteAll(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
         for (int i = 0; i < 4; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть документ."));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("\nМодуль \""));
         m_suite.manager->OpenProject(path);
         QVERIFY2(!QuorelTest::AnsweredTexts().isEmpty(), "the malformed element was read without a word");
         QuorelTest::ClearAnswers();

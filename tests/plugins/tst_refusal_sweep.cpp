@@ -25,9 +25,12 @@
 // object as "not a view".
 //
 // A page is filled from the example project that holds most of its
-// element. The test program runs from its own folder laid out as an
-// application folder, so the main window starts as the program does.
+// element. The program runs from an application folder of the run's own (a
+// temporary folder with the built program's files linked in, its reference
+// database copied and default settings), so the main window starts as the
+// program does and what the editors store stays in the run's copy.
 
+#include "ApplicationFolder.h"
 #include "CommonDatabaseSet.h"
 #include "ElementDiff.h"
 #include "MainWindow.h"
@@ -922,6 +925,7 @@ class TestRefusalSweep : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QuorelTest::CApplicationFolder m_folder;
     std::unique_ptr<Quorel::CMainWindow> m_window;
     std::unique_ptr<QTabWidget> m_tabs;
     ManagerPtr m_manager;
@@ -932,18 +936,14 @@ private slots:
     {
         QuorelTest::QuietWindowSystem();
         QVERIFY(m_dir.isValid());
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_examples = ExampleProjects();
-        QVERIFY(!m_examples.isEmpty());
-        // The reference database the program's folder was laid out with: an
-        // earlier run's editor may have stored what it was typed.
-        const QString database = QCoreApplication::applicationDirPath() + QStringLiteral("/QuorelCommonDatabase.sqlite");
-        const QString original = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite");
-        if (QFile::exists(original))
-        {
-            QFile::remove(database);
-            QVERIFY(QFile::copy(original, database));
-            QFile::setPermissions(database, QFile::permissions(database) | QFile::WriteOwner);
-        }
+        // The program runs from an application folder of the run's own: the
+        // editors store what they are typed into a copy of the reference
+        // database that no other run shares.
+        QString why;
+        QVERIFY2(m_folder.LayOut(&why), qPrintable(why));
 
         CRefusalSweep sweep;
         m_window.reset(new Quorel::CMainWindow);
@@ -960,7 +960,7 @@ private slots:
         m_tabs->resize(tabArea);
         m_manager.reset(QuorelModuleManager::CreateModuleManager(
             m_tabs.get(), m_window->GetDatabaseHolder(),
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")));
+            m_folder.Modules()));
         QVERIFY(m_manager);
         QVERIFY(m_manager->GetModules()->size() >= 2);
     }

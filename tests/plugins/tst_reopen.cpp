@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -42,6 +43,42 @@ struct COddElement
     QString name;
     std::function<void(QDomElement&)> make;
 };
+
+// A value a file holds where another file holds another: the element's
+// path below "root" (parts joined with "/") and the attribute.
+struct CChangedValue
+{
+    QString element;
+    QString attribute;
+};
+
+// The places where changed holds value and original another value (or
+// none), walking both documents in step; a difference of shape (another
+// element, another number of children) is noted in shapes.
+void ChangedValues(const QDomElement& original, const QDomElement& changed, const QString& path,
+                   const QString& value, QList<CChangedValue>* places, QString* shapes)
+{
+    if (original.tagName() != changed.tagName())
+    {
+        *shapes += QStringLiteral("<%1> against <%2> at \"%3\"; ").arg(original.tagName(), changed.tagName(), path);
+        return;
+    }
+    const QDomNamedNodeMap attributes = changed.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+    {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        if (attribute.value() == value
+            && (!original.hasAttribute(attribute.name()) || original.attribute(attribute.name()) != value))
+            places->append({path, attribute.name()});
+    }
+    QDomElement a = original.firstChildElement();
+    QDomElement b = changed.firstChildElement();
+    for (; !a.isNull() && !b.isNull(); a = a.nextSiblingElement(), b = b.nextSiblingElement())
+        ChangedValues(a, b, path.isEmpty() ? b.tagName() : path + QLatin1Char('/') + b.tagName(), value, places,
+                      shapes);
+    if (!a.isNull() || !b.isNull())
+        *shapes += QStringLiteral("another number of children in \"%1\"; ").arg(path);
+}
 
 // The element's path from the module's element, by tag names only: every
 // record of a list shares it.
@@ -272,6 +309,8 @@ private slots:
 
     void initTestCase()
     {
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_suite.SetUp(QStringLiteral(QUOREL_FIXTURE_DATABASE));
         m_examples = ExampleProjects();
     }
@@ -356,7 +395,7 @@ private slots:
 
         QuorelTest::ClearAnswers();
         for (int i = 0; i < 8; ++i)
-            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть документ."));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("\nМодуль \""));
         QVERIFY(!m_suite.manager->OpenProject(path));
         const QStringList said = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();
@@ -424,57 +463,105 @@ private slots:
         QVERIFY(!m_suite.manager->OpenProject(path));
         const QStringList boxes = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();
+        // One box says the value; its first words say what happened: the
+        // project opened with one value refused (not that it did not open).
         QStringList failures;
         for (const QString& box : boxes)
-            if (box.startsWith(QStringLiteral("Не удалось открыть документ.")))
+            if (box.contains(QStringLiteral("не принято")) || box.startsWith(QStringLiteral("Не удалось открыть")))
                 failures << box;
         QVERIFY2(failures.size() == 1, qPrintable(boxes.join(QStringLiteral("\n---\n"))));
         const QString box = failures.first();
+        QVERIFY2(box.startsWith(QStringLiteral("Проект открыт, одно значение не принято.\n")), qPrintable(box));
         const QString named = QStringLiteral("элемент <%1>, атрибут \"%2\": %3").arg(element, attribute, said);
         QVERIFY2(box.contains(named), qPrintable(box + QStringLiteral("\nexpected: ") + named));
     }
 
     // Example projects with one whole number spoilt (a record number, a
     // flag, a material id or a temperature difference given as 2.5 or -1):
-    // opening each says the value; none is changed without a word.
+    // opening each says the value where it stands, naming the element and
+    // the attribute; none is changed without a word.
     void spoiltWholeNumberIsSaid_data()
     {
         QTest::addColumn<QString>("file");
-        const QDir corpus(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/tests/plugins/whole-numbers"));
+        const QDir corpus(SourcePath(QStringLiteral("tests/plugins/whole-numbers")));
         const QStringList files = corpus.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-        QVERIFY(!files.isEmpty());
         for (const QString& file : files)
             QTest::newRow(qPrintable(file)) << corpus.filePath(file);
+        // No file: one row that fails saying so (an empty table would abort
+        // the run).
+        if (files.isEmpty())
+            QTest::newRow("no spoilt files") << QString();
     }
 
     void spoiltWholeNumberIsSaid()
     {
         QFETCH(QString, file);
-        // The value spoilt: 2.5 in the files "frac-*", -1 in "m1-*".
-        const QString spoilt = QFileInfo(file).fileName().startsWith(QStringLiteral("frac-")) ? QStringLiteral("2.5")
-                                                                                          : QStringLiteral("-1");
+        QVERIFY2(!file.isEmpty(), qPrintable(QStringLiteral("no spoilt example projects in %1")
+                                                 .arg(SourcePath(QStringLiteral("tests/plugins/whole-numbers")))));
+        // The value spoilt: 2.5 in the files "frac-*", -1 in "m1-*"; the
+        // part of the name before its number names the example.
+        const QString name = QFileInfo(file).completeBaseName();
+        const QString spoilt = name.startsWith(QStringLiteral("frac-")) ? QStringLiteral("2.5") : QStringLiteral("-1");
+        const QStringList parts = name.split(QLatin1Char('-'));
+        QVERIFY2(parts.size() >= 3, qPrintable(name));
+        const QString example = SourcePath(QStringLiteral("manual/examples/%1.xml").arg(parts.at(parts.size() - 2)));
+        QDomDocument original;
+        QDomDocument changed;
+        QVERIFY2(original.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(example))), qPrintable(example));
+        QVERIFY2(changed.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(file))), qPrintable(file));
+        // Where the file holds the spoilt value and the example another one
+        // (the examples have been edited since the files were made: only the
+        // places holding the spoilt value count).
+        QList<CChangedValue> places;
+        QString shapes;
+        ChangedValues(original.documentElement(), changed.documentElement(), QString(), spoilt, &places, &shapes);
+        QVERIFY2(shapes.isEmpty(), qPrintable(QStringLiteral("%1 and %2 differ in shape: %3").arg(example, file, shapes)));
+        QVERIFY2(!places.isEmpty(), qPrintable(QStringLiteral("%1 holds no %2 where %3 holds another value")
+                                                   .arg(file, spoilt, example)));
+
         QuorelTest::ClearAnswers();
         AnswerAnyBoxes();
         m_suite.manager->OpenProject(file);
         const QStringList boxes = QuorelTest::AnsweredTexts();
         QuorelTest::ClearAnswers();
+        // A box names the element (its path below "root"), the attribute
+        // and the value as the file holds it.
+        QStringList expected;
         bool said = false;
-        for (const QString& box : boxes)
-            said = said || box.contains(spoilt);
-        QVERIFY2(said, qPrintable(QStringLiteral("%1: %2 not said; boxes:\n%3")
-                                      .arg(file, spoilt, boxes.join(QStringLiteral("\n---\n")))));
+        for (const CChangedValue& place : places)
+        {
+            const QString where = QStringLiteral("<%1>").arg(place.element);
+            const QString attribute = QStringLiteral("\"%1\"").arg(place.attribute);
+            expected << where + QStringLiteral(", ") + attribute + QStringLiteral(" = ") + spoilt;
+            for (const QString& box : boxes)
+                said = said
+                    || (box.contains(where) && box.contains(attribute)
+                        && box.contains(QRegularExpression(QStringLiteral("(^|[^0-9.])%1([^0-9]|$)")
+                                                               .arg(QRegularExpression::escape(spoilt)))));
+        }
+        QVERIFY2(said, qPrintable(QStringLiteral("%1: not said: %2; boxes:\n%3")
+                                      .arg(file, expected.join(QStringLiteral(" or ")),
+                                           boxes.join(QStringLiteral("\n---\n")))));
     }
 
     void handMadeElementsReopen_data()
     {
         QTest::addColumn<QString>("file");
-        const QDir corpus(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/tests/plugins/reopen"));
+        const QDir corpus(SourcePath(QStringLiteral("tests/plugins/reopen")));
+        int rows = 0;
         for (const QString& folder : corpus.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         {
             const QDir elements(corpus.filePath(folder));
             for (const QString& file : elements.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            {
                 QTest::newRow(qPrintable(folder + QLatin1Char('/') + file)) << elements.filePath(file);
+                ++rows;
+            }
         }
+        // No file: one row that fails saying so (an empty table would abort
+        // the run).
+        if (rows == 0)
+            QTest::newRow("no hand-made elements") << QString();
     }
 
     // The hand-made elements: each file holds one element of the module its
@@ -482,6 +569,8 @@ private slots:
     void handMadeElementsReopen()
     {
         QFETCH(QString, file);
+        QVERIFY2(!file.isEmpty(), qPrintable(QStringLiteral("no hand-made elements in %1")
+                                                 .arg(SourcePath(QStringLiteral("tests/plugins/reopen")))));
         QString text;
         QVERIFY2(QuorelAuxiliary::DecodeProjectFile(ReadAll(file), &text), qPrintable(file));
         QDomDocument document;

@@ -376,12 +376,13 @@ private slots:
         QuorelTest::QuietWindowSystem();
         if (!QuorelTest::HaveTool(QStringLiteral("pdftotext")))
             QSKIP("poppler-utils is not installed");
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // The examples name what the program's reference database holds
         // (a module says a stored name its lists lack): they are opened on
         // a copy of it.
         m_suite.SetUp(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite"));
         m_examples = ExampleProjects();
-        QVERIFY(m_examples.size() >= 11);
     }
 
     void cleanupTestCase() { m_suite.TearDown(); }

@@ -24,9 +24,12 @@
 // column of a table narrows and no table gains a horizontal scroll bar. The
 // sweep works as a user does, by mouse clicks and double clicks.
 //
-// The test program runs from its own folder laid out as an application
-// folder, so the main window starts as the program does.
+// The program runs from an application folder of the run's own (a temporary
+// folder with the built program's files linked in, its reference database
+// copied and default settings), so the main window starts as the program
+// does and copies of the test run side by side.
 
+#include "ApplicationFolder.h"
 #include "CommonDatabaseSet.h"
 #include "FieldRange.h"
 #include "MainWindow.h"
@@ -561,6 +564,7 @@ class TestTextFit : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QuorelTest::CApplicationFolder m_folder;
     std::unique_ptr<Quorel::CMainWindow> m_window;
     std::unique_ptr<QTabWidget> m_tabs;
     ManagerPtr m_manager;
@@ -586,8 +590,11 @@ private slots:
             qInfo("font %s", qPrintable(QApplication::font().toString()));
         }
         QVERIFY(m_dir.isValid());
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_examples = ExampleProjects();
-        QVERIFY(!m_examples.isEmpty());
+        QString why;
+        QVERIFY2(m_folder.LayOut(&why), qPrintable(why));
 
         QStringList cut;
         CDialogSweep sweep(cut);
@@ -611,7 +618,7 @@ private slots:
         // tab area of the main window's size.
         m_tabs.reset(new QTabWidget);
         m_manager.reset(QuorelModuleManager::CreateModuleManager(
-            m_tabs.get(), m_window->GetDatabaseHolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")));
+            m_tabs.get(), m_window->GetDatabaseHolder(), m_folder.Modules()));
         QVERIFY(m_manager);
         QVERIFY(m_manager->GetModules()->size() >= 2);
         QVERIFY2(sweep.Boxes().isEmpty(), qPrintable(sweep.Boxes().join(QLatin1Char('\n'))));

@@ -17,8 +17,10 @@
 // page, dialog or box of the walk shows a name marked "(нет в базе)" or
 // says a record is not in the database.
 //
-// The test program runs from its own folder laid out as an application
-// folder, so the main window and its reference database are the program's.
+// The program runs from an application folder of the run's own (a temporary
+// folder with the built program's files linked in and its reference database
+// copied), so the main window and its database are the program's and copies
+// of the test run side by side.
 
 #include "CommonDatabaseSet.h"
 #include "ExampleProgram.h"
@@ -305,6 +307,8 @@ private slots:
     {
         QuorelTest::QuietWindowSystem();
         QVERIFY(m_dir.isValid());
+        const QString missing = SourceTreeProblem();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         CUntouchedWalk walk;
         m_program.Start(WindowSize);
     }
@@ -318,7 +322,6 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         const QStringList examples = ExampleProjects();
-        QVERIFY(examples.size() >= 11);
         for (const QString& path : examples)
             QTest::newRow(qPrintable(QFileInfo(path).completeBaseName())) << path;
     }

@@ -1,8 +1,11 @@
 #include "ModulesFolder.h"
 
+#include "ProjectFileText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace QuorelTest
 {
@@ -29,13 +32,41 @@ QString ProgramModules()
     return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
 }
 
+namespace
+{
+
+// The application folder of this run of the test: a temporary folder made
+// when first wanted and kept until the process ends, so that copies of one
+// test running side by side (and the tests of one build folder) never place,
+// hide or remove each other's files. While it is in use it is the program's
+// directory (QuorelAuxiliary::ApplicationDir), where the modules look for the
+// report manager and their pictures.
+QTemporaryDir& RunFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+bool UseRunFolder()
+{
+    if (!RunFolder().isValid())
+        return false;
+    QuorelAuxiliary::SetApplicationDir(RunFolder().path());
+    return true;
+}
+
+} // namespace
+
 QString TestModules()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+    UseRunFolder();
+    return RunFolder().path() + QStringLiteral("/Modules");
 }
 
 bool PlaceReportManager(const QString& plugin, const QStringList& files)
 {
+    if (!UseRunFolder())
+        return false;
     const QString folder = TestModules();
     QDir(folder).removeRecursively();
     if (!QDir().mkpath(folder)
@@ -51,6 +82,8 @@ void RemoveReportManager()
 
 bool PlacePluginFiles(const QString& plugin, const QStringList& files)
 {
+    if (!UseRunFolder())
+        return false;
     const QString source = ProgramModules() + QLatin1Char('/') + plugin + QLatin1Char('/');
     const QString target = TestModules() + QLatin1Char('/') + plugin + QLatin1Char('/');
     if (!QDir().mkpath(target))
@@ -65,7 +98,7 @@ bool PlacePluginFiles(const QString& plugin, const QStringList& files)
 }
 
 CHiddenReportManager::CHiddenReportManager()
-    : m_hidden(QDir(TestModules()).rename(LibraryName(), HiddenName()))
+    : m_hidden(UseRunFolder() && QDir(TestModules()).rename(LibraryName(), HiddenName()))
 {
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
-// The Modules folder beside the test program, where a module loads the
-// report manager and reads its plug-in's files (formula and scheme
-// pictures) from, as the running program does from its own folder; filled
-// with copies of the program's files.
+// The Modules folder of the test's own application folder (a temporary
+// folder of the run, made the program's directory once a file is placed),
+// where a module loads the report manager and reads its plug-in's files
+// (formula and scheme pictures) from, as the running program does from its
+// own folder; filled with copies of the program's files. Nothing is written
+// beside the test program.
 
 #include <QString>
 #include <QtGlobal>
@@ -15,17 +17,18 @@ namespace QuorelTest
 // The program's Modules folder.
 QString ProgramModules();
 
-// The Modules folder beside the test program.
+// The Modules folder of the test's application folder (which is then the
+// program's directory).
 QString TestModules();
 
 // The report-manager library copied from the program's Modules folder into
-// the one beside the test program (a stale folder is replaced), and, when a
+// the test's application folder (a stale folder is replaced), and, when a
 // plug-in is named, its folder there with the named files of the program's;
 // false when a copy failed. RemoveReportManager deletes the folder again.
 bool PlaceReportManager(const QString& plugin = QString(), const QStringList& files = QStringList());
 void RemoveReportManager();
 
-// The plug-in's folder beside the test program with the named files copied
+// The plug-in's folder in the test's application folder with the named files copied
 // from the program's (a file there before is replaced); false when a copy
 // failed.
 bool PlacePluginFiles(const QString& plugin, const QStringList& files);
@@ -50,7 +53,7 @@ private:
     bool m_placed;
 };
 
-// The report-manager library beside the test program hidden from the
+// The report-manager library of the test's application folder hidden from the
 // modules while the object lives (a module laid out meanwhile finds none),
 // back in its place afterwards.
 class CHiddenReportManager

@@ -111,7 +111,7 @@ private slots:
     }
 
     // After the last test function the shared module is released and the
-    // Modules folder beside the test program removed.
+    // Modules folder of the test's application folder removed.
     void cleanupTestCase()
     {
         CModuleTest::cleanupTestCase();

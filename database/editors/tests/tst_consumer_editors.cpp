@@ -387,7 +387,8 @@ private slots:
                                sp.m_pMod3})
             QVERIFY(!b->isEnabled());
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QCOMPARE(MessageBoxTexts(), QStringList{"Подтверждаете удаление?"});
+        // The question names the consumer that goes.
+        QCOMPARE(MessageBoxTexts(), QStringList{"Подтверждаете удаление?\nСклады"});
     }
 
     void windowsShowCaptions()

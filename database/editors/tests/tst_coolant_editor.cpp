@@ -221,22 +221,70 @@ private slots:
         CCoolantRedactorDialog dialog;
         dialog.LoadRecords(fixture.Holder().GetCoolantDatabase()->GetCoolants());
         QVERIFY(ChooseItem(dialog.m_pComboBox1, QStringLiteral("Вода")));
-        // Water has a 0 °C row already.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Параметр с температурой 0 уже существует!"));
-        dialog.m_pAddToTable->click();
         // A temperature that another row holds is refused; no row is lost,
         // the cell keeps what was typed with the reason.
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Параметр с температурой 20 уже существует!"));
         TypeIntoCell(dialog.m_pDataTableWidget, RowOf(dialog.m_pDataTableWidget, QStringLiteral("10")), 0,
                      QStringLiteral("20"));
-        QCOMPARE(ShownTexts(), QStringList({"Параметр с температурой 0 уже существует!",
-                                            "Параметр с температурой 20 уже существует!"}));
+        QCOMPARE(ShownTexts(), QStringList({"Параметр с температурой 20 уже существует!"}));
         QCOMPARE(Cell(dialog.m_pDataTableWidget, 1, 0), QStringLiteral("20"));
         QCOMPARE(dialog.m_pDataTableWidget->item(1, 0)->toolTip(),
                  QStringLiteral("Параметр с температурой 20 уже существует!"));
         for (const CCoolantEntry& c : dialog.GetEditedRecords())
             if (c.coolantName == QStringLiteral("Вода"))
                 QCOMPARE(int(c.rows.size()), 11);
+    }
+
+    // A new row takes a temperature the coolant does not hold (water's table
+    // runs from 0 to 100 °C in steps of 10: 110 °C, then 120 °C; a row at
+    // 0 °C could never be added) and no made-up values: its cells stay empty
+    // and OK is refused, naming the row and the column, until they are
+    // typed; the database never holds it unfilled.
+    void newRowTakesTheNextTemperature()
+    {
+        CEditorFixture fixture;
+        QStringList shown;
+        QVERIFY(RunEditor<CCoolantRedactorDialog>(fixture.Holder().GetCoolantDatabase().data(), [&](CCoolantRedactorDialog* d) {
+            QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Вода")));
+            QTableWidget* table = d->m_pDataTableWidget;
+            const int before = ShownTexts().size();
+            d->m_pAddToTable->click();
+            QCOMPARE(ShownTexts().size(), before);
+            QCOMPARE(table->rowCount(), 12);
+            QCOMPARE(Cell(table, 11, 0), QStringLiteral("110"));
+            for (int column = 1; column <= 3; ++column)
+                QCOMPARE(Cell(table, 11, column), QString());
+            QCOMPARE(table->currentRow(), 11);
+            // Not accepted while the row is empty: the first empty cell is
+            // named.
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение в строке 12, столбце"));
+            d->m_pOKBtn->click();
+            QVERIFY(d->isVisible());
+            shown = ShownTexts().mid(before);
+            TypeIntoCell(table, 11, 1, QStringLiteral("4229"));
+            TypeIntoCell(table, 11, 2, QStringLiteral("951"));
+            TypeIntoCell(table, 11, 3, QStringLiteral("0,268"));
+            QCOMPARE(Cell(table, 11, 3), QStringLiteral("0.268"));
+            // The next one goes a step further.
+            d->m_pAddToTable->click();
+            QCOMPARE(Cell(table, 12, 0), QStringLiteral("120"));
+            // Not wanted after all: it goes, and the database never sees it.
+            table->setCurrentCell(12, 1);
+            table->selectRow(12);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("температура 120 °С"));
+            d->m_pDelToTable->click();
+            QCOMPARE(table->rowCount(), 12);
+        }));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("Значение в строке 12, столбце \"")), qPrintable(shown.first()));
+        QVERIFY2(shown.first().contains(QStringLiteral("не задано")), qPrintable(shown.first()));
+        const CCoolantEntry* water = Find(fixture.Reopen(), QStringLiteral("Вода"));
+        QVERIFY(water);
+        QCOMPARE(int(water->rows.size()), 12);
+        QVERIFY(water->FindRow(110));
+        QCOMPARE(water->FindRow(110)->RO, 951.0);
+        QCOMPARE(water->FindRow(110)->VZK, 0.268);
+        QVERIFY(!water->FindRow(120));
     }
 
     // A coolant without a type number is refused at OK until one is typed.

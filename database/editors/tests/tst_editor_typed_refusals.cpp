@@ -17,6 +17,7 @@
 #include <QLineEdit>
 
 using QuorelCoolantDatabase::CCoolantRedactorDialog;
+using QuorelHeatingDevicesDatabase::CHeatingDeviceEntry;
 using QuorelHeatingDevicesDatabase::CHeatingDevicesRedactorDialog;
 using QuorelKmsDatabase::CKMSRedactorDialog;
 using QuorelMaterialDatabase::CMaterialRedactorDialog;
@@ -35,6 +36,28 @@ struct CColumnCase
     QString header;
     std::function<QString(QDialog*)> stored;
 };
+
+// A column of the heating-device editor: the record's value of that cell
+// (a whole number or a number with its digits).
+template <class T>
+CColumnCase HeatingDeviceCase(int column, const QString& header, T CHeatingDeviceEntry::*field)
+{
+    return {[] {
+                auto* d = new CHeatingDevicesRedactorDialog;
+                d->LoadRecords(Fixture().Holder().GetHeatingDevicesDatabase()->GetGroups());
+                return d;
+            },
+            0, column, header,
+            [field](QDialog* dialog) {
+                auto* d = static_cast<CHeatingDevicesRedactorDialog*>(dialog);
+                for (const auto& group : d->GetEditedRecords())
+                    if (group.groupName == d->m_pComboBox1->currentText() && !group.devices.empty())
+                        return std::is_integral<T>::value ? QString::number(group.devices[0].*field)
+                                                          : QString::number(double(group.devices[0].*field), 'g',
+                                                                            QLocale::FloatingPointShortest);
+                return QStringLiteral("?");
+            }};
+}
 
 std::map<QString, CColumnCase>& ColumnCases()
 {
@@ -87,10 +110,33 @@ std::map<QString, CColumnCase>& ColumnCases()
                                       return mark.entries[0].DUP;
               return QStringLiteral("?");
           }}},
+        // The heating-device editor's sizes (whole millimetres) and heat
+        // flows, as the first device of the first type holds them.
+        {QStringLiteral("device height"), HeatingDeviceCase(5, QStringLiteral("Высота, мм"), &CHeatingDeviceEntry::height)},
+        {QStringLiteral("device Q usual"),
+         HeatingDeviceCase(8, QStringLiteral("Q ряд, Вт"), &CHeatingDeviceEntry::heatFlowUsual)},
+        {QStringLiteral("device Q last"),
+         HeatingDeviceCase(9, QStringLiteral("Q зам, Вт"), &CHeatingDeviceEntry::heatFlowLast)},
     };
     return cases;
 }
 
+
+// The editor of the case, shown and active, with a valid number typed into
+// the case's cell by keys and taken (the record holds it).
+void OpenWithValid(const CColumnCase& shown, const QString& valid, std::unique_ptr<QDialog>& dialog,
+                   QTableWidget*& table)
+{
+    dialog.reset(shown.make());
+    QVERIFY(ShowActive(dialog.get()));
+    table = dialog->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
+    QVERIFY(table);
+    QCOMPARE(HeaderOf(table, shown.column), shown.header);
+    TypeIntoCellByKeys(dialog.get(), table, shown.row, shown.column, valid);
+    QCOMPARE(Cell(table, shown.row, shown.column), valid);
+    QCOMPARE(shown.stored(dialog.get()), valid);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+}
 
 } // namespace
 
@@ -108,6 +154,10 @@ private slots:
 
     void refusedCellShowsTheValueInForce_data();
     void refusedCellShowsTheValueInForce();
+    void refusedCellKeepsTheCursor_data();
+    void refusedCellKeepsTheCursor();
+    void acceptedCellShowsTheValueAsStored_data();
+    void acceptedCellShowsTheValueAsStored();
     void typeNumberTakesOnlyWholeNumbers_data();
     void typeNumberTakesOnlyWholeNumbers();
     void refusedEditsAloneLeaveNothingToAsk_data();
@@ -165,16 +215,11 @@ void TestEditorTypedRefusals::refusedCellShowsTheValueInForce()
     QFETCH(QString, refused);
     QFETCH(QString, reason);
     const CColumnCase& shown = ColumnCases().at(editor);
-    std::unique_ptr<QDialog> dialog(shown.make());
-    QVERIFY(ShowActive(dialog.get()));
-    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
-    QVERIFY(table);
-    QCOMPARE(HeaderOf(table, shown.column), shown.header);
-
-    TypeIntoCellByKeys(dialog.get(), table, shown.row, shown.column, valid);
-    QCOMPARE(Cell(table, shown.row, shown.column), valid);
-    QCOMPARE(shown.stored(dialog.get()), valid);
-    QCOMPARE(MessageBoxTexts(), QStringList());
+    std::unique_ptr<QDialog> dialog;
+    QTableWidget* table = nullptr;
+    OpenWithValid(shown, valid, dialog, table);
+    if (QTest::currentTestFailed())
+        return;
 
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение в строке 1, столбце \""));
     TypeIntoCellByKeys(dialog.get(), table, shown.row, shown.column, refused);
@@ -193,6 +238,104 @@ void TestEditorTypedRefusals::refusedCellShowsTheValueInForce()
     QCOMPARE(MessageBoxTexts(), QStringList());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(shown.stored(dialog.get()), valid);
+}
+
+void TestEditorTypedRefusals::refusedCellKeepsTheCursor_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("next"); // typed into the cell afterwards
+    QTest::newRow("Q usual abc") << "device Q usual" << "180" << "abc" << "181";
+    QTest::newRow("height 2.5") << "device height" << "500" << "2.5" << "501";
+    QTest::newRow("Q last -5") << "device Q last" << "150" << "-5" << "151";
+    QTest::newRow("pipe 100005") << "pipes" << "25" << "100005" << "26";
+    QTest::newRow("material abc") << "materials" << "2.1" << "abc" << "2.2";
+    QTest::newRow("bore 2,5") << "KMS bore" << "32" << "2,5" << "33";
+}
+
+// A number refused where it was typed, as in every field of the program:
+// the message names the row, the column and the text typed; the cell then
+// shows the value in force (the record keeps it), not marked as a refused
+// text, and is the current cell of the table, which has the keyboard, so
+// that typing goes on there.
+void TestEditorTypedRefusals::refusedCellKeepsTheCursor()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, valid);
+    QFETCH(QString, refused);
+    QFETCH(QString, next);
+    const CColumnCase& shown = ColumnCases().at(editor);
+    std::unique_ptr<QDialog> dialog;
+    QTableWidget* table = nullptr;
+    OpenWithValid(shown, valid, dialog, table);
+    if (QTest::currentTestFailed())
+        return;
+
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Значение в строке 1, столбце \""));
+    TypeIntoCellByKeys(dialog.get(), table, shown.row, shown.column, refused);
+    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+    const QStringList said = MessageBoxTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(QStringLiteral("Значение в строке %1, столбце \"%2\" не принято.")
+                                         .arg(shown.row + 1)
+                                         .arg(shown.header)),
+             qPrintable(said.first()));
+    QVERIFY2(said.first().contains(QStringLiteral("\"%1\"").arg(refused)), qPrintable(said.first()));
+    // The window system gives the editor the keyboard back once the box has
+    // closed (the offscreen platform leaves that to the test).
+    QVERIFY(Reactivate(dialog.get()));
+    QCOMPARE(Cell(table, shown.row, shown.column), valid);
+    QCOMPARE(shown.stored(dialog.get()), valid);
+    QVERIFY(!table->item(shown.row, shown.column)->data(Qt::BackgroundRole).isValid());
+    QCOMPARE(table->currentRow(), shown.row);
+    QCOMPARE(table->currentColumn(), shown.column);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == table || (focus && table->isAncestorOf(focus)),
+             qPrintable(focus ? focus->metaObject()->className() : QStringLiteral("nothing")));
+    // Typing goes on in that cell: a valid number typed now is taken there.
+    QuorelTest::ClearAnswers();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QWidget* cellEditor = QApplication::focusWidget();
+    QVERIFY(cellEditor && cellEditor != table && table->isAncestorOf(cellEditor));
+    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(next);
+    PressEnter();
+    QTest::qWait(20);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    QCOMPARE(shown.stored(dialog.get()), next);
+    QCOMPARE(Cell(table, shown.row, shown.column), next);
+}
+
+void TestEditorTypedRefusals::acceptedCellShowsTheValueAsStored_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Q usual 2,5") << "device Q usual" << "2,5" << "2.5";
+    QTest::newRow("Q last 150,0") << "device Q last" << "150,0" << "150";
+    QTest::newRow("height 0500") << "device height" << "0500" << "500";
+    QTest::newRow("pipe 26,8") << "pipes" << "26,8" << "26.8";
+    QTest::newRow("material 0,045") << "materials" << "0,045" << "0.045";
+}
+
+// A number taken with a decimal comma (or with digits that say nothing) is
+// shown as it is stored, as the cell shows it when the entry is shown again:
+// one value, one text.
+void TestEditorTypedRefusals::acceptedCellShowsTheValueAsStored()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const CColumnCase& shown = ColumnCases().at(editor);
+    std::unique_ptr<QDialog> dialog(shown.make());
+    QVERIFY(ShowActive(dialog.get()));
+    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
+    QVERIFY(table);
+    TypeIntoCellByKeys(dialog.get(), table, shown.row, shown.column, typed);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    QCOMPARE(shown.stored(dialog.get()), stored);
+    QCOMPARE(Cell(table, shown.row, shown.column), stored);
 }
 
 void TestEditorTypedRefusals::typeNumberTakesOnlyWholeNumbers_data()
@@ -397,10 +540,12 @@ void TestEditorTypedRefusals::realChangeStillAsks_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("type number") << -1 << "9";
-    QTest::newRow("heat capacity") << 1 << "4100,5";
+    QTest::addColumn<QString>("kept"); // as the field or the cell shows it
+    QTest::newRow("type number") << -1 << "9" << "9";
+    // Shown as it is stored.
+    QTest::newRow("heat capacity") << 1 << "4100,5" << "4100.5";
     // A refused edit first, then a real one.
-    QTest::newRow("density after a refusal") << 2 << "990";
+    QTest::newRow("density after a refusal") << 2 << "990" << "990";
 }
 
 // A value really changed asks before Cancel throws it away; «Нет» keeps the
@@ -409,6 +554,7 @@ void TestEditorTypedRefusals::realChangeStillAsks()
 {
     QFETCH(int, column);
     QFETCH(QString, typed);
+    QFETCH(QString, kept);
     auto* d = new CCoolantRedactorDialog;
     std::unique_ptr<QDialog> dialog(d);
     d->LoadRecords(Fixture().Holder().GetCoolantDatabase()->GetCoolants());
@@ -436,9 +582,9 @@ void TestEditorTypedRefusals::realChangeStillAsks()
     QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
     QVERIFY(dialog->isVisible());
     if (column < 0)
-        QCOMPARE(d->m_lineEditId->text(), typed);
+        QCOMPARE(d->m_lineEditId->text(), kept);
     else
-        QCOMPARE(Cell(d->m_pDataTableWidget, 0, column), typed);
+        QCOMPARE(Cell(d->m_pDataTableWidget, 0, column), kept);
     QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Изменения не сохранены"));
     QTest::keyClick(d, Qt::Key_Escape);
     QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);

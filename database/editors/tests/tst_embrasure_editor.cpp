@@ -4,6 +4,9 @@
 
 #include "EmbrasureRedactorDialog.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 using QuorelEmbrasureDatabase::CEmbrasureEntry;
 using QuorelEmbrasureDatabase::CEmbrasureGroup;
 using QuorelEmbrasureDatabase::CEmbrasureInputDialog;
@@ -193,6 +196,45 @@ private slots:
         dialog.m_pAdd2->click();
         QCOMPARE(dialog.m_pComboBox2->count(), 0);
         QVERIFY(dialog.GetEditedRecords()[0].GetOpenings().empty());
+    }
+
+    // The texts typed into the opening dialog are stored trimmed, as the
+    // shipped rows hold them: no frame material or glass starts with the
+    // blank of the name's separator.
+    void typedTextsStoredTrimmed()
+    {
+        CEditorFixture fixture;
+        QVERIFY(RunEditor<CEmbrasureRedactorDialog>(Database(fixture.Holder()), [](CEmbrasureRedactorDialog* d) {
+            QVERIFY(ChooseItem(d->m_pComboBox1, Windows));
+            AnswerOpening(QStringLiteral(" Окно "), QStringLiteral(" ПВХ"), QStringLiteral(" 2К "));
+            d->m_pAdd2->click();
+            QCOMPARE(d->m_pComboBox2->currentText(), QStringLiteral("Окно: ПВХ: 2К"));
+            // And renamed, the texts shown and stored are the trimmed ones.
+            QString shown;
+            QuorelTest::AnswerNextDialogOf<CEmbrasureInputDialog>([&](CEmbrasureInputDialog* input) {
+                shown = input->m_pLineEditType->text() + "|" + input->m_pLineEditMaterial->text() + "|"
+                        + input->m_pLineEditGlass->text();
+                input->m_pLineEditGlass->setText(QStringLiteral("  3К"));
+                input->m_pOKBtn->click();
+            });
+            d->m_pMod2->click();
+            QCOMPARE(shown, QStringLiteral("Окно|ПВХ|2К"));
+            TypeIntoCell(d->m_pDataTableWidget, 0, 4, QStringLiteral("1,8"));
+        }));
+        fixture.Reopen();
+        QStringList rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("trimmed"));
+            db.setDatabaseName(fixture.Path());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT Typ, Material_perepleta, Steklo FROM EMBRASURES WHERE Typ LIKE '%Окно%'")));
+            while (query.next())
+                rows << QStringLiteral("[%1][%2][%3]").arg(query.value(0).toString(), query.value(1).toString(),
+                                                          query.value(2).toString());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("trimmed"));
+        QCOMPARE(rows, QStringList{QStringLiteral("[Окно][ПВХ][3К]")});
     }
 };
 

@@ -249,8 +249,8 @@ private slots:
 
     // On an empty database: add "Новая" (the add title asks), add it once
     // more (refused), rename it "Другая" (the rename title asks), delete it
-    // (the question), and delete once more with the combo empty (the
-    // question, then the entry of the empty name is not found).
+    // (the question, naming it), and delete once more with the combo empty
+    // (the question alone, then the entry of the empty name is not found).
     void levelBarTexts_data()
     {
         QTest::addColumn<int>("editor");
@@ -307,7 +307,7 @@ private slots:
                                           addTitle,
                                           QStringLiteral("Категория с таким именем уже существует!"),
                                           renameTitle,
-                                          QStringLiteral("Подтверждаете удаление категории?"),
+                                          QStringLiteral("Подтверждаете удаление категории?\nДругая"),
                                           QStringLiteral("Подтверждаете удаление категории?"),
                                           QStringLiteral("Не удалось найти категорию !")};
             QCOMPARE(shown, expected);

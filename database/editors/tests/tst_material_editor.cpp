@@ -69,8 +69,13 @@ const std::vector<CCase>& Cases()
         {"delete",
          [](CMaterialRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox2, QStringLiteral("Железобетон 2500")));
-             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление материала?"));
+             // The question names the material that goes, as the row
+             // questions of the other editors name their rows.
+             QuorelTest::ExpectMessageBox(QStringLiteral("Подтверждаете удаление материала?\nЖелезобетон 2500"),
+                                          QMessageBox::Yes);
              d->m_pDel2->click();
+             QCOMPARE(QuorelTest::AnsweredTexts().value(QuorelTest::AnsweredTexts().size() - 1),
+                      QStringLiteral("Подтверждаете удаление материала?\nЖелезобетон 2500"));
              QCOMPARE(d->m_pComboBox2->count(), 1);
              QVERIFY(ChooseItem(d->m_pComboBox1, Bricks));
              QuorelTest::AnswerNextMessageBox(QMessageBox::Yes, QStringLiteral("Подтверждаете удаление группы материалов?"));

@@ -317,6 +317,13 @@ void TestLoopCalculation::xmlRoundTrip()
     QVERIFY(!element.hasAttribute(QStringLiteral("HideZoneChoice")));
     QCOMPARE(element.attribute(QStringLiteral("IsLeadingSecUsed")), QStringLiteral("0"));
     QCOMPARE(element.attribute(QStringLiteral("RadioID")), QStringLiteral("5"));
+    // Numbers as the digits they have, as every number of a project file is
+    // written (never 0.31 as 0.31000000000000001).
+    QCOMPARE(element.attribute(QStringLiteral("Velocity")), QStringLiteral("0.31"));
+    QCOMPARE(element.attribute(QStringLiteral("LoopLength")), QStringLiteral("61.3"));
+    QCOMPARE(element.attribute(QStringLiteral("PipeLengthM")), QStringLiteral("49.05"));
+    QCOMPARE(element.attribute(QStringLiteral("Expenditure")), QStringLiteral("0.0123456789"));
+    QCOMPARE(element.attribute(QStringLiteral("DiamCollector")), QStringLiteral("25"));
 
     // Through text, as a project file carries it.
     QDomDocument reread;

@@ -107,6 +107,19 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("<HeatFlux>\n     <KLeaking heatFlux=")));
     }
 
+    // Numbers are written as the shortest text that reads back as the same
+    // double, as in every project file: the catalogue's 0.3 and 0.85 as
+    // typed, never 0.29999999999999999.
+    void numbersWrittenAsTheirDigits()
+    {
+        const QString text = Written(Project());
+        for (const char* attribute : {" nr=\"0.3\"", " nz=\"0.28\"", " kPipe=\"0.85\"", " koef_p=\"0.02\"",
+                                      " t1_prib=\"86.66666666666667\"", " moshprib=\"1234.5\""})
+            QVERIFY2(text.contains(QLatin1String(attribute)), attribute);
+        QVERIFY2(!text.contains(QStringLiteral("99999999")) && !text.contains(QStringLiteral("00000000")),
+                 qPrintable(text));
+    }
+
     // A project without the module's element keeps the new-project values.
     void absentElementKeepsDefaults()
     {

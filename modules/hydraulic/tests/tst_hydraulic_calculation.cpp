@@ -3,6 +3,7 @@
 // relations, coolant properties and the checks of OK. Every expected value
 // is worked out by hand from the formulas; the working is in the comments.
 
+#include "FixtureDatabase.h"
 #include "CommonDatabaseSet.h"
 #include "HD_Calculation.h"
 #include "HD_DataTypes.h"
@@ -342,7 +343,7 @@ private slots:
         QFETCH(double, stored);
         QFETCH(double, density);
         QFETCH(double, viscosity);
-        CCommonDatabaseSet holder(QStringLiteral(QUOREL_FIXTURE_DATABASE));
+        CCommonDatabaseSet holder(QuorelTest::FixtureDatabasePath());
         QVERIFY(holder.IsOpen());
         CSectionData s;
         s.Temperature = typed;
@@ -355,7 +356,7 @@ private slots:
 
     void unknownCoolantChangesNothing()
     {
-        CCommonDatabaseSet holder(QStringLiteral(QUOREL_FIXTURE_DATABASE));
+        CCommonDatabaseSet holder(QuorelTest::FixtureDatabasePath());
         CSectionData s;
         s.Temperature = 500.0;
         s.Compactness = 5.0;

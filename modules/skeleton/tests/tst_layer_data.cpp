@@ -18,10 +18,16 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<double>("thickness");
         QTest::addColumn<double>("lambda");
+        // The texts the file holds: the digits given, as every number of a
+        // project file is written (never 0.81000000000000005).
+        QTest::addColumn<QString>("thicknessText");
+        QTest::addColumn<QString>("lambdaText");
         QTest::newRow("brick") << 1u << QStringLiteral("Кирпичная кладка: Кирпич глиняный обыкновенный") << 12.5
-                               << 0.81;
-        QTest::newRow("empty") << 0u << QString() << 0.0 << 0.0;
-        QTest::newRow("highest number") << 2147483647u << QStringLiteral("a: b & <c>") << 0.1 << 1e-3;
+                               << 0.81 << "12.5" << "0.81";
+        QTest::newRow("insulation") << 2u << QStringLiteral("Утеплитель") << 0.3 << 0.045 << "0.3" << "0.045";
+        QTest::newRow("empty") << 0u << QString() << 0.0 << 0.0 << "0" << "0";
+        QTest::newRow("highest number") << 2147483647u << QStringLiteral("a: b & <c>") << 0.1 << 1e-3 << "0.1"
+                                        << "0.001";
     }
 
     void attributesRoundTrip()
@@ -30,6 +36,8 @@ private slots:
         QFETCH(QString, material);
         QFETCH(double, thickness);
         QFETCH(double, lambda);
+        QFETCH(QString, thicknessText);
+        QFETCH(QString, lambdaText);
         CLayerData layer;
         layer.LayerMaterialID = number;
         layer.LayerMaterial = material;
@@ -43,6 +51,9 @@ private slots:
         const QDomNamedNodeMap attributes = element.attributes();
         QCOMPARE(attributes.count(), 4);
         QCOMPARE(element.attribute(QStringLiteral("LayerMaterialID")), QString::number(number));
+        QCOMPARE(element.attribute(QStringLiteral("Thickness")), thicknessText);
+        QCOMPARE(element.attribute(QStringLiteral("Lambda")), lambdaText);
+        QVERIFY2(doc.toString(1).contains(QStringLiteral("Lambda=\"%1\"").arg(lambdaText)), qPrintable(doc.toString(1)));
 
         QDomDocument reread;
         QVERIFY(reread.setContent(doc.toString(1)));

@@ -727,9 +727,13 @@ private slots:
         const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
         if (!QFile::exists(appModules + QStringLiteral("/QuorelReportManager.so")))
             QSKIP("the report manager is not built");
-        const QString here = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-        if (!QFileInfo::exists(here))
-            QVERIFY(QFile::link(appModules, here));
+        // The program's Modules folder linked into an application folder of
+        // the test's own, never beside the test program.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString here = folder.filePath(QStringLiteral("Modules"));
+        QVERIFY(QFile::link(appModules, here));
+        QuorelAuxiliary::SetApplicationDir(folder.path());
 
         auto* first = new CTestModule(&m_parent);
         auto* second = new CTestModule(&m_parent);
@@ -744,6 +748,7 @@ private slots:
         second->GetReportManager()->AddRef();
         second->GetReportManager()->Release();
         second->Release();
+        QuorelAuxiliary::SetApplicationDir(QString());
         QFile::remove(here);
     }
 };

@@ -70,7 +70,7 @@ QStringList OpenSaying(QuorelInterfaces::IQuorelModuleManager* manager, const QS
 {
     ClearAnswers();
     for (int i = 0; i < 4; ++i)
-        AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("Не удалось открыть документ."));
+        AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("\nМодуль \""));
     manager->OpenProject(path);
     const QStringList said = AnsweredTexts();
     ClearAnswers();

@@ -3,6 +3,7 @@
 // table, found where the table says, and the nine formula pictures of the
 // two reports, each loadable and drawn on.
 
+#include "ProjectFileText.h"
 #include "WS_Report.h"
 #include "WS_Tables.h"
 
@@ -71,7 +72,7 @@ private slots:
     // pixels (legend at 600 px) and a row 11.6 pt (row 19 at 208.8 pt).
     void formulaPictures()
     {
-        QCOMPARE(PictureFolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmSquare/"));
+        QCOMPARE(PictureFolder(), QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules/QuorelWarmSquare/"));
         const QString folder = AppDir() + QStringLiteral("/Modules/QuorelWarmSquare/");
         for (int i = 1; i <= 9; ++i)
         {

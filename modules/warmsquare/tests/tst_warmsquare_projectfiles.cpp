@@ -221,7 +221,7 @@ private slots:
         }
         else
         {
-            QVERIFY2(box.startsWith(QStringLiteral("Модуль \"Обогрев площадок\" прочитал свой элемент проекта не весь")),
+            QVERIFY2(box.startsWith(QStringLiteral("Проект открыт, одно значение не принято.\nМодуль \"Обогрев площадок\"")),
                      qPrintable(box));
             QVERIFY2(box.contains(QStringLiteral("<QuorelWarmSquare/%1>").arg(name)), qPrintable(box));
             QVERIFY2(box.contains(QStringLiteral("\"%1\"").arg(attribute)), qPrintable(box));
