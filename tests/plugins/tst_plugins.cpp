@@ -393,7 +393,10 @@ private slots:
     {
         const QString missing = SourceTreeProblem();
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        m_suite.SetUp(QStringLiteral(QUOREL_FIXTURE_DATABASE));
+        // The examples name what the program's reference database holds (a
+        // module says a stored name its lists lack): they are opened on a
+        // copy of it.
+        m_suite.SetUp(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite"));
         m_examples = ExampleProjects();
     }
 
