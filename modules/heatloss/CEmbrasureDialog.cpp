@@ -152,7 +152,7 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     BlockInputSignals(false);
     ComposeType(group, type);
     // What the dialog shows now is the opening it was given.
-    MarkUnchanged();
+    MarkShown();
 }
 
 QString CEmbrasureDialog::ChosenGroup() const

@@ -151,8 +151,8 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     FitTableToContents(m_pUi->m_pKMSTable);
     FitColumnsToHeader(m_pUi->m_pKMSTable);
     ShowRoughness();
-    m_values.MarkUnchanged();
-    MarkUnchanged();
+    m_values.MarkShown();
+    MarkShown();
 }
 
 QString CSectionDialog::EditedState() const
