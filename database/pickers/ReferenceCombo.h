@@ -21,10 +21,13 @@ inline const char* ShownRecordChoiceProperty()
 // A list from which a record's entry of a reference database is chosen (a
 // pipe, an insulation, a consumer group): the database's names in order,
 // each once, each item's data its name, and the record's name selected
-// (QuorelModuleSkeleton::FillChoiceCombo). A record's name the database
-// lacks is listed last, marked "(нет в базе)", and selected: never replaced
-// by another name. An empty name shows no item, except for a record that
-// has no name yet (keepRecordName false), which takes the list's first. The
+// (QuorelModuleSkeleton::FillChoiceCombo). A record's name (keepRecordName
+// true) is never replaced by another: one the database lacks is listed
+// last, marked "(нет в базе)", and selected. Without a record's name
+// (keepRecordName false: a new record, or a list that changed with another
+// choice), or with an empty one, recordName is only the name to prefer:
+// selected when listed, the list's first otherwise (a choice declared in a
+// field table keeps an empty name too: CChoiceValue). The
 // combo's signals are blocked while it is filled. An item shows its name
 // as a table cell of the reference editors shows a text: a name too long
 // to be read (a damaged one of a megabyte) as a message quotes it, so that
