@@ -1,5 +1,7 @@
 #include "FieldValue.h"
 
+#include "ChoiceValue.h"
+
 #include "FieldRange.h"
 #include "TypedNumber.h"
 #include "TypedNumberBox.h"
@@ -54,6 +56,38 @@ bool CFieldTable::Has(const char* key) const
         if (qstrcmp(field.key, key) == 0)
             return true;
     return false;
+}
+
+const CChoiceSpec& CFieldTable::Choice(const char* key) const
+{
+    for (const CChoiceSpec& choice : m_choices)
+        if (qstrcmp(choice.key, key) == 0)
+            return choice;
+    qCritical("Field table: no choice \"%s\"", key);
+    static const CChoiceSpec none;
+    return none;
+}
+
+const CFlagSpec& CFieldTable::Flag(const char* key) const
+{
+    for (const CFlagSpec& flag : m_flags)
+        if (qstrcmp(flag.key, key) == 0)
+            return flag;
+    qCritical("Field table: no tick \"%s\"", key);
+    static const CFlagSpec none;
+    return none;
+}
+
+bool CFieldTable::HasChoice(const char* key) const
+{
+    return std::any_of(m_choices.begin(), m_choices.end(),
+                       [key](const CChoiceSpec& choice) { return qstrcmp(choice.key, key) == 0; });
+}
+
+bool CFieldTable::HasFlag(const char* key) const
+{
+    return std::any_of(m_flags.begin(), m_flags.end(),
+                       [key](const CFlagSpec& flag) { return qstrcmp(flag.key, key) == 0; });
 }
 
 QString FieldValueText(double value, int decimals)
@@ -514,17 +548,6 @@ void CFieldValue::SetNotGiven()
     ShowInViews();
 }
 
-void CFieldValue::MarkUnchanged()
-{
-    m_unchangedValue = m_value;
-    m_unchangedGiven = m_given;
-}
-
-bool CFieldValue::Changed() const
-{
-    return m_given != m_unchangedGiven || (m_given && m_value != m_unchangedValue);
-}
-
 QString CFieldValue::Text() const
 {
     if (!m_given)
@@ -765,18 +788,35 @@ CFieldValue* CFieldValues::Add(const CFieldSpec& spec)
     return value;
 }
 
-void CFieldValues::MarkUnchanged()
+CChoiceValue* CFieldValues::Choice(const char* key)
 {
-    for (CFieldValue* value : m_values)
-        value->MarkUnchanged();
+    for (CChoiceValue* value : m_choices)
+        if (qstrcmp(value->Spec().key, key) == 0)
+            return value;
+    static const CChoiceSpec none;
+    auto* value = new CChoiceValue(m_table ? m_table->Choice(key) : none, m_owner);
+    value->SetTitle(m_title);
+    value->SetTable(m_table);
+    m_choices.push_back(value);
+    return value;
 }
 
-bool CFieldValues::Changed() const
+CFlagValue* CFieldValues::Flag(const char* key)
 {
-    for (const CFieldValue* value : m_values)
-        if (value->Changed())
-            return true;
-    return false;
+    for (CFlagValue* value : m_flags)
+        if (qstrcmp(value->Spec().key, key) == 0)
+            return value;
+    static const CFlagSpec none;
+    auto* value = new CFlagValue(m_table ? m_table->Flag(key) : none, m_owner);
+    value->SetTable(m_table);
+    m_flags.push_back(value);
+    return value;
+}
+
+void CFieldValues::MarkShown()
+{
+    for (CChoiceValue* choice : m_choices)
+        choice->MarkShown();
 }
 
 bool CFieldValues::FinishEdits()

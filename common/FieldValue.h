@@ -7,17 +7,23 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 class QAbstractSpinBox;
+class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
 
 namespace QuorelModuleSkeleton
 {
+
+class CChoiceValue;
+class CFlagValue;
 
 // One number field of a record, declared once in the module's field table:
 // the record's element or attribute that holds it, the name the user reads,
@@ -36,19 +42,73 @@ struct CFieldSpec
     QString Key() const { return QString::fromLatin1(key); }
 };
 
-// A module's field table: every number field of its records, once.
+// What the reader does with a stored name its list lacks (or an empty one):
+// keeps it as stored and says it once (the record holds values of its own
+// for it), or refuses it aloud, naming element and attribute, and the
+// value in force stays. Never a default in its place.
+enum class EUnknownName
+{
+    Keep,
+    Refuse
+};
+
+// One choice of a record, declared once in the module's field table: the
+// element or attribute that holds the chosen name, what the user reads it
+// as (refusals name it), its list (fixed texts, in their order; null: the
+// names of a reference list the module gives its value, SetNames) and the
+// policy for a stored name the list lacks.
+struct CChoiceSpec
+{
+    const char* key = "";
+    const char* caption = "";
+    QStringList (*names)() = nullptr;
+    EUnknownName unknown = EUnknownName::Keep;
+
+    QString Caption() const { return QString::fromUtf8(caption); }
+    QString Key() const { return QString::fromLatin1(key); }
+    // Whether the list is fixed texts (not reference names).
+    bool IsFixed() const { return names != nullptr; }
+};
+
+// One tick of a record (stored 0 or 1), declared once in the field table.
+struct CFlagSpec
+{
+    const char* key = "";
+    const char* caption = "";
+
+    QString Caption() const { return QString::fromUtf8(caption); }
+    QString Key() const { return QString::fromLatin1(key); }
+};
+
+// A module's field table: every number field, choice and tick of its
+// records, once. A table of numbers only is written as a list of fields;
+// with choices and ticks: CFieldTable({fields...}, {choices...}, {ticks...}).
 class QUOREL_COMMON_EXPORT CFieldTable
 {
 public:
-    CFieldTable(std::initializer_list<CFieldSpec> fields) : m_fields(fields) {}
+    CFieldTable(std::initializer_list<CFieldSpec> fields, std::initializer_list<CChoiceSpec> choices = {},
+                std::initializer_list<CFlagSpec> flags = {})
+        : m_fields(fields), m_choices(choices), m_flags(flags)
+    {
+    }
     const std::vector<CFieldSpec>& Fields() const { return m_fields; }
+    const std::vector<CChoiceSpec>& Choices() const { return m_choices; }
+    const std::vector<CFlagSpec>& Flags() const { return m_flags; }
     // The field of a key; a key the table lacks is a programming error and
     // gives an empty field of any value.
     const CFieldSpec& Field(const char* key) const;
     bool Has(const char* key) const;
+    // The choice and the tick of a key (a key the table lacks: a
+    // programming error, an empty one).
+    const CChoiceSpec& Choice(const char* key) const;
+    const CFlagSpec& Flag(const char* key) const;
+    bool HasChoice(const char* key) const;
+    bool HasFlag(const char* key) const;
 
 private:
     std::vector<CFieldSpec> m_fields;
+    std::vector<CChoiceSpec> m_choices;
+    std::vector<CFlagSpec> m_flags;
 };
 
 // How a number is shown in a view of a field: with the digits it has up to
@@ -122,9 +182,6 @@ public:
     void SetCalculated(double value);
     bool IsCalculated() const { return m_given && m_calculated; }
     void SetNotGiven();
-    // The value the record was shown with: Changed() compares to it.
-    void MarkUnchanged();
-    bool Changed() const;
 
     // Views. A line edit is the view of one value: binding it to this one
     // ends its view of another.
@@ -190,14 +247,12 @@ private:
     double m_value = 0.0;
     bool m_given = false;
     bool m_calculated = false;
-    double m_unchangedValue = 0.0;
-    bool m_unchangedGiven = false;
     std::vector<QObject*> m_views;
     bool m_warning = false;
 };
 
 // The value objects of one dialog or page: made from the module's field
-// table, found by key, checked for changes and finished at OK together.
+// table, found by key, shown and finished at OK together.
 class QUOREL_COMMON_EXPORT CFieldValues
 {
 public:
@@ -207,8 +262,15 @@ public:
     // A value of a field the table does not hold (a tool's own input).
     CFieldValue* Add(const CFieldSpec& spec);
     const std::vector<CFieldValue*>& Values() const { return m_values; }
-    void MarkUnchanged();
-    bool Changed() const;
+    // The value of a choice and of a tick of the table (made on first use).
+    CChoiceValue* Choice(const char* key);
+    CFlagValue* Flag(const char* key);
+    const std::vector<CChoiceValue*>& ChoiceValues() const { return m_choices; }
+    const std::vector<CFlagValue*>& FlagValues() const { return m_flags; }
+    const CFieldTable* Table() const { return m_table; }
+    // What the values show now is the record as shown: a choice picked
+    // again later brings back what its dependent values show now.
+    void MarkShown();
     // OK: every edit under way ends; false when one was refused.
     bool FinishEdits();
     // OK: the first value given beyond its range is said (SayBeyondRange);
@@ -220,6 +282,8 @@ private:
     const CFieldTable* m_table;
     QString m_title;
     std::vector<CFieldValue*> m_values;
+    std::vector<CChoiceValue*> m_choices;
+    std::vector<CFlagValue*> m_flags;
 };
 
 // The value object a widget or table cell is a view of (for sweeps and

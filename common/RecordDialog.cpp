@@ -1,5 +1,6 @@
 #include "RecordDialog.h"
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 
 #include <QAbstractButton>
@@ -23,29 +24,12 @@ namespace QuorelModuleSkeleton
 namespace
 {
 
-void AddTree(QString& state, const QTreeWidgetItem* item)
-{
-    for (int column = 0; column < item->columnCount(); ++column)
-        state += item->text(column) + QLatin1Char('\t') + QString::number(item->checkState(column));
-    state += QLatin1Char('\n');
-    for (int child = 0; child < item->childCount(); ++child)
-        AddTree(state, item->child(child));
-}
-
-bool InsideOtherInput(const QWidget* widget, const QWidget* top)
-{
-    for (const QWidget* parent = widget->parentWidget(); parent && parent != top; parent = parent->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox*>(parent) || qobject_cast<const QComboBox*>(parent)
-            || qobject_cast<const QAbstractItemView*>(parent))
-            return true;
-    return false;
-}
-
 // The values of the dialog itself: not those of a dialog it opens.
-std::vector<CFieldValue*> OwnValues(const QWidget* dialog)
+template <class Value>
+std::vector<Value*> Own(const QWidget* dialog)
 {
-    std::vector<CFieldValue*> own;
-    for (CFieldValue* value : dialog->findChildren<CFieldValue*>())
+    std::vector<Value*> own;
+    for (Value* value : dialog->findChildren<Value*>())
     {
         const QObject* owner = value->parent();
         while (owner && !owner->isWidgetType())
@@ -56,82 +40,22 @@ std::vector<CFieldValue*> OwnValues(const QWidget* dialog)
     return own;
 }
 
-} // namespace
-
-QString InputState(const QWidget* parent)
+std::vector<CFieldValue*> OwnValues(const QWidget* dialog)
 {
-    QString state;
-    if (!parent)
-        return state;
-    const QList<QWidget*> widgets = parent->findChildren<QWidget*>();
-    const QWidget* window = parent->window();
-    for (const QWidget* widget : widgets)
-    {
-        // A dialog the record dialog opens (a sub-record's) holds its own
-        // inputs, not this one's.
-        if (InsideOtherInput(widget, parent) || widget->window() != window)
-            continue;
-        const QString name = widget->objectName() + QLatin1Char('=');
-        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        {
-            if (!edit->isReadOnly() && edit->isEnabled())
-                state += name + edit->text() + QLatin1Char('\n');
-        }
-        else if (const auto* box = qobject_cast<const QAbstractSpinBox*>(widget))
-        {
-            if (!box->isReadOnly() && box->isEnabled())
-                state += name + box->text() + QLatin1Char('\n');
-        }
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        {
-            if (button->isCheckable())
-                state += name + QString::number(button->isChecked()) + QLatin1Char('\n');
-        }
-        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-            state += name + QString::number(combo->currentIndex()) + QLatin1Char('\t') + combo->currentText()
-                + QLatin1Char('\n');
-        else if (const auto* table = qobject_cast<const QTableWidget*>(widget))
-        {
-            state += name + QString::number(table->rowCount()) + QLatin1Char('x')
-                + QString::number(table->columnCount()) + QLatin1Char('\n');
-            for (int row = 0; row < table->rowCount(); ++row)
-            {
-                for (int column = 0; column < table->columnCount(); ++column)
-                    if (const QTableWidgetItem* item = table->item(row, column))
-                        state += item->text() + QLatin1Char('\t') + QString::number(item->checkState());
-                    else
-                        state += QLatin1Char('\t');
-                state += QLatin1Char('\n');
-            }
-        }
-        else if (const auto* list = qobject_cast<const QListWidget*>(widget))
-        {
-            state += name + QString::number(list->count()) + QLatin1Char('\n');
-            for (int row = 0; row < list->count(); ++row)
-                state += list->item(row)->text() + QLatin1Char('\t') + QString::number(list->item(row)->checkState())
-                    + QLatin1Char('\n');
-        }
-        else if (const auto* tree = qobject_cast<const QTreeWidget*>(widget))
-        {
-            state += name + QString::number(tree->topLevelItemCount()) + QLatin1Char('\n');
-            for (int row = 0; row < tree->topLevelItemCount(); ++row)
-                AddTree(state, tree->topLevelItem(row));
-        }
-        else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
-        {
-            if (!plain->isReadOnly())
-                state += name + plain->toPlainText() + QLatin1Char('\n');
-        }
-        else if (const auto* text = qobject_cast<const QTextEdit*>(widget))
-        {
-            if (!text->isReadOnly())
-                state += name + text->toPlainText() + QLatin1Char('\n');
-        }
-    }
-    return state;
+    return Own<CFieldValue>(dialog);
 }
 
-CRecordDialog::CRecordDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+std::vector<CChoiceValue*> OwnChoices(const QWidget* dialog)
+{
+    return Own<CChoiceValue>(dialog);
+}
+
+} // namespace
+
+CRecordDialog::CRecordDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{
+    m_tracker.SetRecordText([this] { return EditedState(); });
+}
 
 void CRecordDialog::SetAcceptButton(QPushButton* button)
 {
@@ -150,28 +74,27 @@ QString CRecordDialog::DefaultDiscardQuestion()
     return tr("Изменения не сохранены. Закрыть окно и отказаться от них?");
 }
 
-void CRecordDialog::MarkUnchanged()
+void CRecordDialog::MarkShown()
 {
-    m_marked = true;
-    for (CFieldValue* value : OwnValues(this))
-        value->MarkUnchanged();
-    m_shownState = EditedState();
+    for (CChoiceValue* choice : OwnChoices(this))
+        choice->MarkShown();
+    m_tracker.MarkShown();
 }
 
 bool CRecordDialog::HasChanges() const
 {
-    if (!m_marked)
+    if (!m_tracker.IsShown())
         return false;
     // Text still being typed is a change the record does not hold yet.
     for (const CFieldValue* value : OwnValues(this))
         if (value->HoldsTypedText())
             return true;
-    return EditedState() != m_shownState;
+    return m_tracker.Changed();
 }
 
 QString CRecordDialog::EditedState() const
 {
-    return InputState(this);
+    return ValuesRecordText(this);
 }
 
 void CRecordDialog::reject()
@@ -205,15 +128,15 @@ void CRecordDialog::reject()
 void CRecordDialog::done(int result)
 {
     QDialog::done(result);
-    m_marked = false;
+    m_tracker.Forget();
 }
 
 void CRecordDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     KeepDefaultButton();
-    if (!m_marked)
-        MarkUnchanged();
+    if (!m_tracker.IsShown())
+        MarkShown();
 }
 
 void CRecordDialog::KeepDefaultButton()

@@ -2,6 +2,8 @@
 
 #include "QuorelExport.h"
 
+#include "RecordTracker.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -15,14 +17,14 @@ namespace QuorelModuleSkeleton
 // other of its buttons (add, pick, calculate) is pressed by Enter.
 QUOREL_COMMON_EXPORT void KeepOnlyDefaultButton(QWidget* dialog, QPushButton* accept);
 
-// The dialog of a record. What it was shown with is remembered (at its
-// show, or when MarkUnchanged is called after it filled itself; a dialog
+// The dialog of a record. The record it was shown with is remembered (at
+// its show, or when MarkShown is called after it filled itself; a dialog
 // kept and filled again for another record remembers afresh once it
-// closed); with
-// any change since - a value typed, a box ticked, an entry picked, a text
-// edited, a row added or removed - Cancel, Escape and the window's close
-// button ask before it goes. Its default button is its accept button or
-// none: no other button (add, pick, calculate) is pressed by Enter.
+// closed); while the record differs from it - a value typed, a box ticked,
+// an entry picked, a text edited, a row added or removed - or an edit is
+// under way, Cancel, Escape and the window's close button ask before it
+// goes. Its default button is its accept button or none: no other button
+// (add, pick, calculate) is pressed by Enter.
 class QUOREL_COMMON_EXPORT CRecordDialog : public QDialog
 {
     Q_OBJECT
@@ -36,8 +38,9 @@ public:
     // window's title when empty).
     void SetDiscardQuestion(const QString& title, const QString& text);
 
-    // What the dialog shows now is what it was given.
-    void MarkUnchanged();
+    // What the dialog shows now is the record it was given: the record as
+    // shown (its choices remember what their dependents show).
+    void MarkShown();
     // Whether its record changed since, or an edit is under way.
     virtual bool HasChanges() const;
 
@@ -51,12 +54,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // The record as the dialog would give it now, as text: the dialog has
-    // changes when it differs from the one it was shown with, or while an
-    // edit of one of its values is under way. A dialog whose widgets write
-    // its record as they change returns the record's text; the default is
-    // every input widget's content, for a dialog that makes its record
-    // from its widgets when it is accepted.
+    // The record as the dialog would give it now, as text (as the project
+    // file writes it): the dialog has changes when it differs from the one
+    // it was shown with, or while an edit of one of its values is under
+    // way. A dialog that keeps its record returns the record's text; the
+    // default is the text of the dialog's own values (numbers, choices and
+    // ticks), for a dialog whose record is its values. Never widget texts.
     virtual QString EditedState() const;
 
 private:
@@ -65,16 +68,8 @@ private:
     QPointer<QPushButton> m_accept;
     QString m_questionTitle;
     QString m_question;
-    QString m_shownState;
-    bool m_marked = false;
+    QuorelAuxiliary::CRecordTracker m_tracker;
     bool m_asking = false;
 };
-
-// The content of every input widget under parent, as one text (line edits
-// that take typing, boxes, check boxes, combo boxes, tables, lists, trees,
-// plain texts); read-only and disabled fields show results (what the user
-// cannot type into follows what the user can) and are left out, and so are
-// the inputs of a dialog parented to it (another window).
-QUOREL_COMMON_EXPORT QString InputState(const QWidget* parent);
 
 } // namespace QuorelModuleSkeleton

@@ -28,6 +28,7 @@ CQuorelProjectManager::CQuorelProjectManager(QWidget* parent)
     m_description = Tr("Модуль содержит настройки проекта.");
     m_name = Tr("Сведения о проекте");
     m_version = Tr("3.0.0");
+    m_tracker.SetRecordText([this] { return ElementText(); });
 }
 
 CQuorelProjectManager::~CQuorelProjectManager()
@@ -82,7 +83,7 @@ QString CQuorelProjectManager::ElementText() const
 
 void CQuorelProjectManager::MarkUnmodified()
 {
-    m_unmodifiedText = ElementText();
+    m_tracker.MarkShown();
     m_changed = false;
 }
 
@@ -91,7 +92,7 @@ void CQuorelProjectManager::RecordEdited()
     // Changed: the record differs from the one last reset, loaded or saved
     // (a choice put back leaves no mark). The record is a few lines: its
     // text is written at each change to find out.
-    m_changed = ElementText() != m_unmodifiedText;
+    m_changed = m_tracker.Changed();
     QuorelAuxiliary::CProjectChanges::Instance()->Announce();
 }
 
@@ -126,7 +127,7 @@ bool CQuorelProjectManager::SaveData(const QString& path)
 
 bool CQuorelProjectManager::IsModified()
 {
-    const bool modified = ElementText() != m_unmodifiedText;
+    const bool modified = !m_tracker.IsShown() || m_tracker.Changed();
     // Changes that were all taken back leave no mark.
     if (!modified)
         m_changed = false;

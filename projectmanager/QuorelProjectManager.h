@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "ProjectData.h"
 #include "ProjectSettingsDlg.h"
+#include "RecordTracker.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -82,7 +83,8 @@ private:
     QString m_name;
     QString m_version;
     QuorelInterfaces::Layout m_layout;
-    QString m_unmodifiedText;
+    // The element as last reset, loaded or saved against the element now.
+    QuorelAuxiliary::CRecordTracker m_tracker;
     // The user changed the record since the last reset, load or save.
     bool m_changed = false;
 };

@@ -98,25 +98,37 @@ void ChangePageValue(CClimateSettlement& settlement, int pageIndex, int n, Chang
     }
 }
 
-bool SameSettlements(const CClimateSettlement& a, const CClimateSettlement& b)
+// The countries as text: every name and every value of every settlement as
+// its cell is written (the shortest text that reads back the same value,
+// empty for a missing one).
+QString CountriesText(const std::vector<CClimateCountry>& countries)
 {
-    return a.GetName() == b.GetName() && a.GetColdSeason() == b.GetColdSeason()
-        && a.GetWarmSeason() == b.GetWarmSeason() && a.GetTemperature() == b.GetTemperature()
-        && a.GetVapourPressure() == b.GetVapourPressure();
-}
-
-bool SameRegions(const CClimateRegion& a, const CClimateRegion& b)
-{
-    return a.GetName() == b.GetName()
-        && std::equal(a.GetSettlements().begin(), a.GetSettlements().end(), b.GetSettlements().begin(),
-                      b.GetSettlements().end(), SameSettlements);
-}
-
-bool SameCountries(const CClimateCountry& a, const CClimateCountry& b)
-{
-    return a.GetName() == b.GetName()
-        && std::equal(a.GetRegions().begin(), a.GetRegions().end(), b.GetRegions().begin(), b.GetRegions().end(),
-                      SameRegions);
+    QString text;
+    const auto name = [&text](QChar kind, const QString& name) {
+        text += kind + QString::number(name.size()) + QLatin1Char(':') + name + QLatin1Char('\n');
+    };
+    const auto values = [&text](auto block) {
+        for (const CClimateValueRef& value : ClimateValueColumns(block))
+            text += FormatClimateValue(value) + QLatin1Char('\t');
+        text += QLatin1Char('\n');
+    };
+    for (const CClimateCountry& country : countries)
+    {
+        name(QLatin1Char('C'), country.GetName());
+        for (const CClimateRegion& region : country.GetRegions())
+        {
+            name(QLatin1Char('R'), region.GetName());
+            for (const CClimateSettlement& settlement : region.GetSettlements())
+            {
+                name(QLatin1Char('S'), settlement.GetName());
+                values(settlement.GetColdSeason());
+                values(settlement.GetWarmSeason());
+                values(settlement.GetTemperature());
+                values(settlement.GetVapourPressure());
+            }
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -136,6 +148,8 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* database, const
     m_pressureTable = pressureTable;
     m_pDatabase = database;
     m_currentSettlement = CSettlementKey();
+    m_tracker.SetRecordText(
+        [this] { return m_pDatabase ? CountriesText(m_pDatabase->GetCountries()) : QString(); });
 
     m_pColdSeasonDlg = new CColdSeasonDialog(this);
     m_pWarmSeasonDlg = new CWarmSeasonDialog(this);
@@ -478,7 +492,6 @@ void CClimateDatabaseViewer::showPageValues(int pageIndex)
                     field->SetValue(number);
                 else
                     field->SetNotGiven();
-                field->MarkUnchanged();
             }
             else if (edit)
             {
@@ -701,9 +714,10 @@ bool CClimateDatabaseViewer::IsModified() const
 {
     if (!m_pDatabase)
         return false;
-    const std::vector<CClimateCountry>& countries = m_pDatabase->GetCountries();
-    return !std::equal(countries.begin(), countries.end(), m_heldCountries.begin(), m_heldCountries.end(),
-                       SameCountries);
+    // Not shown yet: nothing is held.
+    if (!m_tracker.IsShown())
+        return !m_pDatabase->GetCountries().empty();
+    return m_tracker.Changed();
 }
 
 void CClimateDatabaseViewer::showEvent(QShowEvent* pEvent)
@@ -711,6 +725,7 @@ void CClimateDatabaseViewer::showEvent(QShowEvent* pEvent)
     if (!pEvent->spontaneous() && m_pDatabase)
     {
         m_heldCountries = m_pDatabase->GetCountries();
+        m_tracker.MarkShown();
     }
     // Opened with its title bar on the screen, in the middle where it fits.
     if (!pEvent->spontaneous())

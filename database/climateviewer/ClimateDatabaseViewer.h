@@ -3,6 +3,7 @@
 #include "ClimateRecords.h"
 #include "ClimateViewerMessage.h"
 #include "QuorelExport.h"
+#include "RecordTracker.h"
 
 #include <QDialog>
 #include <QString>
@@ -216,8 +217,10 @@ private:
     CClimateDatabase* m_pDatabase = nullptr;
     CSettlementKey m_currentSettlement;
     // The records as the database file holds them (taken when the window is
-    // shown and after each save).
+    // shown and after each save), given back when the user drops the edits;
+    // the tracker compares them, as text, with the records now.
     std::vector<CClimateCountry> m_heldCountries;
+    QuorelAuxiliary::CRecordTracker m_tracker;
     QAction* m_pSeparator = nullptr;
     QAction* m_pAddCountry = nullptr;
     QAction* m_pDelCountry = nullptr;

@@ -510,6 +510,7 @@ bool CClimateDatabaseViewer::SaveTables()
     }
 
     m_heldCountries = m_pDatabase->GetCountries();
+    m_tracker.MarkShown();
     QMessageBox::information(this, m_messages.GetTitle(), m_messages.GetText(MsgSaveDone), QMessageBox::Ok);
     return true;
 }

@@ -108,7 +108,6 @@ void CChemicalResistanceRedactorDialog::slotTableCellChanged(int row, int column
         if (QuorelDatabase::Ranges::IsResistanceMark(mark))
         {
             QuorelRedactor::ClearCellRefusal(m_pDataTableWidget, row, column);
-            QuorelRedactor::MarkChanged(this);
         }
         else
             QuorelRedactor::RefuseCell(
@@ -121,7 +120,6 @@ void CChemicalResistanceRedactorDialog::slotTableCellChanged(int row, int column
     // taken from the table on OK.
     if (column != ConcentrationColumn)
     {
-        QuorelRedactor::MarkChanged(this);
         return;
     }
     QString value;
@@ -132,7 +130,6 @@ void CChemicalResistanceRedactorDialog::slotTableCellChanged(int row, int column
 void CChemicalResistanceRedactorDialog::slotAddToTable()
 {
     appendRecordRow(CChemicalResistanceEntry(QStringLiteral("")));
-    QuorelRedactor::MarkChanged(this);
     m_pDataTableWidget->resizeRowsToContents();
     QuorelRedactor::EditFirstCell(m_pDataTableWidget, m_pDataTableWidget->rowCount() - 1);
 }
@@ -151,7 +148,6 @@ void CChemicalResistanceRedactorDialog::slotDelToTable()
     for (int i = rows.size() - 1; i >= 0; --i)
         m_pDataTableWidget->removeRow(rows[i]);
     m_pDataTableWidget->blockSignals(blocked);
-    QuorelRedactor::MarkChanged(this);
 }
 
 void CChemicalResistanceRedactorDialog::slotClickedOk()

@@ -156,7 +156,6 @@ void CConnectionNodesRedactorDialog::slotTableCellChanged(int row, int column)
     }
     case ColumnDescription:
         node->description = QuorelRedactor::CellText(m_pDataTableWidget, row, column);
-        QuorelRedactor::MarkChanged(this);
         break;
     default:
         break;
@@ -172,7 +171,6 @@ void CConnectionNodesRedactorDialog::slotAddToTable()
     for (const CConnectionNodeEntry& node : m_records)
         id = std::max(id, node.id + 1);
     m_records.push_back(CConnectionNodeEntry(id));
-    QuorelRedactor::MarkChanged(this);
     appendRow(m_records.back());
     QuorelRedactor::EditFirstCell(m_pDataTableWidget, m_pDataTableWidget->rowCount() - 1);
 }
@@ -202,7 +200,6 @@ void CConnectionNodesRedactorDialog::slotDelToTable()
         m_pDataTableWidget->removeRow(rows[i]);
     }
     m_pDataTableWidget->blockSignals(blocked);
-    QuorelRedactor::MarkChanged(this);
 }
 
 void CConnectionNodesRedactorDialog::slotAddImage()
@@ -227,7 +224,6 @@ void CConnectionNodesRedactorDialog::slotDelImage()
         return;
     const int row = item->row();
     m_records[row].image.clear();
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::SetSketchPicture(m_pDataTableWidget, row, ColumnSketch, QPixmap());
     QuorelRedactor::FitTable(m_pDataTableWidget);
 }

@@ -161,7 +161,6 @@ void CConsumerRedactorDialog::slotTableCellChanged(int row, int column)
     if (column == UnitColumn)
     {
         sub->SetField(field, QuorelRedactor::CellText(m_pDataTableWidget, row, column));
-        QuorelRedactor::MarkChanged(this);
         return;
     }
     const QuorelDatabase::CNumberRange* range = CConsumerSubCategory::FieldRange(field);

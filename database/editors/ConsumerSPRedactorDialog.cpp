@@ -309,7 +309,6 @@ void CConsumerSPRedactorDialog::slotTableCellChanged(int row, int column)
         if (column == UnitColumn)
         {
             field = QuorelRedactor::CellText(table, row, column);
-            QuorelRedactor::MarkChanged(this);
         }
         else if (QuorelRedactor::ReadNumberTextCell(this, table, row, column, ColumnRange(column), value))
         {
@@ -373,7 +372,6 @@ void CConsumerSPRedactorDialog::slotAddToCombo2()
         return;
     category->AddSubCategory(CConsumerSPSubCategory(name));
     copyTemplateDevices(name);
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox2, name);
     slotComboChanged2(-1);
     QuorelRedactor::FocusAddedEntry(this);

@@ -149,7 +149,6 @@ void CCoolantRedactorDialog::replace(std::set<CCoolantEntry>::iterator it, const
 {
     m_records.erase(it);
     m_records.insert(copy);
-    QuorelRedactor::MarkChanged(this);
 }
 
 void CCoolantRedactorDialog::slotClickedOk()
@@ -215,7 +214,6 @@ void CCoolantRedactorDialog::slotAddToCombo1()
     if (!QuorelRedactor::MayDropRefusedText(this))
         return;
     m_records.insert(CCoolantEntry(name, -1));
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox1, name);
     slotComboChanged1(-1);
     QuorelRedactor::FocusAddedEntry(this);
@@ -230,7 +228,6 @@ void CCoolantRedactorDialog::slotDelToCombo1()
     if (it == m_records.end())
         return;
     m_records.erase(it);
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ForgetRefusedTexts(this);
     QuorelRedactor::RemoveCurrentComboItem(m_pComboBox1);
     slotComboChanged1(-1);

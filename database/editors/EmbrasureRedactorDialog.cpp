@@ -266,7 +266,6 @@ void CEmbrasureRedactorDialog::slotAddToCombo2()
     if (!QuorelRedactor::MayDropRefusedText(this))
         return;
     group->AddOpening(opening);
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox2, opening.GetName());
     slotComboChanged2(-1);
     QuorelRedactor::FocusAddedEntry(this);
@@ -303,7 +302,6 @@ void CEmbrasureRedactorDialog::slotModToCombo2()
         return;
     }
     opening->SetNameParts(type, m_pInputDialog->frameMaterial(), m_pInputDialog->glassType());
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox2, opening->GetName());
 }
 
@@ -316,7 +314,6 @@ void CEmbrasureRedactorDialog::slotDelToCombo2()
     if (!group || !currentOpening(*group))
         return;
     group->RemoveOpening(QuorelRedactor::ComboName(m_pComboBox2));
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ForgetRefusedTexts(this);
     QuorelRedactor::RemoveCurrentComboItem(m_pComboBox2);
     slotComboChanged2(-1);

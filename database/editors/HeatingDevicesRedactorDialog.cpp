@@ -206,7 +206,6 @@ void CHeatingDevicesRedactorDialog::slotTableCellChanged(int row, int column)
     if (QString* field = TextField(*device, column))
     {
         *field = QuorelRedactor::CellText(m_pDataTableWidget, row, column);
-        QuorelRedactor::MarkChanged(this);
     }
     else if (int* number = IntField(*device, column))
     {
@@ -242,7 +241,6 @@ void CHeatingDevicesRedactorDialog::slotDelImage()
     if (!device)
         return;
     device->image.clear();
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::SetSketchPicture(m_pDataTableWidget, m_pDataTableWidget->currentRow(), ColumnSketch, QPixmap());
     QuorelRedactor::FitTable(m_pDataTableWidget);
 }

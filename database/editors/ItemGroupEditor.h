@@ -154,7 +154,6 @@ public:
         for (const Item& item : items)
             id = std::max(id, item.id + 1);
         items.push_back(newItem(id));
-        MarkChanged(m_dialog);
         const int row = m_table->rowCount();
         const bool blocked = m_table->blockSignals(true);
         m_table->insertRow(row);
@@ -186,7 +185,6 @@ public:
             m_table->removeRow(rows[i]);
         }
         m_table->blockSignals(blocked);
-        MarkChanged(m_dialog);
     }
 
     // OK is refused while an item is one the next load would not take
@@ -230,7 +228,6 @@ public:
         if (group->groupId != number)
         {
             group->groupId = number;
-            MarkChanged(m_dialog);
         }
     }
 

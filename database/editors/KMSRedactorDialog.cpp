@@ -319,7 +319,6 @@ void CKMSRedactorDialog::slotTableCellChanged(int row, int column)
     default:
         return;
     }
-    QuorelRedactor::MarkChanged(this);
 }
 
 void CKMSRedactorDialog::slotAddToTable()
@@ -336,7 +335,6 @@ void CKMSRedactorDialog::slotAddToTable()
     }
     // The new row goes below the others, which keep what they show.
     mark->AddEntry(CKmsEntry(QString(), 0.0, QByteArray(), QString()));
-    QuorelRedactor::MarkChanged(this);
     appendEntryRow(mark->entries.back());
     QuorelRedactor::EditFirstCell(m_pDataTableWidget, m_pDataTableWidget->rowCount() - 1);
 }
@@ -366,7 +364,6 @@ void CKMSRedactorDialog::slotDelToTable()
         m_pDataTableWidget->removeRow(rows[i]);
     }
     m_pDataTableWidget->blockSignals(blocked);
-    QuorelRedactor::MarkChanged(this);
 }
 
 void CKMSRedactorDialog::slotAddPicture()
@@ -388,7 +385,6 @@ void CKMSRedactorDialog::slotDelPicture()
     if (!mark)
         return;
     mark->DevicesHeatingImage = QByteArray();
-    QuorelRedactor::MarkChanged(this);
     label_1->setPixmap(QPixmap());
 }
 
@@ -421,7 +417,6 @@ void CKMSRedactorDialog::slotDelImage()
     if (!entry)
         return;
     entry->Image = QByteArray();
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::SetSketchPicture(m_pDataTableWidget, current->row(), ColumnComment, QPixmap());
     QuorelRedactor::FitTable(m_pDataTableWidget);
 }

@@ -218,7 +218,6 @@ void CMaterialRedactorDialog::slotModToCombo2()
         return;
     }
     material->GetName() = name;
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox2, name);
 }
 
@@ -288,7 +287,6 @@ void CMaterialRedactorDialog::slotTableCellChanged(int row, int column)
     }
     field = value;
     material->GetName() = name;
-    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox2, name);
 }
 

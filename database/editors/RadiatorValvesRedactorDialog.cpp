@@ -169,7 +169,6 @@ void CRadiatorValvesRedactorDialog::slotTableCellChanged(int row, int column)
     default:
         return;
     }
-    QuorelRedactor::MarkChanged(this);
 }
 
 void CRadiatorValvesRedactorDialog::slotChangedGroupId(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "ProjectFileText.h"
+#include "RecordTracker.h"
 #include "ShortTextDelegate.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -207,7 +209,6 @@ namespace
 
 // The mark of a cell whose typed text was refused.
 const int RefusedRole = Qt::UserRole + 81;
-const char* const ChangedProperty = "quorelEditorChanged";
 const char* const AsksBeforeDiscardProperty = "quorelAsksBeforeDiscard";
 // The id field's refused number (its reason) and the combo item shown when
 // a text was refused.
@@ -290,9 +291,8 @@ void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const
         ReturnToCell(table, row, column);
         return;
     }
-    MarkCellRefused(table, row, column, reason);
     // A refused text is typed text: closing the editor asks before it goes.
-    MarkChanged(parent);
+    MarkCellRefused(table, row, column, reason);
     ShowInformation(parent, reason);
     ReturnToCell(table, row, column);
 }
@@ -458,17 +458,13 @@ namespace
 
 const char* const RecordsCompareProperty = "quorelRecordsCompare";
 
-// How an editor tells its records from those it was loaded with (or last
-// accepted).
+// The record tracker of an editor: its records as loaded (or last
+// accepted) against its records now.
 class CRecordsCompare : public QObject
 {
 public:
-    CRecordsCompare(QObject* parent, std::function<bool()> changed, std::function<void()> keep)
-        : QObject(parent), changed(std::move(changed)), keep(std::move(keep))
-    {
-    }
-    std::function<bool()> changed;
-    std::function<void()> keep;
+    explicit CRecordsCompare(QObject* parent) : QObject(parent) {}
+    QuorelAuxiliary::CRecordTracker tracker;
 };
 
 const CRecordsCompare* RecordsCompareOf(const QWidget* window)
@@ -500,67 +496,73 @@ bool HoldsTypedText(const QWidget* window)
 
 } // namespace
 
-bool SameValue(double a, double b)
+void AppendValue(QString& text, double value)
 {
     // Every digit counts; a value not given (NaN) is the same as another.
-    return a == b || (std::isnan(a) && std::isnan(b));
+    text += (std::isnan(value) ? QStringLiteral("nan") : QString::number(value == 0.0 ? 0.0 : value, 'g', 17))
+        + QLatin1Char(';');
 }
 
-bool SameValue(const QString& a, const QString& b)
+void AppendValue(QString& text, const QString& value)
 {
-    // A text left as it was shares its characters with the one kept: no
-    // need to read a long text through.
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    text += QString::number(value.size()) + QLatin1Char(':') + value;
 }
 
-bool SameValue(const QStringList& a, const QStringList& b)
+void AppendValue(QString& text, const QStringList& value)
 {
-    return SameItems(a, b);
+    AppendItems(text, value);
 }
 
-bool SameValue(const QByteArray& a, const QByteArray& b)
+void AppendValue(QString& text, const QByteArray& value)
 {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    // A picture by its bytes: their digest stands for them.
+    text += QString::number(value.size()) + QLatin1Char('#')
+        + QString::fromLatin1(QCryptographicHash::hash(value, QCryptographicHash::Sha1).toHex()) + QLatin1Char(';');
 }
 
-bool SameValue(const QVariant& a, const QVariant& b)
+void AppendValue(QString& text, const QVariant& value)
 {
-    return a.isNull() == b.isNull() && a.userType() == b.userType() && a == b;
+    if (value.isNull())
+    {
+        text += QStringLiteral("null;");
+        return;
+    }
+    text += QString::number(value.userType()) + QLatin1Char('/');
+    if (value.userType() == QMetaType::QByteArray)
+        AppendValue(text, value.toByteArray());
+    else
+        AppendValue(text, value.toString());
 }
 
-bool SameValue(const CTextValue& a, const CTextValue& b)
+void AppendValue(QString& text, const CTextValue& value)
 {
-    if (SameValue(*a.text, *b.text))
-        return true;
-    double x = 0.0;
-    double y = 0.0;
-    return a.number && b.number && ReadDouble(a.text->trimmed(), x) && ReadDouble(b.text->trimmed(), y) && x == y;
+    double number = 0.0;
+    // A number kept as text is the number it reads ("1.50" is "1.5").
+    if (value.number && ReadDouble(value.text->trimmed(), number))
+    {
+        text += QLatin1Char('n');
+        AppendValue(text, number);
+        return;
+    }
+    AppendValue(text, *value.text);
 }
 
-void CompareRecords(QWidget* editor, std::function<bool()> changed, std::function<void()> keep)
+void TrackRecordText(QWidget* editor, const QString& loaded, std::function<QString()> text)
 {
     QWidget* window = editor ? editor->window() : nullptr;
     if (!window)
         return;
     delete RecordsCompareOf(window);
-    auto* compare = new CRecordsCompare(window, std::move(changed), std::move(keep));
+    auto* compare = new CRecordsCompare(window);
+    compare->tracker.SetRecordText(std::move(text));
+    compare->tracker.MarkShownText(loaded);
     window->setProperty(RecordsCompareProperty, QVariant::fromValue<QObject*>(compare));
-    window->setProperty(ChangedProperty, false);
     // Said to whatever drives every window (as a record dialog says it by
     // its class): this one asks before its changes go.
     window->setProperty(AsksBeforeDiscardProperty, true);
     // OK saves the records: they are then the ones compared with.
     if (auto* dialog = qobject_cast<QDialog*>(window))
-        QObject::connect(dialog, &QDialog::accepted, compare, [compare] { compare->keep(); });
-}
-
-void MarkChanged(QWidget* editor)
-{
-    QWidget* window = editor ? editor->window() : nullptr;
-    // An editor that compares its records finds its changes when asked.
-    if (!window || RecordsCompareOf(window))
-        return;
-    window->setProperty(ChangedProperty, true);
+        QObject::connect(dialog, &QDialog::accepted, compare, [compare] { compare->tracker.MarkShown(); });
 }
 
 bool HasChanges(const QWidget* editor)
@@ -568,19 +570,15 @@ bool HasChanges(const QWidget* editor)
     const QWidget* window = editor ? editor->window() : nullptr;
     if (!window)
         return false;
-    if (const CRecordsCompare* compare = RecordsCompareOf(window))
-        return compare->changed() || HoldsTypedText(window);
-    return window->property(ChangedProperty).toBool() || HoldsTypedText(window);
+    const CRecordsCompare* compare = RecordsCompareOf(window);
+    return (compare && compare->tracker.Changed()) || HoldsTypedText(window);
 }
 
 bool MayDiscardChanges(QDialog* editor)
 {
     if (!HasChanges(editor))
         return true;
-    if (!Confirm(editor, CMessage::Instance().GetText(MsgDiscardChanges)))
-        return false;
-    editor->setProperty(ChangedProperty, false);
-    return true;
+    return Confirm(editor, CMessage::Instance().GetText(MsgDiscardChanges));
 }
 
 namespace
@@ -625,7 +623,6 @@ bool ReadCellInRange(QWidget* parent, QTableWidget* table, int row, int column,
     const QString stored = std::is_integral<T>::value ? QString::number(number) : NumberText(double(number));
     if (text != stored)
         SetCellText(table, row, column, stored);
-    MarkChanged(parent);
     return true;
 }
 
@@ -657,7 +654,6 @@ bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int colum
         }
         ClearCellRefusal(table, row, column);
         value.clear();
-        MarkChanged(parent);
         return true;
     }
     double number = 0.0;
@@ -1113,7 +1109,6 @@ void ShowGroupId(QLineEdit* edit, int groupId)
         value->SetNotGiven();
     else
         value->SetValue(groupId);
-    value->MarkUnchanged();
     MarkGroupIdTaken(edit, -1, QString());
 }
 
@@ -1133,8 +1128,8 @@ void MarkGroupIdTaken(QLineEdit* edit, int groupId, const QString& groupName)
     edit->setProperty(RefusedGroupIdProperty, reason);
     edit->setToolTip(reason);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 214, 214); }"));
-    // A refused number is typed text: closing the editor asks before it goes.
-    MarkChanged(edit);
+    // A refused number is typed text: closing the editor asks before it goes
+    // (HasChanges).
 }
 
 bool IsGroupIdRefused(const QLineEdit* edit)
@@ -1226,7 +1221,6 @@ bool AskSketchFile(QWidget* parent, const QString& filter, const char* format, Q
     }
     picture = loaded;
     bytes = encoded;
-    MarkChanged(parent);
     return true;
 }
 

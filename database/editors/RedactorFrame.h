@@ -178,30 +178,26 @@ bool RefuseStoredText(QWidget* parent, QTableWidget* table, int row, int column,
 // OK's refusal of a cell for a check of the editor's own, as above.
 bool RefuseStoredCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason);
 
-// Unsaved changes: what the records as they stand hold that the table as
-// it was loaded (or last accepted) does not, or typed text the editor
+// Unsaved changes: what the records as they stand hold that the records
+// as they were loaded (or last accepted) do not, or typed text the editor
 // shows and would throw away (a refused text kept marked, a type number
 // being typed). Cancel, Escape or closing the window then asks before the
 // changes go. Every editor tracks its records (TrackRecords, below) when it
-// loads them, so an edit refused, a value typed as it was, or a row added
-// and removed again leaves nothing to ask about. MarkChanged is said
-// wherever the records change: for a tracked editor the comparison decides.
-void MarkChanged(QWidget* editor);
+// loads them: the one record tracker compares the records as shown with the
+// records now, as text, so an edit refused, a value typed as it was, or a
+// row added and removed again leaves nothing to ask about.
 QUOREL_DATABASE_EXPORT bool HasChanges(const QWidget* editor);
-// The comparison of an editor: changed tells whether the records differ
-// from those kept as loaded; keep makes the records as they stand the ones
-// kept (done when the editor is accepted, i.e. its records saved).
-void CompareRecords(QWidget* editor, std::function<bool()> changed, std::function<void()> keep);
 bool MayDiscardChanges(QDialog* editor);
 
-// Records compared value by value (SameValue): numbers with every digit
-// they have (a value not given is the same as a value not given), texts as
-// texts, pictures byte for byte, lists item by item in their order. A
-// record type names its values with a function RecordFields(const Record&)
-// in its own namespace, returning what SameValue compares (a tuple of its
-// members, std::tie, or of the values its getters give); a number kept as
-// text is named NumberField(text), compared as a number when both texts
-// are numbers ("1.50" is "1.5"), a text as TextField(text).
+// Records as text, value by value (AppendValue), as the tracker compares
+// them: numbers with every digit they have (a value not given is the same
+// as a value not given), texts as texts, pictures byte for byte, lists item
+// by item in their order. A record type names its values with a function
+// RecordFields(const Record&) in its own namespace, returning what
+// AppendValue writes (a tuple of its members, std::tie, or of the values
+// its getters give); a number kept as text is named NumberField(text),
+// written as a number when it is one ("1.50" is "1.5"), a text as
+// TextField(text).
 struct CTextValue
 {
     const QString* text;
@@ -210,84 +206,95 @@ struct CTextValue
 inline CTextValue NumberField(const QString& text) { return {&text, true}; }
 inline CTextValue TextField(const QString& text) { return {&text, false}; }
 
-bool SameValue(double a, double b);
-inline bool SameValue(int a, int b) { return a == b; }
-bool SameValue(const QString& a, const QString& b);
-bool SameValue(const QStringList& a, const QStringList& b);
-bool SameValue(const QByteArray& a, const QByteArray& b);
-bool SameValue(const QVariant& a, const QVariant& b);
-bool SameValue(const CTextValue& a, const CTextValue& b);
+void AppendValue(QString& text, double value);
+inline void AppendValue(QString& text, int value)
+{
+    text += QString::number(value) + QLatin1Char(';');
+}
+void AppendValue(QString& text, const QString& value);
+void AppendValue(QString& text, const QStringList& value);
+void AppendValue(QString& text, const QByteArray& value);
+void AppendValue(QString& text, const QVariant& value);
+void AppendValue(QString& text, const CTextValue& value);
 template <class T>
-bool SameValue(const std::vector<T>& a, const std::vector<T>& b);
+void AppendValue(QString& text, const std::vector<T>& items);
 template <class T, class Less>
-bool SameValue(const std::set<T, Less>& a, const std::set<T, Less>& b);
+void AppendValue(QString& text, const std::set<T, Less>& items);
 template <class T>
-bool SameValue(const QuorelDatabase::CHeldBack<T>& a, const QuorelDatabase::CHeldBack<T>& b);
+void AppendValue(QString& text, const QuorelDatabase::CHeldBack<T>& held);
 template <class... T>
-bool SameValue(const std::tuple<T...>& a, const std::tuple<T...>& b);
+void AppendValue(QString& text, const std::tuple<T...>& values);
 template <class Record>
-auto SameValue(const Record& a, const Record& b) -> decltype(RecordFields(a), bool());
+auto AppendValue(QString& text, const Record& record) -> decltype(RecordFields(record), void());
 
 template <class Items>
-bool SameItems(const Items& a, const Items& b)
+void AppendItems(QString& text, const Items& items)
 {
-    if (a.size() != b.size())
-        return false;
-    for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
-        if (!SameValue(*x, *y))
-            return false;
-    return true;
+    text += QLatin1Char('[') + QString::number(items.size()) + QLatin1Char(':');
+    for (const auto& item : items)
+        AppendValue(text, item);
+    text += QLatin1Char(']');
 }
 
 template <class T>
-bool SameValue(const std::vector<T>& a, const std::vector<T>& b)
+void AppendValue(QString& text, const std::vector<T>& items)
 {
-    return SameItems(a, b);
+    AppendItems(text, items);
 }
 
 template <class T, class Less>
-bool SameValue(const std::set<T, Less>& a, const std::set<T, Less>& b)
+void AppendValue(QString& text, const std::set<T, Less>& items)
 {
-    return SameItems(a, b);
+    AppendItems(text, items);
 }
 
 template <class T>
-bool SameValue(const QuorelDatabase::CHeldBack<T>& a, const QuorelDatabase::CHeldBack<T>& b)
+void AppendValue(QString& text, const QuorelDatabase::CHeldBack<T>& held)
 {
-    return a.index == b.index && SameValue(a.item, b.item);
+    AppendValue(text, held.index);
+    AppendValue(text, held.item);
 }
 
 template <class Tuple, size_t... I>
-bool SameTuple(const Tuple& a, const Tuple& b, std::index_sequence<I...>)
+void AppendTuple(QString& text, const Tuple& values, std::index_sequence<I...>)
 {
-    bool same = true;
-    // Left to right, stopping at the first difference.
-    (void)std::initializer_list<int>{(same = same && SameValue(std::get<I>(a), std::get<I>(b)), 0)...};
-    return same;
+    text += QLatin1Char('(');
+    (void)std::initializer_list<int>{(AppendValue(text, std::get<I>(values)), 0)...};
+    text += QLatin1Char(')');
 }
 
 template <class... T>
-bool SameValue(const std::tuple<T...>& a, const std::tuple<T...>& b)
+void AppendValue(QString& text, const std::tuple<T...>& values)
 {
-    return SameTuple(a, b, std::index_sequence_for<T...>());
+    AppendTuple(text, values, std::index_sequence_for<T...>());
 }
 
 template <class Record>
-auto SameValue(const Record& a, const Record& b) -> decltype(RecordFields(a), bool())
+auto AppendValue(QString& text, const Record& record) -> decltype(RecordFields(record), void())
 {
-    return SameValue(RecordFields(a), RecordFields(b));
+    AppendValue(text, RecordFields(record));
 }
 
-// The editor's records are tracked from now on: the editor is changed
-// while the records as they stand (standing) differ from those loaded, and
-// after OK (the records saved) what they hold then is what is compared
-// with. Called when the editor loads its records.
+// The records as text.
+template <class Records>
+QString RecordsText(const Records& records)
+{
+    QString text;
+    AppendValue(text, records);
+    return text;
+}
+
+// The editor's records are tracked from now on by the one record tracker:
+// the editor is changed while the text of the records as they stand (text)
+// differs from that of the records loaded, and after OK (the records
+// saved) what they hold then is what is compared with. Called when the
+// editor loads its records.
+void TrackRecordText(QWidget* editor, const QString& loaded, std::function<QString()> text);
+
 template <class Records>
 void TrackRecords(QWidget* editor, const Records& loaded, std::function<Records()> standing)
 {
-    auto kept = std::make_shared<Records>(loaded);
-    CompareRecords(
-        editor, [kept, standing] { return !SameValue(standing(), *kept); }, [kept, standing] { *kept = standing(); });
+    TrackRecordText(editor, RecordsText(loaded), [standing] { return RecordsText(standing()); });
 }
 
 // The same for an editor whose records stand in a member of its own (that
@@ -296,7 +303,7 @@ template <class Records>
 void TrackRecords(QWidget* editor, const Records& records)
 {
     const Records* current = &records;
-    TrackRecords<Records>(editor, records, [current] { return *current; });
+    TrackRecordText(editor, RecordsText(records), [current] { return RecordsText(*current); });
 }
 
 // The record table acts on what the user selected: a click on a row header
@@ -532,7 +539,6 @@ bool AddNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, 
     if (!list || !MayDropRefusedText(parent))
         return false;
     list->push_back(make(name));
-    MarkChanged(parent);
     AppendComboItem(combo, name);
     refresh();
     FocusAddedEntry(parent);
@@ -555,7 +561,6 @@ bool RenameNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* comb
         return false;
     }
     nameOf(*entry) = name;
-    MarkChanged(parent);
     ReplaceCurrentComboItem(combo, name);
     return true;
 }
@@ -580,7 +585,6 @@ bool DeleteNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* comb
         return false;
     }
     list->erase(it);
-    MarkChanged(parent);
     // What was refused went with the entry.
     ForgetRefusedTexts(parent);
     RemoveCurrentComboItem(combo);

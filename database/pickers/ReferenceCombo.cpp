@@ -1,10 +1,9 @@
 #include "ReferenceCombo.h"
 
+#include "ChoiceValue.h"
 #include "ShortTextDelegate.h"
 
-#include <QColor>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace QuorelDatabase
@@ -13,28 +12,28 @@ namespace QuorelDatabase
 void FillReferenceCombo(QComboBox* combo, const QStringList& names, const QString& recordName, bool keepRecordName)
 {
     const QSignalBlocker blocker(combo);
-    QStringList unique;
-    for (const QString& name : names)
-        if (!unique.contains(name))
-            unique << name;
-    combo->clear();
-    for (const QString& name : unique)
-        combo->addItem(QuorelRedactor::ShownText(name), name);
-    if (keepRecordName && !recordName.isEmpty() && !unique.contains(recordName))
-        AddMissingReferenceItem(combo, recordName);
+    if (keepRecordName && !recordName.isEmpty())
+    {
+        // The record's name: never another in its place.
+        QuorelModuleSkeleton::FillChoiceCombo(combo, names, recordName, QuorelRedactor::ShownText);
+        return;
+    }
+    // No name of a record, only the one to prefer (a new record, a record
+    // whose list changed with another choice): the list's first when the
+    // list lacks it.
+    QuorelModuleSkeleton::FillChoiceCombo(combo, names, QString(), QuorelRedactor::ShownText);
     const int index = combo->findData(recordName);
     combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
 }
 
 int AddMissingReferenceItem(QComboBox* combo, const QString& recordName, const QString& shown)
 {
-    const QSignalBlocker blocker(combo);
-    combo->addItem(QuorelRedactor::ShownText(shown.isNull() ? recordName : shown)
-                       + QCoreApplication::translate("QApplication", " (нет в базе)"),
-                   recordName);
-    const int index = combo->count() - 1;
-    combo->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);
-    return index;
+    return QuorelModuleSkeleton::AddUnknownChoiceItem(combo, recordName, shown, QuorelRedactor::ShownText);
+}
+
+QString ReferenceItemText(const QString& name)
+{
+    return QuorelRedactor::ShownText(name);
 }
 
 QString ReferenceComboName(const QComboBox* combo, int index)

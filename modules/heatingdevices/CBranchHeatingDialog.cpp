@@ -216,7 +216,7 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     m_showing = false;
     ShowDatabaseDifferences();
     FitToScreen();
-    MarkUnchanged();
+    MarkShown();
 }
 
 QString CBranchHeatingDialog::EditedState() const

@@ -116,7 +116,7 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
         m_pTyped->SetNotGiven();
         m_pUi->widgetCalcTemp->setText(ResultNumber(temperature));
     }
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
 }
 
 const std::vector<CSectionData>& CGroupSectionsDialog::GetData(double& temperature) const

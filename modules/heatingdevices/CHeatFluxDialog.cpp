@@ -56,7 +56,7 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
     m_pUi->widgetHeatFlux->setText(ResultNumber(m_run.heatFlux));
     m_values["runLenHorz"]->SetValue(m_run.lenHorz);
     m_values["runLenVert"]->SetValue(m_run.lenVert);
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
     m_pUi->widgetPipeCmb->blockSignals(true);
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases && databases->GetPipeDatabase())

@@ -272,7 +272,7 @@ void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& da
         slotNodeChanged(m_pUi->widgetConnectionNode->currentIndex());
     }
     BlockInputs(false);
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
 }
 
 const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& CKLeakingDialog::Nodes() const

@@ -91,7 +91,7 @@ void CSectionHeatingDialog::ShowInputs(bool startCalculated)
     m_values["lenVert"]->SetValue(m_section.lenVert);
     m_values["lenComm"]->SetValue(m_section.lenComm);
     m_values["izolationWidth"]->SetValue(m_section.izolationWidth);
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
 }
 
 void CSectionHeatingDialog::SetData(const CSectionData& section, bool startCalculated)

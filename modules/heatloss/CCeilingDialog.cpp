@@ -127,7 +127,7 @@ void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& building
     m_updating = false;
     Recalculate();
     // What the dialog shows now is the ceiling it was given.
-    MarkUnchanged();
+    MarkShown();
 }
 
 void CCeilingDialog::FillTypeCombo()

@@ -161,7 +161,7 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     ComposeType(group, type);
     ShowTypeNotice();
     // What the dialog shows now is the opening it was given.
-    MarkUnchanged();
+    MarkShown();
 }
 
 QString CEmbrasureDialog::ChosenGroup() const

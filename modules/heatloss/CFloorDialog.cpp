@@ -128,7 +128,7 @@ void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeDa
     Recalculate();
     // What the dialog shows now is the floor it was given.
     m_shown = floor;
-    MarkUnchanged();
+    MarkShown();
 }
 
 QString CFloorDialog::EditedState() const

@@ -119,7 +119,7 @@ void CGroupDialog::SetGroup(const CGroupData& group)
         OnCbnSelchangeComboPurpose(m_pUi->m_pPurposeCmb->currentIndex());
     m_pUi->m_pPurposeCmb->setEnabled(m_group.Rooms.empty());
     // What the dialog shows now is the group it was given.
-    MarkUnchanged();
+    MarkShown();
 }
 
 void CGroupDialog::SayPurposeDifference(const std::set<QuorelInterfaces::BuildingType>& types)

@@ -274,7 +274,7 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
     for (QObject* widget : blocked)
         widget->blockSignals(false);
     // What the dialog shows now is the room it was given.
-    MarkUnchanged();
+    MarkShown();
 }
 
 void CRoomDialog::FillTables()

@@ -48,8 +48,20 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
             &CWallDialog::OnBnClickedBtnShowWallStructure);
     connect(m_pUi->m_pWallOrientationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CWallDialog::OnCbnSelchangeComboOrientation);
-    connect(m_pUi->m_pWallTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CWallDialog::OnCbnSelchangeComboType);
+    // The type list is the view of the wall's type: a type picked is the
+    // wall's; the type shown picked again brings back the norms' mode the
+    // wall held with it, not what another type left on the way.
+    m_pWallType = m_values.Choice("WallName");
+    m_pWallType->SetItemText(&ShownName);
+    m_pWallType->AddDependent([this] {
+        const int mode = m_wall.NormalMode;
+        return std::function<void()>([this, mode] { m_wall.NormalMode = mode; });
+    });
+    m_pWallType->Bind(m_pUi->m_pWallTypeCmb);
+    connect(m_pWallType, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_wall.WallName = name; });
+    connect(m_pWallType, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CWallDialog::Recalculate);
+    connect(m_pWallType, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CWallDialog::Recalculate);
     connect(m_pUi->m_pEmbrasuresTableWidget, &QTableWidget::cellDoubleClicked, this,
             &CWallDialog::OnBnClickedBtnEmbrasureMod);
 
@@ -102,11 +114,20 @@ void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, cons
                                                            m_pUi->lineEdit_9, m_pUi->label_12, m_pUi->lineEdit_10})
         widget->setVisible(infiltration);
 
-    TConstructionSet types;
+    // The types: the module's wall constructions and the type by norms, in
+    // the order of their names. A wall that has no type yet (a new one)
+    // takes the first.
+    TConstructionSet constructions;
     if (m_pModule)
-        types = m_pModule->m_wallConstructions;
-    types.insert(CConstructionData(ByNormsWallType()));
-    FillNameCombo(m_pUi->m_pWallTypeCmb, types, m_wall.WallName);
+        constructions = m_pModule->m_wallConstructions;
+    constructions.insert(CConstructionData(ByNormsWallType()));
+    QStringList types;
+    for (const CConstructionData& construction : constructions)
+        types << construction.ConstructionName;
+    if (m_wall.WallName.isEmpty())
+        m_wall.WallName = types.first();
+    m_pWallType->SetNames(types);
+    m_pWallType->SetValue(m_wall.WallName);
     static const TOrientationAdditions noAdditions;
     FillNameCombo(m_pUi->m_pWallOrientationCmb, m_pModule ? m_pModule->m_orientationAdditions : noAdditions,
                   m_wall.WallDirection);
@@ -118,8 +139,7 @@ void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, cons
     m_values["CalculatedTemperatureOuter"]->SetValue(m_wall.CalculatedTemperatureOuter);
     m_updating = false;
     // What the dialog shows now is the wall it was given.
-    m_shown = m_wall;
-    MarkUnchanged();
+    MarkShown();
 }
 
 double CWallDialog::WallCoefficient() const
@@ -171,16 +191,9 @@ void CWallDialog::UpdateGrossArea()
 
 void CWallDialog::OnCbnSelchangeComboType(int nPos)
 {
-    Q_UNUSED(nPos);
-    if (m_updating)
-        return;
-    m_wall.WallName = ComboKey(m_pUi->m_pWallTypeCmb);
-    // The type the wall was shown with brings back what the wall held with
-    // it (the norms' mode a type by norms filled in), not what another type
-    // chosen on the way left; any other type fills its own.
-    if (m_wall.WallName == m_shown.WallName)
-        m_wall.NormalMode = m_shown.NormalMode;
-    Recalculate();
+    // The list is the view of the wall's type: an item chosen is picked.
+    if (!m_updating && nPos >= 0)
+        m_pWallType->Pick(m_pUi->m_pWallTypeCmb->itemData(nPos).toString());
 }
 
 void CWallDialog::OnCbnSelchangeComboOrientation(int nPos)

@@ -5,6 +5,7 @@
 #include "HL_DataTypes.h"
 #include "HL_DialogSupport.h"
 #include "HL_Message.h"
+#include "ChoiceValue.h"
 #include "RecordDialog.h"
 #include <QSharedPointer>
 
@@ -72,8 +73,9 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
 
     CWallData m_wall;
-    // The wall as the dialog showed it.
-    CWallData m_shown;
+    // The wall's type, a view of which is the type list: the type shown
+    // picked again brings back what the wall held with it.
+    QuorelModuleSkeleton::CChoiceValue* m_pWallType = nullptr;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     int m_angleRoom = 0;

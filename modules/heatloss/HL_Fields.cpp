@@ -7,7 +7,7 @@ namespace QuorelHeatLoss
 
 const QuorelModuleSkeleton::CFieldTable& Fields()
 {
-    static const QuorelModuleSkeleton::CFieldTable fields{
+    static const QuorelModuleSkeleton::CFieldTable fields({
         // Step 1: the design climate and a mode's indoor air.
         {"CalculatedTemp", "Расчетная (для отопления) температура наружного воздуха, t °С", Ranges::Temperature, 2},
         {"AverTempHeatingSeason", "Средняя температура отопительного периода, t °С", Ranges::Temperature, 2},
@@ -43,7 +43,12 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"CalculatedTempStreet", "Расчетная температура воздуха улицы, t °С", Ranges::Temperature, 2},
         {"BuildingHeight", "Высота здания до карниза, м", Ranges::Length, 2},
         {"WindVelocity", "Расчетная скорость ветра, м/с", Ranges::TypedWindVelocity, 2},
-    };
+    },
+    {
+        // A wall's type: one of the module's wall constructions or the type
+        // by norms; a name the list lacks is kept as stored and shown marked.
+        {"WallName", "Тип стены", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+    });
     return fields;
 }
 

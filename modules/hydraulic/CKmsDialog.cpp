@@ -192,7 +192,7 @@ void CKmsDialog::SetKmsElement(const CKmsElementData& element)
               [](const CKmsCategory& c) { return c.CategoryName; }, m_Element.TypeDevice);
     OnCbnSelchangetypeDevice(m_pUi->m_pTypeDeviceCmb->currentIndex());
     m_bOpening = false;
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
 }
 
 void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)

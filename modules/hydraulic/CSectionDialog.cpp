@@ -168,8 +168,8 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     FitColumnsToHeader(m_pUi->m_pKMSTable);
     ShowRoughness();
     ShowCoolantNotice();
-    m_values.MarkUnchanged();
-    MarkUnchanged();
+    m_values.MarkShown();
+    MarkShown();
 }
 
 void CSectionDialog::ShowCoolantNotice()

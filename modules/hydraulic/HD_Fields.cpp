@@ -10,7 +10,8 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
     // An empty field of a section is no value yet: OK says what is missing.
     // The temperature and the flows are worked out from each other: emptied,
     // they are refused, and the value in force stays.
-    static const QuorelModuleSkeleton::CFieldTable fields{
+    using QuorelModuleSkeleton::EUnknownName;
+    static const QuorelModuleSkeleton::CFieldTable fields({
         // A section: its pipe, its coolant and its flows.
         {"Asperity", "Шероховатость, мм", Ranges::Roughness, 3, true},
         {"DiameterInner", "Внутренний Ø, мм", Ranges::Diameter, 2, true},
@@ -23,7 +24,16 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"DeltaC", "Расчетный перепад темп., °С", Ranges::TemperatureDifference, 2, true},
         // A local resistance of a section.
         {"QuantityHomogeneousElement", "Кол-во однотипных элементов", Ranges::ElementCount, 0},
-    };
+    },
+    {
+        // The network's.
+        {Choices::SystemKey(), "Тип системы", [] { return Choices::SystemTypes(); }, EUnknownName::Keep},
+        {Choices::ConnectionKey(), "Тип подключения", [] { return Choices::ConnectionTypes(); }, EUnknownName::Keep},
+        {Choices::CoolantKey(), "Теплоноситель", nullptr, EUnknownName::Keep},
+        // A section's.
+        {Choices::PipeMaterialKey(), "Материал труб", [] { return Choices::PipeMaterials(); }, EUnknownName::Keep},
+        {Choices::RoughnessModeKey(), "Шероховатость", [] { return Choices::RoughnessModes(); }, EUnknownName::Keep},
+    });
     return fields;
 }
 

@@ -20,15 +20,20 @@ inline QuorelAuxiliary::CValueRange FieldRange(const char* key)
     return Fields().Field(key).range;
 }
 
-// The network's choices, once: the element of the module that holds each,
-// and the texts the program knows for the system and its connection (the
-// coolants are the coolant database's). A stored text the list lacks, or an
-// empty one, is kept as stored: the page shows it marked and says it.
+// The network's choices and a section's, declared in the field table
+// (Fields().Choices()): the element that holds each, what the user reads it
+// as, and the texts the program knows for the system, its connection, a
+// section's pipe material and roughness mode (the coolants are the coolant
+// database's names). A stored text the list lacks, or an empty one, is kept
+// as stored: the page shows it marked and says it. The names below are the
+// declared keys and texts.
 namespace Choices
 {
 inline const char* SystemKey() { return "SystemType"; }
 inline const char* ConnectionKey() { return "ConnectionType"; }
 inline const char* CoolantKey() { return "CoolantType"; }
+inline const char* PipeMaterialKey() { return "PipeMaterial"; }
+inline const char* RoughnessModeKey() { return "Asperity"; }
 inline QString Heating() { return QStringLiteral("Отопление"); }
 inline QString WaterSupply() { return QStringLiteral("Водопровод"); }
 inline QString Dependent() { return QStringLiteral("Зависимое"); }

@@ -1,5 +1,6 @@
 #include "HD_Xml.h"
 
+#include "ChoiceValue.h"
 #include "HD_Fields.h"
 #include "HD_Ranges.h"
 #include "ProjectElementWriter.h"
@@ -217,16 +218,14 @@ bool ReadHydraulicSection(const QDomElement& element, CSectionData& s)
 
 bool ReadNetworkChoices(const QDomElement& element, CNetworkChoices& choices)
 {
-    const QString value = QStringLiteral("value");
+    // Each by the one rule: kept as stored, known or not (the page says
+    // what it does not know).
+    bool ok = true;
     for (const auto& choice : {std::make_pair(Choices::SystemKey(), &CNetworkChoices::systemType),
                                std::make_pair(Choices::ConnectionKey(), &CNetworkChoices::connectionType),
                                std::make_pair(Choices::CoolantKey(), &CNetworkChoices::coolantType)})
-    {
-        const QDomElement stored = element.firstChildElement(QString::fromLatin1(choice.first));
-        if (!stored.isNull() && stored.hasAttribute(value))
-            choices.*choice.second = stored.attribute(value);
-    }
-    bool ok = true;
+        QuorelModuleSkeleton::ReadChoiceValue(element, Fields().Choice(choice.first), QStringList(),
+                                              choices.*choice.second, &ok);
     choices.newSteelRoughness = QuorelAuxiliary::ReadValueDoubleInRange(element, QStringLiteral("IndSteelNew"),
                                                                         Ranges::Roughness, &ok,
                                                                         choices.newSteelRoughness);
@@ -239,14 +238,18 @@ std::vector<CUnknownChoice> UnknownChoices(const CNetworkChoices& choices, const
     {
         const char* key;
         const QString& text;
-        const QStringList& known;
-    } fields[] = {{Choices::SystemKey(), choices.systemType, Choices::SystemTypes()},
-                  {Choices::ConnectionKey(), choices.connectionType, Choices::ConnectionTypes()},
-                  {Choices::CoolantKey(), choices.coolantType, coolants}};
+    } fields[] = {{Choices::SystemKey(), choices.systemType},
+                  {Choices::ConnectionKey(), choices.connectionType},
+                  {Choices::CoolantKey(), choices.coolantType}};
     std::vector<CUnknownChoice> unknown;
     for (const auto& field : fields)
-        if (field.text.isEmpty() || !field.known.contains(field.text))
+    {
+        // The declared list: its fixed texts, or the coolant database's.
+        const QuorelModuleSkeleton::CChoiceSpec& spec = Fields().Choice(field.key);
+        const QStringList known = spec.IsFixed() ? spec.names() : coolants;
+        if (field.text.isEmpty() || !known.contains(field.text))
             unknown.push_back({XmlNames::Module() + QLatin1Char('/') + QLatin1String(field.key), field.text});
+    }
     return unknown;
 }
 

@@ -6,15 +6,6 @@
 namespace QuorelPipeThroughput
 {
 
-const QuorelModuleSkeleton::CFieldTable& Fields()
-{
-    static const QuorelModuleSkeleton::CFieldTable fields{
-        {"Velocity", "Допустимая скорость потока, м/сек", VelocityRange, SettingDecimals},
-        {"Delta", "Расчетный перепад температур для систем отопления, °С", DeltaRange, SettingDecimals},
-    };
-    return fields;
-}
-
 namespace
 {
 QStringList PipeTypeNames()
@@ -34,24 +25,23 @@ QStringList SystemTypeNames()
 }
 } // namespace
 
-const std::vector<CChoiceSpec>& Choices()
+const QuorelModuleSkeleton::CFieldTable& Fields()
 {
-    static const std::vector<CChoiceSpec> choices{
-        {"PipeType", "тип труб", PipeTypeNames},
-        {"SystemType", "тип системы", SystemTypeNames},
-        // Ticked: the velocity is the preset of the system type.
-        {"AutoSystemType", "скорость по типу системы", nullptr},
-    };
-    return choices;
-}
-
-const CChoiceSpec& Choice(const char* key)
-{
-    for (const CChoiceSpec& choice : Choices())
-        if (qstrcmp(choice.key, key) == 0)
-            return choice;
-    static const CChoiceSpec none;
-    return none;
+    using QuorelModuleSkeleton::EUnknownName;
+    static const QuorelModuleSkeleton::CFieldTable fields(
+        {
+            {"Velocity", "Допустимая скорость потока, м/сек", VelocityRange, SettingDecimals},
+            {"Delta", "Расчетный перепад температур для систем отопления, °С", DeltaRange, SettingDecimals},
+        },
+        {
+            {"PipeType", "тип труб", PipeTypeNames, EUnknownName::Refuse},
+            {"SystemType", "тип системы", SystemTypeNames, EUnknownName::Refuse},
+        },
+        {
+            // Ticked: the velocity is the preset of the system type.
+            {"AutoSystemType", "скорость по типу системы"},
+        });
+    return fields;
 }
 
 } // namespace QuorelPipeThroughput

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include <vector>
 
 namespace QuorelPipeThroughput
 {
@@ -22,21 +21,20 @@ inline QuorelAuxiliary::CValueRange FieldRange(const char* key)
     return Fields().Field(key).range;
 }
 
-// Every choice and tick of the page, once: the settings' element that holds
-// it, what the user reads it as (the refusals name it) and, for a choice,
-// the names it offers in their order (a tick has none: it is 0 or 1). The
-// project reader reads each by one rule and the page lists the names.
-struct CChoiceSpec
+// Every choice and tick of the page is declared in the same table (its
+// choices: the settings' element that holds it, what the user reads it as
+// - the refusals name it - and the names it offers in their order; a name
+// the list lacks is refused; its tick: 0 or 1). The project reader reads
+// each by the one rule and the page lists the names.
+// The choice and the tick of a key (a key the table lacks is a programming
+// error).
+inline const QuorelModuleSkeleton::CChoiceSpec& Choice(const char* key)
 {
-    const char* key = "";
-    const char* what = "";
-    QStringList (*names)() = nullptr;
-
-    bool IsTick() const { return names == nullptr; }
-};
-
-const std::vector<CChoiceSpec>& Choices();
-// The choice of a key (a key the table lacks is a programming error).
-const CChoiceSpec& Choice(const char* key);
+    return Fields().Choice(key);
+}
+inline const QuorelModuleSkeleton::CFlagSpec& Flag(const char* key)
+{
+    return Fields().Flag(key);
+}
 
 } // namespace QuorelPipeThroughput

@@ -42,6 +42,7 @@ CCalculationModule::CCalculationModule(QWidget* parent, const CModuleIdentity& i
       m_elementName(identity.elementName),
       m_needsDatabases(identity.needsDatabases)
 {
+    m_tracker.SetRecordWriter([this](QuorelAuxiliary::CProjectElementOutput& output) { WriteModuleElement(output); });
 }
 
 CCalculationModule::~CCalculationModule()
@@ -258,7 +259,7 @@ bool CCalculationModule::SaveData(const QString& path)
                              QMessageBox::Ok);
         return false;
     }
-    m_unmodifiedDigest = output.Digest();
+    m_tracker.MarkShown(output);
     m_changed = false;
     return true;
 }
@@ -274,9 +275,7 @@ void CCalculationModule::ResetData()
 
 void CCalculationModule::MarkUnmodified()
 {
-    QuorelAuxiliary::CProjectElementOutput output;
-    WriteModuleElement(output);
-    m_unmodifiedDigest = output.Digest();
+    m_tracker.MarkShown();
     m_changed = false;
 }
 
@@ -285,9 +284,7 @@ bool CCalculationModule::IsModified()
     if (!PagesExist())
         return false;
     CollectPageData();
-    QuorelAuxiliary::CProjectElementOutput output;
-    WriteModuleElement(output);
-    const bool modified = output.Digest() != m_unmodifiedDigest;
+    const bool modified = !m_tracker.IsShown() || m_tracker.Changed();
     // Changes that were all taken back leave no mark.
     if (!modified)
         m_changed = false;
@@ -305,9 +302,7 @@ bool CCalculationModule::HasChanges()
     // replaced, a calculation that gives the results the record holds leave
     // no mark. The record is compared as the module holds it; an edit still
     // open in a page is not ended for it.
-    QuorelAuxiliary::CProjectElementOutput output;
-    WriteModuleElement(output);
-    if (output.Digest() != m_unmodifiedDigest)
+    if (!m_tracker.IsShown() || m_tracker.Changed())
         return true;
     m_changed = false;
     return false;

@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "MessageTable.h"
 #include "ProjectData.h"
+#include "RecordTracker.h"
 #include "SkeletonMessages.h"
 
 #include <QPointer>
@@ -206,9 +207,9 @@ private:
     bool m_pagesBuilt = false;
     bool m_elementMalformed = false;
     std::vector<QString> m_pageCaptions;
-    // Digest of the element text last saved, read or reset: a module is
-    // modified when its element text now has another.
-    QByteArray m_unmodifiedDigest;
+    // The element as last saved, read or reset against the element now: a
+    // module is modified when its element text now differs.
+    QuorelAuxiliary::CRecordTracker m_tracker;
     bool m_followsChanges = false;
     // DataChanged since the last reset, load or save.
     bool m_changed = false;

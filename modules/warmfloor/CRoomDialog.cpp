@@ -271,7 +271,7 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     slotOverlapeComboChanged(-5);
     UpdateResultDisplay();
     m_shownRoom = m_room;
-    MarkUnchanged();
+    MarkShown();
     ShowClimateNotice();
 }
 

@@ -118,7 +118,7 @@ void CRoomDialog::SetRoom(const CWallRoomData& room)
     m_values["TempInRoom"]->SetValue(m_room.TempInRoom);
     m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_room.HeatFluxBefore2));
     m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_room.HeatFluxAfter2));
-    MarkUnchanged();
+    MarkShown();
 }
 
 QString CRoomDialog::EditedState() const

@@ -274,7 +274,7 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
     m_bLoading = false;
     ShowClimateNotice();
     m_shownWall = m_wallData;
-    MarkUnchanged();
+    MarkShown();
 }
 
 int CWallDialog::TypedWall(CHeatedWallData& wall) const

@@ -406,7 +406,7 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     m_values["SwimmingPoolProcentFilling"]->SetValue(m_poolRefill.ProcentFilling);
     m_values["SwimmingPoolVolume"]->SetValue(m_poolRefill.Volume);
     m_values["SwimmingPoolTimeFilling"]->SetValue(m_poolRefill.TimeFilling);
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
     m_normFaultsSaid.clear();
 
     // The group is shown as stored: no table's default replaces a value of

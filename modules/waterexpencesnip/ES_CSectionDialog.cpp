@@ -174,7 +174,7 @@ void CSectionDialog::LoadSection(const SnipSection& section)
     m_ui->sectionName->setText(section.SectionName);
     m_values["TempWinterXVS"]->SetValue(section.TempWinterXVS);
     m_values["TempSummerXVS"]->SetValue(section.TempSummerXVS);
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
     m_ui->checkBox->setChecked(section.GVS);
     m_ui->checkBox_2->setChecked(section.WashTap);
     // The lists show the kinds translated; the section holds their keys.

@@ -42,7 +42,7 @@ CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWid
         connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this,
                 [this, member = members[i]](double given) { m_circulation.*member = given; });
     }
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
 }
 
 CirculationDialog::~CirculationDialog() = default;

@@ -179,7 +179,7 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     // What the dialog gives untouched: the consumer as stored, with the
     // database's norms where it came without its own.
     m_shown = takenConsumer();
-    MarkUnchanged();
+    MarkShown();
 }
 
 ConsumerDialog::~ConsumerDialog() = default;
@@ -262,7 +262,7 @@ void ConsumerDialog::fillControls()
         : int(Ranges::ConsumerCount.minimum);
     value("DrawDuration")->SetValue(m_consumer.DrawDuration);
     m_ui->enterpriseType->setCurrentIndex(m_consumer.Enterprise.Type);
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
     m_ui->calcTypeBox->setCurrentIndex(m_consumer.CalcType == CalcByDevices ? 1 : 0);
     slotCalcTypeChanged(m_ui->calcTypeBox->currentIndex());
 }

@@ -103,7 +103,7 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     m_values["MaxExpense"]->Bind(m_ui->maxExpense);
     m_values["TempDelta"]->SetValue(m_section.TempDelta);
     m_values["TempDelta"]->Bind(m_ui->tempDelta);
-    m_values.MarkUnchanged();
+    m_values.MarkShown();
     connect(m_values["MaxExpense"], &QuorelModuleSkeleton::CFieldValue::Committed, this,
             &SectionDialog::slotMaxExpenseChanged);
     connect(m_values["TempDelta"], &QuorelModuleSkeleton::CFieldValue::Committed, this,

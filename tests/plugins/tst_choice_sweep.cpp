@@ -19,7 +19,9 @@
 // copied), so the main window and its database are the program's and copies
 // of the test run side by side.
 
+#include "ChoiceValue.h"
 #include "ExampleProgram.h"
+#include "FieldValue.h"
 #include "RecordDialog.h"
 #include "ReferenceCombo.h"
 #include "UntouchedWalk.h"
@@ -52,19 +54,35 @@ const QMap<QString, QString> KnownFaults = {};
 const QMap<QString, QString> KnownDialogFaults = {
 };
 
-// A name for a widget of a page: its object name, or its class and text.
+// The key of the choice or tick of a module's field table a widget is a
+// view of; empty for a widget that keeps its choice by hand.
+QString DeclaredKey(const QWidget* widget)
+{
+    if (const QuorelModuleSkeleton::CChoiceValue* choice = QuorelModuleSkeleton::ChoiceValueOf(widget))
+        return choice->Spec().Key();
+    if (const QuorelModuleSkeleton::CFlagValue* flag = QuorelModuleSkeleton::FlagValueOf(widget))
+        return flag->Spec().Key();
+    return QString();
+}
+
+// A name for a widget of a page: its object name, or its class and text;
+// the key its field table declares it by.
 QString WidgetName(const QWidget* widget)
 {
     QString name = widget->objectName();
     if (name.isEmpty())
         name = QString::fromLatin1(widget->metaObject()->className());
-    if (const auto* tick = qobject_cast<const QCheckBox*>(widget))
+    if (const auto* tick = qobject_cast<const QAbstractButton*>(widget))
         name += QStringLiteral(" «%1»").arg(tick->text());
+    const QString key = DeclaredKey(widget);
+    if (!key.isEmpty())
+        name += QStringLiteral(" [") + key + QLatin1Char(']');
     return name;
 }
 
-// The choices and ticks of a page: its combo boxes and check boxes, not a
-// dialog's it owns, nor the parts of a combo box.
+// The choices and ticks of a page: the views of the choices and ticks its
+// module's field table declares, and the combo boxes and check boxes of
+// those kept by hand; not a dialog's it owns, nor the parts of a combo box.
 QList<QWidget*> ChoicesOf(QWidget* page)
 {
     QList<QWidget*> choices;
@@ -75,11 +93,65 @@ QList<QWidget*> ChoicesOf(QWidget* page)
         // A list choosing which record the page shows holds no value.
         if (widget->property(QuorelDatabase::ShownRecordChoiceProperty()).toBool())
             continue;
-        if (qobject_cast<QComboBox*>(widget) || qobject_cast<QCheckBox*>(widget))
+        if (!DeclaredKey(widget).isEmpty() || qobject_cast<QComboBox*>(widget) || qobject_cast<QCheckBox*>(widget))
             choices << widget;
     }
     return choices;
 }
+
+// What the sweep met of the field tables: the choices and ticks found by
+// their views, and those of the same tables no view showed.
+struct CDeclared
+{
+    QSet<QString> found;
+    QSet<QString> byHand;
+    QSet<const QuorelModuleSkeleton::CFieldTable*> tables;
+
+    void Note(const QList<QWidget*>& widgets)
+    {
+        for (const QWidget* widget : widgets)
+        {
+            const QuorelModuleSkeleton::CFieldTable* table = nullptr;
+            if (const auto* choice = QuorelModuleSkeleton::ChoiceValueOf(widget))
+                table = choice->Table();
+            else if (const auto* flag = QuorelModuleSkeleton::FlagValueOf(widget))
+                table = flag->Table();
+            const QString key = DeclaredKey(widget);
+            if (key.isEmpty())
+                byHand << WidgetName(widget);
+            else
+                found << key;
+            if (table)
+                tables << table;
+        }
+    }
+
+    QStringList NotShown() const
+    {
+        QStringList keys;
+        for (const QuorelModuleSkeleton::CFieldTable* table : tables)
+        {
+            for (const QuorelModuleSkeleton::CChoiceSpec& choice : table->Choices())
+                if (!found.contains(choice.Key()))
+                    keys << choice.Key();
+            for (const QuorelModuleSkeleton::CFlagSpec& flag : table->Flags())
+                if (!found.contains(flag.Key()))
+                    keys << flag.Key();
+        }
+        keys.sort();
+        return keys;
+    }
+
+    void Report(const QString& element) const
+    {
+        QStringList declared = found.values();
+        declared.sort();
+        qInfo("%s: %d declared choices and ticks found by their views (%s), %d kept by hand", qPrintable(element),
+              int(found.size()), qPrintable(declared.join(QStringLiteral(", "))), int(byHand.size()));
+        for (const QString& key : NotShown())
+            qInfo("declared, shown by no view reached: %s", qPrintable(key));
+    }
+};
 
 // Changes the choice by a key (the next item, or the one before at the
 // list's end; a tick toggled) or, back, by the opposite key; false when the
@@ -98,7 +170,7 @@ bool Press(QWidget* widget, bool back, int& direction)
         QCoreApplication::processEvents();
         return combo->currentIndex() != before;
     }
-    auto* tick = qobject_cast<QCheckBox*>(widget);
+    auto* tick = qobject_cast<QAbstractButton*>(widget);
     const bool before = tick->isChecked();
     QTest::keyClick(tick, Qt::Key_Space);
     QCoreApplication::processEvents();
@@ -197,8 +269,9 @@ bool SweepChoice(CUntouchedWalk& walk, QWidget* widget, QWidget* top, const QStr
 class CDialogChoiceWalk : public CUntouchedWalk
 {
 public:
-    CDialogChoiceWalk(IQuorelAddonModule* module, CSwept& swept, std::function<void()> unmark)
-        : m_module(module), m_swept(swept), m_unmark(std::move(unmark))
+    CDialogChoiceWalk(IQuorelAddonModule* module, CSwept& swept, std::function<void()> unmark,
+                      CDeclared* declared = nullptr)
+        : m_module(module), m_swept(swept), m_unmark(std::move(unmark)), m_declared(declared)
     {
     }
 
@@ -255,8 +328,10 @@ protected:
             marked = [record] { return record->HasChanges(); };
         const auto unmark = [record] {
             if (record)
-                record->MarkUnchanged();
+                record->MarkShown();
         };
+        if (m_declared)
+            m_declared->Note(ChoicesOf(dialog));
         for (QWidget* widget : ChoicesOf(dialog))
         {
             m_choices[DialogName(dialog)] << WidgetName(widget);
@@ -334,6 +409,7 @@ private:
     IQuorelAddonModule* m_module;
     CSwept& m_swept;
     std::function<void()> m_unmark;
+    CDeclared* m_declared = nullptr;
     int m_depth = 0;
     QString m_opened;
     QString m_left;
@@ -363,6 +439,7 @@ class TestChoiceSweep : public QObject
 private:
     QTemporaryDir m_dir;
     CExampleProgram m_program;
+    CDeclared m_declared;
 
     IQuorelAddonModule* ModuleOf(const QString& element)
     {
@@ -400,6 +477,7 @@ private:
     {
         // Saved as it stands, the module has no changes again.
         const auto unmark = [this, module] { module->SaveData(m_dir.filePath(QStringLiteral("baseline.xml"))); };
+        m_declared.Note(ChoicesOf(page));
         for (QWidget* widget : ChoicesOf(page))
             SweepChoice(walk, widget, page, place + QStringLiteral(" / ") + WidgetName(widget),
                         [module] { return module->HasChanges(); }, unmark, swept);
@@ -448,8 +526,10 @@ private slots:
             QSKIP("no module with pages writes this element");
         QVERIFY2(!module->HasChanges(), qPrintable(element + QStringLiteral(": marked on opening")));
         CSwept swept;
+        m_declared = CDeclared();
         WalkPages(walk, module,
                   [&](QWidget* page, const QString& place) { SweepPage(walk, module, page, place, swept); });
+        m_declared.Report(element);
 
         for (const QString& line : swept.notReached)
             qInfo("not reached: %s", qPrintable(line));
@@ -481,7 +561,8 @@ private slots:
             QSKIP("no module with pages writes this element");
         CSwept swept;
         const QString baseline = m_dir.filePath(QStringLiteral("baseline.xml"));
-        CDialogChoiceWalk walk(module, swept, [module, baseline] { module->SaveData(baseline); });
+        m_declared = CDeclared();
+        CDialogChoiceWalk walk(module, swept, [module, baseline] { module->SaveData(baseline); }, &m_declared);
         walk.SetPlace(element + QStringLiteral(" (opening)"));
         QVERIFY2(m_program.manager->OpenProject(path), qPrintable(path));
         QVERIFY2(!module->HasChanges(), qPrintable(element + QStringLiteral(": marked on opening")));
@@ -506,6 +587,7 @@ private slots:
             qInfo("asked: %s", qPrintable(line));
         for (const QString& line : walk.NeverLeft())
             qInfo("never left changed: %s", qPrintable(line));
+        m_declared.Report(element);
         qInfo("%s: %d dialogs, %d choices and ticks changed and put back, %d left changed and accepted, "
               "%d not reached, %d asked",
               qPrintable(element), swept.dialogs, swept.changed, swept.leftChanged, int(swept.notReached.size()),

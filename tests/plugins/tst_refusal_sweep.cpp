@@ -57,6 +57,12 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QAbstractButton>
 #include <QtTest>
 
 #include <functional>
@@ -110,6 +116,100 @@ QStringList WindowRecord(const QWidget* window)
         if (label->window() == window && !label->objectName().isEmpty())
             record << label->objectName() + QLatin1Char('=') + label->text();
     return record;
+}
+
+// What the sweep typed, ticked and picked into a window, as text: the
+// content of every input widget under parent that takes typing (the sweep's
+// own view of what it changed, beside the record the window compares).
+void AddTree(QString& state, const QTreeWidgetItem* item)
+{
+    for (int column = 0; column < item->columnCount(); ++column)
+        state += item->text(column) + QLatin1Char('\t') + QString::number(item->checkState(column));
+    state += QLatin1Char('\n');
+    for (int child = 0; child < item->childCount(); ++child)
+        AddTree(state, item->child(child));
+}
+
+bool InsideOtherInput(const QWidget* widget, const QWidget* top)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != top; parent = parent->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(parent) || qobject_cast<const QComboBox*>(parent)
+            || qobject_cast<const QAbstractItemView*>(parent))
+            return true;
+    return false;
+}
+
+QString TypedInputs(const QWidget* parent)
+{
+    QString state;
+    if (!parent)
+        return state;
+    const QList<QWidget*> widgets = parent->findChildren<QWidget*>();
+    const QWidget* window = parent->window();
+    for (const QWidget* widget : widgets)
+    {
+        // A dialog the record dialog opens (a sub-record's) holds its own
+        // inputs, not this one's.
+        if (InsideOtherInput(widget, parent) || widget->window() != window)
+            continue;
+        const QString name = widget->objectName() + QLatin1Char('=');
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        {
+            if (!edit->isReadOnly() && edit->isEnabled())
+                state += name + edit->text() + QLatin1Char('\n');
+        }
+        else if (const auto* box = qobject_cast<const QAbstractSpinBox*>(widget))
+        {
+            if (!box->isReadOnly() && box->isEnabled())
+                state += name + box->text() + QLatin1Char('\n');
+        }
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        {
+            if (button->isCheckable())
+                state += name + QString::number(button->isChecked()) + QLatin1Char('\n');
+        }
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            state += name + QString::number(combo->currentIndex()) + QLatin1Char('\t') + combo->currentText()
+                + QLatin1Char('\n');
+        else if (const auto* table = qobject_cast<const QTableWidget*>(widget))
+        {
+            state += name + QString::number(table->rowCount()) + QLatin1Char('x')
+                + QString::number(table->columnCount()) + QLatin1Char('\n');
+            for (int row = 0; row < table->rowCount(); ++row)
+            {
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (const QTableWidgetItem* item = table->item(row, column))
+                        state += item->text() + QLatin1Char('\t') + QString::number(item->checkState());
+                    else
+                        state += QLatin1Char('\t');
+                state += QLatin1Char('\n');
+            }
+        }
+        else if (const auto* list = qobject_cast<const QListWidget*>(widget))
+        {
+            state += name + QString::number(list->count()) + QLatin1Char('\n');
+            for (int row = 0; row < list->count(); ++row)
+                state += list->item(row)->text() + QLatin1Char('\t') + QString::number(list->item(row)->checkState())
+                    + QLatin1Char('\n');
+        }
+        else if (const auto* tree = qobject_cast<const QTreeWidget*>(widget))
+        {
+            state += name + QString::number(tree->topLevelItemCount()) + QLatin1Char('\n');
+            for (int row = 0; row < tree->topLevelItemCount(); ++row)
+                AddTree(state, tree->topLevelItem(row));
+        }
+        else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        {
+            if (!plain->isReadOnly())
+                state += name + plain->toPlainText() + QLatin1Char('\n');
+        }
+        else if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        {
+            if (!text->isReadOnly())
+                state += name + text->toPlainText() + QLatin1Char('\n');
+        }
+    }
+    return state;
 }
 
 // The lines of after that before lacks, a few of them.
@@ -278,7 +378,7 @@ public:
         // A change typed over by the value it replaced (a record added
         // with the sweep's values, opened again) is no change.
         if (!m_changed.contains(dialog) || !dialog->isVisible()
-            || QuorelModuleSkeleton::InputState(dialog) == m_openedState.value(dialog))
+            || TypedInputs(dialog) == m_openedState.value(dialog))
             return;
         // The climate viewer and the reference editors ask on their own
         // whether their records changed.
@@ -512,7 +612,7 @@ protected:
         // A dialog kept and shown again for another record: what this
         // visit changes.
         m_changed.remove(dialog);
-        m_openedState[dialog] = QuorelModuleSkeleton::InputState(dialog);
+        m_openedState[dialog] = TypedInputs(dialog);
         const bool added = m_adding && !m_addedDialog;
         if (added)
             m_addedDialog = dialog;

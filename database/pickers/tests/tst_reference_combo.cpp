@@ -1,6 +1,7 @@
 // The list from which a record's entry of a reference database is chosen:
 // the database's names, the record's own selected, and a record's name the
-// database lacks listed marked when the record keeps it.
+// database lacks listed marked and selected, never replaced by another;
+// a name only preferred gives way to the list's first.
 
 #include "ReferenceCombo.h"
 
@@ -30,10 +31,18 @@ private slots:
         QTest::newRow("missing, kept") << pipes << QStringLiteral("PE-X 16") << true
                                        << (listed + QStringList{QStringLiteral("PE-X 16 (нет в базе)")})
                                        << QStringLiteral("PE-X 16 (нет в базе)") << QStringLiteral("PE-X 16");
-        QTest::newRow("missing, not kept") << pipes << QStringLiteral("PE-X 16") << false << listed
-                                           << QStringLiteral("Сталь 15") << QStringLiteral("Сталь 15");
+        // No record's name, only one to prefer: the list's first when the
+        // list lacks it.
+        QTest::newRow("preferred, missing") << pipes << QStringLiteral("PE-X 16") << false << listed
+                                            << QStringLiteral("Сталь 15") << QStringLiteral("Сталь 15");
+        // A record without a name (a new one) takes the list's first.
         QTest::newRow("no record") << pipes << QString() << true << listed << QStringLiteral("Сталь 15")
                                    << QStringLiteral("Сталь 15");
+        QTest::newRow("no name yet") << pipes << QString() << false << listed << QStringLiteral("Сталь 15")
+                                     << QStringLiteral("Сталь 15");
+        QTest::newRow("empty database, kept") << QStringList() << QStringLiteral("PE-X 16") << true
+                                              << QStringList{QStringLiteral("PE-X 16 (нет в базе)")}
+                                              << QStringLiteral("PE-X 16 (нет в базе)") << QStringLiteral("PE-X 16");
         QTest::newRow("empty database") << QStringList() << QStringLiteral("PE-X 16") << false << QStringList()
                                         << QString() << QString();
         // A damaged name of a megabyte is shown as a message quotes it (its

@@ -940,6 +940,71 @@ private slots:
         QVERIFY(BoxTexts().isEmpty());
     }
 
+    // A wall of a type the module's list lacks: the list shows it marked,
+    // never another type in its place, and the dialog has nothing to ask
+    // about. Another type picked by the keyboard is the wall's; the stored
+    // type picked again brings back the norms' mode the wall held, and OK
+    // untouched returns the wall as stored.
+    void wallOfUnknownTypeKeptAndPutBack()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(QuorelTest::LoadProject(*module, QuorelTest::ExampleProjectPath(QStringLiteral("heatloss.xml"))));
+        QVERIFY(!module->GetTab3Data().Groups.empty());
+        const CGroupData& group = *module->GetTab3Data().Groups.begin();
+        QVERIFY(!group.Rooms.empty());
+        const CRoomData& room = *group.Rooms.begin();
+        QVERIFY(!room.Walls.empty());
+        CWallData stored = *room.Walls.begin();
+        stored.WallName = QStringLiteral("Нечто");
+
+        CWallDialog dialog(module.get(), module->GetMessage());
+        dialog.SetWall(stored, group.BuildingTypeId, group.FloorNumber, room.AngleRoom ? 1 : 0, room.Mode,
+                       room.AirSpecificGravityInter, stored.CalculatedTemperatureOuter, CEmbrasureData(0),
+                       room.Walls);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* type = Child<QComboBox>(&dialog, "m_pWallTypeCmb");
+        QCOMPARE(type->currentText(), QStringLiteral("Нечто (нет в базе)"));
+        QCOMPARE(type->itemData(type->currentIndex()).toString(), stored.WallName);
+        QVERIFY(!dialog.HasChanges());
+        const QString storedText = RecordText(dialog.GetWall());
+
+        // The by-norms type picked: it fills the room's mode in.
+        type->setFocus();
+        const int byNorms = type->findData(ByNormsWallType());
+        QVERIFY(byNorms >= 0);
+        while (type->currentIndex() > byNorms)
+            QTest::keyClick(type, Qt::Key_Up);
+        QCOMPARE(dialog.GetWall().WallName, ByNormsWallType());
+        QCOMPARE(dialog.GetWall().NormalMode, static_cast<int>(room.Mode.ModeId));
+        QVERIFY(dialog.HasChanges());
+
+        // The stored type picked again: the mode as stored.
+        while (type->itemData(type->currentIndex()).toString() != stored.WallName)
+        {
+            const int before = type->currentIndex();
+            QTest::keyClick(type, Qt::Key_Down);
+            QVERIFY(type->currentIndex() != before);
+        }
+        QCOMPARE(dialog.GetWall().WallName, stored.WallName);
+        QCOMPARE(dialog.GetWall().NormalMode, stored.NormalMode);
+        QCOMPARE(type->currentText(), QStringLiteral("Нечто (нет в базе)"));
+
+        // Shown afresh and accepted untouched: the wall as stored.
+        dialog.done(QDialog::Rejected);
+        dialog.SetWall(stored, group.BuildingTypeId, group.FloorNumber, room.AngleRoom ? 1 : 0, room.Mode,
+                       room.AirSpecificGravityInter, stored.CalculatedTemperatureOuter, CEmbrasureData(0),
+                       room.Walls);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(Child<QPushButton>(&dialog, "m_pOkBtn"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(RecordText(dialog.GetWall()), storedText);
+        QCOMPARE(dialog.GetWall().WallName, stored.WallName);
+        QVERIFY(BoxTexts().isEmpty());
+    }
+
     // The corner part belongs to the room. "Стена 1" (k 2), 5 x 3 = 15 m2,
     // dt 46, basic loss 15 x 46 x 2 = 1380, in a corner room:
     //   west wall beside a north wall: 0.05 (W) + 0.05 (room) -> 1380 x 1.10 = 1518

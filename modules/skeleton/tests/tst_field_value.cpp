@@ -32,7 +32,9 @@ const CFieldTable kFields{
     {"Height", "Высота", QuorelAuxiliary::LengthRange, 2, true},
 };
 
-// A dialog with one field, a tick, a table, an add button and OK.
+// A dialog with one field, a tick, a note, a table, an add button and OK:
+// each writes the dialog's record as it changes, and the record is what
+// the dialog compares.
 class CProbeDialog : public CRecordDialog
 {
 public:
@@ -55,9 +57,30 @@ public:
         length = values["Length"];
         length->SetValue(12.3456);
         length->Bind(edit);
+        connect(length, &CFieldValue::Committed, this, [this](double value) { record.length = value; });
+        connect(tick, &QCheckBox::toggled, this, [this](bool on) { record.corner = on; });
+        connect(other, &QLineEdit::textEdited, this, [this](const QString& text) { record.note = text; });
+        connect(add, &QPushButton::clicked, this, [this] { ++record.rows; });
+        connect(table, &QTableWidget::itemChanged, this,
+                [this](QTableWidgetItem* item) { record.cell = item->text(); });
         SetAcceptButton(ok);
     }
 
+    QString EditedState() const override
+    {
+        return QStringList{QString::number(record.length, 'g', 17), QString::number(record.corner), record.note,
+                           QString::number(record.rows), record.cell}
+            .join(QLatin1Char('\n'));
+    }
+
+    struct
+    {
+        double length = 12.3456;
+        bool corner = false;
+        QString note;
+        int rows = 1;
+        QString cell;
+    } record;
     QuorelModuleSkeleton::CFieldValues values;
     CFieldValue* length = nullptr;
     QLineEdit* edit = nullptr;
@@ -307,12 +330,10 @@ private slots:
         QLineEdit edit;
         CFieldValue field(kFields.Field("Length"));
         field.SetValue(12.3456);
-        field.MarkUnchanged();
         field.Bind(&edit);
         QSignalSpy committed(&field, &CFieldValue::Committed);
         QuorelTest::LeaveField(&edit);
         QCOMPARE(field.Value(), 12.3456);
-        QVERIFY(!field.Changed());
         QCOMPARE(committed.count(), 0);
     }
 
@@ -623,8 +644,6 @@ private slots:
         QTest::keyClicks(sub->other, QStringLiteral("Riser"));
         QVERIFY(sub->HasChanges());
         QVERIFY(!dialog.HasChanges());
-        QVERIFY(QuorelModuleSkeleton::InputState(&dialog).contains(QStringLiteral("length=12.3456")));
-        QVERIFY(!QuorelModuleSkeleton::InputState(&dialog).contains(QStringLiteral("Riser")));
         sub->hide();
         QVERIFY(!dialog.HasChanges());
         dialog.tick->click();

@@ -482,7 +482,7 @@ private slots:
         given.UserBase = 5;
         given.Shift = 24;
         dialog->SetGroup(given, SwimmingPoolRefill(), 1.0, false);
-        dialog->MarkUnchanged();
+        dialog->MarkShown();
         const int own = ui->categoryCmb->currentIndex();
         ui->categoryCmb->setCurrentIndex(own == 0 ? 1 : 0);
         QVERIFY(dialog->HasChanges());
@@ -500,7 +500,7 @@ private slots:
         cafe.QuantitySeats = 50;
         cafe.QuantityPlantings = 1.7;
         dialog->SetGroup(cafe, SwimmingPoolRefill(), 1.0, false);
-        dialog->MarkUnchanged();
+        dialog->MarkShown();
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.7);
         const int kind = ui->enterpriseTypeCmb->currentIndex();
         ui->enterpriseTypeCmb->setCurrentIndex(kind == 0 ? 1 : 0);
