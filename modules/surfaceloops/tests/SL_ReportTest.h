@@ -97,9 +97,14 @@ void VerifyBothReportsPrint(TModule& module, const QTemporaryDir& dir, int heatP
 // says no viewer could open it.
 inline QString LastWorkbook()
 {
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)"))
-                                              .match(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
-    return match.hasMatch() ? match.captured(1) : QString();
+    // The boxes answered so far may name earlier workbooks (each report has
+    // a name of its own): the last one named is this report's.
+    QRegularExpressionMatchIterator matches = QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)"))
+                                                  .globalMatch(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
+    QString last;
+    while (matches.hasNext())
+        last = matches.next().captured(1);
+    return last;
 }
 
 // A page's workbook report: the path of the workbook saved, the box saying
