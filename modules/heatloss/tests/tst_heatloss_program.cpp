@@ -3,6 +3,7 @@
 // where the shipped climate base gives the place other values.
 
 #include "ModalAnswerer.h"
+#include "ExampleFiles.h"
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
 
@@ -24,42 +25,17 @@ const QString kModuleName = QStringLiteral("Расчёт теплопотерь"
 
 QString ExamplePath()
 {
-    return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatloss.xml");
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return ExampleProjectPath(QStringLiteral("heatloss.xml"));
 }
 
 // The example's text with one text (there once) replaced; empty when it is
 // not there once.
 QByteArray SpoiltExample(const QString& from, const QString& to)
 {
-    QString text = QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath()));
+    QString text = QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(ExamplePath()));
     if (text.count(from) != 1)
         return QByteArray();
     return QuorelAuxiliary::ToProjectFileBytes(text.replace(from, to));
-}
-
-// Opens the project with up to four boxes answered, whatever they say:
-// what was said.
-QStringList OpenAnsweringAny(QuorelInterfaces::IQuorelModuleManager* manager, const QString& path)
-{
-    QuorelTest::ClearAnswers();
-    for (int i = 0; i < 4; ++i)
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-    manager->OpenProject(path);
-    const QStringList said = QuorelTest::AnsweredTexts();
-    QuorelTest::ClearAnswers();
-    return said;
 }
 
 } // namespace
@@ -101,9 +77,9 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        const QByteArray before = ModuleElement(ReadBytes(ExamplePath()), "QuorelHeatLoss");
+        const QByteArray before = ModuleElement(ReadFileBytes(ExamplePath()), "QuorelHeatLoss");
         QVERIFY(!before.isEmpty());
-        QCOMPARE(ModuleElement(ReadBytes(saved), "QuorelHeatLoss"), before);
+        QCOMPARE(ModuleElement(ReadFileBytes(saved), "QuorelHeatLoss"), before);
     }
 
     // The example with one stored value changed, opened through the module
@@ -153,8 +129,8 @@ private slots:
         const QByteArray project = SpoiltExample(from, to);
         QVERIFY2(!project.isEmpty(), qPrintable(from));
         const QString path = dir.filePath(QStringLiteral("spoilt.xml"));
-        QVERIFY(WriteBytes(path, project));
-        const QStringList opened = OpenAnsweringAny(manager, path);
+        QVERIFY(WriteFileBytes(path, project));
+        const QStringList opened = OpenAnswering(manager, path);
         if (said.isEmpty())
             QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
         else
@@ -184,8 +160,8 @@ private slots:
         QVERIFY(!manager->GetModuleByType(11)->HasChanges());
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        QCOMPARE(ModuleElement(ReadBytes(saved), "QuorelHeatLoss"), ModuleElement(project, "QuorelHeatLoss"));
-        QCOMPARE(OpenAnsweringAny(manager, saved), opened);
+        QCOMPARE(ModuleElement(ReadFileBytes(saved), "QuorelHeatLoss"), ModuleElement(project, "QuorelHeatLoss"));
+        QCOMPARE(OpenAnswering(manager, saved), opened);
     }
 };
 

@@ -6,6 +6,7 @@
 // keeps every layer in its place, and what it saves opens again without a
 // word.
 
+#include "ExampleFiles.h"
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
 #include "RecordDialog.h"
@@ -42,52 +43,10 @@ CPlugin Plugin(const QString& name)
     return {QStringLiteral("QuorelWarmSquare.so"), 16, QStringLiteral("warmsquare.xml"), "QuorelWarmSquare"};
 }
 
-QString ExamplePath(const QString& example)
-{
-    return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/") + example;
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // The elements of that tag below the module element of a project's text.
 QDomNodeList Elements(const QDomDocument& document, const QByteArray& module, const QString& tag)
 {
     return document.documentElement().firstChildElement(QString::fromLatin1(module)).elementsByTagName(tag);
-}
-
-// Opens the project with up to four boxes answered: what was said.
-QStringList OpenSaying(QuorelInterfaces::IQuorelModuleManager* manager, const QString& path)
-{
-    ClearAnswers();
-    for (int i = 0; i < 4; ++i)
-        AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("\nМодуль \""));
-    manager->OpenProject(path);
-    const QStringList said = AnsweredTexts();
-    ClearAnswers();
-    return said;
-}
-
-// Opens the project with up to four boxes answered, whatever they say:
-// what was said.
-QStringList OpenAnsweringAny(QuorelInterfaces::IQuorelModuleManager* manager, const QString& path)
-{
-    ClearAnswers();
-    for (int i = 0; i < 4; ++i)
-        AnswerNextMessageBox(QMessageBox::Ok);
-    manager->OpenProject(path);
-    const QStringList said = AnsweredTexts();
-    ClearAnswers();
-    return said;
 }
 
 // Where two saves of a module element part: empty when they are the same.
@@ -105,7 +64,7 @@ QString FirstDifference(const QByteArray& a, const QByteArray& b)
 // there once, with the context it is given with): empty when one is not.
 QByteArray SpoiltExample(const QString& example, const QList<QPair<QString, QString>>& replacements)
 {
-    QString text = QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath(example)));
+    QString text = QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(ExampleProjectPath(example)));
     for (const auto& replacement : replacements)
     {
         if (text.count(replacement.first) != 1)
@@ -151,14 +110,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
-        const QString example = ExamplePath(p.example);
-        const QStringList said = OpenSaying(manager, example);
+        const QString example = ExampleProjectPath(p.example);
+        const QStringList said = OpenAnswering(manager, example, QStringLiteral("\nМодуль \""));
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
+        const QByteArray before = ModuleElement(ReadFileBytes(example), p.element.constData());
         QVERIFY(!before.isEmpty());
-        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        const QString difference = FirstDifference(before, ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -211,9 +170,9 @@ private slots:
         const QByteArray project = SpoiltExample(p.example, {{from, to}});
         QVERIFY2(!project.isEmpty(), qPrintable(from));
         const QString path = dir.filePath(QStringLiteral("spoilt.xml"));
-        QVERIFY(WriteBytes(path, project));
+        QVERIFY(WriteFileBytes(path, project));
 
-        const QStringList opened = OpenAnsweringAny(manager, path);
+        const QStringList opened = OpenAnswering(manager, path);
         if (said.isEmpty())
             QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
         else
@@ -227,9 +186,9 @@ private slots:
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
         const QString difference =
-            FirstDifference(ModuleElement(project, p.element.constData()), ModuleElement(ReadBytes(saved), p.element.constData()));
+            FirstDifference(ModuleElement(project, p.element.constData()), ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        QCOMPARE(OpenAnsweringAny(manager, saved), opened);
+        QCOMPARE(OpenAnswering(manager, saved), opened);
     }
 
     // The underfloor example's room with one stored value changed, opened
@@ -280,7 +239,7 @@ private slots:
         const QByteArray spoilt = SpoiltExample(p.example, replacements);
         QVERIFY(!spoilt.isEmpty());
         const QString spoiltPath = dir.filePath(QStringLiteral("spoilt.xml"));
-        QVERIFY(WriteBytes(spoiltPath, spoilt));
+        QVERIFY(WriteFileBytes(spoiltPath, spoilt));
         QuorelInterfaces::IQuorelAddonModule* module = manager->GetModuleByType(p.type);
         const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
         QVERIFY(layouts && !layouts->empty());
@@ -289,7 +248,7 @@ private slots:
         QVERIFY(roomsTable);
 
         // The room's results made those of its stored inputs.
-        QStringList said = OpenSaying(manager, spoiltPath);
+        QStringList said = OpenAnswering(manager, spoiltPath, QStringLiteral("\nМодуль \""));
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         QCOMPARE(roomsTable->rowCount(), 1);
         AnswerNextDialog(QStringLiteral("Теплотехнический расчёт"), [&](QDialog* roomDialog) {
@@ -303,12 +262,12 @@ private slots:
         ClearAnswers();
         const QString calculated = dir.filePath(QStringLiteral("calculated.xml"));
         QVERIFY(manager->SaveProject(calculated));
-        const QByteArray project = ReadBytes(calculated);
+        const QByteArray project = ReadFileBytes(calculated);
         const QByteArray element = ModuleElement(project, p.element.constData());
         for (const QString& kept : {to, to2})
             QVERIFY2(kept.isEmpty() || QuorelAuxiliary::FromProjectFileBytes(element).contains(kept), qPrintable(kept));
 
-        said = OpenSaying(manager, calculated);
+        said = OpenAnswering(manager, calculated, QStringLiteral("\nМодуль \""));
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         QString shownSlab;
         QString shownNotice = QStringLiteral("?");
@@ -341,7 +300,7 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        const QString difference = FirstDifference(element, ModuleElement(ReadBytes(saved), p.element.constData()));
+        const QString difference = FirstDifference(element, ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -360,8 +319,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
-        const QString example = ExamplePath(p.example);
-        const QStringList said = OpenSaying(manager, example);
+        const QString example = ExampleProjectPath(p.example);
+        const QStringList said = OpenAnswering(manager, example, QStringLiteral("\nМодуль \""));
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         const std::vector<QuorelInterfaces::Layout*>* layouts =
             manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
@@ -415,8 +374,8 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
-        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        const QByteArray before = ModuleElement(ReadFileBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -445,8 +404,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
-        const QString example = ExamplePath(p.example);
-        const QStringList said = OpenSaying(manager, example);
+        const QString example = ExampleProjectPath(p.example);
+        const QStringList said = OpenAnswering(manager, example, QStringLiteral("\nМодуль \""));
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         const std::vector<QuorelInterfaces::Layout*>* layouts =
             manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
@@ -515,8 +474,8 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
-        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        const QByteArray before = ModuleElement(ReadFileBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -552,19 +511,19 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
-        const QString example = ExamplePath(p.example);
+        const QString example = ExampleProjectPath(p.example);
         QString path = example;
         if (!staleTarget.isEmpty())
         {
             QDomDocument document;
-            QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(example))));
+            QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(example))));
             QDomElement target = Elements(document, p.element, QStringLiteral("Temp_prin")).at(0).toElement();
             QVERIFY(!target.isNull());
             target.setAttribute(QStringLiteral("value"), staleTarget);
             path = dir.filePath(QStringLiteral("stale.xml"));
-            QVERIFY(WriteBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
+            QVERIFY(WriteFileBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
         }
-        const QStringList said = OpenSaying(manager, path);
+        const QStringList said = OpenAnswering(manager, path, QStringLiteral("\nМодуль \""));
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         const std::vector<QuorelInterfaces::Layout*>* layouts =
             manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
@@ -585,11 +544,11 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
-        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        const QByteArray before = ModuleElement(ReadFileBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QDomDocument savedDocument;
-        QVERIFY(savedDocument.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(saved))));
+        QVERIFY(savedDocument.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(saved))));
         const auto value = [&](const char* tag) {
             return Elements(savedDocument, p.element, QString::fromLatin1(tag)).at(0).toElement().attribute(
                 QStringLiteral("value")).toDouble();
@@ -614,8 +573,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
-        const QString example = ExamplePath(p.example);
-        const QStringList said = OpenSaying(manager, example);
+        const QString example = ExampleProjectPath(p.example);
+        const QStringList said = OpenAnswering(manager, example, QStringLiteral("\nМодуль \""));
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         const std::vector<QuorelInterfaces::Layout*>* layouts =
             manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
@@ -632,8 +591,8 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
-        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        const QByteArray before = ModuleElement(ReadFileBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -661,9 +620,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
-        QByteArray expected = ModuleElement(ReadBytes(ExamplePath(p.example)), p.element.constData());
+        QByteArray expected = ModuleElement(ReadFileBytes(ExampleProjectPath(p.example)), p.element.constData());
         QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath(p.example)))));
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(ExampleProjectPath(p.example)))));
         for (const QString& tag : emptied)
         {
             Elements(document, p.element, tag).at(0).toElement().setAttribute(QStringLiteral("value"), QString());
@@ -672,8 +631,8 @@ private slots:
             expected.replace(stored, "<" + tag.toLatin1() + " value=\"\"/>");
         }
         const QString path = dir.filePath(QStringLiteral("empty.xml"));
-        QVERIFY(WriteBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
-        const QStringList said = OpenSaying(manager, path);
+        QVERIFY(WriteFileBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
+        const QStringList said = OpenAnswering(manager, path, QStringLiteral("\nМодуль \""));
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
 
         const std::vector<QuorelInterfaces::Layout*>* layouts =
@@ -705,7 +664,7 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
-        const QString difference = FirstDifference(expected, ModuleElement(ReadBytes(saved), p.element.constData()));
+        const QString difference = FirstDifference(expected, ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -804,15 +763,15 @@ private slots:
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
 
         QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath(p.example)))));
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(ExampleProjectPath(p.example)))));
         QDomElement bad = Elements(document, p.element, tag).at(index).toElement();
         QVERIFY(!bad.isNull());
         bad.setAttribute(attribute, text);
         const QString path = dir.filePath(QStringLiteral("bad.xml"));
-        QVERIFY(WriteBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
+        QVERIFY(WriteFileBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
 
         // Said once, with its element, attribute, value and why.
-        const QStringList said = OpenSaying(manager, path);
+        const QStringList said = OpenAnswering(manager, path, QStringLiteral("\nМодуль \""));
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(tag + QLatin1Char('>'))
                      && said.first().contains(QStringLiteral("атрибут \"%1\"").arg(attribute))
@@ -824,7 +783,7 @@ private slots:
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
         QDomDocument savedDocument;
-        QVERIFY(savedDocument.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(saved))));
+        QVERIFY(savedDocument.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(saved))));
         for (const QString& layers : {QStringLiteral("LayerMaterialOver"), QStringLiteral("LayerMaterialUnder")})
         {
             const QDomNodeList before = Elements(document, p.element, layers);
@@ -842,13 +801,13 @@ private slots:
                 QVERIFY2(whole && id >= 0, qPrintable(layer.attribute(QStringLiteral("LayerMaterialID"))));
             }
         }
-        const QStringList again = OpenSaying(manager, saved);
+        const QStringList again = OpenAnswering(manager, saved, QStringLiteral("\nМодуль \""));
         QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
         if (savedAsExample)
         {
             const QString difference =
-                FirstDifference(ModuleElement(ReadBytes(ExamplePath(p.example)), p.element.constData()),
-                                ModuleElement(ReadBytes(saved), p.element.constData()));
+                FirstDifference(ModuleElement(ReadFileBytes(ExampleProjectPath(p.example)), p.element.constData()),
+                                ModuleElement(ReadFileBytes(saved), p.element.constData()));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
     }

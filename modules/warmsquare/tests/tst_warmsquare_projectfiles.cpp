@@ -6,6 +6,7 @@
 // word and saves alike. Results the project stored are never worked out
 // again with a value put in silently.
 
+#include "ExampleFiles.h"
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
 
@@ -25,19 +26,7 @@ const char* const Element = "QuorelWarmSquare";
 
 QString ExamplePath()
 {
-    return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/warmsquare.xml");
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return ExampleProjectPath(QStringLiteral("warmsquare.xml"));
 }
 
 // The example's project text with the attribute of the nth element of that
@@ -45,7 +34,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 QByteArray ExampleWith(const QString& name, int nth, const QString& attribute, const QString& text)
 {
     QDomDocument document;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath()))))
+    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(ExamplePath()))))
         return QByteArray();
     QDomElement at = document.documentElement().firstChildElement(QLatin1String(Element)).firstChildElement(name);
     for (int i = 0; i < nth && !at.isNull(); ++i)
@@ -74,18 +63,6 @@ QMap<QString, QString> Stored(const QByteArray& project)
                           attributes.item(i).nodeValue());
     }
     return values;
-}
-
-// Opens the project with up to three boxes answered: what was said.
-QStringList OpenSaying(QuorelInterfaces::IQuorelModuleManager* manager, const QString& path)
-{
-    ClearAnswers();
-    for (int i = 0; i < 3; ++i)
-        AnswerNextMessageBox(QMessageBox::Ok);
-    manager->OpenProject(path);
-    const QStringList said = AnsweredTexts();
-    ClearAnswers();
-    return said;
 }
 
 } // namespace
@@ -199,7 +176,7 @@ private slots:
         const QByteArray project = ExampleWith(name, nth, attribute, text);
         QVERIFY2(!project.isEmpty(), qPrintable(name));
         const QString path = dir.filePath(QStringLiteral("spoilt.xml"));
-        QVERIFY(WriteBytes(path, project));
+        QVERIFY(WriteFileBytes(path, project));
 
         QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
         OpenProgramModules(dir, QStringLiteral("QuorelWarmSquare.so"), &m_tabs, m_holder.get(), manager);
@@ -207,7 +184,7 @@ private slots:
             return;
         std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
 
-        const QStringList boxes = OpenSaying(manager, path);
+        const QStringList boxes = OpenAnswering(manager, path);
         QCOMPARE(boxes.size(), 1);
         const QString box = boxes.first();
         // The first words say what happened: the module read its element
@@ -231,8 +208,8 @@ private slots:
 
         const QString first = dir.filePath(QStringLiteral("first.xml"));
         QVERIFY(manager->SaveProject(first));
-        QMap<QString, QString> values = Stored(ReadBytes(first));
-        QMap<QString, QString> example = Stored(ReadBytes(ExamplePath()));
+        QMap<QString, QString> values = Stored(ReadFileBytes(first));
+        QMap<QString, QString> example = Stored(ReadFileBytes(ExamplePath()));
         for (auto it = saved.cbegin(); it != saved.cend(); ++it)
         {
             QVERIFY2(values.contains(it.key()), qPrintable(it.key()));
@@ -249,14 +226,14 @@ private slots:
 
         // The save opens again, a value kept saying the same, any other
         // without a word, and saves alike.
-        const QStringList again = OpenSaying(manager, first);
+        const QStringList again = OpenAnswering(manager, first);
         if (kept)
             QCOMPARE(again, boxes);
         else
             QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
         const QString second = dir.filePath(QStringLiteral("second.xml"));
         QVERIFY(manager->SaveProject(second));
-        QCOMPARE(ModuleElement(ReadBytes(second), Element), ModuleElement(ReadBytes(first), Element));
+        QCOMPARE(ModuleElement(ReadFileBytes(second), Element), ModuleElement(ReadFileBytes(first), Element));
     }
 };
 

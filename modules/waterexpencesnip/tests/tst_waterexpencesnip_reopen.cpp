@@ -9,6 +9,7 @@
 //   and kept as stored through the save and the next open.
 
 #include "ModalAnswerer.h"
+#include "ExampleFiles.h"
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
 
@@ -27,19 +28,7 @@ const QString kModuleName = QStringLiteral("Потребность в воде �
 
 QString ExamplePath()
 {
-    return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/watersnip.xml");
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return ExampleProjectPath(QStringLiteral("watersnip.xml"));
 }
 
 // The value element of the occurrence-th group (0 first) of the example's
@@ -59,7 +48,7 @@ QDomElement GroupValue(QDomDocument& document, int occurrence, const QString& na
 QByteArray ExampleWith(const QList<std::tuple<int, QString, QString>>& changes)
 {
     QDomDocument document;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath()))))
+    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(ExamplePath()))))
         return QByteArray();
     for (const auto& change : changes)
     {
@@ -75,21 +64,9 @@ QByteArray ExampleWith(const QList<std::tuple<int, QString, QString>>& changes)
 QString SavedValue(const QString& path, int occurrence, const QString& name)
 {
     QDomDocument document;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(path))))
+    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(path))))
         return QStringLiteral("(no project)");
     return GroupValue(document, occurrence, name).attribute(QStringLiteral("value"), QStringLiteral("(missing)"));
-}
-
-// Opens the project answering up to four boxes; the texts they showed.
-QStringList OpenSaying(QuorelInterfaces::IQuorelModuleManager* manager, const QString& path, bool* opened)
-{
-    QuorelTest::ClearAnswers();
-    for (int i = 0; i < 4; ++i)
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-    *opened = manager->OpenProject(path);
-    const QStringList said = QuorelTest::AnsweredTexts();
-    QuorelTest::ClearAnswers();
-    return said;
 }
 
 } // namespace
@@ -130,10 +107,10 @@ private slots:
         const QByteArray project = ExampleWith({std::make_tuple(group, element, text)});
         QVERIFY(!project.isEmpty());
         const QString odd = dir.filePath(QStringLiteral("odd.xml"));
-        QVERIFY(WriteBytes(odd, project));
+        QVERIFY(WriteFileBytes(odd, project));
 
         bool opened = true;
-        const QStringList said = OpenSaying(program.manager, odd, &opened);
+        const QStringList said = OpenAnswering(program.manager, odd, QString(), &opened);
         QVERIFY(!opened);
         QVERIFY2(said.size() == 1, qPrintable(said.join(QStringLiteral("\n---\n"))));
         const QString named = QStringLiteral("элемент <QuorelWaterExpenceSnip/Section/ConsumerParams/WithoutGVS>, "
@@ -151,15 +128,15 @@ private slots:
         // The count refused takes a new group's: none without hot water, as the box said.
         QCOMPARE(SavedValue(saved, group, QStringLiteral("WithoutGVS")), QStringLiteral("0"));
         QCOMPARE(SavedValue(saved, 3, QStringLiteral("SubCategoryName")), QStringLiteral("Пополнение бассейна"));
-        const QString savedText = QuorelAuxiliary::FromProjectFileBytes(ReadBytes(saved));
+        const QString savedText = QuorelAuxiliary::FromProjectFileBytes(ReadFileBytes(saved));
         QCOMPARE(savedText.count(QStringLiteral("<SectionCirculation>")), 1);
 
         // The save opens without a word and saves the same bytes.
-        QVERIFY(OpenSaying(program.manager, saved, &opened).isEmpty());
+        QVERIFY(OpenAnswering(program.manager, saved, QString(), &opened).isEmpty());
         QVERIFY(opened);
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(program.manager->SaveProject(again));
-        QCOMPARE(ReadBytes(again), ReadBytes(saved));
+        QCOMPARE(ReadFileBytes(again), ReadFileBytes(saved));
     }
 
     void storedChoiceUnknown_data()
@@ -195,12 +172,12 @@ private slots:
         const QByteArray project = ExampleWith({std::make_tuple(group, element, text)});
         QVERIFY(!project.isEmpty());
         const QString odd = dir.filePath(QStringLiteral("odd.xml"));
-        QVERIFY(WriteBytes(odd, project));
+        QVERIFY(WriteFileBytes(odd, project));
 
         // Said once when the project opens, naming the value, what it is,
         // the group and where the file holds it; the project opens.
         bool opened = false;
-        const QStringList said = OpenSaying(program.manager, odd, &opened);
+        const QStringList said = OpenAnswering(program.manager, odd, QString(), &opened);
         QVERIFY(opened);
         QVERIFY2(said.size() == 1, qPrintable(said.join(QStringLiteral("\n---\n"))));
         const QString line = QStringLiteral("«%1» — %2 (участок «Жилой дом»; элемент "
@@ -214,11 +191,11 @@ private slots:
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(program.manager->SaveProject(saved));
         QCOMPARE(SavedValue(saved, group, element), text);
-        QCOMPARE(OpenSaying(program.manager, saved, &opened), said);
+        QCOMPARE(OpenAnswering(program.manager, saved, QString(), &opened), said);
         QVERIFY(opened);
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(program.manager->SaveProject(again));
-        QCOMPARE(ReadBytes(again), ReadBytes(saved));
+        QCOMPARE(ReadFileBytes(again), ReadFileBytes(saved));
     }
 
     // The example itself opens without a word.
@@ -229,7 +206,7 @@ private slots:
         if (!OpenProgramModule(dir, QStringLiteral("QuorelWaterExpenceSnip.so"), 12, kModuleName, program))
             return;
         bool opened = false;
-        const QStringList said = OpenSaying(program.manager, ExamplePath(), &opened);
+        const QStringList said = OpenAnswering(program.manager, ExamplePath(), QString(), &opened);
         QVERIFY(opened);
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QStringLiteral("\n---\n"))));
     }
