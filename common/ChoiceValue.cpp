@@ -166,9 +166,10 @@ void CChoiceValue::SetItemText(CItemText itemText)
 
 void CChoiceValue::SetValue(const QString& name)
 {
+    // Shown as the record's name: a name shown before it is listed no more.
     m_value = name;
-    ShowInViews();
     MarkShown();
+    ShowInViews();
 }
 
 void CChoiceValue::ShowValue(const QString& name)

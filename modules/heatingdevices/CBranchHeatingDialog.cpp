@@ -18,6 +18,7 @@
 #include "HeatingDevicesDatabase.h"
 #include "ui_DH_CBranchHeatingDialog.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -73,8 +74,29 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetReadOnlyLook(m_pUi->widgetMoshVet, 213);
-    for (int type = 1; type <= 4; ++type)
-        m_pUi->widgetTypVet->addItem(BranchTypeName(type));
+    // The system type list is the view of the branch's type: a type picked
+    // is the branch's (its text and its number); the type shown picked
+    // again brings back the text and number the branch was shown with.
+    m_pBranchType = m_values.Choice("branchTypeName");
+    m_pBranchType->AddDependent([this] {
+        const QString name = m_branch.branchTypeName;
+        const int type = m_branch.branchTypeIdx;
+        return std::function<void()>([this, name, type] {
+            m_branch.branchTypeName = name;
+            m_branch.branchTypeIdx = type;
+        });
+    });
+    m_pBranchType->Bind(m_pUi->widgetTypVet);
+    connect(m_pBranchType, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, [this](const QString& name) {
+        m_branch.branchTypeName = name;
+        if (const int type = BranchTypeNumber(name))
+            m_branch.branchTypeIdx = type;
+    });
+    for (auto signal : {&QuorelModuleSkeleton::CChoiceValue::Picked, &QuorelModuleSkeleton::CChoiceValue::PutBack})
+        connect(m_pBranchType, signal, this, [this] {
+            ShowBranchType();
+            InputChanged();
+        });
 
     m_formSize = size();
 
@@ -120,13 +142,8 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->calcButton, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcClicked);
     connect(m_pUi->btnCalcT1Vet, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcT1VetClicked);
     connect(m_pUi->widgetVetkaId, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotVetkaIdChanged);
-    connect(m_pUi->widgetTypVet, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CBranchHeatingDialog::slotTypVetChanged);
-    connect(m_pDeviceTable, &CDeviceTable::secondChanged, this, &CBranchHeatingDialog::slotVtorChanged);
-    connect(m_pDeviceTable, &CDeviceTable::typeChanged, this, &CBranchHeatingDialog::slotTypeChanged);
-    connect(m_pDeviceTable, &CDeviceTable::modelChanged, this, &CBranchHeatingDialog::slotModelChanged);
-    connect(m_pDeviceTable, &CDeviceTable::markChanged, this, &CBranchHeatingDialog::slotMarkChanged);
-    connect(m_pDeviceTable, &CDeviceTable::directionChanged, this, &CBranchHeatingDialog::slotDirectionChanged);
+    // The type, model, size, direction and second-device cells are views of
+    // the devices' values (BindDeviceChoices), not followed by their table.
     connect(m_pDeviceTable, &CDeviceTable::inletClicked, this, &CBranchHeatingDialog::slotCellTempInDeviceClicked);
     connect(m_pDeviceTable, &CDeviceTable::leakingClicked, this, &CBranchHeatingDialog::slotCellLeakingKoefClicked);
     connect(m_pDeviceTable, &CDeviceTable::pipeHeatClicked, this, &CBranchHeatingDialog::slotCellFlowInDeviceClicked);
@@ -204,14 +221,14 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     else
         m_values["branchTempIn"]->SetCalculated(branchStartTemperature(ModuleData(), m_branch));
     m_pUi->widgetMoshVet->setText(GivenNumber(m_branch.branchHeatLoad));
-    // The system type the branch is calculated with.
-    const int typeIndex = m_branch.branchTypeIdx - 1;
-    m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 && typeIndex < m_pUi->widgetTypVet->count() ? typeIndex : 0);
     DropDeviceCells(0);
     m_pDeviceTable->Clear();
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
         AddDeviceColumn(CDeviceData(m_branch.devices[i]), int(i));
     BlockBranchInputs(false);
+    // The type the branch is calculated with, by its number (a text the
+    // file gives it stays as stored until another type is picked).
+    m_pBranchType->SetValue(BranchTypeName(m_branch.branchTypeIdx));
     ShowBranchType();
     m_showing = false;
     ShowDatabaseDifferences();
@@ -284,14 +301,6 @@ void CBranchHeatingDialog::WidenToDeviceTable()
     // the screen's right edge.
     if (isVisible() && x() + width() > area.right() - 40)
         move(std::max(area.left() + 40, area.right() - 40 - width()), y());
-}
-
-void CBranchHeatingDialog::slotTypVetChanged(int index)
-{
-    m_branch.branchTypeIdx = index + 1;
-    m_branch.branchTypeName = BranchTypeName(m_branch.branchTypeIdx);
-    ShowBranchType();
-    InputChanged();
 }
 
 void CBranchHeatingDialog::ShowBranchType()
@@ -434,48 +443,220 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
 {
     QTableWidget* table = m_pUi->tableWidget;
     const bool tableBlocked = table->blockSignals(true);
-    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    const QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase* database =
-        databases ? databases->GetHeatingDevicesDatabase().data() : nullptr;
-    m_pDeviceTable->InsertColumn(device, column, database ? &database->GetGroups() : nullptr,
-                                 !IsOnePipeBranch(m_branch.branchTypeIdx),
+    m_pDeviceTable->InsertColumn(device, column, nullptr, !IsOnePipeBranch(m_branch.branchTypeIdx),
                                  m_pModule && m_pModule->GetData().heatFluxConsider);
     BindDeviceCells(column);
     if (column < int(m_branch.devices.size()))
     {
-        // The cascade of type, model and size reads the record's own texts.
-        m_branch.devices[column].common.deviceModel = device.common.deviceModel;
-        m_branch.devices[column].common.deviceMarka = device.common.deviceMarka;
-    }
-    // A device of another installation's database keeps its model and the
-    // values it was sized with; anything else follows the database.
-    if (column < int(m_branch.devices.size()) && !DeviceInDatabase(device.common)
-        && HasCatalogueValues(device.common))
-    {
+        // A device read from a project keeps the catalogue values it was
+        // sized with (the database may hold others by now: said); a new one
+        // of the database takes the database's.
         CDeviceCommonData& d = m_branch.devices[column].common;
-        d.deviceType = device.common.deviceType;
-        TakeCatalogueValues(d, device.common);
-        ShowStoredDevice(column);
+        if (!HasCatalogueValues(d))
+            if (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry* entry = DatabaseEntry(d))
+            {
+                if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
+                    d.deviceGroupId = group->groupId;
+                TakeCatalogueValues(d, *entry);
+            }
+        BindDeviceChoices(column);
+        m_pDeviceTable->ShowCatalogueValues(d, column);
     }
-    else if (QComboBox* type = CellCombo(RowType, column))
-    {
-        slotTypeChanged(m_pDeviceTable->ChosenName(RowType, column), column);
-        // A device of the database read from a project keeps the values it
-        // was sized with (the database may hold others by now: said).
-        if (column < int(m_branch.devices.size()) && HasCatalogueValues(device.common)
-            && DeviceInDatabase(device.common))
-        {
-            CDeviceCommonData& d = m_branch.devices[column].common;
-            TakeCatalogueValues(d, device.common);
-            m_pDeviceTable->ShowCatalogueValues(d, column);
-        }
-    }
-    // The direction is the record's (a stored one the list lacks stays
-    // as stored, its combo showing none).
-
     ShowDeviceResults(column < int(m_branch.devices.size()) ? m_branch.devices[column] : device, column);
     m_pDeviceTable->FitColumn(column);
     table->blockSignals(tableBlocked);
+}
+
+QStringList CBranchHeatingDialog::DeviceTypeNames() const
+{
+    QStringList names;
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    if (databases && databases->GetHeatingDevicesDatabase())
+        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup& group :
+             databases->GetHeatingDevicesDatabase()->GetGroups())
+            if (!names.contains(group.groupName))
+                names << group.groupName;
+    return names;
+}
+
+QStringList CBranchHeatingDialog::DeviceModelNames(const QString& type) const
+{
+    QStringList names;
+    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(type))
+        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+            if (!names.contains(entry.model))
+                names << entry.model;
+    return names;
+}
+
+QStringList CBranchHeatingDialog::DeviceMarkaNames(const QString& type, const QString& model) const
+{
+    QStringList names;
+    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(type))
+        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+            if (entry.model == model && !names.contains(entry.brand))
+                names << entry.brand;
+    return names;
+}
+
+void CBranchHeatingDialog::BindDeviceChoices(int column)
+{
+    if (column < 0 || column >= int(m_branch.devices.size()))
+        return;
+    if (int(m_cellChoices.size()) <= column)
+        m_cellChoices.resize(column + 1);
+    QComboBox* typeCell = CellCombo(RowType, column);
+    QComboBox* modelCell = CellCombo(RowModel, column);
+    QComboBox* markaCell = CellCombo(RowMarka, column);
+    QComboBox* directionCell = CellCombo(RowDirection, column);
+    QWidget* secondCell = m_pUi->tableWidget->cellWidget(RowSecond, column);
+    QCheckBox* secondBox = secondCell ? secondCell->findChild<QCheckBox*>() : nullptr;
+    if (!typeCell || !modelCell || !markaCell || !directionCell || !secondBox)
+        return;
+    CDeviceChoices& choices = m_cellChoices[column];
+    const CDeviceCommonData& d = m_branch.devices[column].common;
+    const auto make = [this](const char* key, QComboBox* cell) {
+        auto* value = new QuorelModuleSkeleton::CChoiceValue(Fields().Choice(key), cell);
+        value->SetTable(&Fields());
+        value->SetTitle(m_pMessages->GetTitle());
+        return value;
+    };
+    choices.type = make("deviceType", typeCell);
+    choices.model = make("deviceModel", modelCell);
+    choices.marka = make("deviceMarka", markaCell);
+    choices.direction = make("direction", directionCell);
+    choices.second = new QuorelModuleSkeleton::CFlagValue(Fields().Flag("vtor"), secondBox);
+    choices.second->SetTable(&Fields());
+
+    choices.type->SetNames(DeviceTypeNames());
+    choices.type->SetValue(d.deviceType);
+    choices.model->SetNames(DeviceModelNames(d.deviceType));
+    choices.model->SetValue(d.deviceModel);
+    choices.marka->SetNames(DeviceMarkaNames(d.deviceType, d.deviceModel));
+    choices.marka->SetValue(d.deviceMarka);
+    choices.direction->SetValue(DirectionName(d.direction));
+    choices.second->SetValue(d.vtor);
+
+    // What the device held with a type, model or size: shown again when
+    // that one is picked again.
+    const auto remember = [this, column](bool model, bool marka) {
+        return [this, column, model, marka] {
+            const CDeviceCommonData shown = m_branch.devices[column].common;
+            return std::function<void()>([this, column, model, marka, shown] {
+                if (column >= int(m_branch.devices.size()) || column >= int(m_cellChoices.size()))
+                    return;
+                CDeviceCommonData& d = m_branch.devices[column].common;
+                TakeCatalogueValues(d, shown);
+                const CDeviceChoices& c = m_cellChoices[column];
+                if (!c.model || !c.marka)
+                    return;
+                if (model)
+                {
+                    d.deviceModel = shown.deviceModel;
+                    c.model->SetNames(DeviceModelNames(d.deviceType));
+                    c.model->SetValue(d.deviceModel);
+                }
+                if (marka)
+                {
+                    d.deviceMarka = shown.deviceMarka;
+                    c.marka->SetNames(DeviceMarkaNames(d.deviceType, d.deviceModel));
+                    c.marka->SetValue(d.deviceMarka);
+                }
+            });
+        };
+    };
+    choices.type->AddDependent(remember(true, true));
+    choices.model->AddDependent(remember(false, true));
+    choices.marka->AddDependent(remember(false, false));
+
+    using QuorelModuleSkeleton::CChoiceValue;
+    choices.type->Bind(typeCell);
+    choices.model->Bind(modelCell);
+    choices.marka->Bind(markaCell);
+    choices.direction->Bind(directionCell);
+    choices.second->Bind(secondBox);
+
+    connect(choices.type, &CChoiceValue::Chosen, this, [this, column](const QString& name) {
+        if (DeviceIndexValid(column))
+            m_branch.devices[column].common.deviceType = name;
+    });
+    connect(choices.model, &CChoiceValue::Chosen, this, [this, column](const QString& name) {
+        if (DeviceIndexValid(column))
+            m_branch.devices[column].common.deviceModel = name;
+    });
+    connect(choices.marka, &CChoiceValue::Chosen, this, [this, column](const QString& name) {
+        if (DeviceIndexValid(column))
+            m_branch.devices[column].common.deviceMarka = name;
+    });
+    connect(choices.direction, &CChoiceValue::Chosen, this, [this, column](const QString& name) {
+        if (!DeviceIndexValid(column))
+            return;
+        m_branch.devices[column].common.direction = DirectionNumber(name);
+        InputChanged();
+    });
+    connect(choices.second, &QuorelModuleSkeleton::CFlagValue::Committed, this, [this, column](bool on) {
+        if (!DeviceIndexValid(column))
+            return;
+        m_branch.devices[column].common.vtor = on;
+        InputChanged();
+    });
+    connect(choices.type, &CChoiceValue::Picked, this,
+            [this, column](const QString& name) { TypePicked(column, name); });
+    connect(choices.model, &CChoiceValue::Picked, this,
+            [this, column](const QString& name) { ModelPicked(column, name); });
+    connect(choices.marka, &CChoiceValue::Picked, this, [this, column] { MarkaPicked(column); });
+    for (CChoiceValue* choice : {choices.type, choices.model, choices.marka})
+        connect(choice, &CChoiceValue::PutBack, this, [this, column] { DeviceChoiceChanged(column); });
+}
+
+void CBranchHeatingDialog::TypePicked(int column, const QString& type)
+{
+    if (!DeviceIndexValid(column) || column >= int(m_cellChoices.size()) || !m_cellChoices[column].model)
+        return;
+    CDeviceCommonData& d = m_branch.devices[column].common;
+    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(type))
+        d.deviceGroupId = group->groupId;
+    // The device's model where the type has it, its first model otherwise.
+    const QStringList models = DeviceModelNames(type);
+    if (!models.contains(d.deviceModel))
+        d.deviceModel = models.value(0);
+    m_cellChoices[column].model->SetNames(models);
+    m_cellChoices[column].model->SetValue(d.deviceModel);
+    ModelPicked(column, d.deviceModel);
+}
+
+void CBranchHeatingDialog::ModelPicked(int column, const QString& model)
+{
+    if (!DeviceIndexValid(column) || column >= int(m_cellChoices.size()) || !m_cellChoices[column].marka)
+        return;
+    CDeviceCommonData& d = m_branch.devices[column].common;
+    d.deviceModel = model;
+    // The device's size where the model has it, its first size otherwise.
+    const QStringList sizes = DeviceMarkaNames(d.deviceType, model);
+    if (!sizes.contains(d.deviceMarka))
+        d.deviceMarka = sizes.value(0);
+    m_cellChoices[column].marka->SetNames(sizes);
+    m_cellChoices[column].marka->SetValue(d.deviceMarka);
+    MarkaPicked(column);
+}
+
+void CBranchHeatingDialog::MarkaPicked(int column)
+{
+    if (!DeviceIndexValid(column))
+        return;
+    CDeviceCommonData& d = m_branch.devices[column].common;
+    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry* entry = DatabaseEntry(d))
+        TakeCatalogueValues(d, *entry);
+    DeviceChoiceChanged(column);
+}
+
+void CBranchHeatingDialog::DeviceChoiceChanged(int column)
+{
+    if (!DeviceIndexValid(column))
+        return;
+    m_pDeviceTable->ShowCatalogueValues(m_branch.devices[column].common, column);
+    m_pDeviceTable->FitColumn(column);
+    InputChanged();
 }
 
 void CBranchHeatingDialog::ShowDeviceResults(const CDeviceData& device, int column)
@@ -523,134 +704,6 @@ void CBranchHeatingDialog::SetDeviceCount(int n)
     m_pDeviceTable->KeepColumns(n);
     if (int(m_branch.devices.size()) > n)
         m_branch.devices.erase(m_branch.devices.begin() + n, m_branch.devices.end());
-}
-
-bool CBranchHeatingDialog::DeviceInDatabase(const CDeviceCommonData& device) const
-{
-    const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(device.deviceType);
-    if (!group)
-        return false;
-    for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
-        if (entry.model == device.deviceModel && entry.brand == device.deviceMarka)
-            return true;
-    return false;
-}
-
-void CBranchHeatingDialog::ShowStoredDevice(int column)
-{
-    const CDeviceCommonData& d = m_branch.devices[column].common;
-    if (!CellCombo(RowType, column) || !CellCombo(RowModel, column) || !CellCombo(RowMarka, column))
-        return;
-    BlockBranchInputs(true);
-    m_pDeviceTable->ShowStoredDevice(d, FindDeviceGroup(d.deviceType), column);
-    BlockBranchInputs(false);
-    m_pDeviceTable->FitColumn(column);
-}
-
-void CBranchHeatingDialog::slotTypeChanged(QString text, int column)
-{
-    if (!DeviceIndexValid(column))
-        return;
-    m_pDeviceTable->DropStoredEntries(column);
-    CDeviceCommonData& d = m_branch.devices[column].common;
-    d.deviceType = text;
-    QComboBox* model = CellCombo(RowModel, column);
-    if (!model)
-        return;
-    const bool blocked = model->blockSignals(true);
-    BlockBranchInputs(true);
-    model->clear();
-    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(text))
-    {
-        d.deviceGroupId = group->groupId;
-        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
-            if (FindNamedItem(model, entry.model) < 0)
-                AddNamedItem(model, entry.model);
-    }
-    const int index = FindNamedItem(model, d.deviceModel);
-    model->setCurrentIndex(index >= 0 ? index : (model->count() > 0 ? 0 : -1));
-    BlockBranchInputs(false);
-    model->blockSignals(blocked);
-    slotModelChanged(m_pDeviceTable->ChosenName(RowModel, column), column);
-}
-
-void CBranchHeatingDialog::slotModelChanged(QString text, int column)
-{
-    if (!DeviceIndexValid(column))
-        return;
-    m_pDeviceTable->DropStoredEntries(column);
-    CDeviceCommonData& d = m_branch.devices[column].common;
-    d.deviceModel = text;
-    QComboBox* marka = CellCombo(RowMarka, column);
-    if (!marka)
-        return;
-    const bool blocked = marka->blockSignals(true);
-    BlockBranchInputs(true);
-    marka->clear();
-    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
-    {
-        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
-        {
-            if (entry.model != d.deviceModel)
-                continue;
-            if (FindNamedItem(marka, entry.brand) < 0)
-                AddNamedItem(marka, entry.brand);
-            TakeCatalogueValues(d, entry);
-            m_pDeviceTable->ShowCatalogueValues(d, column);
-        }
-    }
-    const int index = FindNamedItem(marka, d.deviceMarka);
-    marka->setCurrentIndex(index >= 0 ? index : (marka->count() > 0 ? 0 : -1));
-    BlockBranchInputs(false);
-    marka->blockSignals(blocked);
-    slotMarkChanged(m_pDeviceTable->ChosenName(RowMarka, column), column);
-}
-
-void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
-{
-    if (!DeviceIndexValid(column))
-        return;
-    m_pDeviceTable->DropStoredEntries(column);
-    m_pDeviceTable->FitColumn(column);
-    CDeviceCommonData& d = m_branch.devices[column].common;
-    d.deviceMarka = text;
-    if (text.isEmpty())
-    {
-        InputChanged();
-        return;
-    }
-    BlockBranchInputs(true);
-    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
-    {
-        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
-        {
-            if (entry.brand != d.deviceMarka || entry.model != d.deviceModel)
-                continue;
-            TakeCatalogueValues(d, entry);
-            m_pDeviceTable->ShowCatalogueValues(d, column);
-        }
-    }
-    BlockBranchInputs(false);
-    InputChanged();
-}
-
-void CBranchHeatingDialog::slotDirectionChanged(QString text, int column)
-{
-    Q_UNUSED(text);
-    if (!DeviceIndexValid(column))
-        return;
-    QComboBox* combo = CellCombo(RowDirection, column);
-    m_branch.devices[column].common.direction =
-        combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
-    InputChanged();
-}
-
-void CBranchHeatingDialog::slotVtorChanged(bool state, int column)
-{
-    if (!DeviceIndexValid(column))
-        return;
-    m_branch.devices[column].common.vtor = state;
-    InputChanged();
 }
 
 double CBranchHeatingDialog::FlowInCoefficient(const CDeviceData& device) const
@@ -732,6 +785,9 @@ void CBranchHeatingDialog::DropDeviceCells(int column)
             delete value;
     if (column >= 0 && column < int(m_cellValues.size()))
         m_cellValues.resize(column);
+    // The choices go with their cells' widgets.
+    if (column >= 0 && column < int(m_cellChoices.size()))
+        m_cellChoices.resize(column);
 }
 
 bool CBranchHeatingDialog::RowValueMissing(int row, int column) const

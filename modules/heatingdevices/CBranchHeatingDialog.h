@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDeviceTable.h"
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "HD_Calculation.h"
 #include "HD_DataTypes.h"
@@ -8,6 +9,7 @@
 #include "HD_Message.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <memory>
@@ -74,12 +76,6 @@ public slots:
     // A start temperature taken: it replaces one calculated from pipe
     // sections after the user's yes (no: the temperature in force again).
     void slotT1VetChanged(double temperature);
-    void slotTypVetChanged(int index);
-    void slotTypeChanged(QString text, int column);
-    void slotModelChanged(QString text, int column);
-    void slotMarkChanged(QString text, int column);
-    void slotDirectionChanged(QString text, int column);
-    void slotVtorChanged(bool state, int column);
     void slotCellFlowInDeviceClicked(int column);
     void slotCellTempInDeviceClicked(int column);
     void slotCellLeakingKoefClicked(int column);
@@ -103,6 +99,21 @@ private:
     // `column` on.
     void BindDeviceCells(int column);
     void DropDeviceCells(int column);
+    // The choices and the tick of a device's column (type, model, size,
+    // direction, second device) as views of the device's values: a type
+    // picked lists its models and takes the device's model when it has it
+    // (the first otherwise), a model its sizes likewise, a size the
+    // database's catalogue values; the one shown picked again brings back
+    // what the device held with it.
+    void BindDeviceChoices(int column);
+    void TypePicked(int column, const QString& type);
+    void ModelPicked(int column, const QString& model);
+    void MarkaPicked(int column);
+    // What follows a device's choice changed: the column and the results.
+    void DeviceChoiceChanged(int column);
+    QStringList DeviceTypeNames() const;
+    QStringList DeviceModelNames(const QString& type) const;
+    QStringList DeviceMarkaNames(const QString& type, const QString& model) const;
     // Every device has its room temperature and load; otherwise the first
     // row that lacks one is said (CheckDeviceRow).
     bool CheckDeviceInputs();
@@ -137,12 +148,6 @@ private:
     // The devices whose catalogue values the database no longer holds, said
     // over the buttons (the branch keeps its own values); hidden when none.
     void ShowDatabaseDifferences();
-    // The device's type, model and size designation as one entry of the
-    // heating-device database.
-    bool DeviceInDatabase(const CDeviceCommonData& device) const;
-    // Shows the stored type, model and size designation of a device the
-    // database does not hold, marked so, with the stored catalogue values.
-    void ShowStoredDevice(int column);
     const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* FindDeviceGroup(const QString& name) const;
     // The flow-in coefficient the device's flow stands for (the given one,
     // or in a one-pipe branch the share of the branch flow it takes).
@@ -164,6 +169,20 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
     // Per device column, the value objects of its typed rows.
     std::vector<std::vector<QuorelModuleSkeleton::CFieldValue*>> m_cellValues;
+    // Per device column, the values of its choices and of its tick (each
+    // owned by its cell's widget: it goes with its column).
+    struct CDeviceChoices
+    {
+        QPointer<QuorelModuleSkeleton::CChoiceValue> type;
+        QPointer<QuorelModuleSkeleton::CChoiceValue> model;
+        QPointer<QuorelModuleSkeleton::CChoiceValue> marka;
+        QPointer<QuorelModuleSkeleton::CChoiceValue> direction;
+        QPointer<QuorelModuleSkeleton::CFlagValue> second;
+    };
+    std::vector<CDeviceChoices> m_cellChoices;
+    // The branch's system type: its text the choice, its number what the
+    // branch is calculated with.
+    QuorelModuleSkeleton::CChoiceValue* m_pBranchType = nullptr;
     // The branch is being shown (SetBranch, columns being built): what the
     // cells say then is no change of the user's.
     bool m_showing = false;

@@ -8,7 +8,9 @@
 #include "HD_Ranges.h"
 #include "HD_Xml.h"
 #include "PipeDatabase.h"
+#include "ReferenceCombo.h"
 #include "ReferenceNumber.h"
+#include "WidgetWidth.h"
 #include "UserNumber.h"
 #include "ui_CHeatFluxDialog.h"
 
@@ -29,8 +31,24 @@ CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPoi
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CHeatFluxDialog::slotOkClicked);
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, index)); });
+    // The pipe list is the view of the run's pipe: a pipe picked takes the
+    // pipe base's numbers; the pipe shown picked again the numbers the run
+    // was shown with.
+    m_pPipe = m_values.Choice("pipeType");
+    m_pPipe->SetItemText(&QuorelDatabase::ReferenceItemText);
+    m_pPipe->AddDependent([this] {
+        const CHeatFluxData shown = m_run;
+        return std::function<void()>([this, shown] {
+            m_run.pipeDiamO = shown.pipeDiamO;
+            m_run.pipeDiamI = shown.pipeDiamI;
+            m_run.pipeLambda = shown.pipeLambda;
+        });
+    });
+    m_pPipe->Bind(m_pUi->widgetPipeCmb);
+    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_run.pipeType = name; });
+    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CHeatFluxDialog::slotPipePicked);
+    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CHeatFluxDialog::ShowPipe);
     const std::pair<const char*, QLineEdit*> lengths[] = {{"runLenHorz", m_pUi->widgetLenHorz},
                                                           {"runLenVert", m_pUi->widgetLenVert}};
     for (const auto& length : lengths)
@@ -52,17 +70,25 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
     m_tRoom = tRoom;
     m_kPipe = kPipe;
     m_run = run;
-    m_stored = run;
-    m_pUi->widgetHeatFlux->setText(ResultNumber(m_run.heatFlux));
     m_values["runLenHorz"]->SetValue(m_run.lenHorz);
     m_values["runLenVert"]->SetValue(m_run.lenVert);
-    m_values.MarkShown();
-    m_pUi->widgetPipeCmb->blockSignals(true);
+    // The run's pipe as stored: one the pipe base lacks (or none) is shown
+    // so, never another in its place. A run that holds no numbers of its
+    // own for a pipe of the base (a new one) takes the base's.
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    QStringList names;
     if (databases && databases->GetPipeDatabase())
-        FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_run.pipeType, StoredPipe());
-    m_pUi->widgetPipeCmb->blockSignals(false);
-    slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
+        for (const QuorelPipeDatabase::CPipeEntry& pipe : databases->GetPipeDatabase()->GetPipes())
+            names << pipe.pipeType;
+    m_pPipe->SetNames(names);
+    m_pPipe->SetValue(m_run.pipeType);
+    QuorelAuxiliary::FitComboToItems(m_pUi->widgetPipeCmb);
+    if (m_run.pipeDiamO == 0.0 && m_run.pipeDiamI == 0.0 && m_run.pipeLambda == 0.0 && m_pPipe->IsListed())
+        TakePipeNumbers(m_run.pipeType);
+    ShowPipe();
+    // What the choice shows now is the run the dialog was given (the
+    // dialog takes its record as shown when it opens).
+    m_values.MarkShown();
 }
 
 QString CHeatFluxDialog::EditedState() const
@@ -70,32 +96,27 @@ QString CHeatFluxDialog::EditedState() const
     return RecordText(m_run);
 }
 
-bool CHeatFluxDialog::StoredPipe() const
+void CHeatFluxDialog::slotPipePicked(const QString& name)
 {
-    return m_stored.pipeDiamO != 0.0 || m_stored.pipeDiamI != 0.0 || m_stored.pipeLambda != 0.0;
+    TakePipeNumbers(name);
+    ShowPipe();
 }
 
-void CHeatFluxDialog::slotPipeComboChanged(QString text)
+void CHeatFluxDialog::TakePipeNumbers(const QString& name)
 {
-    m_run.pipeType = text;
     m_run.pipeDiamO = m_run.pipeDiamI = m_run.pipeLambda = 0.0;
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     const QuorelPipeDatabase::CPipeEntry* pipe =
-        databases && databases->GetPipeDatabase() ? databases->GetPipeDatabase()->FindPipe(text) : nullptr;
-    // The run's own pipe keeps the numbers it was sized with; another pipe
-    // takes the pipe database's.
-    if (text == m_stored.pipeType && StoredPipe())
-    {
-        m_run.pipeDiamO = m_stored.pipeDiamO;
-        m_run.pipeDiamI = m_stored.pipeDiamI;
-        m_run.pipeLambda = m_stored.pipeLambda;
-    }
-    else if (pipe)
-    {
-        QuorelDatabase::CReferenceNumbers numbers;
-        ReadPipeNumbers(*pipe, numbers, m_run.pipeDiamO, m_run.pipeDiamI, m_run.pipeLambda);
-        numbers.Say(this, m_pMessages->GetTitle());
-    }
+        databases && databases->GetPipeDatabase() ? databases->GetPipeDatabase()->FindPipe(name) : nullptr;
+    if (!pipe)
+        return;
+    QuorelDatabase::CReferenceNumbers numbers;
+    ReadPipeNumbers(*pipe, numbers, m_run.pipeDiamO, m_run.pipeDiamI, m_run.pipeLambda);
+    numbers.Say(this, m_pMessages->GetTitle());
+}
+
+void CHeatFluxDialog::ShowPipe()
+{
     m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::ShownValue(m_run.pipeDiamO, 2));
     m_pUi->widgetDiamInside->setText(QuorelAuxiliary::ShownValue(m_run.pipeDiamI, 2));
     m_pUi->widgetLambda->setText(QuorelAuxiliary::ShownValue(m_run.pipeLambda, 2));

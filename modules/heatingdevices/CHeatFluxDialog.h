@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
@@ -34,7 +35,8 @@ public:
 public slots:
     void slotOkClicked();
     void slotCalculateResults();
-    void slotPipeComboChanged(QString text);
+    // A pipe picked: the pipe base's diameters and conductivity.
+    void slotPipePicked(const QString& name);
 
 protected:
     // The run as the project file would hold it: the pipe's choice and the
@@ -42,8 +44,9 @@ protected:
     QString EditedState() const override;
 
 private:
-    // The run came with pipe numbers of its own.
-    bool StoredPipe() const;
+    // The pipe base's numbers of a pipe (none for a pipe it lacks).
+    void TakePipeNumbers(const QString& name);
+    void ShowPipe();
 
     std::unique_ptr<Ui_CHeatFluxDialog> m_pUi;
     CQuorelHeatingDevices* m_pModule;
@@ -52,11 +55,12 @@ private:
     double m_tRoom = 0.0;
     double m_kPipe = 0.0;
     CHeatFluxData m_run;
-    // The run as it came in: its pipe is kept while it is chosen.
-    CHeatFluxData m_stored;
     // The lengths' values, the length fields their views; a committed
     // length is written to the run and the heat flux follows it.
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The run's pipe: its list the pipe base's names; the pipe shown picked
+    // again brings back the numbers the run was shown with.
+    QuorelModuleSkeleton::CChoiceValue* m_pPipe = nullptr;
 };
 
 } // namespace QuorelHeatingDevices

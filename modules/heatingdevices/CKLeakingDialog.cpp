@@ -58,14 +58,61 @@ CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPoi
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CKLeakingDialog::slotOkClicked);
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    // A choice is the chosen item's name (its data), never the text it shows.
-    connect(m_pUi->widgetConnectionNode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CKLeakingDialog::slotNodeChanged);
     connect(m_pUi->widgetCalcLeaking, &QGroupBox::clicked, this, &CKLeakingDialog::slotCalcClicked);
-    connect(m_pUi->widgetKInput, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CKLeakingDialog::slotKInputChanged);
-    connect(m_pUi->widgetKOutput, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CKLeakingDialog::slotKOutputChanged);
+    // The node list is the view of the record's node: a node picked takes
+    // the catalogue's values; the node shown picked again brings back the
+    // record it was shown with, whatever another node left on the way.
+    m_pNode = m_values.Choice("connectionNode");
+    m_pNode->SetItemText(&QuorelDatabase::ReferenceItemText);
+    m_pNode->AddDependent([this] {
+        const CKLeakingData shown = m_data;
+        return std::function<void()>([this, shown] {
+            m_data = shown;
+            ShowRecord();
+        });
+    });
+    m_pNode->Bind(m_pUi->widgetConnectionNode);
+    connect(m_pNode, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_data.connectionNode = name; });
+    connect(m_pNode, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CKLeakingDialog::NodePicked);
+    // The valve lists are the views of the record's valves: a valve picked
+    // takes the base's capacity; the valve shown picked again the capacity
+    // it was shown with.
+    m_pInputValve = m_values.Choice("valveInputMark");
+    m_pOutputValve = m_values.Choice("valveOutputMark");
+    for (const bool input : {true, false})
+    {
+        QuorelModuleSkeleton::CChoiceValue* valve = Valve(input);
+        valve->SetItemText(&QuorelDatabase::ReferenceItemText);
+        // The capacity and the coefficient calculated with it as shown.
+        valve->AddDependent([this, input] {
+            const double capacity = input ? m_data.valveInputK : m_data.valveOutputK;
+            const double coefficient = m_data.kLeaking;
+            const bool given = m_values[input ? "valveInputK" : "valveOutputK"]->IsGiven();
+            const bool coefficientGiven = m_values["kLeaking"]->IsGiven();
+            return std::function<void()>([this, input, capacity, coefficient, given, coefficientGiven] {
+                (input ? m_data.valveInputK : m_data.valveOutputK) = capacity;
+                QuorelModuleSkeleton::CFieldValue* value = m_values[input ? "valveInputK" : "valveOutputK"];
+                if (given)
+                    value->SetValue(capacity);
+                else
+                    value->SetNotGiven();
+                if (!m_data.wasCalculated)
+                    return;
+                m_data.kLeaking = coefficient;
+                if (coefficientGiven)
+                    m_values["kLeaking"]->SetValue(coefficient);
+                else
+                    m_values["kLeaking"]->SetNotGiven();
+            });
+        });
+        valve->Bind(input ? m_pUi->widgetKInput : m_pUi->widgetKOutput);
+        connect(valve, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, [this, input](const QString& name) {
+            (input ? m_data.valveInputMark : m_data.valveOutputMark) = name;
+        });
+        connect(valve, &QuorelModuleSkeleton::CChoiceValue::Picked, this,
+                [this, input](const QString& name) { ValvePicked(input, name); });
+    }
     // The inputs of the calculation: each committed value is the record's,
     // and a calculated coefficient follows it.
     const std::pair<const char*, QLineEdit*> inputs[] = {
@@ -120,27 +167,6 @@ void CKLeakingDialog::SetEditable(QLineEdit* edit, bool editable)
     }
 }
 
-void CKLeakingDialog::BlockInputs(bool block)
-{
-    QWidget* const widgets[] = {m_pUi->widgetConnectionNode, m_pUi->widgetLeaking,    m_pUi->widgetKInput,
-                                m_pUi->widgetKOutput,        m_pUi->widgetKInput2,    m_pUi->widgetKOutput2,
-                                m_pUi->widgetInnerDiam1,     m_pUi->widgetInnerDiam2, m_pUi->widgetInnerDiam3};
-    for (QWidget* widget : widgets)
-        widget->blockSignals(block);
-}
-
-void CKLeakingDialog::ResetWidgets()
-{
-    m_pUi->widgetNodeImage->setPixmap(QPixmap());
-    m_pUi->widgetRate->clear();
-    for (QuorelModuleSkeleton::CFieldValue* value : m_values.Values())
-        value->SetNotGiven();
-    m_pUi->widgetCalcLeaking->setEnabled(false);
-    m_pUi->widgetCalcLeaking->setChecked(false);
-    m_pUi->widgetKInput->clear();
-    m_pUi->widgetKOutput->clear();
-}
-
 void CKLeakingDialog::UpdateLeakingState()
 {
     const bool readOnly =
@@ -158,68 +184,64 @@ void CKLeakingDialog::ShowNodeImage(const QuorelConnectionNodesDatabase::CConnec
     m_pUi->widgetNodeImage->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
 }
 
-void CKLeakingDialog::FillValves(bool input, bool stored)
+void CKLeakingDialog::FillValveLists()
 {
-    QComboBox* combo = input ? m_pUi->widgetKInput : m_pUi->widgetKOutput;
-    QLineEdit* edit = input ? m_pUi->widgetKInput2 : m_pUi->widgetKOutput2;
-    const QString word = input ? tr("вход") : tr("выход");
-    QStringList names;
-    std::map<QString, double> capacities;
-    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    if (databases && databases->GetRadiatorValvesDatabase())
+    m_capacities.clear();
+    for (const bool input : {true, false})
     {
-        for (const QuorelRadiatorValvesDatabase::CRadiatorValveGroup& group :
-             databases->GetRadiatorValvesDatabase()->GetGroups())
-            for (const QuorelRadiatorValvesDatabase::CRadiatorValveEntry& valve : group.valves)
-                if (valve.setupType.toLower().contains(word))
-                {
-                    const QString name =
-                        valve.vendor + QStringLiteral(": ") + valve.model + QStringLiteral("; ") + valve.description;
-                    names << name;
-                    capacities.emplace(name, valve.koef);
-                }
+        const QString word = input ? tr("вход") : tr("выход");
+        QStringList names;
+        CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+        if (databases && databases->GetRadiatorValvesDatabase())
+        {
+            for (const QuorelRadiatorValvesDatabase::CRadiatorValveGroup& group :
+                 databases->GetRadiatorValvesDatabase()->GetGroups())
+                for (const QuorelRadiatorValvesDatabase::CRadiatorValveEntry& valve : group.valves)
+                    if (valve.setupType.toLower().contains(word))
+                    {
+                        const QString name = valve.vendor + QStringLiteral(": ") + valve.model + QStringLiteral("; ")
+                            + valve.description;
+                        names << name;
+                        m_capacities.emplace(name, valve.koef);
+                    }
+        }
+        Valve(input)->SetNames(names);
+        // Without valves in the base the capacity is typed.
+        SetEditable(input ? m_pUi->widgetKInput2 : m_pUi->widgetKOutput2, names.isEmpty());
     }
-    // The record's valve with its own capacity: a valve the database lacks
-    // stays the record's, marked.
-    const QString& mark = input ? m_stored.valveInputMark : m_stored.valveOutputMark;
-    const double capacity = input ? m_stored.valveInputK : m_stored.valveOutputK;
-    QuorelDatabase::FillReferenceCombo(combo, names, stored ? mark : QString(), stored);
-    for (int i = 0; i < combo->count(); ++i)
-    {
-        const auto found = capacities.find(QuorelDatabase::ReferenceComboName(combo, i));
-        combo->setItemData(i, found != capacities.end() ? found->second : capacity, ValveCapacityRole);
-    }
-    QuorelAuxiliary::FitComboToItems(combo);
-    QuorelModuleSkeleton::CFieldValue* value = m_values[input ? "valveInputK" : "valveOutputK"];
-    if (names.isEmpty())
-    {
-        SetEditable(edit, true);
-        if (stored)
-            value->SetValue(capacity);
-        return;
-    }
-    SetEditable(edit, false);
-    if (stored)
-    {
-        // A record without a valve on this side keeps none until one is
-        // chosen.
-        if (mark.isEmpty())
-            combo->setCurrentIndex(-1);
-        value->SetValue(capacity);
-        return;
-    }
-    if (input)
-        slotKInputChanged(combo->currentIndex());
-    else
-        slotKOutputChanged(combo->currentIndex());
 }
 
-void CKLeakingDialog::ShowStoredNode(const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& nodes)
+void CKLeakingDialog::ShowValveCapacities()
+{
+    // A side without a valve shows no capacity until one is chosen (or,
+    // without valves in the base, typed).
+    for (const bool input : {true, false})
+    {
+        QuorelModuleSkeleton::CChoiceValue* valve = Valve(input);
+        valve->ShowValue(input ? m_data.valveInputMark : m_data.valveOutputMark);
+        QuorelModuleSkeleton::CFieldValue* value = m_values[input ? "valveInputK" : "valveOutputK"];
+        const double capacity = input ? m_data.valveInputK : m_data.valveOutputK;
+        if (valve->Value().isEmpty() && !valve->Names().isEmpty())
+            value->SetNotGiven();
+        else
+            value->SetValue(capacity);
+        QuorelAuxiliary::FitComboToItems(input ? m_pUi->widgetKInput : m_pUi->widgetKOutput);
+    }
+}
+
+void CKLeakingDialog::ShowRecord()
 {
     // The record's node, valves and coefficients as they were chosen, typed
     // or calculated.
-    m_data = m_stored;
-    ResetWidgets();
+    m_pUi->widgetNodeImage->setPixmap(QPixmap());
+    for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : Nodes())
+        if (node.sysNum == m_systemType && node.description == m_data.connectionNode)
+        {
+            m_data.nodeKey = node.id + 1;
+            ShowNodeImage(node);
+            break;
+        }
+    m_pNode->ShowValue(m_data.connectionNode);
     m_pUi->widgetCalcLeaking->setChecked(m_data.wasCalculated);
     m_pUi->widgetCalcLeaking->setEnabled(m_data.canCalculated);
     m_pUi->widgetRate->setText(QuorelAuxiliary::ShownValue(m_data.rate, 2));
@@ -227,16 +249,8 @@ void CKLeakingDialog::ShowStoredNode(const std::vector<QuorelConnectionNodesData
     m_values["diamInsideDevice"]->SetValue(m_data.diamInsideDevice);
     m_values["diamInsideBypass"]->SetValue(m_data.diamInsideBypass);
     m_values["kLeaking"]->SetValue(m_data.kLeaking);
-    FillValves(true, true);
-    FillValves(false, true);
+    ShowValveCapacities();
     UpdateLeakingState();
-    for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
-        if (node.sysNum == m_systemType && node.description == m_data.connectionNode)
-        {
-            m_data.nodeKey = node.id + 1;
-            ShowNodeImage(node);
-            break;
-        }
 }
 
 void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& data)
@@ -244,34 +258,29 @@ void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& da
     m_systemType = systemType;
     m_group = group;
     m_data = data;
-    m_stored = data;
-    m_storedOwn = HoldsOwnNode(data);
-    BlockInputs(true);
-    ResetWidgets();
-    m_pUi->widgetCalcLeaking->setChecked(m_data.wasCalculated);
-    m_pUi->widgetCalcLeaking->setEnabled(m_data.canCalculated);
 
-    // The nodes of the system; the record's node the catalogue lacks stays
-    // the record's, marked, when it holds values of its own.
-    const auto& nodes = Nodes();
+    // The nodes of the system; the record's node as stored: one the
+    // catalogue lacks (or none) is shown so, never another in its place.
     QStringList names;
-    for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
+    for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : Nodes())
         if (node.sysNum == systemType)
             names << node.description;
-    QuorelDatabase::FillReferenceCombo(m_pUi->widgetConnectionNode, names, m_data.connectionNode, m_storedOwn);
+    m_pNode->SetNames(names);
+    m_pNode->SetValue(m_data.connectionNode);
     QuorelAuxiliary::FitComboToItems(m_pUi->widgetConnectionNode);
+    FillValveLists();
+    m_pInputValve->SetValue(m_data.valveInputMark);
+    m_pOutputValve->SetValue(m_data.valveOutputMark);
 
-    if (m_storedOwn)
-        ShowStoredNode(nodes);
+    // A record that holds a node of its own shows it; a new one takes the
+    // catalogue's values of its node (none for a node the catalogue lacks,
+    // or none chosen: the coefficient is typed).
+    if (HoldsOwnNode(m_data))
+        ShowRecord();
     else
-    {
-        m_pUi->widgetRate->setText(QuorelAuxiliary::ShownValue(m_data.rate, 2));
-        m_values["diamInsideBranch"]->SetValue(m_data.diamInsideBranch);
-        m_values["diamInsideDevice"]->SetValue(m_data.diamInsideDevice);
-        m_values["diamInsideBypass"]->SetValue(m_data.diamInsideBypass);
-        slotNodeChanged(m_pUi->widgetConnectionNode->currentIndex());
-    }
-    BlockInputs(false);
+        TakeNode(m_data.connectionNode, false);
+    // What the choices show now is the record the dialog was given (the
+    // dialog takes its record as shown when it opens).
     m_values.MarkShown();
 }
 
@@ -282,29 +291,34 @@ const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& CKLeakin
                                                                 : NoNodes();
 }
 
-void CKLeakingDialog::slotNodeChanged(int index)
+void CKLeakingDialog::NodePicked(const QString& name)
 {
-    BlockInputs(true);
-    const QString name = QuorelDatabase::ReferenceComboName(m_pUi->widgetConnectionNode, index);
-    const auto& nodes = Nodes();
-    if (m_storedOwn && name == m_stored.connectionNode)
-    {
-        // The record's own node again: its own values again.
-        ShowStoredNode(nodes);
-        BlockInputs(false);
-        return;
-    }
-    m_data.connectionNode = name;
+    TakeNode(name, true);
+}
+
+void CKLeakingDialog::TakeNode(const QString& name, bool picked)
+{
     m_data.wasEntered = m_data.wasCalculated = m_data.canCalculated = false;
-    ResetWidgets();
+    m_pUi->widgetNodeImage->setPixmap(QPixmap());
+    m_pUi->widgetRate->clear();
+    for (QuorelModuleSkeleton::CFieldValue* value : m_values.Values())
+        value->SetNotGiven();
+    m_pUi->widgetCalcLeaking->setEnabled(false);
+    m_pUi->widgetCalcLeaking->setChecked(false);
     // Another node than the record's starts its calculation's inputs empty,
-    // as its fields show.
-    if (name != m_stored.connectionNode)
+    // as its fields show, and takes the first valves of the base.
+    if (picked)
     {
         m_data.diamInsideBranch = m_data.diamInsideDevice = m_data.diamInsideBypass = 0.0;
-        m_data.valveInputK = m_data.valveOutputK = 0.0;
+        for (const bool input : {true, false})
+        {
+            const QStringList valves = Valve(input)->Names();
+            (input ? m_data.valveInputMark : m_data.valveOutputMark) = valves.value(0);
+            const auto found = m_capacities.find(valves.value(0));
+            (input ? m_data.valveInputK : m_data.valveOutputK) = found != m_capacities.end() ? found->second : 0.0;
+        }
     }
-    for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
+    for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : Nodes())
     {
         if (node.sysNum != m_systemType || node.description != name)
             continue;
@@ -323,31 +337,21 @@ void CKLeakingDialog::slotNodeChanged(int index)
             m_data.kLeaking = node.leaking;
             m_values["kLeaking"]->SetValue(m_data.kLeaking);
         }
-        UpdateLeakingState();
-        FillValves(true, false);
-        FillValves(false, false);
+        break;
     }
+    ShowValveCapacities();
     // With no node of this system the coefficient can still be typed.
     UpdateLeakingState();
-    BlockInputs(false);
 }
 
-void CKLeakingDialog::slotKInputChanged(int index)
+void CKLeakingDialog::ValvePicked(bool input, const QString& name)
 {
-    if (index < 0)
-        return;
-    m_data.valveInputK = m_pUi->widgetKInput->itemData(index, ValveCapacityRole).toDouble();
-    m_data.valveInputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKInput, index);
-    m_values["valveInputK"]->SetValue(m_data.valveInputK);
-}
-
-void CKLeakingDialog::slotKOutputChanged(int index)
-{
-    if (index < 0)
-        return;
-    m_data.valveOutputK = m_pUi->widgetKOutput->itemData(index, ValveCapacityRole).toDouble();
-    m_data.valveOutputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKOutput, index);
-    m_values["valveOutputK"]->SetValue(m_data.valveOutputK);
+    const auto found = m_capacities.find(name);
+    const double capacity = found != m_capacities.end() ? found->second : 0.0;
+    (input ? m_data.valveInputK : m_data.valveOutputK) = capacity;
+    m_values[input ? "valveInputK" : "valveOutputK"]->SetValue(capacity);
+    if (m_data.wasCalculated)
+        slotCalculate();
 }
 
 void CKLeakingDialog::slotCalcClicked(bool val)

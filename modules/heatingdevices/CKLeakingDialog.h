@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QSharedPointer>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,9 +44,6 @@ public:
 public slots:
     void slotCalculate();
     void slotOkClicked();
-    void slotNodeChanged(int index);
-    void slotKInputChanged(int index);
-    void slotKOutputChanged(int index);
     void slotCalcClicked(bool val);
 
 protected:
@@ -53,18 +52,27 @@ protected:
     QString EditedState() const override;
 
 private:
-    void ResetWidgets();
+    // A node picked: the catalogue's values of the node, the calculation's
+    // inputs empty and the first valves of the base with their capacities.
+    void NodePicked(const QString& name);
+    // The node's catalogue values (its picture, rate and coefficient, or
+    // the calculation where it gives none); picked: the inputs start empty
+    // and the first valves are taken, otherwise the record's stay.
+    void TakeNode(const QString& name, bool picked);
+    // The record as it is: its node's picture when the catalogue has it,
+    // its valves, coefficients and inputs as chosen, typed or calculated.
+    void ShowRecord();
+    // A valve picked on one side: the base's capacity.
+    void ValvePicked(bool input, const QString& name);
+    // The valve lists: the base's valves of each side, with their
+    // capacities; the capacity field is typed where the base has none.
+    void FillValveLists();
+    void ShowValveCapacities();
     void UpdateLeakingState();
     void ShowNodeImage(const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node);
-    // The valve list of one side: the database's valves, and with stored
-    // the record's valve selected with its own capacity; otherwise the
-    // first valve with the database's capacity.
-    void FillValves(bool input, bool stored);
-    // The record as it came in, its node's picture when the catalogue has it.
-    void ShowStoredNode(const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& nodes);
     const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& Nodes() const;
-    void BlockInputs(bool block);
     void SetEditable(QLineEdit* edit, bool editable);
+    QuorelModuleSkeleton::CChoiceValue* Valve(bool input) const { return input ? m_pInputValve : m_pOutputValve; }
 
     std::unique_ptr<Ui_DH_CKLeakingDialog> m_pUi;
     CQuorelHeatingDevices* m_pModule;
@@ -72,13 +80,18 @@ private:
     int m_systemType = 0;
     int m_group = -1;
     CKLeakingData m_data;
-    // The record as it came in, and whether it holds a node of its own.
-    CKLeakingData m_stored;
-    bool m_storedOwn = false;
     // The coefficient's and its inputs' values, the fields their views: a
     // committed value is written to the record (and the coefficient is
     // calculated anew while it is calculated).
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The node and the valves: their lists the bases' names. The node shown
+    // picked again brings back the whole record it was shown with, a valve
+    // shown picked again the capacity it was shown with.
+    QuorelModuleSkeleton::CChoiceValue* m_pNode = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pInputValve = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pOutputValve = nullptr;
+    // The base's capacity of each valve, by its name (both sides).
+    std::map<QString, double> m_capacities;
 };
 
 } // namespace QuorelHeatingDevices

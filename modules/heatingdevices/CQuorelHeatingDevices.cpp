@@ -1,6 +1,8 @@
 #include "CQuorelHeatingDevices.h"
 
 #include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "HeatingDevicesDatabase.h"
 #include "HD_Xml.h"
 #include "ProjectFileText.h"
 
@@ -91,9 +93,20 @@ void CQuorelHeatingDevices::ReadModuleData(const QDomElement& element)
     if (!m_pPage)
         return;
     CHeatingDevicesData data;
-    if (!ReadHeatingDevicesElement(element, data))
+    // The system type's texts are the program's; the device types those of
+    // the device base (a type it lacks is kept as stored and said once).
+    CChoiceReading reading;
+    if (CCommonDatabaseSet* databases = GetDatabases())
+        if (const auto devices = databases->GetHeatingDevicesDatabase())
+        {
+            QStringList types;
+            for (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup& group : devices->GetGroups())
+                types << group.groupName;
+            reading.lists.insert(QStringLiteral("deviceType"), types);
+        }
+    if (!ReadHeatingDevicesElement(element, data, &reading))
         MarkElementMalformed();
-    m_pPage->SetData(data);
+    m_pPage->SetData(data, reading.kept);
 }
 
 void CQuorelHeatingDevices::RefreshPages()

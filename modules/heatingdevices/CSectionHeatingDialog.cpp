@@ -9,7 +9,9 @@
 #include "HD_Xml.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
+#include "ReferenceCombo.h"
 #include "ReferenceNumber.h"
+#include "WidgetWidth.h"
 #include "ReferenceRanges.h"
 #include "UserNumber.h"
 #include "ui_DH_CSectionHeatingDialog.h"
@@ -35,10 +37,37 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
     SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->calcButton, &QPushButton::clicked, this, &CSectionHeatingDialog::slotCalculateResults);
-    connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, index)); });
-    connect(m_pUi->widgetIzolationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, index)); });
+    // The pipe and insulation lists are the views of the section's pipe
+    // and insulation: one picked takes the base's numbers; the one shown
+    // picked again the numbers the section was shown with.
+    m_pPipe = m_values.Choice("pipeType");
+    m_pPipe->SetItemText(&QuorelDatabase::ReferenceItemText);
+    m_pPipe->AddDependent([this] {
+        const CSectionData shown = m_section;
+        return std::function<void()>([this, shown] {
+            m_section.pipeDiamO = shown.pipeDiamO;
+            m_section.pipeDiamI = shown.pipeDiamI;
+            m_section.pipeLambda = shown.pipeLambda;
+        });
+    });
+    m_pPipe->Bind(m_pUi->widgetPipeCmb);
+    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_section.pipeType = name; });
+    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CSectionHeatingDialog::slotPipePicked);
+    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CSectionHeatingDialog::ShowPipe);
+    m_pInsulation = m_values.Choice("izolationType");
+    m_pInsulation->SetItemText(&QuorelDatabase::ReferenceItemText);
+    m_pInsulation->AddDependent([this] {
+        const double lambda = m_section.izolationLamda;
+        return std::function<void()>([this, lambda] { m_section.izolationLamda = lambda; });
+    });
+    m_pInsulation->Bind(m_pUi->widgetIzolationCmb);
+    connect(m_pInsulation, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_section.izolationType = name; });
+    connect(m_pInsulation, &QuorelModuleSkeleton::CChoiceValue::Picked, this,
+            &CSectionHeatingDialog::slotHeaterPicked);
+    connect(m_pInsulation, &QuorelModuleSkeleton::CChoiceValue::PutBack, this,
+            &CSectionHeatingDialog::ShowInsulation);
     BindInputs();
 }
 
@@ -70,14 +99,6 @@ void CSectionHeatingDialog::BindInputs()
     bind("izolationWidth", m_pUi->widgetWIzolation, [this](double v) { m_section.izolationWidth = v; });
 }
 
-void CSectionHeatingDialog::BlockAllSignals(bool block)
-{
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
-    for (QWidget* widget : widgets)
-        if (qobject_cast<QComboBox*>(widget))
-            widget->blockSignals(block);
-}
-
 void CSectionHeatingDialog::ShowInputs(bool startCalculated)
 {
     m_values["id"]->SetValue(m_section.id);
@@ -96,26 +117,38 @@ void CSectionHeatingDialog::ShowInputs(bool startCalculated)
 
 void CSectionHeatingDialog::SetData(const CSectionData& section, bool startCalculated)
 {
-    BlockAllSignals(true);
     m_section = section;
-    m_stored = section;
     ShowInputs(startCalculated);
+    // The section's pipe and insulation as stored: one the base lacks (or
+    // none) is shown so, never another in its place. One of the base the
+    // section holds no numbers for (a new section) takes the base's.
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    QStringList pipes;
     if (databases && databases->GetPipeDatabase())
-        FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_section.pipeType,
-                      StoredPipe());
+        for (const QuorelPipeDatabase::CPipeEntry& pipe : databases->GetPipeDatabase()->GetPipes())
+            pipes << pipe.pipeType;
+    QStringList insulations;
     if (databases && databases->GetMaterialDatabase())
-    {
-        const QuorelMaterialDatabase::CMaterialGroup* group =
-            databases->GetMaterialDatabase()->FindGroup(InsulationGroupName());
-        if (group)
-            FillInsulationCombo(m_pUi->widgetIzolationCmb, group->GetMaterials(), m_section.izolationType,
-                                m_stored.izolationLamda != 0.0);
-    }
-    BlockAllSignals(false);
-    slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
-    slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, m_pUi->widgetIzolationCmb->currentIndex()));
-    slotDropResults();
+        if (const QuorelMaterialDatabase::CMaterialGroup* group =
+                databases->GetMaterialDatabase()->FindGroup(InsulationGroupName()))
+            for (const QuorelMaterialDatabase::CMaterialEntry& material : group->GetMaterials())
+                insulations << material.GetName();
+    m_pPipe->SetNames(pipes);
+    m_pPipe->SetValue(m_section.pipeType);
+    m_pInsulation->SetNames(insulations);
+    m_pInsulation->SetValue(m_section.izolationType);
+    QuorelAuxiliary::FitComboToItems(m_pUi->widgetPipeCmb);
+    QuorelAuxiliary::FitComboToItems(m_pUi->widgetIzolationCmb);
+    if (m_section.pipeDiamO == 0.0 && m_section.pipeDiamI == 0.0 && m_section.pipeLambda == 0.0
+        && m_pPipe->IsListed())
+        TakePipeNumbers(m_section.pipeType);
+    if (m_section.izolationLamda == 0.0 && m_pInsulation->IsListed())
+        TakeInsulationNumber(m_section.izolationType);
+    ShowPipe();
+    ShowInsulation();
+    // What the choices show now is the section the dialog was given (the
+    // dialog takes its record as shown when it opens).
+    m_values.MarkShown();
 }
 
 QString CSectionHeatingDialog::EditedState() const
@@ -131,35 +164,23 @@ void CSectionHeatingDialog::slotDropResults()
     m_pUi->widgetTempEnd->clear();
 }
 
-bool CSectionHeatingDialog::StoredPipe() const
+void CSectionHeatingDialog::slotPipePicked(const QString& name)
 {
-    return m_stored.pipeDiamO != 0.0 || m_stored.pipeDiamI != 0.0 || m_stored.pipeLambda != 0.0;
+    TakePipeNumbers(name);
+    ShowPipe();
 }
 
-void CSectionHeatingDialog::slotPipeComboChanged(QString text)
+void CSectionHeatingDialog::TakePipeNumbers(const QString& name)
 {
-    m_section.pipeType = text;
-    // The section's own pipe keeps the numbers it was sized with; another
-    // pipe takes the pipe database's.
-    if (text == m_stored.pipeType && StoredPipe())
-    {
-        m_section.pipeDiamO = m_stored.pipeDiamO;
-        m_section.pipeDiamI = m_stored.pipeDiamI;
-        m_section.pipeLambda = m_stored.pipeLambda;
-        ShowPipe();
-        return;
-    }
     m_section.pipeDiamO = m_section.pipeDiamI = m_section.pipeLambda = 0.0;
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     const QuorelPipeDatabase::CPipeEntry* pipe =
-        databases && databases->GetPipeDatabase() ? databases->GetPipeDatabase()->FindPipe(text) : nullptr;
-    if (pipe)
-    {
-        QuorelDatabase::CReferenceNumbers numbers;
-        ReadPipeNumbers(*pipe, numbers, m_section.pipeDiamO, m_section.pipeDiamI, m_section.pipeLambda);
-        numbers.Say(this, m_pMessages->GetTitle());
-    }
-    ShowPipe();
+        databases && databases->GetPipeDatabase() ? databases->GetPipeDatabase()->FindPipe(name) : nullptr;
+    if (!pipe)
+        return;
+    QuorelDatabase::CReferenceNumbers numbers;
+    ReadPipeNumbers(*pipe, numbers, m_section.pipeDiamO, m_section.pipeDiamI, m_section.pipeLambda);
+    numbers.Say(this, m_pMessages->GetTitle());
 }
 
 void CSectionHeatingDialog::ShowPipe()
@@ -170,33 +191,33 @@ void CSectionHeatingDialog::ShowPipe()
     slotDropResults();
 }
 
-void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
+void CSectionHeatingDialog::slotHeaterPicked(const QString& name)
 {
-    m_section.izolationType = text;
-    // The section's own insulation keeps its conductivity.
-    if (text == m_stored.izolationType && m_stored.izolationLamda != 0.0)
-    {
-        m_section.izolationLamda = m_stored.izolationLamda;
-        m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownValue(m_section.izolationLamda, 3));
-        slotDropResults();
-        return;
-    }
+    TakeInsulationNumber(name);
+    ShowInsulation();
+}
+
+void CSectionHeatingDialog::TakeInsulationNumber(const QString& name)
+{
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     const QuorelMaterialDatabase::CMaterialGroup* group =
         databases && databases->GetMaterialDatabase()
             ? databases->GetMaterialDatabase()->FindGroup(InsulationGroupName())
             : nullptr;
-    if (group)
-    {
-        // A conductivity the database holds as no number within its range
-        // is said, naming the material, and taken as none.
-        const QuorelMaterialDatabase::CMaterialEntry* material = group->FindMaterial(text);
-        QuorelDatabase::CReferenceNumbers numbers;
-        m_section.izolationLamda = material ? numbers.Read(material->GetK2(), QuorelDatabase::Ranges::MaterialConductivity,
-                                                           material->GetName(), QStringLiteral("K2"))
-                                            : 0.0;
-        numbers.Say(this, m_pMessages->GetTitle());
-    }
+    if (!group)
+        return;
+    // A conductivity the database holds as no number within its range is
+    // said, naming the material, and taken as none.
+    const QuorelMaterialDatabase::CMaterialEntry* material = group->FindMaterial(name);
+    QuorelDatabase::CReferenceNumbers numbers;
+    m_section.izolationLamda = material ? numbers.Read(material->GetK2(), QuorelDatabase::Ranges::MaterialConductivity,
+                                                       material->GetName(), QStringLiteral("K2"))
+                                        : 0.0;
+    numbers.Say(this, m_pMessages->GetTitle());
+}
+
+void CSectionHeatingDialog::ShowInsulation()
+{
     m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownValue(m_section.izolationLamda, 3));
     slotDropResults();
 }

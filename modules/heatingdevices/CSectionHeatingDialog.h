@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
@@ -43,8 +44,9 @@ public slots:
     void slotDropResults();
     void slotOkClicked();
     void slotCalculateResults();
-    void slotPipeComboChanged(QString text);
-    void slotHeaterComboChanged(QString text);
+    // A pipe or an insulation picked: the base's numbers.
+    void slotPipePicked(const QString& name);
+    void slotHeaterPicked(const QString& name);
 
 protected:
     // The section as the project file would hold it: its inputs and choices
@@ -56,20 +58,24 @@ private:
     // a committed value is written to the section and drops the results.
     void BindInputs();
     void ShowInputs(bool startCalculated);
-    void BlockAllSignals(bool block);
-    // The section came with pipe numbers of its own.
-    bool StoredPipe() const;
+    // The pipe base's numbers of a pipe, the material base's conductivity
+    // of an insulation (none for one the base lacks).
+    void TakePipeNumbers(const QString& name);
+    void TakeInsulationNumber(const QString& name);
     void ShowPipe();
+    void ShowInsulation();
 
     std::unique_ptr<Ui_DH_CSectionHeatingDialog> m_pUi;
     CSectionData m_section;
-    // The section as it came in: its pipe and insulation are kept while
-    // they are chosen.
-    CSectionData m_stored;
     CQuorelHeatingDevices* m_pModule;
     QSharedPointer<CMessage> m_pMessages;
     QList<int> m_takenIds;
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The section's pipe and insulation: their lists the bases' names; the
+    // one shown picked again brings back the numbers the section was shown
+    // with.
+    QuorelModuleSkeleton::CChoiceValue* m_pPipe = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pInsulation = nullptr;
     // The results shown follow the inputs as they are now (a calculation
     // since the last edit).
     bool m_calculated = false;

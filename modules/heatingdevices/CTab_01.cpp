@@ -11,6 +11,7 @@
 #include "HD_Ranges.h"
 #include "HD_Report.h"
 #include "IReportManager.h"
+#include "ReferenceCombo.h"
 #include "UserNumber.h"
 #include "ui_DH_CTab01.h"
 
@@ -30,11 +31,6 @@ namespace
 {
 
 const QColor EvenRow(255, 255, 222);
-// The coolant combo's entry of a stored coolant the database lacks carries
-// the stored name under this role.
-const int StoredCoolantRole = Qt::UserRole + 1;
-// Every entry of the coolant combo holds its coolant's name under this role.
-const int CoolantNameRole = Qt::UserRole + 2;
 const QColor OddRow(255, 255, 191);
 
 } // namespace
@@ -93,23 +89,49 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
     connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReport);
     connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReportPDF);
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReportExcel);
-    connect(m_pUi->checkBoxAccount, &QCheckBox::clicked, this, &CTab_01::slotCheckBoxAccount);
-    connect(m_pUi->coolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) {
-                // The coolant chosen is the item's name, never the text shown.
-                slotCoolantChanged(m_pUi->coolantTypeCmb->itemData(index, CoolantNameRole).toString());
-            });
+    // The pipe-heat switch is the view of the project's tick.
+    m_pPipeHeat = m_values.Flag("heatFluxConsider");
+    m_pPipeHeat->Bind(m_pUi->checkBoxAccount);
+    connect(m_pPipeHeat, &QuorelModuleSkeleton::CFlagValue::Committed, this, &CTab_01::slotCheckBoxAccount);
+    // The coolant list is the view of the project's coolant: a coolant
+    // picked takes the base's c and ro (Picked); the coolant shown picked
+    // again brings back the c, ro and number it was shown with, and c and
+    // ro that followed the base follow it again.
+    m_pCoolant = m_values.Choice("coolantType");
+    m_pCoolant->SetItemText(&QuorelDatabase::ReferenceItemText);
+    m_pCoolant->AddDependent([this] {
+        const QString name = m_data.coolantType;
+        const int id = m_data.coolantTypeId;
+        const double c = m_data.c;
+        const double ro = m_data.ro;
+        const bool fromBase = m_data.coolantFromBase;
+        return std::function<void()>([this, name, id, c, ro, fromBase] {
+            m_data.coolantType = name;
+            m_data.coolantTypeId = id;
+            m_data.c = c;
+            m_data.ro = ro;
+            m_data.coolantFromBase = fromBase;
+            if (fromBase)
+                TakeCoolantFromBase();
+        });
+    });
+    m_pCoolant->Bind(m_pUi->coolantTypeCmb);
+    connect(m_pCoolant, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CTab_01::slotCoolantPicked);
+    connect(m_pCoolant, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, [this] {
+        RecalculateBranches();
+        ShowCoolantNotice();
+        DataChanged();
+    });
     connect(this, &QDialog::finished, this, &CTab_01::slotActivated);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CTab_01::slotClickedBtnBranchMod);
     // From the start the data are a new project's: the database's water
     // (no widget is filled before the first UpdateView).
     TakeCoolantFromBase();
-    RememberShownCoolant();
 }
 
 CTab_01::~CTab_01() = default;
 
-void CTab_01::SetData(const CHeatingDevicesData& data)
+void CTab_01::SetData(const CHeatingDevicesData& data, const std::vector<QuorelModuleSkeleton::CKeptName>& kept)
 {
     m_data.c = data.c;
     m_data.ro = data.ro;
@@ -125,16 +147,12 @@ void CTab_01::SetData(const CHeatingDevicesData& data)
     const CCoolantProperties base = CoolantAt(m_data.coolantTempOut, m_data.coolantTempIn);
     m_data.coolantFromBase = base.IsFound() && base.c == m_data.c && base.ro == m_data.ro;
     m_branchMessages.assign(m_data.branches.size(), QString());
-    RememberShownCoolant();
-}
-
-void CTab_01::RememberShownCoolant()
-{
-    m_shownCoolant.name = m_data.coolantType;
-    m_shownCoolant.id = m_data.coolantTypeId;
-    m_shownCoolant.c = m_data.c;
-    m_shownCoolant.ro = m_data.ro;
-    m_shownCoolant.fromBase = m_data.coolantFromBase;
+    m_keptNames.clear();
+    for (const QuorelModuleSkeleton::CKeptName& name : kept)
+        m_keptNames << QuorelModuleSkeleton::KeptNameText(name);
+    // The project's coolant as it is shown: its list and what follows it.
+    m_pCoolant->SetNames(CoolantNames());
+    m_pCoolant->SetValue(m_data.coolantType);
 }
 
 void CTab_01::ResetData()
@@ -144,7 +162,9 @@ void CTab_01::ResetData()
     m_data = CHeatingDevicesData();
     TakeCoolantFromBase();
     m_branchMessages.clear();
-    RememberShownCoolant();
+    m_keptNames.clear();
+    m_pCoolant->SetNames(CoolantNames());
+    m_pCoolant->SetValue(m_data.coolantType);
     UpdateView();
 }
 
@@ -211,7 +231,8 @@ void CTab_01::ShowCoolantNotice()
 
 void CTab_01::ShowBranchNotice()
 {
-    QStringList lines;
+    // The names the project keeps that their lists lack first, once.
+    QStringList lines = m_keptNames;
     for (std::size_t i = 0; i < m_data.branches.size() && i < m_branchMessages.size(); ++i)
         if (!m_branchMessages[i].isEmpty())
             lines << tr("Ветка \"%1\": %2").arg(m_data.branches[i].branchId, m_branchMessages[i]);
@@ -233,40 +254,14 @@ void CTab_01::slotTakeCoolantFromBase()
     DataChanged();
 }
 
-void CTab_01::FillCoolantCombo()
+QStringList CTab_01::CoolantNames() const
 {
-    QComboBox* combo = m_pUi->coolantTypeCmb;
-    const bool blocked = combo->blockSignals(true);
     QStringList names;
-    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    if (databases)
-    {
-        const QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase> coolants = databases->GetCoolantDatabase();
-        if (coolants)
-        {
-            for (const QuorelCoolantDatabase::CCoolantEntry& entry : coolants->GetCoolants())
-                if (!names.contains(entry.GetName()))
-                    names.append(entry.GetName());
-        }
-    }
-    combo->clear();
-    for (const QString& name : names)
-    {
-        combo->addItem(name);
-        combo->setItemData(combo->count() - 1, name, CoolantNameRole);
-    }
-    // The project's coolant as stored: one the database lacks is shown
-    // marked, with its stored values; no coolant stays unselected.
-    int index = names.indexOf(m_data.coolantType);
-    if (index < 0 && !m_data.coolantType.isEmpty())
-    {
-        combo->addItem(tr("%1 (нет в базе)").arg(m_data.coolantType));
-        index = combo->count() - 1;
-        combo->setItemData(index, m_data.coolantType, StoredCoolantRole);
-        combo->setItemData(index, m_data.coolantType, CoolantNameRole);
-    }
-    combo->setCurrentIndex(index);
-    combo->blockSignals(blocked);
+    if (const QuorelCoolantDatabase::CCoolantDatabase* coolants = Coolants())
+        for (const QuorelCoolantDatabase::CCoolantEntry& entry : coolants->GetCoolants())
+            if (!names.contains(entry.GetName()))
+                names.append(entry.GetName());
+    return names;
 }
 
 void CTab_01::UpdateView()
@@ -278,8 +273,10 @@ void CTab_01::UpdateView()
         widget->blockSignals(true);
     m_values["coolantTempOut"]->SetValue(m_data.coolantTempOut);
     m_values["coolantTempIn"]->SetValue(m_data.coolantTempIn);
-    m_pUi->checkBoxAccount->setChecked(m_data.heatFluxConsider);
-    FillCoolantCombo();
+    m_pPipeHeat->SetValue(m_data.heatFluxConsider);
+    // The coolant as the data hold it (what it was shown with stays).
+    m_pCoolant->SetNames(CoolantNames());
+    m_pCoolant->ShowValue(m_data.coolantType);
     QTableWidget* table = m_pUi->m_pBranchesTable;
     table->setRowCount(0);
     table->setRowCount(int(m_data.branches.size()));
@@ -360,53 +357,28 @@ void CTab_01::slotActivated(int code)
         UpdateView();
 }
 
-void CTab_01::slotCoolantChanged(QString text)
+void CTab_01::slotCoolantPicked(const QString& name)
 {
-    QComboBox* combo = m_pUi->coolantTypeCmb;
     const QuorelCoolantDatabase::CCoolantDatabase* coolants = Coolants();
-    const QuorelCoolantDatabase::CCoolantEntry* entry = coolants ? coolants->FindCoolant(text) : nullptr;
-    const bool ownBack = text == m_shownCoolant.name && !m_shownCoolant.fromBase;
-    if (entry && !ownBack)
+    const QuorelCoolantDatabase::CCoolantEntry* entry = coolants ? coolants->FindCoolant(name) : nullptr;
+    if (entry)
     {
         // The coolant's c and ro at the design temperatures; a coolant whose
         // table does not reach them is refused, the one in force shown again.
-        const CCoolantProperties base =
-            coolantPropertiesAt(coolants, text, systemMeanTemperature(m_data));
+        const CCoolantProperties base = coolantPropertiesAt(coolants, name, systemMeanTemperature(m_data));
         if (!base.IsFound())
         {
             QMessageBox::warning(this, m_pMessages->GetTitle(), coolantRefusalText(base, *m_pMessages),
                                  QMessageBox::Ok);
-            const QSignalBlocker blocker(combo);
-            for (int i = 0; i < combo->count(); ++i)
-                if (combo->itemData(i, CoolantNameRole).toString() == m_data.coolantType)
-                    combo->setCurrentIndex(i);
+            m_pCoolant->ShowValue(m_data.coolantType);
             return;
         }
     }
-    // The user chose a coolant of the database: a stored one it lacks goes.
-    for (int i = combo->count() - 1; i >= 0; --i)
-        if (combo->itemData(i, StoredCoolantRole).isValid() && i != combo->currentIndex())
-        {
-            const QSignalBlocker blocker(combo);
-            combo->removeItem(i);
-        }
-    m_data.coolantType = text;
-    if (ownBack)
-    {
-        // The coolant the project holds, picked again: its own c and ro.
-        m_data.coolantTypeId = m_shownCoolant.id;
-        m_data.c = m_shownCoolant.c;
-        m_data.ro = m_shownCoolant.ro;
-        m_data.coolantFromBase = false;
-    }
-    else if (entry)
-    {
+    m_data.coolantType = name;
+    if (entry)
         TakeCoolantFromBase();
-    }
     else
-    {
         m_data.coolantFromBase = false;
-    }
     RecalculateBranches();
     ShowCoolantNotice();
     DataChanged();
@@ -441,9 +413,8 @@ void CTab_01::slotCheckBoxAccount(bool val)
         DataChanged();
         return;
     }
-    const bool blocked = m_pUi->checkBoxAccount->blockSignals(true);
-    m_pUi->checkBoxAccount->setChecked(true);
-    m_pUi->checkBoxAccount->blockSignals(blocked);
+    // «Нет»: the tick stays, as the project holds it.
+    m_pPipeHeat->SetValue(true);
 }
 
 void CTab_01::slotClickedBtnBranchDel()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "HD_Calculation.h"
 #include "HD_DataTypes.h"
@@ -37,7 +38,10 @@ public:
     ~CTab_01() override;
 
     CHeatingDevicesData& GetData() { return m_data; }
-    void SetData(const CHeatingDevicesData& data);
+    // kept: the names the project holds that their lists lack, as the
+    // reader noted them; the page says them once, under the branches.
+    void SetData(const CHeatingDevicesData& data,
+                 const std::vector<QuorelModuleSkeleton::CKeptName>& kept = {});
     void ResetData();
     void UpdateView();
     void RecalculateBranches();
@@ -59,13 +63,14 @@ public slots:
     void slotClickedBtnBranchMod();
     void slotClickedBtnBranchDel();
     void slotCheckBoxAccount(bool val);
-    void slotCoolantChanged(QString text);
+    // A coolant picked: the coolant base's c and ro at the design
+    // temperatures (a coolant whose table does not reach them is refused).
+    void slotCoolantPicked(const QString& name);
     // The coolant database's c and ro at the design temperatures replace
     // the project's own.
     void slotTakeCoolantFromBase();
 
 private:
-    void FillCoolantCombo();
     void AddBranchRow(const CBranchData& branch);
     void UpdateBranchRow(int row, const CBranchData& branch);
     void Report(QuorelInterfaces::ReportOutput kind);
@@ -105,17 +110,15 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
     // What the last calculation of each branch had to say.
     std::vector<QString> m_branchMessages;
-    // The coolant as the project was opened (or made) with it: picked
-    // again, it brings back its own c and ro.
-    struct CShownCoolant
-    {
-        QString name;
-        int id = -1;
-        double c = 0.0;
-        double ro = 0.0;
-        bool fromBase = false;
-    } m_shownCoolant;
-    void RememberShownCoolant();
+    // The names the project holds that their lists lack, said once.
+    QStringList m_keptNames;
+    // The coolant of the project: its list is the coolant base's names;
+    // the coolant shown picked again brings back the c, ro and number it
+    // was shown with (its dependents).
+    QuorelModuleSkeleton::CChoiceValue* m_pCoolant = nullptr;
+    QuorelModuleSkeleton::CFlagValue* m_pPipeHeat = nullptr;
+    // The coolant base's names of coolants.
+    QStringList CoolantNames() const;
 };
 
 } // namespace QuorelHeatingDevices

@@ -56,6 +56,34 @@ QString BranchTypeName(int type)
     }
 }
 
+QStringList BranchTypeNames()
+{
+    QStringList names;
+    for (int type = BranchTwoPipeVertical; type <= BranchOnePipeHorizontal; ++type)
+        names << BranchTypeName(type);
+    return names;
+}
+
+int BranchTypeNumber(const QString& name)
+{
+    return name.isEmpty() ? 0 : int(BranchTypeNames().indexOf(name)) + 1;
+}
+
+QStringList DirectionNames()
+{
+    return {Tr("Сверху-вниз"), Tr("Снизу-вверх"), Tr("Снизу-вниз")};
+}
+
+QString DirectionName(int direction)
+{
+    return DirectionNames().value(direction - 1);
+}
+
+int DirectionNumber(const QString& name)
+{
+    return name.isEmpty() ? 0 : int(DirectionNames().indexOf(name)) + 1;
+}
+
 bool IsOnePipeBranch(int type)
 {
     return type == BranchOnePipeVertical || type == BranchOnePipeHorizontal;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -164,7 +165,18 @@ public:
 
 // The text of a system type (1 to 4); empty for any other number.
 QString BranchTypeName(int type);
+// The four texts, in the order of their numbers; the number of a text (0
+// for any other text).
+QStringList BranchTypeNames();
+int BranchTypeNumber(const QString& name);
 bool IsOnePipeBranch(int type);
+
+// The coolant's directions through a device (direction 1 to 3), in the
+// order of their numbers; the text of a number (empty for any other) and
+// the number of a text (0 for any other).
+QStringList DirectionNames();
+QString DirectionName(int direction);
+int DirectionNumber(const QString& name);
 
 // The smallest positive section number not in the list.
 int NextFreeSectionId(const std::vector<CSectionData>& sections);

@@ -3,7 +3,6 @@
 #include "HD_Message.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
-#include "ReferenceCombo.h"
 #include "ReferenceNumber.h"
 #include "ReferenceRanges.h"
 #include "UserNumber.h"
@@ -75,31 +74,6 @@ void SetRowItem(QTableWidget* table, int row, int column, const QString& text)
     }
     item->setText(text);
     item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
-}
-
-void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,
-                   bool keep)
-{
-    QStringList names;
-    for (const QuorelPipeDatabase::CPipeEntry& pipe : pipes)
-        names.append(pipe.pipeType);
-    QuorelDatabase::FillReferenceCombo(combo, names, select, keep);
-    QuorelAuxiliary::FitComboToItems(combo);
-}
-
-void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatabase::CMaterialEntry>& materials,
-                         const QString& select, bool keep)
-{
-    QStringList names;
-    for (const QuorelMaterialDatabase::CMaterialEntry& material : materials)
-        names.append(material.GetName());
-    QuorelDatabase::FillReferenceCombo(combo, names, select, keep);
-    QuorelAuxiliary::FitComboToItems(combo);
-}
-
-QString ComboName(const QComboBox* combo, int index)
-{
-    return QuorelDatabase::ReferenceComboName(combo, index);
 }
 
 QString InsulationGroupName()

@@ -63,18 +63,6 @@ void SetReadOnlyLook(QLineEdit* edit, int grey);
 // A text with the whole table row's colour by its index.
 void SetRowItem(QTableWidget* table, int row, int column, const QString& text);
 
-// Fills the combo with each name once, in the order of first occurrence,
-// each item's data its name, and selects `select`, signals blocked. A name
-// the database lacks is listed last, marked "(нет в базе)", when the record
-// holds numbers of its own for it (keep); otherwise the first item is
-// selected.
-void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,
-                   bool keep);
-void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatabase::CMaterialEntry>& materials,
-                         const QString& select, bool keep);
-// The name of an item of such a combo; empty for index -1.
-QString ComboName(const QComboBox* combo, int index);
-
 // The numbers of a pipe of the pipe database: outer and inner diameter, mm,
 // and the wall's conductivity, W/(m K). A text that is no number within its
 // range is collected in numbers, naming the pipe, and read as 0 (the caller

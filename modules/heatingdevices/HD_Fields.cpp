@@ -1,5 +1,6 @@
 #include "HD_Fields.h"
 
+#include "HD_DataTypes.h"
 #include "HD_Ranges.h"
 
 namespace QuorelHeatingDevices
@@ -7,7 +8,8 @@ namespace QuorelHeatingDevices
 
 const QuorelModuleSkeleton::CFieldTable& Fields()
 {
-    static const QuorelModuleSkeleton::CFieldTable fields{
+    using QuorelModuleSkeleton::EUnknownName;
+    static const QuorelModuleSkeleton::CFieldTable fields({
         // The page: the coolant's supply and return temperatures.
         {"coolantTempOut", "Расчетная температура теплоносителя на выходе из ТП, °С", Ranges::Temperature, 2},
         {"coolantTempIn", "Расчетная температура теплоносителя, возвращаемого в ТП, °С", Ranges::Temperature, 2},
@@ -42,7 +44,33 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"diamInsideBypass", "Внутренний диаметр байпаса, мм", Ranges::Diameter, 2, true},
         {"valveInputK", "Коэфф. пропускной способности входного клапана", Ranges::ValveCapacity, 2, true},
         {"valveOutputK", "Коэфф. пропускной способности выходного клапана", Ranges::ValveCapacity, 2, true},
-    };
+    },
+    {
+        // Every name a record holds is kept as stored when the list lacks
+        // it (a reference base of another installation, an empty one of a
+        // record never given it): shown marked, never replaced.
+        // The page: the coolant of the coolant base.
+        {"coolantType", "Тип теплоносителя", nullptr, EUnknownName::Keep},
+        // A branch: its system type.
+        {"branchTypeName", "Тип системы", [] { return BranchTypeNames(); }, EUnknownName::Keep},
+        // A device: type, model and size of the device base, and the
+        // coolant's direction (stored as its number, 1 to 3).
+        {"deviceType", "Тип прибора", nullptr, EUnknownName::Keep},
+        {"deviceModel", "Модель прибора", nullptr, EUnknownName::Keep},
+        {"deviceMarka", "Марка прибора", nullptr, EUnknownName::Keep},
+        {"direction", "Направление теплоносителя", [] { return DirectionNames(); }, EUnknownName::Keep},
+        // A connection node and its valves.
+        {"connectionNode", "Тип присоединительного узла", nullptr, EUnknownName::Keep},
+        {"valveInputMark", "Входной клапан", nullptr, EUnknownName::Keep},
+        {"valveOutputMark", "Выходной клапан", nullptr, EUnknownName::Keep},
+        // A pipe section and a pipe run.
+        {"pipeType", "Тип трубы", nullptr, EUnknownName::Keep},
+        {"izolationType", "Тип изоляции", nullptr, EUnknownName::Keep},
+    },
+    {
+        {"heatFluxConsider", "При подборе приборов учитывать тепловой поток от труб"},
+        {"vtor", "Второй прибор при двухстороннем подключении"},
+    });
     return fields;
 }
 

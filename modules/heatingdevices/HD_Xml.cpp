@@ -1,5 +1,6 @@
 #include "HD_Xml.h"
 
+#include "HD_Fields.h"
 #include "HD_Ranges.h"
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
@@ -40,6 +41,30 @@ int Int(const QDomElement& element, const char* name, CValueRange range, bool* o
 bool Flag(const QDomElement& element, const char* name, bool* ok)
 {
     return Int(element, name, Ranges::Flag, ok) != 0;
+}
+
+// A name the record chose, by the one rule of its choice: one its list
+// lacks, or an empty one, is kept as stored and noted in reading; a
+// choice whose list is not given (a reference base the reader was not
+// given) is taken as stored. A missing attribute reads empty, as ever.
+QString Name(const QDomElement& element, const char* key, CChoiceReading* reading, bool* ok)
+{
+    const QuorelModuleSkeleton::CChoiceSpec& spec = Fields().Choice(key);
+    const QString name = QString::fromLatin1(key);
+    if (!spec.IsFixed() && !(reading && reading->lists.contains(name)))
+        return Text(element, key);
+    QString value;
+    QuorelModuleSkeleton::ReadChoiceAttribute(element, spec, reading ? reading->lists.value(name) : QStringList(),
+                                              value, ok, reading ? &reading->kept : nullptr);
+    return value;
+}
+
+// A tick of the record: 0 or 1, by the one rule (see Flag).
+bool Tick(const QDomElement& element, const char* key, bool* ok)
+{
+    bool value = false;
+    QuorelModuleSkeleton::ReadFlagAttribute(element, Fields().Flag(key), value, ok);
+    return value;
 }
 
 QDomElement FirstChild(const QDomNode& parent, const char* name)
@@ -305,45 +330,45 @@ bool ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data)
     return ReadHeatingDevicesElement(element, data);
 }
 
-bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data)
+bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data, CChoiceReading* reading)
 {
     bool ok = true;
-    data.coolantType = Text(element, "coolantType");
+    data.coolantType = Name(element, "coolantType", reading, &ok);
     data.coolantTypeId = Int(element, "coolantTypeId", Ranges::RecordId, &ok);
     data.coolantTempOut = Double(element, "coolantTempOut", Ranges::Temperature, &ok);
     data.coolantTempIn = Double(element, "coolantTempIn", Ranges::Temperature, &ok);
-    data.heatFluxConsider = Flag(element, "heatFluxConsider", &ok);
+    data.heatFluxConsider = Tick(element, "heatFluxConsider", &ok);
     data.c = Double(element, "c", NonNegative, &ok);
     data.ro = Double(element, "ro", NonNegative, &ok);
     for (QDomElement branchElement = FirstChild(element, "Branch"); !branchElement.isNull();
          branchElement = branchElement.nextSiblingElement(QStringLiteral("Branch")))
     {
         CBranchData branch{QString()};
-        ok = ReadBranchData(branchElement, branch) && ok;
+        ok = ReadBranchData(branchElement, branch, reading) && ok;
         data.branches.push_back(branch);
     }
     return ok;
 }
 
-bool ReadBranchData(const QDomElement& e, CBranchData& branch)
+bool ReadBranchData(const QDomElement& e, CBranchData& branch, CChoiceReading* reading)
 {
     bool ok = true;
     branch.branchId = Text(e, "branchId");
-    branch.branchTypeName = Text(e, "branchTypeName");
+    branch.branchTypeName = Name(e, "branchTypeName", reading, &ok);
     branch.branchNumDevices = Int(e, "branchNumDevices", Ranges::DeviceCount, &ok);
     branch.branchTypeIdx = Int(e, "branchTypeIdx", Ranges::BranchTypeNumber, &ok, BranchOnePipeVertical);
     branch.branchHeatLoad = Double(e, "branchHeatLoad", NonNegative, &ok);
     branch.branchTempIn = Double(e, "branchTempIn", Ranges::Temperature, &ok);
-    ok = ReadSections(e, branch.sections) && ok;
+    ok = ReadSections(e, branch.sections, reading) && ok;
     for (QDomElement deviceElement = FirstChild(e, "Device"); !deviceElement.isNull();
          deviceElement = deviceElement.nextSiblingElement(QStringLiteral("Device")))
     {
         // A device number refused reads the device's place in the branch.
         CDeviceData device(int(branch.devices.size()) + 1);
-        ok = ReadDeviceCommonData(deviceElement, device.common) && ok;
-        ok = ReadKLeakingData(deviceElement, device.leaking) && ok;
-        ok = ReadSections(deviceElement, device.sections) && ok;
-        ok = ReadHeatFluxCommonData(deviceElement, device.heatFlux) && ok;
+        ok = ReadDeviceCommonData(deviceElement, device.common, reading) && ok;
+        ok = ReadKLeakingData(deviceElement, device.leaking, reading) && ok;
+        ok = ReadSections(deviceElement, device.sections, reading) && ok;
+        ok = ReadHeatFluxCommonData(deviceElement, device.heatFlux, reading) && ok;
         branch.devices.push_back(device);
     }
     // The device list is what the branch holds: a count that disagrees with
@@ -352,18 +377,18 @@ bool ReadBranchData(const QDomElement& e, CBranchData& branch)
     return ok;
 }
 
-bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d)
+bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d, CChoiceReading* reading)
 {
     bool ok = true;
     const QDomElement e = FirstChild(parent, "DeviceCommon");
-    d.deviceType = Text(e, "deviceType");
-    d.deviceModel = Text(e, "deviceModel");
-    d.deviceMarka = Text(e, "deviceMarka");
+    d.deviceType = Name(e, "deviceType", reading, &ok);
+    d.deviceModel = Name(e, "deviceModel", reading, &ok);
+    d.deviceMarka = Name(e, "deviceMarka", reading, &ok);
     d.nomprib = Int(e, "nomprib", Ranges::DeviceNumber, &ok, d.nomprib);
     d.direction = Int(e, "direction", Ranges::Direction, &ok, 1);
     d.kol_sek = Int(e, "kol_sek", CountRange, &ok);
     d.deviceGroupId = Int(e, "deviceGroupId", Ranges::RecordId, &ok);
-    d.vtor = Flag(e, "vtor", &ok);
+    d.vtor = Tick(e, "vtor", &ok);
     d.moshprib = Double(e, "moshprib", Ranges::HeatLoad, &ok);
     d.qr70 = Double(e, "qr70", NonNegative, &ok);
     d.qz70 = Double(e, "qz70", NonNegative, &ok);
@@ -380,7 +405,7 @@ bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d)
     return ok;
 }
 
-bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& k)
+bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& k, CChoiceReading* reading)
 {
     bool ok = true;
     const QDomElement e = FirstChild(parent, "KLeaking");
@@ -394,13 +419,13 @@ bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& k)
     k.valveInputK = Double(e, "valveInputK", Ranges::ValveCapacity, &ok);
     k.valveOutputK = Double(e, "valveOutputK", Ranges::ValveCapacity, &ok);
     k.rate = Double(e, "rate", NonNegative, &ok);
-    k.valveInputMark = Text(e, "valveInputMark");
-    k.valveOutputMark = Text(e, "valveOutputMark");
-    k.connectionNode = Text(e, "connectionNode");
+    k.valveInputMark = Name(e, "valveInputMark", reading, &ok);
+    k.valveOutputMark = Name(e, "valveOutputMark", reading, &ok);
+    k.connectionNode = Name(e, "connectionNode", reading, &ok);
     return ok;
 }
 
-bool ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux)
+bool ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux, CChoiceReading* reading)
 {
     bool ok = true;
     const QDomElement e = FirstChild(parent, "HeatFluxCommon");
@@ -409,13 +434,13 @@ bool ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlu
          wrapper = wrapper.nextSiblingElement(QStringLiteral("HeatFlux")))
     {
         CHeatFluxData run;
-        ok = ReadHeatFluxData(wrapper, run) && ok;
+        ok = ReadHeatFluxData(wrapper, run, reading) && ok;
         heatFlux.runs.push_back(run);
     }
     return ok;
 }
 
-bool ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run)
+bool ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run, CChoiceReading* reading)
 {
     bool ok = true;
     const QDomElement e = FirstChild(parent, "KLeaking");
@@ -425,24 +450,24 @@ bool ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run)
     run.pipeDiamI = Double(e, "pipeDiamI", LengthRange, &ok);
     run.pipeDiamO = Double(e, "pipeDiamO", LengthRange, &ok);
     run.pipeLambda = Double(e, "pipeLambda", NonNegative, &ok);
-    run.pipeType = Text(e, "pipeType");
+    run.pipeType = Name(e, "pipeType", reading, &ok);
     return ok;
 }
 
-bool ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections)
+bool ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections, CChoiceReading* reading)
 {
     bool ok = true;
     for (QDomElement wrapper = FirstChild(parent, "Section"); !wrapper.isNull();
          wrapper = wrapper.nextSiblingElement(QStringLiteral("Section")))
     {
         CSectionData section(-1);
-        ok = ReadSectionData(wrapper, section) && ok;
+        ok = ReadSectionData(wrapper, section, reading) && ok;
         sections.push_back(section);
     }
     return ok;
 }
 
-bool ReadSectionData(const QDomNode& parent, CSectionData& s)
+bool ReadSectionData(const QDomNode& parent, CSectionData& s, CChoiceReading* reading)
 {
     bool ok = true;
     const QDomElement e = FirstChild(parent, "SectionData");
@@ -461,8 +486,8 @@ bool ReadSectionData(const QDomNode& parent, CSectionData& s)
     s.lenComm = Double(e, "lenComm", Ranges::PipeLength, &ok);
     s.flow = Double(e, "flow", AnyValue, &ok);
     s.velocity = Double(e, "velocity", AnyValue, &ok);
-    s.pipeType = Text(e, "pipeType");
-    s.izolationType = Text(e, "izolationType");
+    s.pipeType = Name(e, "pipeType", reading, &ok);
+    s.izolationType = Name(e, "izolationType", reading, &ok);
     return ok;
 }
 

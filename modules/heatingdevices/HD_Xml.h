@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "HD_DataTypes.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
 
 namespace QuorelAuxiliary
 {
@@ -40,22 +45,36 @@ QString RecordText(const CKLeakingData& leaking);
 QString RecordText(const CHeatFluxData& run);
 QString RecordText(const CHeatFluxCommonData& heatFlux);
 
+// What the reader checks the names a project holds against, and what it
+// met: the list of a choice by its key (the system type's fixed texts
+// always; a reference base's names where the module gives them), and the
+// names kept as stored because their list lacks them (or they are empty),
+// each with its element, attribute and text, for the module to say once. A
+// name whose list is not given is taken as stored without a word (the
+// dialogs show one the base lacks marked).
+struct CChoiceReading
+{
+    QHash<QString, QStringList> lists;
+    std::vector<QuorelModuleSkeleton::CKeptName> kept;
+};
+
 // Reads the element "root"/"QuorelHeatingDevices" of the document. A document
 // without that element leaves the data as they are (new-project values).
 // Every reader returns false when a number was no finite number or outside
 // its physical range (a negative length or diameter, a section count beyond
 // any device); such a value reads 0.
 bool ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data);
-bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data);
+bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data,
+                               CChoiceReading* reading = nullptr);
 
 // ReadBranchData takes the Branch element itself; the others read the first
 // child element of their name of the given node.
-bool ReadBranchData(const QDomElement& branchElement, CBranchData& branch);
-bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& common);
-bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& leaking);
-bool ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux);
-bool ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run);
-bool ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections);
-bool ReadSectionData(const QDomNode& parent, CSectionData& section);
+bool ReadBranchData(const QDomElement& branchElement, CBranchData& branch, CChoiceReading* reading = nullptr);
+bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& common, CChoiceReading* reading = nullptr);
+bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& leaking, CChoiceReading* reading = nullptr);
+bool ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux, CChoiceReading* reading = nullptr);
+bool ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run, CChoiceReading* reading = nullptr);
+bool ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections, CChoiceReading* reading = nullptr);
+bool ReadSectionData(const QDomNode& parent, CSectionData& section, CChoiceReading* reading = nullptr);
 
 } // namespace QuorelHeatingDevices

@@ -1341,6 +1341,9 @@ private slots:
         QuorelTest::AnswerNextDialogOf<CSectionHeatingDialog>([&proposedId](CSectionHeatingDialog* section) {
             Ui_DH_CSectionHeatingDialog* f = section->Form();
             proposedId = f->widgetSectionId->text();
+            // A first section holds no pipe: the user picks the first.
+            f->widgetPipeCmb->setFocus();
+            QTest::keyClick(f->widgetPipeCmb, Qt::Key_Down);
             f->widgetTempBeg->setText(QStringLiteral("90"));
             f->widgetHeatLoad->setText(QStringLiteral("3000"));
             f->widgetTempEnv->setText(QStringLiteral("5"));
@@ -2009,9 +2012,11 @@ private slots:
             << QStringLiteral("Труба 17x2") << QVector<double>{17.0, 13.0, 0.4} << QStringLiteral("Вата 50") << 0.045
             << QStringList{QStringLiteral("Труба 17x2 (нет в базе)"), QStringLiteral("Вата 50 (нет в базе)")}
             << QVector<double>{17.0, 13.0, 0.4, 0.045};
+        // A new section holds no pipe and no insulation: none is shown (never
+        // the list's first in their place) until the user picks one, which
+        // takes the base's numbers.
         QTest::newRow("new") << QString() << QVector<double>{0.0, 0.0, 0.0} << QString() << 0.0
-                             << QStringList{du15, QStringLiteral("Маты минераловатные прошивные (ГОСТ 21880-76) и на "
-                                                                 "синтетическом связующем 125")}
+                             << QStringList{QString(), QString()}
                              << QVector<double>{21.3, 15.7, 58.0, 0.07};
     }
 
@@ -2024,6 +2029,8 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QVector<double>, kept);
 
+        CHeatFluxData run;
+        run.pipeType = pipe;
         CSectionData section(1);
         section.tempBeg = 90.0;
         section.heatLoad = 3000.0;
@@ -2040,14 +2047,25 @@ private slots:
         sections->SetData(section);
         Ui_DH_CSectionHeatingDialog* f = sections->Form();
         QCOMPARE((QStringList{f->widgetPipeCmb->currentText(), f->widgetIzolationCmb->currentText()}), shown);
+        if (pipe.isEmpty())
+        {
+            // Picked by the keyboard: the first of each list.
+            for (QComboBox* combo : {f->widgetPipeCmb, f->widgetIzolationCmb})
+            {
+                combo->setFocus();
+                QTest::keyClick(combo, Qt::Key_Down);
+            }
+            QCOMPARE(f->widgetPipeCmb->currentIndex(), 0);
+            QCOMPARE(f->widgetIzolationCmb->currentIndex(), 0);
+            shown = QStringList{f->widgetPipeCmb->currentText(), f->widgetIzolationCmb->currentText()};
+            run.pipeType = shown.first();
+        }
         f->calcButton->click();
         const CSectionData& taken = sections->GetData();
         QCOMPARE((QVector<double>{taken.pipeDiamO, taken.pipeDiamI, taken.pipeLambda, taken.izolationLamda}), kept);
         QVERIFY(taken.flow > 0.0);
 
-        CHeatFluxData run;
         run.lenHorz = 2.0;
-        run.pipeType = pipe;
         run.pipeDiamO = pipeNumbers[0];
         run.pipeDiamI = pipeNumbers[1];
         run.pipeLambda = pipeNumbers[2];
@@ -2139,12 +2157,139 @@ private slots:
         QCOMPARE(dialog->GetBranch().devices[0].common.deviceModel, QStringLiteral("Образец биметаллический"));
         QCOMPARE(dialog->GetBranch().devices[0].common.qr70, 180.0);
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("180"));
-        for (int row : {int(CBranchHeatingDialog::RowModel), int(CBranchHeatingDialog::RowMarka)})
-        {
-            QComboBox* combo = dialog->CellCombo(row, 0);
-            for (int i = 0; i < combo->count(); ++i)
-                QVERIFY2(!combo->itemText(i).endsWith(QStringLiteral("(нет в базе)")), qPrintable(combo->itemText(i)));
-        }
+        // The stored size stays listed, marked, only while its model is
+        // chosen; the stored model (or size) picked again brings back the
+        // size and the values the device was shown with.
+        const bool ownModel = model == QStringLiteral("Образец биметаллический");
+        QComboBox* sizes = dialog->CellCombo(CBranchHeatingDialog::RowMarka, 0);
+        for (int i = 0; i < sizes->count(); ++i)
+            if (sizes->itemText(i).endsWith(QStringLiteral("(нет в базе)")))
+                QVERIFY2(ownModel && sizes->itemText(i) == marked.arg(marka), qPrintable(sizes->itemText(i)));
+        (ownModel ? sizes : models)->setCurrentText(marked.arg(ownModel ? marka : model));
+        QCOMPARE(dialog->GetBranch().devices[0].common.deviceModel, model);
+        QCOMPARE(dialog->GetBranch().devices[0].common.deviceMarka, marka);
+        QCOMPARE(dialog->GetBranch().devices[0].common.qr70, 199.5);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("199.5"));
+    }
+
+    // A choice picked away by the keyboard and picked back brings back what
+    // the record held with it: a device's type, model and size its model,
+    // size and catalogue values (its own, not the base's), the system type
+    // its text and number; the branch is then as it was shown.
+    void deviceChoicePickedAwayAndBack_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("model");
+        const QString bimetal = QStringLiteral("Образец биметаллический");
+        QTest::newRow("type") << int(CBranchHeatingDialog::RowType) << bimetal;
+        // The base holds one bimetal model: the stored one is another's.
+        QTest::newRow("model") << int(CBranchHeatingDialog::RowModel) << QStringLiteral("Образец прежний");
+        QTest::newRow("size") << int(CBranchHeatingDialog::RowMarka) << bimetal;
+        QTest::newRow("direction") << int(CBranchHeatingDialog::RowDirection) << bimetal;
+        QTest::newRow("system type") << -1 << bimetal;
+    }
+
+    void deviceChoicePickedAwayAndBack()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, model);
+        // A device of the base (bimetal, model with two sizes) sized with
+        // catalogue values of its own, in a branch whose stored type text
+        // is not its number's.
+        CBranchData branch(QStringLiteral("Ст-В"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = BranchTypeName(BranchOnePipeVertical);
+        CDeviceData device(1);
+        device.common.deviceModel = model;
+        device.common.deviceGroupId = 3;
+        device.common.qr70 = 199.5;
+        device.common.qz70 = 12.25;
+        device.common.nr = 0.32;
+        device.common.nz = 0.31;
+        device.common.direction = 2;
+        device.common.t_pom = 20.0;
+        device.common.moshprib = 1000.0;
+        branch.devices = {device};
+        branch.branchHeatLoad = 1000.0;
+        // Its results as the program calculates them (a pick recalculates).
+        calcBranch(m_module->GetData(), branch, m_holder->GetCoolantDatabase().data());
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+        const QString before = RecordText(dialog->GetBranch());
+        QComboBox* combo = row < 0 ? dialog->Form()->widgetTypVet : dialog->CellCombo(row, 0);
+        QVERIFY2(combo && combo->count() >= 2, "a list of two items or more");
+        const int shown = combo->currentIndex();
+        QVERIFY(shown >= 0);
+        const bool down = shown + 1 < combo->count();
+        combo->setFocus();
+        QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(combo->currentIndex() != shown);
+        QVERIFY(RecordText(dialog->GetBranch()) != before);
+        QVERIFY(dialog->HasChanges());
+        QTest::keyClick(combo, down ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), shown);
+        QCOMPARE(RecordText(dialog->GetBranch()), before);
+        QVERIFY(!dialog->HasChanges());
+        const CDeviceCommonData& d = dialog->GetBranch().devices[0].common;
+        QCOMPARE(d.qr70, 199.5);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("199.5"));
+        QCOMPARE(d.deviceModel, model);
+        QCOMPARE(d.deviceMarka, QStringLiteral("500/80"));
+        QCOMPARE(QuorelDatabase::ReferenceComboName(dialog->CellCombo(CBranchHeatingDialog::RowMarka, 0)),
+                 QStringLiteral("500/80"));
+    }
+
+    // The node of a flow-in coefficient picked away by the keyboard and back
+    // brings back the record it was shown with (its typed coefficient, its
+    // diameters, its valves with their own capacities), a valve picked away
+    // and back its own capacity; the dialog is then unchanged.
+    void leakingChoicePickedAwayAndBack_data()
+    {
+        QTest::addColumn<int>("which"); // 0 node, 1 input valve, 2 output valve
+        QTest::newRow("node") << 0;
+        QTest::newRow("input valve") << 1;
+        QTest::newRow("output valve") << 2;
+    }
+
+    void leakingChoicePickedAwayAndBack()
+    {
+        QFETCH(int, which);
+        // A coefficient calculated (the valves' lists are open only then).
+        CKLeakingData stored;
+        stored.connectionNode = kNodeScheme17;
+        stored.wasCalculated = true;
+        stored.canCalculated = true;
+        stored.kLeaking = 0.375;
+        stored.rate = 0.25;
+        stored.diamInsideBranch = 21.25;
+        stored.diamInsideDevice = 15.75;
+        stored.diamInsideBypass = 15.75;
+        stored.valveInputMark = InputValves().value(0);
+        stored.valveInputK = 9.125;
+        stored.valveOutputMark = InputValves(QStringLiteral("выход")).value(0);
+        stored.valveOutputK = 7.125;
+        QVERIFY2(!stored.valveInputMark.isEmpty() && !stored.valveOutputMark.isEmpty(), "valves in the base");
+        CKLeakingDialog* dialog = Branch()->KLeakingDialog();
+        Ui_DH_CKLeakingDialog* form = dialog->Form();
+        dialog->SetData(3, 3, stored);
+        dialog->MarkShown(); // as it opens
+        const QString before = RecordText(dialog->GetData());
+        QComboBox* combo = which == 0 ? form->widgetConnectionNode : which == 1 ? form->widgetKInput : form->widgetKOutput;
+        QVERIFY2(combo->count() >= 2, "a list of two items or more");
+        const int shown = combo->currentIndex();
+        QVERIFY(shown >= 0);
+        const bool down = shown + 1 < combo->count();
+        combo->setFocus();
+        QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(RecordText(dialog->GetData()) != before);
+        QVERIFY(dialog->HasChanges());
+        QTest::keyClick(combo, down ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), shown);
+        QCOMPARE(RecordText(dialog->GetData()), before);
+        QVERIFY(!dialog->HasChanges());
+        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("0.375"));
+        QCOMPARE(form->widgetKInput2->text(), QStringLiteral("9.125"));
+        QCOMPARE(form->widgetKOutput2->text(), QStringLiteral("7.125"));
     }
 
     // "Рассчитать" names every device that could not be sized and why, in one box.

@@ -2,6 +2,7 @@
 
 #include "HD_Xml.h"
 #include "HeatingDevicesTestData.h"
+#include "XmlValue.h"
 
 #include <QtTest>
 
@@ -201,6 +202,92 @@ private slots:
         QCOMPARE(device.leaking.kLeaking, 0.4);
         QCOMPARE(device.heatFlux.runs.at(0).pipeType, QStringLiteral("Медь"));
         QCOMPARE(device.heatFlux.runs.at(0).heatFlux, 5.0);
+    }
+
+    // A stored name the list lacks, or an empty one, is kept as stored
+    // (never a default in its place) and noted once with its element,
+    // attribute and text; a listed one is taken without a word. The system
+    // type's list is the program's; the device types' the one the module
+    // gives the reader (its device base). A tick that is no 0 or 1 is
+    // refused naming its element and attribute.
+    void storedNamesKeptAndNoted_data()
+    {
+        QTest::addColumn<QString>("branchType");
+        QTest::addColumn<QString>("deviceType");
+        QTest::addColumn<QStringList>("noted"); // element|attribute|text
+
+        const QString listedBranch = QStringLiteral("Двухтрубная вертикальная");
+        const QString listedDevice = QStringLiteral("Конвекторы");
+        QTest::newRow("listed") << listedBranch << listedDevice << QStringList();
+        QTest::newRow("branch type unknown")
+            << QStringLiteral("Двухтрубная прежняя") << listedDevice
+            << QStringList{QStringLiteral("QuorelHeatingDevices/Branch|branchTypeName|Двухтрубная прежняя")};
+        QTest::newRow("branch type empty")
+            << QString() << listedDevice << QStringList{QStringLiteral("QuorelHeatingDevices/Branch|branchTypeName|")};
+        QTest::newRow("device type unknown")
+            << listedBranch << QStringLiteral("Радиаторы прежние")
+            << QStringList{QStringLiteral("QuorelHeatingDevices/Branch/Device/DeviceCommon|deviceType|Радиаторы прежние")};
+        QTest::newRow("device type empty")
+            << listedBranch << QString()
+            << QStringList{QStringLiteral("QuorelHeatingDevices/Branch/Device/DeviceCommon|deviceType|")};
+    }
+
+    void storedNamesKeptAndNoted()
+    {
+        QFETCH(QString, branchType);
+        QFETCH(QString, deviceType);
+        QFETCH(QStringList, noted);
+        CHeatingDevicesData data;
+        CBranchData branch(QStringLiteral("Ст-1"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = branchType;
+        CDeviceData device(1);
+        device.common.deviceType = deviceType;
+        branch.devices.push_back(device);
+        branch.branchNumDevices = 1;
+        data.branches.push_back(branch);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<root>") + Written(data) + QStringLiteral("</root>")));
+
+        CChoiceReading reading;
+        reading.lists.insert(QStringLiteral("deviceType"),
+                             {QStringLiteral("Конвекторы"), QStringLiteral("Чугунные секционные радиаторы")});
+        CHeatingDevicesData read;
+        QVERIFY(ReadHeatingDevicesElement(doc.documentElement().firstChildElement(), read, &reading));
+        QCOMPARE(read.branches.size(), std::size_t(1));
+        // Kept as stored: the type number stays what the branch is
+        // calculated with.
+        QCOMPARE(read.branches[0].branchTypeName, branchType);
+        QCOMPARE(read.branches[0].branchTypeIdx, int(BranchTwoPipeVertical));
+        QCOMPARE(read.branches[0].devices.at(0).common.deviceType, deviceType);
+        QStringList got;
+        for (const QuorelModuleSkeleton::CKeptName& kept : reading.kept)
+        {
+            got << kept.element + QLatin1Char('|') + kept.attribute + QLatin1Char('|') + kept.text;
+            // Said naming the element, the attribute and the text.
+            const QString said = QuorelModuleSkeleton::KeptNameText(kept);
+            QVERIFY2(said.contains(kept.element) && said.contains(kept.attribute)
+                         && said.contains(QLatin1Char('"') + kept.text + QLatin1Char('"')),
+                     qPrintable(said));
+        }
+        QCOMPARE(got, noted);
+        // Written back as read.
+        QCOMPARE(Written(read), Written(data));
+    }
+
+    void tickThatIsNoFlagRefused()
+    {
+        QuorelAuxiliary::ClearReadRefusal();
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<root><QuorelHeatingDevices heatFluxConsider=\"2\"/></root>")));
+        CHeatingDevicesData data;
+        QVERIFY(!ReadHeatingDevicesData(doc, data));
+        QVERIFY(!data.heatFluxConsider);
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, QStringLiteral("QuorelHeatingDevices"));
+        QCOMPARE(refusal.attribute, QStringLiteral("heatFluxConsider"));
+        QCOMPARE(refusal.text, QStringLiteral("2"));
     }
 
     void nextFreeSectionId_data()

@@ -396,6 +396,22 @@ private slots:
         QCOMPARE(putBack.count(), 1);
     }
 
+    // A record's name set anew (another record shown, or a list that
+    // followed another choice) is the name shown: the name shown before,
+    // which the list lacks, is listed no more.
+    void nameSetAnewDropsTheNameShownBefore()
+    {
+        QComboBox combo;
+        CChoiceValue value(kTable.Choice("Material"));
+        value.SetValue(QStringLiteral("Нечто"));
+        value.Bind(&combo);
+        QVERIFY(Items(&combo).contains(QStringLiteral("Нечто") + QuorelModuleSkeleton::UnknownNameMark()));
+        value.SetValue(QStringLiteral("Кирпич"));
+        QCOMPARE(combo.currentText(), QStringLiteral("Кирпич"));
+        for (const QString& item : Items(&combo))
+            QVERIFY2(!item.endsWith(QuorelModuleSkeleton::UnknownNameMark()), qPrintable(item));
+    }
+
     // The check box is the view of the tick: a toggle of the user writes
     // the record; the program's value shows without a signal.
     void checkBoxIsTheTicksView()
