@@ -209,6 +209,20 @@ CBranchData TwoPipeBranch(const QString& name, int count, double load)
 
 // Every text a user reads on a form: labels, buttons, group titles, combo
 // items, table headers and items, and the window title.
+// Picks by the keyboard the item whose text is text.
+void PickByKeys(QComboBox* combo, const QString& text)
+{
+    combo->setFocus();
+    const int target = combo->findText(text);
+    QVERIFY2(target >= 0, qPrintable(text));
+    while (combo->currentIndex() != target)
+    {
+        const int before = combo->currentIndex();
+        QTest::keyClick(combo, before < target ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(combo->currentIndex() != before);
+    }
+}
+
 QStringList FormTexts(QWidget* form)
 {
     QStringList texts{form->windowTitle()};
@@ -3296,6 +3310,31 @@ private slots:
     // between the base's rows of 82 and 83 °C: c = (4197.4 + 4198.2)/2 =
     // 4197.8; its device 2 takes the whole branch flow 3000/(25·4197.8) =
     // 0.028586402 kg/s (0.02866 with 4187).
+    // A system type the program does not know, stored in a project, is
+    // kept as stored and said once under the branches, naming element,
+    // attribute and text; the project is saved with it unchanged.
+    void unknownBranchTypeKeptAndSaid()
+    {
+        QDomDocument document;
+        QVERIFY2(ManualExample(document), "the manual's example (QUOREL_SOURCE_DIR) cannot be read");
+        QDomElement branch = document.documentElement().firstChildElement(QStringLiteral("QuorelHeatingDevices"))
+                                 .firstChildElement(QStringLiteral("Branch"));
+        QVERIFY2(!branch.isNull(), "the example holds a branch");
+        branch.setAttribute(QStringLiteral("branchTypeName"), QStringLiteral("Однотрубная прежняя"));
+        CHeatingDevicesData stored;
+        QVERIFY(ReadHeatingDevicesData(document, stored));
+        QVERIFY(m_module->LoadData(&document));
+        QCOMPARE(m_module->GetData().branches.at(0).branchTypeName, QStringLiteral("Однотрубная прежняя"));
+        QCOMPARE(HeatingDevicesElementText(m_module->GetData()), HeatingDevicesElementText(stored));
+        QLabel* notice = Page()->Form()->labelBranchNotice;
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().contains(QStringLiteral("\"Однотрубная прежняя\""))
+                     && notice->text().contains(QStringLiteral("QuorelHeatingDevices/Branch"))
+                     && notice->text().contains(QStringLiteral("branchTypeName")),
+                 qPrintable(notice->text()));
+        QVERIFY(!m_module->IsModified());
+    }
+
     void storedProjectKeepsItsCoolantConstants()
     {
         QDomDocument document;
@@ -3321,14 +3360,20 @@ private slots:
 
         // Another coolant picked takes the base's values; the project's own
         // coolant picked again brings back its own c and ρ.
-        form->coolantTypeCmb->setCurrentText(QStringLiteral("Этиленгликоль 10%"));
+        PickByKeys(form->coolantTypeCmb, QStringLiteral("Этиленгликоль 10%"));
         QVERIFY(m_module->GetData().coolantFromBase);
         QVERIFY(form->labelCoolantNotice->isHidden());
-        form->coolantTypeCmb->setCurrentText(QStringLiteral("Вода"));
+        QVERIFY(m_module->IsModified());
+        PickByKeys(form->coolantTypeCmb, QStringLiteral("Вода"));
         QCOMPARE(m_module->GetData().c, 4187.0);
         QCOMPARE(m_module->GetData().ro, 980.0);
         QVERIFY(!m_module->GetData().coolantFromBase);
         QCOMPARE(HeatingDevicesElementText(m_module->GetData()), HeatingDevicesElementText(stored));
+        // The project as it was opened: its notice and the button again,
+        // and no change.
+        QVERIFY(!form->labelCoolantNotice->isHidden());
+        QVERIFY(!form->m_pTakeCoolantBtn->isHidden());
+        QVERIFY(!m_module->HasChanges());
 
         form->m_pTakeCoolantBtn->click();
         QVERIFY(m_module->GetData().coolantFromBase);
