@@ -1039,14 +1039,15 @@ private slots:
 
     // A purpose the list lacks, an empty one too, is the project's: the
     // example «Школа» with the purpose emptied or renamed opens with one box
-    // naming element and attribute, the list shows it marked «(нет в базе)»,
+    // naming element and attribute, the list shows it marked «(нет в базе)»
+    // (an empty one: none chosen, never the list's first),
     // no peak flow is shown or calculated for it (never the default
     // purpose's 0.93 l/s), and the save writes purpose and flows back.
     void storedPurposeTheListLacksKept_data()
     {
         QTest::addColumn<QString>("purpose");
         QTest::addColumn<QString>("item");
-        QTest::newRow("empty") << QString() << QStringLiteral("\"\" (нет в базе)");
+        QTest::newRow("empty") << QString() << QString();
         QTest::newRow("unknown") << QStringLiteral("Бассейн") << QStringLiteral("Бассейн (нет в базе)");
     }
 
