@@ -7,6 +7,7 @@
 #include "FieldKeys.h"
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
+#include "ChoiceValue.h"
 #include "DIN_Xml.h"
 #include "DinPageDriver.h"
 #include "ExampleValues.h"
@@ -1099,6 +1100,35 @@ private slots:
         QVERIFY(module->HasChanges());
         QCOMPARE(page->GetValues().buildingType, QStringLiteral("Школа"));
         QVERIFY(!page->Form().lineEdit_5->text().isEmpty());
+    }
+
+    // The purpose list is the view of the record's declared purpose: a
+    // purpose picked by keys is the record's (the module has changes), the
+    // example's «Школа» picked back leaves none, and the record holds what
+    // the list shows, never read from the list's text.
+    void purposeListIsTheRecordsView()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("waterdin.xml"))));
+        CTab_01* page = module->GetPage();
+        QComboBox* combo = page->Form().m_pBuildingPurposeCmb;
+        const QuorelModuleSkeleton::CChoiceValue* purpose = QuorelModuleSkeleton::ChoiceValueOf(combo);
+        QVERIFY2(purpose, "the purpose list is no view of a declared choice");
+        QCOMPARE(purpose->Spec().Key(), QStringLiteral("BuildingType"));
+        QCOMPARE(purpose->Value(), QStringLiteral("Школа"));
+        QVERIFY(!module->HasChanges());
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const int shown = combo->currentIndex();
+        const bool down = shown + 1 < combo->count();
+        combo->setFocus();
+        QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(combo->currentIndex() != shown);
+        QCOMPARE(page->GetValues().buildingType, combo->currentData().toString());
+        QVERIFY(module->HasChanges());
+        QTest::keyClick(combo, down ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(page->GetValues().buildingType, QStringLiteral("Школа"));
+        QVERIFY(!module->HasChanges());
     }
 
     void projectWithoutElementKeepsNewProjectValues()
