@@ -164,6 +164,12 @@ void CChoiceValue::SetItemText(CItemText itemText)
     ShowInViews();
 }
 
+void CChoiceValue::SetOffersShownName(bool offers)
+{
+    m_offersShown = offers;
+    ShowInViews();
+}
+
 void CChoiceValue::SetValue(const QString& name)
 {
     // Shown as the record's name: a name shown before it is listed no more.
@@ -276,7 +282,7 @@ void CChoiceValue::Fill(QComboBox* combo) const
     const QSignalBlocker blocker(combo);
     FillChoiceCombo(combo, Names(), m_value, m_itemText);
     // The name the record was shown with stays to be picked again.
-    if (!m_shown.isEmpty() && m_shown != m_value && combo->findData(m_shown) < 0)
+    if (m_offersShown && !m_shown.isEmpty() && m_shown != m_value && combo->findData(m_shown) < 0)
         AddUnknownChoiceItem(combo, m_shown, QString(), m_itemText);
 }
 

@@ -112,6 +112,11 @@ public:
     void SetNames(const QStringList& names);
     QStringList Names() const;
     void SetItemText(CItemText itemText);
+    // Whether a view offers the name the record was shown with when the
+    // list lacks it (marked, to be picked again): yes by default; a list
+    // that follows another choice (a subgroup's, of the group chosen)
+    // offers only its own names.
+    void SetOffersShownName(bool offers);
 
     // The record's name (read from the record): every view shows it, a name
     // the list lacks marked; no signal. It is the record as shown: what the
@@ -165,6 +170,7 @@ private:
     const CFieldTable* m_table = nullptr;
     QStringList m_names;
     bool m_namesGiven = false;
+    bool m_offersShown = true;
     CItemText m_itemText;
     QString m_value;
     QString m_shown;

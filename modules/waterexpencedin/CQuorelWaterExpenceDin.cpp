@@ -90,17 +90,16 @@ void CQuorelWaterExpenceDin::ReadModuleData(const QDomElement& element)
     if (!m_pPage)
         return;
     CDinValues values;
-    if (!ReadDinElement(element, values))
+    std::vector<QuorelModuleSkeleton::CKeptName> kept;
+    if (!ReadDinElement(element, values, &kept))
         MarkElementMalformed();
     m_pPage->SetValues(values);
     // A purpose the list lacks (an empty one too) stays the project's, as
     // stored: said once, naming where the file holds it.
-    const QDomElement purpose = element.firstChildElement(QStringLiteral("BuildingType"));
-    if (!purpose.isNull() && !FindPurpose(values.buildingType))
+    for (const QuorelModuleSkeleton::CKeptName& name : kept)
         QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
                              m_pMessage->GetText(CMessage::StoredPurposeUnknown)
-                                 .arg(QuorelDatabase::ShortValue(values.buildingType),
-                                      QuorelAuxiliary::ElementPath(purpose), QStringLiteral("value")),
+                                 .arg(QuorelDatabase::ShortValue(name.text), name.element, name.attribute),
                              QMessageBox::Ok);
 }
 

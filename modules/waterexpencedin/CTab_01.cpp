@@ -1,5 +1,7 @@
 #include "CTab_01.h"
 
+#include "ChoiceValue.h"
+
 #include "CQuorelWaterExpenceDin.h"
 #include "CommonDatabaseSet.h"
 #include "DIN_Calculation.h"
@@ -8,7 +10,6 @@
 #include "DIN_Xml.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
-#include "ReferenceCombo.h"
 #include "ShortValue.h"
 #include "UserNumber.h"
 #include "XmlValue.h"
@@ -310,8 +311,14 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
     // The daily demand follows the consumers: none is shown for a number
     // being typed.
     connect(m_ui.m_pNumConsumers, &QLineEdit::textEdited, this, [this] { hideResults(ResultsShown::FlowsOnly); });
-    connect(m_ui.m_pBuildingPurposeCmb, QOverload<int>::of(&QComboBox::activated), this,
-            &CTab_01::OnPurposeChosen);
+    // The purpose list is a view of the record's purpose: a purpose picked
+    // is the record's and calculated with.
+    m_purpose = new QuorelModuleSkeleton::CChoiceValue(Fields().Choice("BuildingType"), this);
+    m_purpose->SetTable(&Fields());
+    m_purpose->SetTitle(m_pMessage->GetTitle());
+    m_purpose->SetValue(m_values.buildingType);
+    m_purpose->Bind(m_ui.m_pBuildingPurposeCmb);
+    connect(m_purpose, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CTab_01::OnPurposeChosen);
 }
 
 void CTab_01::resetPage()
@@ -341,16 +348,9 @@ void CTab_01::warn(const QString& text)
 
 void CTab_01::fillPurposeCombo()
 {
-    // The list is a view of the record's purpose: one the list lacks, an
-    // empty one too, is shown marked and stays the record's.
-    QStringList names;
-    for (const BuildingPurpose& purpose : BuildingPurposes())
-        names << purpose.name;
-    QComboBox* combo = m_ui.m_pBuildingPurposeCmb;
-    QuorelDatabase::FillReferenceCombo(combo, names, m_values.buildingType, false);
-    if (!FindPurpose(m_values.buildingType))
-        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(
-            combo, m_values.buildingType, m_values.buildingType.isEmpty() ? QStringLiteral("\"\"") : QString()));
+    // The list is a view of the record's purpose: one the list lacks is
+    // shown marked and stays the record's; an empty one shows none chosen.
+    m_purpose->SetValue(m_values.buildingType);
 }
 
 void CTab_01::fillDeviceCombo(QComboBox* combo, const QString& name) const
@@ -494,12 +494,10 @@ std::vector<int> CTab_01::rowCounts() const
     return counts;
 }
 
-void CTab_01::OnPurposeChosen(int index)
+void CTab_01::OnPurposeChosen(const QString& name)
 {
-    if (index < 0)
-        return;
     CDinValues values = m_values;
-    values.buildingType = QuorelDatabase::ReferenceComboName(m_ui.m_pBuildingPurposeCmb, index);
+    values.buildingType = name;
     takeInputs(values);
 }
 

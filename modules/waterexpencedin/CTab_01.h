@@ -14,6 +14,11 @@ class QComboBox;
 class QTableWidgetItem;
 #include <QSharedPointer>
 
+namespace QuorelModuleSkeleton
+{
+class CChoiceValue;
+}
+
 namespace QuorelInterfaces
 {
 class IReportManager;
@@ -79,7 +84,7 @@ public slots:
     void OnBnClickedCalculateWaterExpence();
 
 private slots:
-    void OnPurposeChosen(int index);
+    void OnPurposeChosen(const QString& name);
 
 private:
     void fillPurposeCombo();
@@ -138,6 +143,8 @@ private:
     // The consumers, the field their view; the rows' counts, the count
     // cells their views.
     QuorelModuleSkeleton::CFieldValue* m_consumerValue = nullptr;
+    // The purpose, the purpose list its view.
+    QuorelModuleSkeleton::CChoiceValue* m_purpose = nullptr;
     std::vector<QuorelModuleSkeleton::CFieldValue*> m_countValues;
     // A refusal box is shown (its focus change finishes the edit again).
     bool m_warning = false;

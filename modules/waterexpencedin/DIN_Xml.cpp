@@ -63,7 +63,8 @@ void WriteDinElement(QDomDocument& document, QDomElement& element, const CDinVal
         element, [&values](QuorelAuxiliary::CProjectElementWriter& writer) { WriteDinChildren(writer, values); });
 }
 
-bool ReadDinElement(const QDomElement& element, CDinValues& values)
+bool ReadDinElement(const QDomElement& element, CDinValues& values,
+                    std::vector<QuorelModuleSkeleton::CKeptName>* kept)
 {
     using namespace QuorelAuxiliary;
     bool wellFormed = true;
@@ -84,7 +85,8 @@ bool ReadDinElement(const QDomElement& element, CDinValues& values)
     // The purpose the file names is kept as named, an empty or unknown one
     // too (the module says so on open; no peak flow is calculated for it):
     // only a file without the value takes the new project's purpose.
-    values.buildingType = ReadValueText(element, QStringLiteral("BuildingType"), values.buildingType);
+    QuorelModuleSkeleton::ReadChoiceValue(element, Fields().Choice("BuildingType"), QStringList(),
+                                          values.buildingType, &wellFormed, kept);
 
     for (QDomElement device = element.firstChildElement(QStringLiteral("Device")); !device.isNull();
          device = device.nextSiblingElement(QStringLiteral("Device")))

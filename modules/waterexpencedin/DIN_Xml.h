@@ -2,6 +2,7 @@
 
 #include "DIN_DataTypes.h"
 
+#include "ChoiceValue.h"
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
@@ -9,6 +10,7 @@
 #include <QDomElement>
 
 #include <limits>
+#include <vector>
 
 namespace QuorelWaterExpenceDin
 {
@@ -44,7 +46,10 @@ QString DinElementText(const CDinValues& values);
 
 // Reads the module's (present) element into values, which hold the
 // new-project values beforehand; a value missing from the element keeps
-// them. False when a number was out of its range or no number.
-bool ReadDinElement(const QDomElement& element, CDinValues& values);
+// them. False when a number was out of its range or no number. A purpose
+// the list lacks, an empty one too, is kept as stored and noted in kept
+// (when given).
+bool ReadDinElement(const QDomElement& element, CDinValues& values,
+                    std::vector<QuorelModuleSkeleton::CKeptName>* kept = nullptr);
 
 } // namespace QuorelWaterExpenceDin

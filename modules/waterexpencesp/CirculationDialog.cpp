@@ -1,5 +1,7 @@
 #include "CirculationDialog.h"
 
+#include "ChoiceValue.h"
+
 #include "SP_Fields.h"
 #include "SP_Message.h"
 #include "SP_Ranges.h"
@@ -24,8 +26,10 @@ CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWid
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     PrepareNumberBoxes(this, CMessage().GetTitle());
     // The box is a view of the pipe's insulation: a tick is the pipe's.
-    m_ui->hasIsolation->setChecked(m_circulation.Isolation);
-    connect(m_ui->hasIsolation, &QCheckBox::toggled, this,
+    QuorelModuleSkeleton::CFlagValue* isolation = m_values.Flag("Isolation");
+    isolation->SetValue(m_circulation.Isolation);
+    isolation->Bind(m_ui->hasIsolation);
+    connect(isolation, &QuorelModuleSkeleton::CFlagValue::Committed, this,
             [this](bool insulated) { m_circulation.Isolation = insulated; });
     // Each box is a view of the pipe's value, shown with every digit it
     // has; what is typed is the pipe's when its edit ends, or refused, the

@@ -1,9 +1,9 @@
 #include "ConsumerDialog.h"
 
 #include "CateringEnterprises.h"
+#include "ChoiceValue.h"
 #include "ConsumerSPDatabase.h"
 #include "DatabaseSql.h"
-#include "ReferenceCombo.h"
 #include "ReferenceNumber.h"
 #include "ReferenceRanges.h"
 #include "SP_Fields.h"
@@ -59,23 +59,14 @@ double irregularity(int type)
     return kind ? kind->irregularity : 0.0;
 }
 
-using QuorelDatabase::FillReferenceCombo;
-
-QString nameOf(const QComboBox* combo)
+// The name kept where the list holds it, the list's first otherwise (none
+// for an empty list): what a list the way of counting or a choice above
+// filled anew shows.
+QString listedOrFirst(const QStringList& names, const QString& name)
 {
-    return QuorelDatabase::ReferenceComboName(combo);
-}
-
-// Fills a combo of the database's names and chooses current where it is
-// listed. With keep (the stored consumer's choice above is shown again),
-// the stored name is chosen where current is not listed, marked when the
-// database lacks it: only the consumer's own name is ever marked, never one
-// the dialog took from another group on the way.
-void fillKeeping(QComboBox* combo, const QStringList& names, const QString& current, const QString& stored,
-                 bool keep)
-{
-    const QString name = keep && !names.contains(current) ? stored : current;
-    FillReferenceCombo(combo, names, name, keep && name == stored);
+    if (names.contains(name))
+        return name;
+    return names.isEmpty() ? QString() : names.first();
 }
 
 bool specialKind(const QString& group, const QString& subGroup)
@@ -98,8 +89,8 @@ int conventionalDishes(const EnterpriseType& enterprise, double drawDuration)
 ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
                                const QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& database,
                                bool poolExists, QWidget* parent)
-    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_ConsumerDialog), m_poolExists(poolExists), m_consumer(consumer), m_stored(consumer),
-      m_pDatabase(database), m_values(this, &Fields(), CMessage().GetTitle())
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_ui(new Ui_ConsumerDialog), m_poolExists(poolExists),
+      m_consumer(consumer), m_pDatabase(database), m_values(this, &Fields(), CMessage().GetTitle())
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -140,11 +131,42 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     // however many, and OK says when they are more than a consumer count
     // a project holds.
     value("Dishes")->Bind(m_ui->entTypeNumDishes);
+
+    // The lists are views of the consumer's choices. The way of counting,
+    // the group, the subgroup and the device are followed by what the
+    // consumer holds with them (the choices below, the norms, the unit, the
+    // draw duration and the count): another name fills them from the
+    // database, the name shown picked again brings back what it was shown
+    // with. The kind of enterprise is followed by its seatings an hour.
+    using QuorelModuleSkeleton::CChoiceValue;
+    m_calcType = m_values.Choice("CalcType");
+    m_group = m_values.Choice("ConsumerGroup");
+    m_subGroup = m_values.Choice("ConsumerSubGroup");
+    m_device = m_values.Choice("SubDeviceName");
+    m_kind = m_values.Choice("Type");
+    // (The consumer count is none of them: the count the user gives stays
+    // his, and the dishes or devices counted follow what is chosen.)
+    const auto remember = [this] {
+        const ConsumerParams shown = m_consumer;
+        const QString unit = m_unit;
+        return std::function<void()>([this, shown, unit] { putBackChoices(shown, unit); });
+    };
+    for (CChoiceValue* choice : {m_calcType, m_group, m_subGroup})
+        choice->AddDependent(value("DrawDuration"));
+    for (CChoiceValue* choice : {m_calcType, m_group, m_subGroup, m_device})
+        choice->AddDependent(remember);
+    m_kind->AddDependent(value("SeatsInHour"));
+
     fillControls();
     // The dishes the enterprise's values give, from the start, so that no
     // later change of another input moves them; the counts stay as stored.
     m_dishes = conventionalDishes(m_consumer.Enterprise, valueOf("DrawDuration"));
     value("Dishes")->SetValue(m_dishes);
+    m_calcType->Bind(m_ui->calcTypeBox);
+    m_group->Bind(m_ui->group);
+    m_subGroup->Bind(m_ui->subGroup);
+    m_device->Bind(m_ui->deviceType);
+    m_kind->Bind(m_ui->enterpriseType);
     // Opens at least as large as its texts and number fields need.
     resize(size().expandedTo(minimumSizeHint()));
 
@@ -153,16 +175,20 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     const CMessage messages;
     SetDiscardQuestion(messages.GetTitle(), messages.GetText(CMessage::DiscardConsumerChanges));
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->group, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ConsumerDialog::slotGroupChanged);
-    connect(m_ui->subGroup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ConsumerDialog::slotSubGroupChanged);
-    connect(m_ui->deviceType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ConsumerDialog::slotDeviceChanged);
-    connect(m_ui->calcTypeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ConsumerDialog::slotCalcTypeChanged);
-    connect(m_ui->enterpriseType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ConsumerDialog::slotEnterpriseTypeChanged);
+    connect(m_calcType, &CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_consumer.CalcType = CalcTypeNames().indexOf(name); });
+    connect(m_calcType, &CChoiceValue::Picked, this, [this] { fillFromDatabase(0); });
+    connect(m_group, &CChoiceValue::Chosen, this, [this](const QString& name) { m_consumer.ConsumerGroup = name; });
+    connect(m_group, &CChoiceValue::Picked, this, [this] { fillFromDatabase(1); });
+    connect(m_subGroup, &CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_consumer.ConsumerSubGroup = name; });
+    connect(m_subGroup, &CChoiceValue::Picked, this, [this] { fillFromDatabase(2); });
+    connect(m_device, &CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_consumer.Device.SubDeviceName = name; });
+    connect(m_device, &CChoiceValue::Picked, this, [this] { fillFromDatabase(3); });
+    connect(m_kind, &CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_consumer.Enterprise.Type = EnterpriseKindNames().indexOf(name); });
+    connect(m_kind, &CChoiceValue::Picked, this, &ConsumerDialog::slotEnterpriseTypeChanged);
     using QuorelModuleSkeleton::CFieldValue;
     connect(value("SeatsNumber"), &CFieldValue::Committed, this, &ConsumerDialog::slotRecalcEnterprise);
     connect(value("SeatsInHour"), &CFieldValue::Committed, this, &ConsumerDialog::slotRecalcEnterprise);
@@ -177,8 +203,9 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     });
     m_connected = true;
     // What the dialog gives untouched: the consumer as stored, with the
-    // database's norms where it came without its own.
-    m_shown = takenConsumer();
+    // database's norms where it came without its own; the choices remember
+    // what follows them as shown.
+    m_values.MarkShown();
     MarkShown();
 }
 
@@ -189,26 +216,178 @@ double ConsumerDialog::valueOf(const char* key) const
     return m_values[key]->Value();
 }
 
-bool ConsumerDialog::storedNorms() const
+bool ConsumerDialog::hasNorms(const ConsumerParams& consumer)
 {
     // A consumer without a norm of its own (a new one) takes the database's.
-    const ConsumerDevice& device = m_stored.Device;
-    return m_stored.ExpenseDayGeneral != 0.0 || m_stored.ExpenseDayGVS != 0.0 || m_stored.DrawDuration != 0.0
+    const ConsumerDevice& device = consumer.Device;
+    return consumer.ExpenseDayGeneral != 0.0 || consumer.ExpenseDayGVS != 0.0 || consumer.DrawDuration != 0.0
         || device.ExpenseXVS != 0.0 || device.ExpenseGVS != 0.0 || device.ExpenseSeparateDevices != 0.0;
 }
 
-bool ConsumerDialog::storedChoice(int level) const
+const CConsumerSPCategory* ConsumerDialog::chosenCategory() const
 {
-    return storedNorms() && m_consumer.CalcType == m_stored.CalcType && nameOf(m_ui->group) == m_stored.ConsumerGroup
-        && (level < 1 || nameOf(m_ui->subGroup) == m_stored.ConsumerSubGroup)
-        && (level < 2 || nameOf(m_ui->deviceType) == m_stored.Device.SubDeviceName);
+    return m_pDatabase ? m_pDatabase->FindCategory(m_consumer.ConsumerGroup) : nullptr;
+}
+
+const CConsumerSPSubCategory* ConsumerDialog::chosenSubCategory() const
+{
+    const CConsumerSPCategory* category = chosenCategory();
+    return category ? category->FindSubCategory(m_consumer.ConsumerSubGroup) : nullptr;
+}
+
+QStringList ConsumerDialog::groupNames() const
+{
+    // Counted by devices, the groups of watering, pools and catering (which
+    // count consumers of their own kind) are not listed.
+    const bool byDevices = m_consumer.CalcType == CalcByDevices;
+    QStringList names;
+    if (m_pDatabase)
+        for (const CConsumerSPCategory& category : m_pDatabase->GetCategories())
+            if (!byDevices || !specialKind(category.Category, QString()))
+                names << category.Category;
+    return names;
+}
+
+QStringList ConsumerDialog::subGroupNames() const
+{
+    const bool byDevices = m_consumer.CalcType == CalcByDevices;
+    QStringList names;
+    if (const CConsumerSPCategory* category = chosenCategory())
+        for (const CConsumerSPSubCategory& sub : category->subCategories)
+            if (!byDevices || !specialKind(category->Category, sub.SubCategory))
+                names << sub.SubCategory;
+    return names;
+}
+
+QStringList ConsumerDialog::deviceNames() const
+{
+    // A group without subgroups, or a subgroup without devices, lists no
+    // device: the consumer is still of the group and subgroup chosen.
+    QStringList names;
+    if (const CConsumerSPSubCategory* sub = chosenSubCategory())
+        for (const CConsumerSPSubDevice& device : sub->subDevices)
+            names << device.SubDevice;
+    return names;
+}
+
+void ConsumerDialog::showLists()
+{
+    // Each list as the choice above it gives it, showing the consumer's
+    // name (marked where the database lacks it). A list offers the name it
+    // was shown with, to be picked again, only below the choices it was
+    // shown with.
+    const bool calcTypeShown = m_calcType->Value() == m_calcType->ShownValue();
+    const bool groupShown = calcTypeShown && m_consumer.ConsumerGroup == m_group->ShownValue();
+    m_group->SetOffersShownName(calcTypeShown);
+    m_subGroup->SetOffersShownName(groupShown);
+    m_device->SetOffersShownName(groupShown && m_consumer.ConsumerSubGroup == m_subGroup->ShownValue());
+    m_group->SetNames(groupNames());
+    m_group->ShowValue(m_consumer.ConsumerGroup);
+    m_subGroup->SetNames(subGroupNames());
+    m_subGroup->ShowValue(m_consumer.ConsumerSubGroup);
+    m_device->SetNames(deviceNames());
+    m_device->ShowValue(m_consumer.Device.SubDeviceName);
+}
+
+void ConsumerDialog::fillFromDatabase(int level)
+{
+    // From the choice the user changed down: each list below it filled
+    // anew, keeping the name it shows where the new list holds it, and the
+    // norms of the subgroup and the flows of the device from the database.
+    if (level <= 0)
+        m_consumer.ConsumerGroup = listedOrFirst(groupNames(), m_consumer.ConsumerGroup);
+    if (level <= 1)
+        m_consumer.ConsumerSubGroup = listedOrFirst(subGroupNames(), m_consumer.ConsumerSubGroup);
+    if (level <= 2)
+        m_consumer.Device.SubDeviceName = listedOrFirst(deviceNames(), m_consumer.Device.SubDeviceName);
+    showLists();
+    if (level <= 2)
+        takeSubGroupNorms();
+    takeDeviceFlows();
+    showAccess();
+    showConsumerCount();
+}
+
+void ConsumerDialog::putBackChoices(const ConsumerParams& shown, const QString& unit)
+{
+    // The group, subgroup and device chosen with another way of counting
+    // than the one they were shown with are filled from the database.
+    if (m_consumer.CalcType != shown.CalcType)
+    {
+        fillFromDatabase(1);
+        return;
+    }
+    m_consumer.ConsumerGroup = shown.ConsumerGroup;
+    m_consumer.ConsumerSubGroup = shown.ConsumerSubGroup;
+    m_consumer.Device = shown.Device;
+    m_consumer.ExpenseDayGVS = shown.ExpenseDayGVS;
+    m_consumer.ExpenseDayGeneral = shown.ExpenseDayGeneral;
+    showLists();
+    showUnit(unit);
+    showAccess();
+    showDishes();
+    showConsumerCount();
+}
+
+void ConsumerDialog::takeSubGroupNorms()
+{
+    // The draw duration goes from its old value to the sub-group's at once,
+    // so the enterprise's dishes are worked out once, with the value it
+    // ends with.
+    const double drawBefore = valueOf("DrawDuration");
+    showUnit(QString());
+    value("DrawDuration")->SetValue(0.0);
+    if (const CConsumerSPSubCategory* sub = chosenSubCategory())
+    {
+        // A norm the database holds as no number within its range is
+        // said, and taken as none.
+        namespace Ranges = QuorelDatabase::Ranges;
+        QuorelDatabase::CReferenceNumbers numbers;
+        m_consumer.ExpenseDayGVS =
+            numbers.Read(sub->ExpenseHour, Ranges::WaterPerDay, sub->SubCategory, QStringLiteral("ExpenseHour"));
+        m_consumer.ExpenseDayGeneral = numbers.Read(sub->ExpenseGeneral, Ranges::WaterPerDay, sub->SubCategory,
+                                                    QStringLiteral("ExpenseGeneral"));
+        showUnit(sub->Unit);
+        value("DrawDuration")
+            ->SetValue(numbers.Read(sub->DrawDuration, Ranges::DrawDuration, sub->SubCategory,
+                                    QStringLiteral("DrawDuration")));
+        numbers.Say(this, CMessage().GetTitle());
+    }
+    // By devices the consumer is counted in devices, whatever the unit of
+    // the sub-group's norms.
+    if (m_consumer.CalcType == CalcByDevices)
+        showUnit(DeviceUnit());
+    if (m_connected && valueOf("DrawDuration") != drawBefore)
+        slotRecalcEnterprise();
+}
+
+void ConsumerDialog::takeDeviceFlows()
+{
+    const CConsumerSPSubCategory* sub = chosenSubCategory();
+    const CConsumerSPSubDevice* device = sub ? sub->FindSubDevice(m_consumer.Device.SubDeviceName) : nullptr;
+    if (!device)
+    {
+        // No device chosen: no device's flows.
+        m_consumer.Device.ExpenseGVS = 0.0;
+        m_consumer.Device.ExpenseXVS = 0.0;
+        m_consumer.Device.ExpenseSeparateDevices = 0.0;
+        return;
+    }
+    namespace Ranges = QuorelDatabase::Ranges;
+    QuorelDatabase::CReferenceNumbers numbers;
+    m_consumer.Device.ExpenseGVS =
+        numbers.Read(device->ExpenseGVS, Ranges::WaterPerHour, device->SubDevice, QStringLiteral("ExpenseGVS"));
+    m_consumer.Device.ExpenseXVS =
+        numbers.Read(device->ExpenseXVS, Ranges::WaterPerHour, device->SubDevice, QStringLiteral("ExpenseXVS"));
+    m_consumer.Device.ExpenseSeparateDevices =
+        numbers.Read(device->ExpenseSeparateDevices, Ranges::WaterPerSecond, device->SubDevice,
+                     QStringLiteral("ExpenseSeparateDevices"));
+    numbers.Say(this, CMessage().GetTitle());
 }
 
 bool ConsumerDialog::cateringChosen() const
 {
-    ConsumerParams probe;
-    probe.ConsumerGroup = nameOf(m_ui->group);
-    return isCateringEnterprise(probe);
+    return isCateringEnterprise(m_consumer);
 }
 
 bool ConsumerDialog::ownConsumerCount() const
@@ -239,7 +418,7 @@ void ConsumerDialog::fillControls()
     // too (a project holds it, the boxes take one at least): shown whole,
     // given back whole unless the user types another. A new consumer's (no
     // norms, no count yet) start at the least their fields take.
-    const bool stored = storedNorms();
+    const bool stored = hasNorms(m_consumer);
     for (const auto& given : {std::make_pair("NumDevices", double(m_consumer.NumDevices)),
                               std::make_pair("NumConsumers", double(m_consumer.NumConsumers)),
                               std::make_pair("TimeFilling", m_consumer.Pool.TimeFilling),
@@ -261,26 +440,37 @@ void ConsumerDialog::fillControls()
         ? int(std::lround(valueOf("NumConsumers")))
         : int(Ranges::ConsumerCount.minimum);
     value("DrawDuration")->SetValue(m_consumer.DrawDuration);
-    m_ui->enterpriseType->setCurrentIndex(m_consumer.Enterprise.Type);
-    m_values.MarkShown();
-    m_ui->calcTypeBox->setCurrentIndex(m_consumer.CalcType == CalcByDevices ? 1 : 0);
-    slotCalcTypeChanged(m_ui->calcTypeBox->currentIndex());
+    const QStringList kinds = EnterpriseKindNames();
+    const int kind = m_consumer.Enterprise.Type;
+    m_kind->SetValue(kind >= 0 && kind < kinds.size() ? kinds.at(kind) : QString());
+    const QStringList ways = CalcTypeNames();
+    m_calcType->SetValue(m_consumer.CalcType >= 0 && m_consumer.CalcType < ways.size() ? ways.at(m_consumer.CalcType)
+                                                                                      : QString());
+    if (stored)
+    {
+        // The consumer's own names (marked where the database lacks them),
+        // norms, unit and draw duration.
+        showLists();
+        showUnit(m_consumer.CalcType == CalcByDevices ? DeviceUnit() : m_consumer.ConsumerUnit);
+        showAccess();
+        showConsumerCount();
+    }
+    else
+        fillFromDatabase(0);
+    m_group->SetValue(m_consumer.ConsumerGroup);
+    m_subGroup->SetValue(m_consumer.ConsumerSubGroup);
+    m_device->SetValue(m_consumer.Device.SubDeviceName);
 }
 
-void ConsumerDialog::slotCalcTypeChanged(int index)
+void ConsumerDialog::showAccess()
 {
-    m_consumer.CalcType = index;
-    // The way of counting the consumer was shown with, chosen again, brings
-    // back the group, subgroup and device it was shown with (and with them
-    // its norms), not those another way of counting chose on the way; any
-    // other way fills from the database as it lists them.
-    if (m_connected && index == m_shown.CalcType)
-    {
-        m_consumer.ConsumerGroup = m_shown.ConsumerGroup;
-        m_consumer.ConsumerSubGroup = m_shown.ConsumerSubGroup;
-        m_consumer.Device.SubDeviceName = m_shown.Device.SubDeviceName;
-    }
-    fillGroupCombo();
+    const bool byDevices = m_consumer.CalcType == CalcByDevices;
+    m_ui->deviceType->setEnabled(byDevices);
+    m_ui->labelDeviceType->setEnabled(byDevices);
+    m_ui->groupBoxEnterpise->setEnabled(isCateringEnterprise(m_consumer));
+    m_ui->groupBoxWatering->setEnabled(isWatering(m_consumer));
+    m_ui->groupBoxSwimmingPool->setEnabled(isPoolRefilling(m_consumer));
+    updateConsumerCountAccess();
 }
 
 void ConsumerDialog::updateConsumerCountAccess()
@@ -295,154 +485,18 @@ void ConsumerDialog::updateConsumerCountAccess()
     m_ui->labelNumConsumers->setVisible(byConsumers);
 }
 
-void ConsumerDialog::fillGroupCombo()
+void ConsumerDialog::slotEnterpriseTypeChanged()
 {
-    updateConsumerCountAccess();
-    const bool byDevices = m_consumer.CalcType == CalcByDevices;
-    m_ui->deviceType->setEnabled(byDevices);
-    m_ui->labelDeviceType->setEnabled(byDevices);
-
-    // The consumer's own group, subgroup and device are listed (marked)
-    // where the database lacks them, with the norms it was sized with.
-    const bool keep = m_consumer.CalcType == m_stored.CalcType && storedNorms();
-    const bool wasBlocked = m_ui->group->blockSignals(true);
-    QStringList names;
-    if (m_pDatabase)
-        for (const CConsumerSPCategory& category : m_pDatabase->GetCategories())
-            if (!byDevices || !specialKind(category.Category, QString()))
-                names << category.Category;
-    fillKeeping(m_ui->group, names, m_consumer.ConsumerGroup, m_stored.ConsumerGroup, keep);
-    m_ui->group->blockSignals(wasBlocked);
-    slotGroupChanged(m_ui->group->currentIndex());
-}
-
-void ConsumerDialog::slotGroupChanged(int)
-{
-    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
-    const bool stored = storedChoice(0);
-    if (!category && !stored)
-        return;
-    const bool byDevices = m_consumer.CalcType == CalcByDevices;
-    const bool wasBlocked = m_ui->subGroup->blockSignals(true);
-    QStringList names;
-    if (category)
-        for (const CConsumerSPSubCategory& sub : category->subCategories)
-            if (!byDevices || !specialKind(category->Category, sub.SubCategory))
-                names << sub.SubCategory;
-    fillKeeping(m_ui->subGroup, names, m_consumer.ConsumerSubGroup, m_stored.ConsumerSubGroup, stored);
-    m_ui->subGroup->blockSignals(wasBlocked);
-    slotSubGroupChanged(m_ui->subGroup->currentIndex());
-}
-
-void ConsumerDialog::slotSubGroupChanged(int)
-{
-    // The draw duration goes from its old value to the sub-group's at once,
-    // so the enterprise's dishes are worked out once, with the value it
-    // ends with.
-    const double drawBefore = valueOf("DrawDuration");
-    {
-        showUnit(QString());
-        value("DrawDuration")->SetValue(0.0);
-        const CConsumerSPCategory* category =
-            m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
-        const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
-        if (storedChoice(1))
-        {
-            // The consumer's own norms, not the database's.
-            m_consumer.ExpenseDayGVS = m_stored.ExpenseDayGVS;
-            m_consumer.ExpenseDayGeneral = m_stored.ExpenseDayGeneral;
-            showUnit(m_stored.CalcType == CalcByConsumers || !sub ? m_stored.ConsumerUnit : sub->Unit);
-            value("DrawDuration")->SetValue(m_stored.DrawDuration);
-        }
-        else if (sub)
-        {
-            // A norm the database holds as no number within its range is
-            // said, and taken as none.
-            namespace Ranges = QuorelDatabase::Ranges;
-            QuorelDatabase::CReferenceNumbers numbers;
-            m_consumer.ExpenseDayGVS =
-                numbers.Read(sub->ExpenseHour, Ranges::WaterPerDay, sub->SubCategory, QStringLiteral("ExpenseHour"));
-            m_consumer.ExpenseDayGeneral = numbers.Read(sub->ExpenseGeneral, Ranges::WaterPerDay, sub->SubCategory,
-                                                        QStringLiteral("ExpenseGeneral"));
-            showUnit(sub->Unit);
-            value("DrawDuration")->SetValue(numbers.Read(sub->DrawDuration, Ranges::DrawDuration,
-                                                         sub->SubCategory, QStringLiteral("DrawDuration")));
-            numbers.Say(this, CMessage().GetTitle());
-        }
-    }
-    // By devices the consumer is counted in devices, whatever the unit of
-    // the sub-group's norms.
-    if (m_consumer.CalcType == CalcByDevices)
-        showUnit(DeviceUnit());
-    if (m_connected && valueOf("DrawDuration") != drawBefore)
-        slotRecalcEnterprise();
-    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
-    const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
-    const bool stored = storedChoice(1);
-    // A group without subgroups, or a subgroup without devices, lists no
-    // device: the consumer is still of the group and subgroup chosen.
-    const bool wasBlocked = m_ui->deviceType->blockSignals(true);
-    QStringList names;
-    if (sub)
-        for (const CConsumerSPSubDevice& device : sub->subDevices)
-            names << device.SubDevice;
-    fillKeeping(m_ui->deviceType, names, m_consumer.Device.SubDeviceName, m_stored.Device.SubDeviceName, stored);
-    m_ui->deviceType->blockSignals(wasBlocked);
-    slotDeviceChanged(m_ui->deviceType->currentIndex());
-}
-
-void ConsumerDialog::slotDeviceChanged(int)
-{
-    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
-    const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
-    const CConsumerSPSubDevice* device = sub ? sub->FindSubDevice(nameOf(m_ui->deviceType)) : nullptr;
-    const bool stored = storedChoice(2);
-    // The choices shown are the consumer's, a subgroup without devices too.
-    m_consumer.ConsumerGroup = nameOf(m_ui->group);
-    m_consumer.ConsumerSubGroup = nameOf(m_ui->subGroup);
-    m_consumer.Device.SubDeviceName = nameOf(m_ui->deviceType);
-    m_ui->groupBoxEnterpise->setEnabled(isCateringEnterprise(m_consumer));
-    m_ui->groupBoxWatering->setEnabled(isWatering(m_consumer));
-    m_ui->groupBoxSwimmingPool->setEnabled(isPoolRefilling(m_consumer));
-    updateConsumerCountAccess();
-    if (stored)
-    {
-        m_consumer.Device.ExpenseGVS = m_stored.Device.ExpenseGVS;
-        m_consumer.Device.ExpenseXVS = m_stored.Device.ExpenseXVS;
-        m_consumer.Device.ExpenseSeparateDevices = m_stored.Device.ExpenseSeparateDevices;
-    }
-    else if (!device)
-    {
-        // No device chosen: no device's flows.
-        m_consumer.Device.ExpenseGVS = 0.0;
-        m_consumer.Device.ExpenseXVS = 0.0;
-        m_consumer.Device.ExpenseSeparateDevices = 0.0;
-    }
-    else
-    {
-        namespace Ranges = QuorelDatabase::Ranges;
-        QuorelDatabase::CReferenceNumbers numbers;
-        m_consumer.Device.ExpenseGVS =
-            numbers.Read(device->ExpenseGVS, Ranges::WaterPerHour, device->SubDevice, QStringLiteral("ExpenseGVS"));
-        m_consumer.Device.ExpenseXVS =
-            numbers.Read(device->ExpenseXVS, Ranges::WaterPerHour, device->SubDevice, QStringLiteral("ExpenseXVS"));
-        m_consumer.Device.ExpenseSeparateDevices =
-            numbers.Read(device->ExpenseSeparateDevices, Ranges::WaterPerSecond, device->SubDevice,
-                         QStringLiteral("ExpenseSeparateDevices"));
-        numbers.Say(this, CMessage().GetTitle());
-    }
-    showConsumerCount();
-}
-
-void ConsumerDialog::slotEnterpriseTypeChanged(int index)
-{
-    m_consumer.Enterprise.Type = index;
-    value("SeatsNumber")->SetValue(m_consumer.Enterprise.SeatsNumber);
-    // The kind shown chosen again brings back the seatings an hour shown
-    // with it; another kind takes its own.
-    value("SeatsInHour")->SetValue(m_connected && index == m_shown.Enterprise.Type ? m_shown.Enterprise.SeatsInHour
-                                                                                  : defaultSeatsInHour(index));
+    // Another kind takes its own seatings an hour (the kind shown picked
+    // again brings back those it was shown with, as its dependent).
+    value("SeatsInHour")->SetValue(defaultSeatsInHour(m_consumer.Enterprise.Type));
     slotRecalcEnterprise();
+}
+
+void ConsumerDialog::showDishes()
+{
+    m_dishes = conventionalDishes(m_consumer.Enterprise, valueOf("DrawDuration"));
+    value("Dishes")->SetValue(m_dishes);
 }
 
 void ConsumerDialog::slotRecalcEnterprise()
@@ -451,8 +505,7 @@ void ConsumerDialog::slotRecalcEnterprise()
     // until the user sets them.
     m_consumer.Enterprise.SeatsNumber = valueOf("SeatsNumber");
     m_consumer.Enterprise.SeatsInHour = valueOf("SeatsInHour");
-    m_dishes = conventionalDishes(m_consumer.Enterprise, valueOf("DrawDuration"));
-    value("Dishes")->SetValue(m_dishes);
+    showDishes();
     // Only a catering enterprise (the group chosen now) counts its
     // consumers in dishes.
     if (cateringChosen() && m_consumer.CalcType == CalcByConsumers)

@@ -13,6 +13,13 @@ class Ui_ConsumerDialog;
 namespace QuorelConsumerSPDatabase
 {
 class CConsumerSPDatabase;
+struct CConsumerSPCategory;
+struct CConsumerSPSubCategory;
+} // namespace QuorelConsumerSPDatabase
+
+namespace QuorelModuleSkeleton
+{
+class CChoiceValue;
 }
 
 namespace QuorelWaterExpenceSP
@@ -51,12 +58,9 @@ public:
 
 public slots:
     void slotOkClicked();
-    void slotGroupChanged(int idx);
-    void slotSubGroupChanged(int idx);
-    void slotDeviceChanged(int idx);
-    void slotEnterpriseTypeChanged(int index);
+    // Another kind of enterprise picked: its own seatings an hour.
+    void slotEnterpriseTypeChanged();
     void slotRecalcEnterprise();
-    void slotCalcTypeChanged(int index);
     // The consumer count follows the device count of a by-device consumer.
     void slotDevicesChanged(int value);
 
@@ -67,7 +71,9 @@ protected:
 
 private:
     void fillControls();
-    void fillGroupCombo();
+    // Enables the boxes of the kind chosen (watering, pool, catering, the
+    // device list by devices, the consumer count of the consumer's own).
+    void showAccess();
     void updateConsumerCountAccess();
     // The group chosen is a catering enterprise's (its consumers are dishes).
     bool cateringChosen() const;
@@ -81,25 +87,39 @@ private:
     // The unit of the consumers counted, as the consumer takes it and the
     // dialog shows it.
     void showUnit(const QString& unit);
+    // The dishes the enterprise's values give now.
+    void showDishes();
     // The dishes a day are to be the consumer count and are more than a
     // project holds: said, naming the dishes field; false when said.
     bool dishesTaken();
     // The value of a field of the module's field table.
     QuorelModuleSkeleton::CFieldValue* value(const char* key) { return m_values[key]; }
     double valueOf(const char* key) const;
-    // The consumer came with norms of its own (not a new one).
-    bool storedNorms() const;
-    // The group (level 0), and the subgroup (1) and device (2) too, chosen
-    // are the consumer's own, with the way it is counted: its norms stay.
-    bool storedChoice(int level) const;
+    // The consumer holds norms of its own (it is no new one).
+    static bool hasNorms(const ConsumerParams& consumer);
+    // The database's entries of the group and subgroup chosen (null: none).
+    const QuorelConsumerSPDatabase::CConsumerSPCategory* chosenCategory() const;
+    const QuorelConsumerSPDatabase::CConsumerSPSubCategory* chosenSubCategory() const;
+    // The database's names each list gives with the choices above it.
+    QStringList groupNames() const;
+    QStringList subGroupNames() const;
+    QStringList deviceNames() const;
+    // The lists filled for the choices above them, each showing the
+    // consumer's name.
+    void showLists();
+    // The user picked another way of counting (level 0), group (1),
+    // subgroup (2) or device (3): the choices below it, the subgroup's
+    // norms and the device's flows from the database.
+    void fillFromDatabase(int level);
+    // A choice picked back: the group, subgroup, device, norms and unit the
+    // consumer was shown with come back with it.
+    void putBackChoices(const ConsumerParams& shown, const QString& unit);
+    void takeSubGroupNorms();
+    void takeDeviceFlows();
 
     std::unique_ptr<Ui_ConsumerDialog> m_ui;
     bool m_poolExists;
     ConsumerParams m_consumer;
-    // The consumer as it came in.
-    ConsumerParams m_stored;
-    // The consumer as the dialog showed it (what it gives untouched).
-    ConsumerParams m_shown;
     // The unit of the consumers counted by their own kind.
     QString m_unit;
     QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase> m_pDatabase;
@@ -112,6 +132,12 @@ private:
     bool m_settingCount = false;
     // The consumer's numbers; the boxes are their views.
     mutable QuorelModuleSkeleton::CFieldValues m_values;
+    // The consumer's choices; the lists are their views.
+    QuorelModuleSkeleton::CChoiceValue* m_calcType = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_group = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_subGroup = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_device = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_kind = nullptr;
     // The conventional dishes a day the enterprise's values give.
     int m_dishes = 0;
 };

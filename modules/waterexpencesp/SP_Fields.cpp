@@ -1,13 +1,30 @@
 #include "SP_Fields.h"
 
+#include "CateringEnterprises.h"
 #include "SP_Ranges.h"
 
 namespace QuorelWaterExpenceSP
 {
 
+QStringList CalcTypeNames()
+{
+    // In the order of the kinds' numbers (CalcTypeValue).
+    return {QStringLiteral("По потребителям"), QStringLiteral("По приборам")};
+}
+
+QStringList EnterpriseKindNames()
+{
+    QStringList names;
+    for (const QuorelDatabase::CCateringKind& kind : QuorelDatabase::CateringKinds())
+        names << QString::fromUtf8(kind.name);
+    return names;
+}
+
 const QuorelModuleSkeleton::CFieldTable& Fields()
 {
-    static const QuorelModuleSkeleton::CFieldTable fields{
+    using QuorelModuleSkeleton::EUnknownName;
+    static const QuorelModuleSkeleton::CFieldTable fields(
+        {
         // A section.
         {"MaxExpense", "Максимальный расход стоков от прибора, л/сек", Ranges::DrainFlow, 2},
         {"TempDelta", "Допустимое снижение температуры, °C", Ranges::TemperatureDrop, 1},
@@ -31,7 +48,23 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         // Worked out from the enterprise's values, never typed: a catering
         // enterprise's consumer count, within what the reader takes back.
         {"Dishes", "Количество условных блюд в день", Ranges::DishCount, 0},
-    };
+        },
+        {
+            // A consumer's way of counting and kind of enterprise: stored as
+            // their numbers in the list (a number past it is refused by the
+            // reader of whole numbers).
+            {"CalcType", "Тип расчета", CalcTypeNames, EUnknownName::Refuse},
+            {"Type", "Тип предприятия", EnterpriseKindNames, EUnknownName::Refuse},
+            // The consumer database's names: one it lacks stays the
+            // consumer's, with the norms the consumer holds.
+            {"ConsumerGroup", "Группа", nullptr, EUnknownName::Keep},
+            {"ConsumerSubGroup", "Подгруппа", nullptr, EUnknownName::Keep},
+            {"SubDeviceName", "Тип прибора", nullptr, EUnknownName::Keep},
+        },
+        {
+            {"DistributionPipe", "Распределительный трубопровод"},
+            {"Isolation", "Наличие изоляции"},
+        });
     return fields;
 }
 

@@ -2,6 +2,8 @@
 
 #include "SP_Fields.h"
 
+#include "ChoiceValue.h"
+
 #include "ProjectElementWriter.h"
 #include "SP_Ranges.h"
 #include "ValueElements.h"
@@ -46,12 +48,19 @@ void readId(const QDomElement& element, const QString& name, unsigned& field, bo
     field = unsigned(value);
 }
 
-// A flag is 0 or 1; any other value is refused and the field keeps its value.
-void readBool(const QDomElement& element, const QString& name, bool& field, bool* wellFormed)
+// A tick of the field table is 0 or 1; any other value is refused and the
+// field keeps its value.
+void readFlag(const QDomElement& element, const char* key, bool& field, bool* wellFormed)
 {
-    int value = field ? 1 : 0;
-    readInt(element, name, Ranges::Flag, value, wellFormed);
-    field = value != 0;
+    QuorelModuleSkeleton::ReadFlagValue(element, Fields().Flag(key), field, wellFormed);
+}
+
+// A name of the consumer database's (group, subgroup, device): kept as
+// stored, one the database lacks or an empty one too, with the norms the
+// consumer holds for it (the dialog shows it marked).
+void readName(const QDomElement& element, const char* key, QString& field, bool* wellFormed)
+{
+    QuorelModuleSkeleton::ReadChoiceValue(element, Fields().Choice(key), QStringList(), field, wellFormed);
 }
 
 void readText(const QDomElement& element, const QString& name, QString& field)
@@ -280,7 +289,7 @@ void readSection(const QDomElement& element, Section& section, bool* wellFormed,
                  std::vector<RenamedRecord>* renamed)
 {
     readText(element, QStringLiteral("SectionName"), section.SectionName);
-    readBool(element, QStringLiteral("DistributionPipe"), section.DistributionPipe, wellFormed);
+    readFlag(element, "DistributionPipe", section.DistributionPipe, wellFormed);
     readReal(element, QStringLiteral("MaxExpense"), Fields().Field("MaxExpense").range, section.MaxExpense, wellFormed);
     readReal(element, QStringLiteral("TempDelta"), Fields().Field("TempDelta").range, section.TempDelta, wellFormed);
     readNumberedRecords(
@@ -305,8 +314,8 @@ void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bo
 {
     readId(element, QStringLiteral("ConsumerParamId"), consumer.ConsumerParamId, wellFormed);
     readText(element, QStringLiteral("ConsumerName"), consumer.ConsumerName);
-    readText(element, QStringLiteral("ConsumerGroup"), consumer.ConsumerGroup);
-    readText(element, QStringLiteral("ConsumerSubGroup"), consumer.ConsumerSubGroup);
+    readName(element, "ConsumerGroup", consumer.ConsumerGroup, wellFormed);
+    readName(element, "ConsumerSubGroup", consumer.ConsumerSubGroup, wellFormed);
     readText(element, QStringLiteral("ConsumerUnit"), consumer.ConsumerUnit);
     readInt(element, QStringLiteral("NumConsumers"), Ranges::StoredConsumerCount, consumer.NumConsumers, wellFormed);
     readInt(element, QStringLiteral("NumDevices"), Ranges::StoredDeviceCount, consumer.NumDevices, wellFormed);
@@ -330,7 +339,7 @@ void readConsumerDevice(const QDomElement& element, ConsumerDevice& device, bool
     readReal(element, QStringLiteral("ExpenseGVS"), Ranges::Norm, device.ExpenseGVS, wellFormed);
     readReal(element, QStringLiteral("ExpenseSeparateDevices"), Ranges::Norm, device.ExpenseSeparateDevices,
              wellFormed);
-    readText(element, QStringLiteral("SubDeviceName"), device.SubDeviceName);
+    readName(element, "SubDeviceName", device.SubDeviceName, wellFormed);
     readReal(element, QStringLiteral("ConsumerDeviceQuhrh"), Ranges::Calculated, device.ConsumerDeviceQuhrh,
              wellFormed);
     readReal(element, QStringLiteral("ConsumerDeviceQuhrc"), Ranges::Calculated, device.ConsumerDeviceQuhrc,
@@ -364,7 +373,7 @@ void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe
     readId(element, QStringLiteral("SectionCirculationId"), pipe.SectionCirculationId, wellFormed);
     readReal(element, QStringLiteral("Length"), Fields().Field("Length").range, pipe.Length, wellFormed);
     readReal(element, QStringLiteral("DiameterExternal"), Fields().Field("DiameterExternal").range, pipe.DiameterExternal, wellFormed);
-    readBool(element, QStringLiteral("Isolation"), pipe.Isolation, wellFormed);
+    readFlag(element, "Isolation", pipe.Isolation, wellFormed);
     readReal(element, QStringLiteral("Temp"), Fields().Field("Temp").range, pipe.Temp, wellFormed);
     readReal(element, QStringLiteral("CircExpense"), Ranges::Calculated, pipe.CircExpense, wellFormed);
 }

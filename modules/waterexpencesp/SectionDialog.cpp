@@ -2,6 +2,8 @@
 
 #include "SP_Fields.h"
 
+#include "ChoiceValue.h"
+
 #include "CQuorelWaterExpenceSP.h"
 #include "CirculationDialog.h"
 #include "CommonDatabaseSet.h"
@@ -65,7 +67,6 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     SetAcceptButton(m_ui->okBtn);
     m_ui->consumersTable->viewport()->installEventFilter(this);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->distributionPipe, &QCheckBox::clicked, this, &SectionDialog::slotDistributionPipeClicked);
 
     // The name keeps the room of a numbered name beside the tables.
     const QFontMetrics nameMetrics(m_ui->sectionName->font());
@@ -96,7 +97,13 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     // section's at once (OK refuses a name another section has).
     connect(m_ui->sectionName, &QLineEdit::textChanged, this,
             [this](const QString& name) { m_section.SectionName = name; });
-    m_ui->distributionPipe->setChecked(m_section.DistributionPipe);
+    // The tick is a view of the section's flag: the user's tick is the
+    // section's, and recalculated.
+    QuorelModuleSkeleton::CFlagValue* distribution = m_values.Flag("DistributionPipe");
+    distribution->SetValue(m_section.DistributionPipe);
+    distribution->Bind(m_ui->distributionPipe);
+    connect(distribution, &QuorelModuleSkeleton::CFlagValue::Committed, this,
+            &SectionDialog::slotDistributionPipeClicked);
     // The boxes are views of the section's values, shown with every digit
     // they have; what the user commits is the section's, and recalculated.
     m_values["MaxExpense"]->SetValue(m_section.MaxExpense);

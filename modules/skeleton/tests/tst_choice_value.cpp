@@ -412,6 +412,32 @@ private slots:
             QVERIFY2(!item.endsWith(QuorelModuleSkeleton::UnknownNameMark()), qPrintable(item));
     }
 
+    // A list that follows another choice offers only its own names: the
+    // name shown, once another list replaced the one that held it, is not
+    // listed marked as one the program lacks; a list that holds it again
+    // offers it, and picked it is put back.
+    void followingListOffersOnlyItsNames()
+    {
+        QComboBox combo;
+        CChoiceValue value(kTable.Choice("Material"));
+        value.SetNames({QStringLiteral("Кирпич"), QStringLiteral("Бетон")});
+        value.SetValue(QStringLiteral("Бетон"));
+        value.SetOffersShownName(false);
+        value.Bind(&combo);
+        value.SetNames({QStringLiteral("Дерево")});
+        value.ShowValue(QStringLiteral("Дерево"));
+        QCOMPARE(Items(&combo), QStringList{QStringLiteral("Дерево")});
+        // Offered as by default, the shown name would be listed marked.
+        value.SetOffersShownName(true);
+        QCOMPARE(combo.count(), 2);
+        value.SetOffersShownName(false);
+        QSignalSpy putBack(&value, &CChoiceValue::PutBack);
+        value.SetNames({QStringLiteral("Кирпич"), QStringLiteral("Бетон")});
+        PickByKeys(&combo, QStringLiteral("Бетон"));
+        QCOMPARE(value.Value(), QStringLiteral("Бетон"));
+        QCOMPARE(putBack.count(), 1);
+    }
+
     // The check box is the view of the tick: a toggle of the user writes
     // the record; the program's value shows without a signal.
     void checkBoxIsTheTicksView()

@@ -7,6 +7,7 @@
 #include "FieldKeys.h"
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
+#include "ChoiceValue.h"
 #include "DIN_Xml.h"
 #include "DinPageDriver.h"
 #include "ExampleValues.h"
@@ -1039,14 +1040,15 @@ private slots:
 
     // A purpose the list lacks, an empty one too, is the project's: the
     // example «Школа» with the purpose emptied or renamed opens with one box
-    // naming element and attribute, the list shows it marked «(нет в базе)»,
+    // naming element and attribute, the list shows it marked «(нет в базе)»
+    // (an empty one: none chosen, never the list's first),
     // no peak flow is shown or calculated for it (never the default
     // purpose's 0.93 l/s), and the save writes purpose and flows back.
     void storedPurposeTheListLacksKept_data()
     {
         QTest::addColumn<QString>("purpose");
         QTest::addColumn<QString>("item");
-        QTest::newRow("empty") << QString() << QStringLiteral("\"\" (нет в базе)");
+        QTest::newRow("empty") << QString() << QString();
         QTest::newRow("unknown") << QStringLiteral("Бассейн") << QStringLiteral("Бассейн (нет в базе)");
     }
 
@@ -1098,6 +1100,35 @@ private slots:
         QVERIFY(module->HasChanges());
         QCOMPARE(page->GetValues().buildingType, QStringLiteral("Школа"));
         QVERIFY(!page->Form().lineEdit_5->text().isEmpty());
+    }
+
+    // The purpose list is the view of the record's declared purpose: a
+    // purpose picked by keys is the record's (the module has changes), the
+    // example's «Школа» picked back leaves none, and the record holds what
+    // the list shows, never read from the list's text.
+    void purposeListIsTheRecordsView()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("waterdin.xml"))));
+        CTab_01* page = module->GetPage();
+        QComboBox* combo = page->Form().m_pBuildingPurposeCmb;
+        const QuorelModuleSkeleton::CChoiceValue* purpose = QuorelModuleSkeleton::ChoiceValueOf(combo);
+        QVERIFY2(purpose, "the purpose list is no view of a declared choice");
+        QCOMPARE(purpose->Spec().Key(), QStringLiteral("BuildingType"));
+        QCOMPARE(purpose->Value(), QStringLiteral("Школа"));
+        QVERIFY(!module->HasChanges());
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const int shown = combo->currentIndex();
+        const bool down = shown + 1 < combo->count();
+        combo->setFocus();
+        QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(combo->currentIndex() != shown);
+        QCOMPARE(page->GetValues().buildingType, combo->currentData().toString());
+        QVERIFY(module->HasChanges());
+        QTest::keyClick(combo, down ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(page->GetValues().buildingType, QStringLiteral("Школа"));
+        QVERIFY(!module->HasChanges());
     }
 
     void projectWithoutElementKeepsNewProjectValues()

@@ -1856,6 +1856,152 @@ private slots:
         QCOMPARE(dialog.GetConsumer().Enterprise.SeatsNumber, 50.0);
     }
 
+    // A choice picked away by keys and picked back brings back what the
+    // consumer held with it: the way of counting, the group, the subgroup
+    // and the device the consumer's own norms (195 and 85 l a day over
+    // 18 h, the device's 33 and 22 l/h and 0.2 l/s, none of them the
+    // database's), the kind of enterprise its seatings an hour (2.345, not
+    // the café's 2). Picked away, the dialog has changes and shows the
+    // database's values; put back, it has none, and accepted it gives the
+    // consumer as accepted untouched. (A café of 49 seats, 2.345 seatings
+    // over 12 h: 2.2 x 49 x 2.345 x 12 x 0.45 = 1365.07, 1365 dishes, its
+    // stored consumer count.)
+    void choicePickedBackBringsTheConsumersValues_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("combo");
+        QTest::newRow("way of counting") << QStringLiteral("devices") << QStringLiteral("calcTypeBox");
+        QTest::newRow("group") << QStringLiteral("devices") << QStringLiteral("group");
+        QTest::newRow("subgroup") << QStringLiteral("devices") << QStringLiteral("subGroup");
+        QTest::newRow("device") << QStringLiteral("devices") << QStringLiteral("deviceType");
+        QTest::newRow("kind of enterprise") << QStringLiteral("catering") << QStringLiteral("enterpriseType");
+    }
+
+    void choicePickedBackBringsTheConsumersValues()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, combo);
+        QuorelTest::ClearAnswers();
+        // A second subgroup of the flats, with norms and a device of its
+        // own, to pick.
+        std::vector<CConsumerSPCategory>& categories = m_holder->GetConsumerSPDatabase()->GetCategories();
+        const std::vector<CConsumerSPCategory> kept = categories;
+        const auto restore = qScopeGuard([&categories, kept] { categories = kept; });
+        for (CConsumerSPCategory& category : categories)
+            if (category.Category == QStringLiteral("Жилые здания"))
+            {
+                CConsumerSPSubCategory hostel(QStringLiteral("Общежития с душами"));
+                hostel.Unit = QStringLiteral("1 житель");
+                hostel.ExpenseGeneral = QStringLiteral("140");
+                hostel.ExpenseHour = QStringLiteral("60");
+                hostel.DrawDuration = QStringLiteral("24");
+                hostel.AddSubDevice(CConsumerSPSubDevice(QStringLiteral("Душ"), QStringLiteral("50"),
+                                                         QStringLiteral("40"), QStringLiteral("0.2")));
+                category.AddSubCategory(hostel);
+            }
+        ConsumerParams stored(4);
+        if (kind == QLatin1String("devices"))
+        {
+            stored.CalcType = CalcByDevices;
+            stored.ConsumerGroup = QStringLiteral("Жилые здания");
+            stored.ConsumerSubGroup = QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм");
+            stored.Device.SubDeviceName = QStringLiteral("Ванна");
+            stored.ConsumerUnit = DeviceUnit();
+            stored.ConsumerName = stored.Device.SubDeviceName;
+            stored.ExpenseDayGeneral = 195.0;
+            stored.ExpenseDayGVS = 85.0;
+            stored.DrawDuration = 18.0;
+            stored.Device.ExpenseXVS = 33.0;
+            stored.Device.ExpenseGVS = 22.0;
+            stored.Device.ExpenseSeparateDevices = 0.2;
+            stored.NumConsumers = 40;
+            stored.NumDevices = 40;
+        }
+        else
+        {
+            stored = ConsumerOfKind(QStringLiteral("catering"));
+            stored.ConsumerUnit = QStringLiteral("1 условное блюдо");
+            stored.ConsumerName = stored.ConsumerGroup + QStringLiteral(": ") + stored.ConsumerSubGroup;
+            stored.ExpenseDayGeneral = 12.0;
+            stored.ExpenseDayGVS = 4.0;
+            stored.DrawDuration = 12.0;
+            stored.Enterprise.Type = 0;
+            stored.Enterprise.SeatsNumber = 49;
+            stored.Enterprise.SeatsInHour = 2.345;
+            stored.NumConsumers = 1365;
+            stored.NumDevices = 1;
+        }
+        const auto database = m_holder->GetConsumerSPDatabase();
+        ConsumerParams untouched;
+        {
+            ConsumerDialog dialog(stored, database, false, nullptr);
+            dialog.form()->okBtn->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            untouched = dialog.GetConsumer();
+        }
+        QCOMPARE(untouched.ExpenseDayGeneral, stored.ExpenseDayGeneral);
+        QCOMPARE(untouched.NumConsumers, stored.NumConsumers);
+
+        ConsumerDialog dialog(stored, database, false, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.HasChanges());
+        auto* box = dialog.findChild<QComboBox*>(combo);
+        QVERIFY2(box && box->isEnabled() && box->count() >= 2, qPrintable(combo + QStringLiteral(": no list to pick from")));
+        const int shown = box->currentIndex();
+        const bool down = shown + 1 < box->count();
+        box->setFocus();
+        QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(box->currentIndex() != shown);
+        QVERIFY(dialog.HasChanges());
+        const ConsumerParams& away = dialog.GetConsumer();
+        if (kind == QLatin1String("devices"))
+            QVERIFY2(away.ExpenseDayGeneral != 195.0 || away.Device.ExpenseXVS != 33.0
+                         || away.Device.ExpenseGVS != 22.0,
+                     "picked away, the consumer keeps its own norms");
+        else
+            QCOMPARE(away.Enterprise.SeatsInHour, defaultSeatsInHour(away.Enterprise.Type));
+
+        QTest::keyClick(box, down ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), shown);
+        QVERIFY(!dialog.HasChanges());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(recordText(dialog.GetConsumer()), recordText(untouched));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList());
+    }
+
+    // The reader keeps a consumer's group, subgroup and device as stored,
+    // one the database lacks and an empty one too (the dialog shows them
+    // marked, or none chosen), never a default in their place; a tick
+    // other than 0 or 1 is refused, naming element and attribute.
+    void storedNamesKeptTicksRefused()
+    {
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral(
+            "<Section><SectionName value=\"x\"/><DistributionPipe value=\"2\"/>"
+            "<ConsumerParams><ConsumerParamId value=\"1\"/><ConsumerGroup value=\"Нечто\"/>"
+            "<ConsumerSubGroup value=\"\"/><ConsumerDevice><SubDeviceName value=\"Ванна старая\"/></ConsumerDevice>"
+            "</ConsumerParams></Section>")));
+        QuorelAuxiliary::ClearReadRefusal();
+        Section section;
+        section.DistributionPipe = true;
+        bool wellFormed = true;
+        readSection(document.documentElement(), section, &wellFormed);
+        QVERIFY(!wellFormed);
+        QVERIFY(section.DistributionPipe); // refused: the value in force stays
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, QStringLiteral("Section/DistributionPipe"));
+        QCOMPARE(refusal.attribute, QStringLiteral("value"));
+        QCOMPARE(refusal.text, QStringLiteral("2"));
+        QCOMPARE(section.Consumers.size(), std::size_t(1));
+        const ConsumerParams& consumer = *section.Consumers.begin();
+        QCOMPARE(consumer.ConsumerGroup, QStringLiteral("Нечто"));
+        QCOMPARE(consumer.ConsumerSubGroup, QString());
+        QCOMPARE(consumer.Device.SubDeviceName, QStringLiteral("Ванна старая"));
+    }
+
     // "Изменить" on a consumer keeps the norms it was sized with (the
     // fixture gives the flats 180 and 70 l/day over 24 h, the wash basin
     // 30, 20 l/h and 0.15 l/s); a group, subgroup or device the database
