@@ -275,7 +275,7 @@ void CChoiceValue::Fill(QComboBox* combo) const
     const QSignalBlocker blocker(combo);
     FillChoiceCombo(combo, Names(), m_value, m_itemText);
     // The name the record was shown with stays to be picked again.
-    if (!m_shown.isEmpty() && m_shown != m_value && combo->findData(m_shown) < 0)
+    if (!m_followsAnother && !m_shown.isEmpty() && m_shown != m_value && combo->findData(m_shown) < 0)
         AddUnknownChoiceItem(combo, m_shown, QString(), m_itemText);
 }
 

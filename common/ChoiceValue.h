@@ -112,6 +112,10 @@ public:
     void SetNames(const QStringList& names);
     QStringList Names() const;
     void SetItemText(CItemText itemText);
+    // The list follows another choice (a level below it in a cascade): the
+    // name the record was shown with is offered again only by a list that
+    // holds it (or while it is the value), never marked in another's list.
+    void SetListFollowsAnother(bool follows) { m_followsAnother = follows; }
 
     // The record's name (read from the record): every view shows it, a name
     // the list lacks marked; no signal. It is the record as shown: what the
@@ -173,6 +177,7 @@ private:
     std::vector<std::function<std::function<void()>()>> m_remembers;
     std::vector<std::function<void()>> m_putBacks;
     bool m_filling = false;
+    bool m_followsAnother = false;
 };
 
 // The one home of a tick of a record: 0 or 1. A check box is its view; a
