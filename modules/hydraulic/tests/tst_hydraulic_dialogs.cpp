@@ -1125,6 +1125,10 @@ private slots:
         CKmsDialog* picker = Picker();
         Ui::HD_CKmsDialog* form = picker->Form();
         picker->SetKmsElement(Convector(9));
+        picker->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(picker, active);
+        QVERIFY(active);
         QVERIFY(!picker->HasChanges());
         for (QComboBox* combo : {form->m_pTypeDeviceCmb, form->m_pSubTypeDeviceCmb})
         {
