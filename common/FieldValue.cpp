@@ -736,7 +736,15 @@ bool CFieldValue::EndEdit(QWidget* view, const QString& text, bool showRefusal)
             m_calculated = false;
         ShowInViews();
         if (changed)
+        {
+            if (IsShownValue())
+            {
+                const std::vector<std::function<void()>> putBacks = m_putBacks;
+                for (const auto& putBack : putBacks)
+                    putBack();
+            }
             emit Committed(m_value);
+        }
         return true;
     }
     // Nothing of the refused text stays: every view shows the value in
@@ -765,6 +773,27 @@ void CFieldValue::ShowInViews(QWidget* except)
         else
             view->Show();
     }
+}
+
+void CFieldValue::AddDependent(std::function<std::function<void()>()> remember)
+{
+    m_remembers.push_back(std::move(remember));
+    MarkShown();
+}
+
+void CFieldValue::MarkShown()
+{
+    m_isShown = true;
+    m_shownGiven = m_given;
+    m_shownValue = m_value;
+    m_putBacks.clear();
+    for (const auto& remember : m_remembers)
+        m_putBacks.push_back(remember());
+}
+
+bool CFieldValue::IsShownValue() const
+{
+    return m_isShown && m_given == m_shownGiven && (!m_given || m_value == m_shownValue);
 }
 
 CFieldValues::CFieldValues(QObject* owner, const CFieldTable* table, const QString& title)
@@ -815,6 +844,8 @@ CFlagValue* CFieldValues::Flag(const char* key)
 
 void CFieldValues::MarkShown()
 {
+    for (CFieldValue* value : m_values)
+        value->MarkShown();
     for (CChoiceValue* choice : m_choices)
         choice->MarkShown();
 }

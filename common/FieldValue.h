@@ -183,6 +183,17 @@ public:
     bool IsCalculated() const { return m_given && m_calculated; }
     void SetNotGiven();
 
+    // What follows the value and is no value of its own (a section's
+    // coolant properties at its temperature): remember() runs when the
+    // record is shown (MarkShown) and gives what brings that state back. The
+    // value the record was shown with typed again runs it before Committed,
+    // so that the record holds again what it held with it.
+    void AddDependent(std::function<std::function<void()>()> remember);
+    // What the value and its dependents hold now is the record as shown.
+    void MarkShown();
+    // Whether the value is the one the record was shown with.
+    bool IsShownValue() const;
+
     // Views. A line edit is the view of one value: binding it to this one
     // ends its view of another.
     void Bind(QLineEdit* edit);
@@ -249,6 +260,11 @@ private:
     bool m_calculated = false;
     std::vector<QObject*> m_views;
     bool m_warning = false;
+    std::vector<std::function<std::function<void()>()>> m_remembers;
+    std::vector<std::function<void()>> m_putBacks;
+    double m_shownValue = 0.0;
+    bool m_shownGiven = false;
+    bool m_isShown = false;
 };
 
 // The value objects of one dialog or page: made from the module's field
@@ -269,7 +285,8 @@ public:
     const std::vector<CFlagValue*>& FlagValues() const { return m_flags; }
     const CFieldTable* Table() const { return m_table; }
     // What the values show now is the record as shown: a choice picked
-    // again later brings back what its dependent values show now.
+    // again later brings back what its dependent values show now, and so
+    // does a number typed back to the value it was shown with.
     void MarkShown();
     // OK: every edit under way ends; false when one was refused.
     bool FinishEdits();

@@ -8,7 +8,7 @@
 #include "HD_Widgets.h"
 #include "HD_Xml.h"
 #include "KmsDatabase.h"
-#include "ReferenceCombo.h"
+#include "ChoiceValue.h"
 #include "UserNumber.h"
 #include "ui_HD_CKmsDialog.h"
 
@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace QuorelHydraulic
 {
@@ -43,19 +45,92 @@ CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* pa
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CKmsDialog::OnBnClickedBtnOK);
     SetAcceptButton(m_pUi->m_pOkBtn);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_pUi->m_pTypeDeviceCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CKmsDialog::OnCbnSelchangetypeDevice);
-    connect(m_pUi->m_pSubTypeDeviceCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CKmsDialog::OnCbnSelchangeSubtypeDevice);
-    connect(m_pUi->m_pDiameterPassCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CKmsDialog::OnCbnSelchangeComboDiameterPass);
-    connect(m_pUi->m_pTypeNumberCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CKmsDialog::OnCbnSelchangeComboTypeNumber);
+    // The four lists are views of the element's levels of the database,
+    // each listing what the level above holds: a pick fills the levels after
+    // it; the name the element was shown with picked again brings back what
+    // followed it, its own coefficient included.
+    const struct
+    {
+        const char* key;
+        QComboBox* combo;
+        QString CKmsElementData::*member;
+        void (CKmsDialog::*follow)(int);
+    } levels[] = {{"TypeDevice", m_pUi->m_pTypeDeviceCmb, &CKmsElementData::TypeDevice,
+                   &CKmsDialog::OnCbnSelchangetypeDevice},
+                  {"SubTypeDevice", m_pUi->m_pSubTypeDeviceCmb, &CKmsElementData::SubTypeDevice,
+                   &CKmsDialog::OnCbnSelchangeSubtypeDevice},
+                  {"DiameterPass", m_pUi->m_pDiameterPassCmb, &CKmsElementData::DiameterPass,
+                   &CKmsDialog::OnCbnSelchangeComboDiameterPass},
+                  {"Type_Number", m_pUi->m_pTypeNumberCmb, &CKmsElementData::Type_Number,
+                   &CKmsDialog::OnCbnSelchangeComboTypeNumber}};
+    for (const auto& level : levels)
+    {
+        QuorelModuleSkeleton::CChoiceValue* choice = m_values.Choice(level.key);
+        choice->SetTitle(messages->GetTitle());
+        choice->SetOffersShownName(level.member == &CKmsElementData::TypeDevice);
+        choice->AddDependent([this, member = level.member] {
+            const CKmsElementData shown = m_Element;
+            return std::function<void()>([this, member, shown] {
+                for (QString CKmsElementData::*after : LevelsAfter(m_Element.TypeDevice, member))
+                    m_Element.*after = shown.*after;
+                m_Element.KMSElement = shown.KMSElement;
+                m_Element.KMSSumResult = shown.KMSSumResult;
+            });
+        });
+        choice->Bind(level.combo);
+        const auto follow = level.follow;
+        connect(choice, &QuorelModuleSkeleton::CChoiceValue::Picked, this, [this, follow] { (this->*follow)(0); });
+        connect(choice, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, [this, follow] {
+            // The levels refilled as the element held them: its own
+            // coefficient and sum, which the refill worked out anew on the
+            // way, are its own again.
+            const CKmsElementData restored = m_Element;
+            (this->*follow)(0);
+            if (!StoredChoice())
+                return;
+            m_Element.KMSElement = restored.KMSElement;
+            m_Element.KMSSumResult = restored.KMSSumResult;
+            Coefficient();
+        });
+    }
     // The count is a view of its field's value: a whole number within the
-    // range the project reader reads it with, refused where it is typed.
+    // range the project reader reads it with, refused where it is typed;
+    // typed back, the element's own sum comes back with it.
     QuorelModuleSkeleton::CFieldValue* count = m_values["QuantityHomogeneousElement"];
     count->Bind(m_pUi->lineEdit);
+    count->AddDependent([this] {
+        const double sum = m_Element.KMSSumResult;
+        return std::function<void()>([this, sum] { m_Element.KMSSumResult = sum; });
+    });
     connect(count, &QuorelModuleSkeleton::CFieldValue::Committed, this, &CKmsDialog::OnCountCommitted);
+}
+
+std::vector<QString CKmsElementData::*> CKmsDialog::LevelsAfter(const QString& group,
+                                                                QString CKmsElementData::*level)
+{
+    // The order in which a group's levels follow each other.
+    using Levels = std::vector<QString CKmsElementData::*>;
+    const Levels order = group == KmsGroups::HeatingDevices()
+                             ? Levels{&CKmsElementData::SubTypeDevice, &CKmsElementData::Type_Number,
+                                      &CKmsElementData::DiameterPass}
+                         : group == KmsGroups::SinglePipeRisers()
+                             ? Levels{&CKmsElementData::Type_Number, &CKmsElementData::DiameterPass}
+                             : Levels{&CKmsElementData::SubTypeDevice, &CKmsElementData::DiameterPass,
+                                      &CKmsElementData::Type_Number};
+    if (level == &CKmsElementData::TypeDevice)
+        return order;
+    const auto found = std::find(order.begin(), order.end(), level);
+    return found == order.end() ? Levels() : Levels(found + 1, order.end());
+}
+
+QuorelModuleSkeleton::CChoiceValue* CKmsDialog::Level(const char* key)
+{
+    return m_values.Choice(key);
+}
+
+const QuorelModuleSkeleton::CChoiceValue* CKmsDialog::Level(const char* key) const
+{
+    return const_cast<CKmsDialog*>(this)->m_values.Choice(key);
 }
 
 CKmsDialog::~CKmsDialog() = default;
@@ -66,49 +141,45 @@ const CKmsDatabase* CKmsDialog::Database() const
 }
 
 template <class Records, class NameOf>
-void CKmsDialog::FillCombo(QComboBox* combo, const Records& records, NameOf nameOf, const QString& selected)
+void CKmsDialog::FillCombo(const char* key, const Records& records, NameOf nameOf, const QString& selected)
 {
-    m_bGuard = true;
-    combo->clear();
+    QStringList names;
     for (const auto& record : records)
-        combo->addItem(nameOf(record), nameOf(record));
-    // While the element opens, a level the database lacks stays the
-    // element's, marked.
-    if (m_bOpening && m_bStoredOwn && !selected.isEmpty() && combo->findData(selected) < 0)
-        QuorelDatabase::AddMissingReferenceItem(combo, selected);
-    const int index = combo->findData(selected);
-    combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
-    m_bGuard = false;
-}
-
-QString CKmsDialog::ChosenName(const QComboBox* combo)
-{
-    return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
+        names << nameOf(record);
+    // A level takes the name the element holds where its list holds it,
+    // else its list's first (a level of another group); while the element
+    // opens, a level the database lacks stays the element's, marked.
+    QString name = selected;
+    if (!names.contains(name) && !(m_bOpening && m_bStoredOwn && !selected.isEmpty()))
+        name = names.isEmpty() ? QString() : names.first();
+    QuorelModuleSkeleton::CChoiceValue* level = Level(key);
+    level->SetNames(names);
+    level->ShowValue(name);
 }
 
 bool CKmsDialog::StoredChoice() const
 {
-    return m_bStoredOwn && m_Element.TypeDevice == m_stored.TypeDevice
-           && m_Element.SubTypeDevice == m_stored.SubTypeDevice && m_Element.DiameterPass == m_stored.DiameterPass
-           && m_Element.Type_Number == m_stored.Type_Number;
+    if (!m_bStoredOwn)
+        return false;
+    for (const char* key : {"TypeDevice", "SubTypeDevice", "DiameterPass", "Type_Number"})
+        if (Level(key)->Value() != Level(key)->ShownValue())
+            return false;
+    return true;
 }
 
-void CKmsDialog::EmptyCombo(QComboBox* combo)
+void CKmsDialog::EmptyCombo(const char* key)
 {
-    m_bGuard = true;
-    combo->clear();
-    m_bGuard = false;
+    QuorelModuleSkeleton::CChoiceValue* level = Level(key);
+    level->SetNames(QStringList());
+    level->ShowValue(QString());
 }
 
 void CKmsDialog::ShowUnlistedTypeNumber()
 {
-    EmptyCombo(m_pUi->m_pTypeNumberCmb);
-    if (!m_bOpening || !m_bStoredOwn || m_stored.Type_Number.isEmpty())
+    EmptyCombo("Type_Number");
+    if (!m_bOpening || !m_bStoredOwn || m_Element.Type_Number.isEmpty())
         return;
-    m_bGuard = true;
-    m_pUi->m_pTypeNumberCmb->setCurrentIndex(
-        QuorelDatabase::AddMissingReferenceItem(m_pUi->m_pTypeNumberCmb, m_stored.Type_Number));
-    m_bGuard = false;
+    Level("Type_Number")->ShowValue(m_Element.Type_Number);
     m_pUi->m_pTypeNumberLE->setText(tr("Элемент:"));
 }
 
@@ -117,10 +188,10 @@ CKmsElementData CKmsDialog::AcceptedElement() const
     CKmsElementData element = m_Element;
     if (StoredChoice())
         return element;
-    element.TypeDevice = ChosenName(m_pUi->m_pTypeDeviceCmb);
-    element.SubTypeDevice = ChosenName(m_pUi->m_pSubTypeDeviceCmb);
-    element.DiameterPass = ChosenName(m_pUi->m_pDiameterPassCmb);
-    element.Type_Number = ChosenName(m_pUi->m_pTypeNumberCmb);
+    element.TypeDevice = Level("TypeDevice")->Value();
+    element.SubTypeDevice = Level("SubTypeDevice")->Value();
+    element.DiameterPass = Level("DiameterPass")->Value();
+    element.Type_Number = Level("Type_Number")->Value();
     return element;
 }
 
@@ -135,11 +206,11 @@ void CKmsDialog::Coefficient()
     if (StoredChoice())
     {
         m_bCoefficientKnown = true;
-        // The element's own coefficient; the count multiplies it.
-        m_Element.KMSElement = m_stored.KMSElement;
-        m_Element.KMSSumResult = m_Element.QuantityHomogeneousElement == m_stored.QuantityHomogeneousElement
-                                     ? m_stored.KMSSumResult
-                                     : m_Element.QuantityHomogeneousElement * m_stored.KMSElement;
+        // The element's own coefficient (brought back with the levels it
+        // was shown with); another count multiplies it, the count it was
+        // shown with has brought back its own sum.
+        if (!m_values["QuantityHomogeneousElement"]->IsShownValue())
+            m_Element.KMSSumResult = m_Element.QuantityHomogeneousElement * m_Element.KMSElement;
         m_pUi->lineEdit_2->setText(KmsText(m_Element.KMSElement));
         m_pUi->lineEdit_3->setText(KmsText(m_Element.KMSSumResult));
         return;
@@ -182,15 +253,22 @@ void CKmsDialog::SetKmsElement(const CKmsElementData& element)
     m_Element = element;
     // An element picked before keeps its texts and coefficient while they
     // stay chosen, whatever the database now gives for them or lacks; a new
-    // element (no coefficient yet) takes the database's.
-    m_stored = element;
+    // element (no coefficient yet) takes the database's. The levels and
+    // the count are first the element's as given, then as the database
+    // lists them.
     m_bStoredOwn = !element.TypeDevice.isEmpty() && element.KMSElement != 0.0;
     m_bOpening = true;
+    m_values["QuantityHomogeneousElement"]->SetValue(m_Element.QuantityHomogeneousElement);
+    Level("TypeDevice")->SetValue(m_Element.TypeDevice);
+    Level("SubTypeDevice")->SetValue(m_Element.SubTypeDevice);
+    Level("DiameterPass")->SetValue(m_Element.DiameterPass);
+    Level("Type_Number")->SetValue(m_Element.Type_Number);
+    m_values.MarkShown();
     const CKmsDatabase* database = Database();
     static const std::vector<CKmsCategory> none;
-    FillCombo(m_pUi->m_pTypeDeviceCmb, database ? database->GetCategories() : none,
+    FillCombo("TypeDevice", database ? database->GetCategories() : none,
               [](const CKmsCategory& c) { return c.CategoryName; }, m_Element.TypeDevice);
-    OnCbnSelchangetypeDevice(m_pUi->m_pTypeDeviceCmb->currentIndex());
+    OnCbnSelchangetypeDevice(0);
     m_bOpening = false;
     m_values.MarkShown();
 }
@@ -198,9 +276,7 @@ void CKmsDialog::SetKmsElement(const CKmsElementData& element)
 void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
 {
     Q_UNUSED(nPos);
-    if (m_bGuard)
-        return;
-    m_Element.TypeDevice = ChosenName(m_pUi->m_pTypeDeviceCmb);
+    m_Element.TypeDevice = Level("TypeDevice")->Value();
     m_pUi->lineEdit_2->setText(KmsText(m_Element.KMSElement));
     m_pUi->lineEdit_3->setText(KmsText(m_Element.KMSSumResult));
     m_values["QuantityHomogeneousElement"]->SetValue(m_Element.QuantityHomogeneousElement);
@@ -208,9 +284,9 @@ void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
     m_pUi->m_pNameSubTypeDeviceLE->clear();
     m_pUi->m_pDiameterPassLE->clear();
     m_pUi->m_pTypeNumberLE->clear();
-    EmptyCombo(m_pUi->m_pSubTypeDeviceCmb);
-    EmptyCombo(m_pUi->m_pTypeNumberCmb);
-    EmptyCombo(m_pUi->m_pDiameterPassCmb);
+    EmptyCombo("SubTypeDevice");
+    EmptyCombo("Type_Number");
+    EmptyCombo("DiameterPass");
 
     const CKmsDatabase* database = Database();
     const CKmsCategory* category = database ? database->FindCategory(m_Element.TypeDevice) : nullptr;
@@ -225,13 +301,13 @@ void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
     if (group == KmsGroups::HeatingDevices())
     {
         m_pUi->m_pNameSubTypeDeviceLE->setText(tr("Вид радиатора:"));
-        FillCombo(m_pUi->m_pSubTypeDeviceCmb, category->devices, deviceName, m_Element.SubTypeDevice);
+        FillCombo("SubTypeDevice", category->devices, deviceName, m_Element.SubTypeDevice);
         OnCbnSelchangeSubtypeDevice(0);
     }
     else if (group == KmsGroups::SinglePipeRisers())
     {
         m_pUi->m_pTypeNumberLE->setText(tr("Число этажей:"));
-        FillCombo(m_pUi->m_pTypeNumberCmb, category->devices.front().marks, markName, m_Element.Type_Number);
+        FillCombo("Type_Number", category->devices.front().marks, markName, m_Element.Type_Number);
         OnCbnSelchangeComboTypeNumber(0);
         Coefficient();
     }
@@ -241,14 +317,14 @@ void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
         m_pUi->m_pNameSubTypeDeviceLE->setText(group == KmsGroups::RadiatorNodes() ? tr("Вид радиаторного узла:")
                                                : group == KmsGroups::RiserNodes() ? tr("Тип узла:")
                                                                                   : tr("Элементы систем:"));
-        FillCombo(m_pUi->m_pSubTypeDeviceCmb, category->devices.front().marks, markName, m_Element.SubTypeDevice);
+        FillCombo("SubTypeDevice", category->devices.front().marks, markName, m_Element.SubTypeDevice);
         OnCbnSelchangeSubtypeDevice(0);
     }
     else if (group == KmsGroups::Fittings())
     {
         m_pUi->m_pNameSubTypeDeviceLE->setText(tr("Элемент:"));
         m_pUi->m_pTypeNumberLE->setText(tr("КМС для выбора:"));
-        FillCombo(m_pUi->m_pSubTypeDeviceCmb, category->devices, deviceName, m_Element.SubTypeDevice);
+        FillCombo("SubTypeDevice", category->devices, deviceName, m_Element.SubTypeDevice);
         OnCbnSelchangeSubtypeDevice(0);
     }
     UpdateVisibility();
@@ -257,9 +333,7 @@ void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
 void CKmsDialog::OnCbnSelchangeSubtypeDevice(int nPos)
 {
     Q_UNUSED(nPos);
-    if (m_bGuard)
-        return;
-    m_Element.SubTypeDevice = ChosenName(m_pUi->m_pSubTypeDeviceCmb);
+    m_Element.SubTypeDevice = Level("SubTypeDevice")->Value();
     m_pUi->label_27->clear();
     const CKmsDatabase* database = Database();
     const CKmsCategory* category = database ? database->FindCategory(m_Element.TypeDevice) : nullptr;
@@ -274,8 +348,8 @@ void CKmsDialog::OnCbnSelchangeSubtypeDevice(int nPos)
         const CKmsDevice* device = category->FindDevice(m_Element.SubTypeDevice);
         if (!device)
             return;
-        EmptyCombo(m_pUi->m_pDiameterPassCmb);
-        FillCombo(m_pUi->m_pTypeNumberCmb, device->marks, markName, m_Element.Type_Number);
+        EmptyCombo("DiameterPass");
+        FillCombo("Type_Number", device->marks, markName, m_Element.Type_Number);
         OnCbnSelchangeComboTypeNumber(0);
     }
     else if (group == KmsGroups::RadiatorNodes() || group == KmsGroups::RiserNodes()
@@ -290,7 +364,7 @@ void CKmsDialog::OnCbnSelchangeSubtypeDevice(int nPos)
         const CKmsMark* mark = category->devices.front().FindMark(m_Element.SubTypeDevice);
         if (!mark)
             return;
-        FillCombo(m_pUi->m_pDiameterPassCmb, mark->entries, boreName, m_Element.DiameterPass);
+        FillCombo("DiameterPass", mark->entries, boreName, m_Element.DiameterPass);
         OnCbnSelchangeComboDiameterPass(0);
         Coefficient();
         if (group == KmsGroups::RadiatorNodes())
@@ -308,8 +382,8 @@ void CKmsDialog::OnCbnSelchangeSubtypeDevice(int nPos)
         const CKmsDevice* device = category->FindDevice(m_Element.SubTypeDevice);
         if (!device)
             return;
-        EmptyCombo(m_pUi->m_pTypeNumberCmb);
-        FillCombo(m_pUi->m_pDiameterPassCmb, device->marks, markName, m_Element.DiameterPass);
+        EmptyCombo("Type_Number");
+        FillCombo("DiameterPass", device->marks, markName, m_Element.DiameterPass);
         OnCbnSelchangeComboDiameterPass(0);
         if (const CKmsMark* mark = device->FindMark(m_Element.DiameterPass))
             ShowPicture(mark->DevicesHeatingImage);
@@ -322,9 +396,7 @@ void CKmsDialog::OnCbnSelchangeSubtypeDevice(int nPos)
 void CKmsDialog::OnCbnSelchangeComboDiameterPass(int nPos)
 {
     Q_UNUSED(nPos);
-    if (m_bGuard)
-        return;
-    m_Element.DiameterPass = ChosenName(m_pUi->m_pDiameterPassCmb);
+    m_Element.DiameterPass = Level("DiameterPass")->Value();
     const QString& group = m_Element.TypeDevice;
     if (group == KmsGroups::Fittings())
     {
@@ -334,7 +406,7 @@ void CKmsDialog::OnCbnSelchangeComboDiameterPass(int nPos)
         const CKmsMark* mark = device ? device->FindMark(m_Element.DiameterPass) : nullptr;
         if (!mark)
             return;
-        FillCombo(m_pUi->m_pTypeNumberCmb, mark->entries, [](const CKmsEntry& e) { return e.DUP; },
+        FillCombo("Type_Number", mark->entries, [](const CKmsEntry& e) { return e.DUP; },
                   m_Element.Type_Number);
         OnCbnSelchangeComboTypeNumber(0);
         UpdateVisibility();
@@ -350,9 +422,7 @@ void CKmsDialog::OnCbnSelchangeComboDiameterPass(int nPos)
 void CKmsDialog::OnCbnSelchangeComboTypeNumber(int nPos)
 {
     Q_UNUSED(nPos);
-    if (m_bGuard)
-        return;
-    m_Element.Type_Number = ChosenName(m_pUi->m_pTypeNumberCmb);
+    m_Element.Type_Number = Level("Type_Number")->Value();
     const CKmsDatabase* database = Database();
     const CKmsCategory* category = database ? database->FindCategory(m_Element.TypeDevice) : nullptr;
     if (!category)
@@ -366,7 +436,7 @@ void CKmsDialog::OnCbnSelchangeComboTypeNumber(int nPos)
         const CKmsMark* mark = device ? device->FindMark(m_Element.Type_Number) : nullptr;
         if (!mark)
             return;
-        FillCombo(m_pUi->m_pDiameterPassCmb, mark->entries, boreName, m_Element.DiameterPass);
+        FillCombo("DiameterPass", mark->entries, boreName, m_Element.DiameterPass);
         OnCbnSelchangeComboDiameterPass(0);
         const QString& name = device->DevicesHeating;
         if (name == QStringLiteral("Алюминиевые радиаторы") || name == QStringLiteral("Биметаллические радиаторы")
@@ -385,7 +455,7 @@ void CKmsDialog::OnCbnSelchangeComboTypeNumber(int nPos)
         const CKmsMark* mark = category->devices.front().FindMark(m_Element.Type_Number);
         if (!mark)
             return;
-        FillCombo(m_pUi->m_pDiameterPassCmb, mark->entries, boreName, m_Element.DiameterPass);
+        FillCombo("DiameterPass", mark->entries, boreName, m_Element.DiameterPass);
         OnCbnSelchangeComboDiameterPass(0);
     }
     UpdateVisibility();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "RecordDialog.h"
 #include "HD_DataTypes.h"
 
 #include <QDialog>
 #include <QScopedPointer>
+
+#include <vector>
 
 class QComboBox;
 
@@ -62,17 +65,21 @@ private:
     // nothing gives none).
     CKmsElementData AcceptedElement() const;
     const QuorelKmsDatabase::CKmsDatabase* Database() const;
+    // A level of the element (its choice, by the key of the field table).
+    QuorelModuleSkeleton::CChoiceValue* Level(const char* key);
+    const QuorelModuleSkeleton::CChoiceValue* Level(const char* key) const;
+    // The levels that follow a level in a group (all, after its group).
+    static std::vector<QString CKmsElementData::*> LevelsAfter(const QString& group,
+                                                               QString CKmsElementData::*level);
     template <class Records, class NameOf>
-    void FillCombo(QComboBox* combo, const Records& records, NameOf nameOf, const QString& selected);
-    void EmptyCombo(QComboBox* combo);
+    void FillCombo(const char* key, const Records& records, NameOf nameOf, const QString& selected);
+    void EmptyCombo(const char* key);
     // While a stored element opens, a text it holds at the last level where
     // its group lists none (a node or system element's Type_Number) is shown
     // there, marked "(нет в базе)", so that nothing it holds goes unseen.
     void ShowUnlistedTypeNumber();
-    // The name of a level's current item (without a mark).
-    static QString ChosenName(const QComboBox* combo);
-    // The element's texts are those it came with, and it holds its own
-    // coefficient for them.
+    // The element's levels are those it was shown with, and it holds its
+    // own coefficient for them.
     bool StoredChoice() const;
     void Coefficient();
     void UpdateVisibility();
@@ -81,10 +88,8 @@ private:
     QScopedPointer<Ui::HD_CKmsDialog> m_pUi;
     CQuorelHydraulic* m_pModule = nullptr;
     CMessage* m_pMessage = nullptr;
-    bool m_bGuard = false;
     CKmsElementData m_Element;
-    // The element as it came in; m_bStoredOwn: it was picked before.
-    CKmsElementData m_stored;
+    // The element came with its own coefficient (it was picked before).
     bool m_bStoredOwn = false;
     // SetKmsElement is filling the levels.
     bool m_bOpening = false;

@@ -15,7 +15,7 @@
 #include "TableCells.h"
 #include "HD_Xml.h"
 #include "RecordDialog.h"
-#include "ReferenceCombo.h"
+#include "ChoiceValue.h"
 #include "ui_HD_CSectionDialog.h"
 
 #include <QApplication>
@@ -67,10 +67,6 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnReportExcel);
     connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnReport);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CSectionDialog::OnCellDoubleClickedK);
-    connect(m_pUi->m_pPipeMaterialCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CSectionDialog::OnPipeMaterialComboChanged);
-    connect(m_pUi->m_pPipeUndulationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CSectionDialog::OnPipeUndulationComboChanged);
     connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_1);
     connect(m_pUi->groupBox_6, &QGroupBox::toggled, this, &CSectionDialog::OnBnClickedCheckExpenseMV);
 
@@ -86,6 +82,50 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
                 [this, key = number.key](double committed) { OnValueCommitted(key, committed); });
     }
     m_values["Temperature"]->SetCheck([this](double temperature) { return TemperatureMessage(temperature); });
+    // The temperature the section was shown with, typed back, brings back
+    // the coolant properties the section held at it, whatever the database
+    // gives now.
+    m_values["Temperature"]->AddDependent([this] {
+        const double heatCapacity = m_Section.HeatCapacity;
+        const double compactness = m_Section.Compactness;
+        const double viscosity = m_Section.Viscosity;
+        return std::function<void()>([this, heatCapacity, compactness, viscosity] {
+            m_Section.HeatCapacity = heatCapacity;
+            m_Section.Compactness = compactness;
+            m_Section.Viscosity = viscosity;
+        });
+    });
+
+    // The material and the roughness mode are views of the section's
+    // choices: a pick writes the section and the roughness is the table's;
+    // the choices the section was shown with picked again bring back the
+    // roughness it held with them.
+    m_pPipeMaterial = m_values.Choice(Choices::PipeMaterialKey());
+    m_pRoughnessMode = m_values.Choice(Choices::RoughnessModeKey());
+    for (QuorelModuleSkeleton::CChoiceValue* choice : {m_pPipeMaterial, m_pRoughnessMode})
+    {
+        choice->SetTitle(messages->GetTitle());
+        choice->AddDependent([this] {
+            const double asperity = m_Section.Asperity;
+            return std::function<void()>([this, asperity] {
+                if (ChoicesAsShown())
+                    m_Section.Asperity = asperity;
+            });
+        });
+        connect(choice, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CSectionDialog::DeriveRoughness);
+        connect(choice, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, [this] {
+            if (ChoicesAsShown())
+                ShowRoughness();
+            else
+                DeriveRoughness();
+        });
+    }
+    connect(m_pPipeMaterial, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_Section.PipeMaterial = name; });
+    connect(m_pRoughnessMode, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_Section.AsperityMode = name; });
+    m_pPipeMaterial->Bind(m_pUi->m_pPipeMaterialCmb);
+    m_pRoughnessMode->Bind(m_pUi->m_pPipeUndulationCmb);
 
     m_pCoolantNotice = new QLabel(m_pUi->groupBox_2);
     m_pCoolantNotice->setObjectName(QStringLiteral("m_pCoolantNotice"));
@@ -134,15 +174,13 @@ void CSectionDialog::Critical(int message, const QString& argument)
 
 void CSectionDialog::SetBoxesBlocked(bool blocked)
 {
-    for (QObject* object : std::initializer_list<QObject*>{m_pUi->lineEdit_1, m_pUi->groupBox_6,
-                                                           m_pUi->m_pPipeMaterialCmb, m_pUi->m_pPipeUndulationCmb})
+    for (QObject* object : std::initializer_list<QObject*>{m_pUi->lineEdit_1, m_pUi->groupBox_6})
         object->blockSignals(blocked);
 }
 
 void CSectionDialog::SetSectionData(const CSectionData& section, double newSteelByCode, const QString& coolantName)
 {
     m_Section = section;
-    m_shownSection = section;
     m_IndSteelNew = newSteelByCode;
     m_CoolantName = coolantName;
 
@@ -155,8 +193,8 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
         m_values[number.key]->SetValue(m_Section.*number.member);
     ShowFlows();
     ShowResults();
-    ShowStoredChoice(m_pUi->m_pPipeMaterialCmb, Choices::PipeMaterials(), m_Section.PipeMaterial);
-    ShowStoredChoice(m_pUi->m_pPipeUndulationCmb, Choices::RoughnessModes(), m_Section.AsperityMode);
+    m_pPipeMaterial->SetValue(m_Section.PipeMaterial);
+    m_pRoughnessMode->SetValue(m_Section.AsperityMode);
     SetBoxesBlocked(false);
 
     ClearTableRows(m_pUi->m_pKMSTable);
@@ -299,15 +337,11 @@ void CSectionDialog::OnValueCommitted(const char* key, double value)
         // The flow the user gave stays; what follows from it follows the
         // density at the new temperature.
         const GivenFlow given = SectionGivenFlow(before);
-        if (m_Section.Temperature == m_shownSection.Temperature && HasCoolantProperties(m_shownSection))
-        {
-            // The temperature the section was shown with brings back the
-            // properties it held at it, whatever the database gives now.
-            m_Section.HeatCapacity = m_shownSection.HeatCapacity;
-            m_Section.Compactness = m_shownSection.Compactness;
-            m_Section.Viscosity = m_shownSection.Viscosity;
-        }
-        else if (!ApplyCoolantProperties(m_Section, CoolantDatabase(), m_CoolantName))
+        // The temperature the section was shown with has brought back the
+        // properties it held at it (its dependent); another takes the
+        // database's.
+        const bool putBack = m_values["Temperature"]->IsShownValue() && HasCoolantProperties(m_Section);
+        if (!putBack && !ApplyCoolantProperties(m_Section, CoolantDatabase(), m_CoolantName))
             return;
         ShowCoolantNotice();
         if (given == GivenFlow::None && m_Section.CalculateThermalStream != 0)
@@ -342,14 +376,22 @@ void CSectionDialog::OnValueCommitted(const char* key, double value)
 
 void CSectionDialog::OnPipeMaterialComboChanged(int nPos)
 {
-    m_Section.PipeMaterial = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb, nPos);
-    DeriveRoughness();
+    // The list is the view of the section's material: an item chosen is
+    // picked.
+    if (nPos >= 0)
+        m_pPipeMaterial->Pick(m_pUi->m_pPipeMaterialCmb->itemData(nPos).toString());
 }
 
 void CSectionDialog::OnPipeUndulationComboChanged(int nPos)
 {
-    m_Section.AsperityMode = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeUndulationCmb, nPos);
-    DeriveRoughness();
+    if (nPos >= 0)
+        m_pRoughnessMode->Pick(m_pUi->m_pPipeUndulationCmb->itemData(nPos).toString());
+}
+
+bool CSectionDialog::ChoicesAsShown() const
+{
+    return m_pPipeMaterial->Value() == m_pPipeMaterial->ShownValue()
+        && m_pRoughnessMode->Value() == m_pRoughnessMode->ShownValue();
 }
 
 void CSectionDialog::OnTextChanged_1(QString sText)

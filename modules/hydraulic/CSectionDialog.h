@@ -3,6 +3,7 @@
 #include "HD_Calculation.h"
 #include "HD_DataTypes.h"
 #include "IReportManager.h"
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "RecordDialog.h"
 
@@ -93,6 +94,8 @@ private:
     // The user picked a material or a mode: the roughness is the table's
     // (cleared for typing in mode "Другой").
     void DeriveRoughness();
+    // Both the material and the mode are those the section was shown with.
+    bool ChoicesAsShown() const;
     // The flows of the section shown again (one derived from the other or
     // from the heat flow).
     void ShowFlows();
@@ -134,14 +137,13 @@ private:
     CMessage* m_pMessage = nullptr;
     CKmsDialog* m_pKmsDialog = nullptr;
     CSectionData m_Section;
-    // The section as it was shown: its own coolant properties come back with
-    // its temperature typed back.
-    CSectionData m_shownSection;
     QString m_CoolantName;
     QLabel* m_pCoolantNotice = nullptr;
     double m_IndSteelNew = 0.0;
     // The values the number boxes are views of (the module's field table).
     QuorelModuleSkeleton::CFieldValues m_values;
+    QuorelModuleSkeleton::CChoiceValue* m_pPipeMaterial = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pRoughnessMode = nullptr;
     QStringList m_takenNames;
     QString m_branchName;
 };

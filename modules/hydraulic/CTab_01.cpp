@@ -4,6 +4,7 @@
 #include "CQuorelHydraulic.h"
 #include "CommonDatabaseSet.h"
 #include "CoolantDatabase.h"
+#include "HD_Calculation.h"
 #include "HD_Fields.h"
 #include "HD_Message.h"
 #include "HD_Report.h"
@@ -11,7 +12,7 @@
 #include "HD_Xml.h"
 #include "TableCells.h"
 #include "UserNumber.h"
-#include "ReferenceCombo.h"
+#include "ChoiceValue.h"
 #include "ui_HD_CTab01.h"
 
 #include <QIcon>
@@ -22,7 +23,8 @@ namespace QuorelHydraulic
 {
 
 CTab_01::CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HD_CTab01), m_pModule(module), m_pMessage(messages)
+    : QDialog(parent), m_pUi(new Ui::HD_CTab01), m_pModule(module), m_pMessage(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -37,14 +39,17 @@ CTab_01::CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
     connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
-    // The combo boxes are views of the module's choices: filling them
-    // (signals blocked) changes nothing; a pick of the user is taken.
-    connect(m_pUi->m_pCoolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CTab_01::OnCoolantTypeComboChanged);
-    connect(m_pUi->m_pConnectionTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CTab_01::OnConnectionTypeComboChanged);
-    connect(m_pUi->m_pSystemTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CTab_01::OnSystemTypeComboChanged);
+    // The combo boxes are views of the network's choices: showing them
+    // changes nothing; a pick of the user is taken with what follows it.
+    m_pSystemType = m_values.Choice(Choices::SystemKey());
+    m_pConnectionType = m_values.Choice(Choices::ConnectionKey());
+    m_pCoolantType = m_values.Choice(Choices::CoolantKey());
+    m_pSystemType->Bind(m_pUi->m_pSystemTypeCmb);
+    m_pConnectionType->Bind(m_pUi->m_pConnectionTypeCmb);
+    m_pCoolantType->Bind(m_pUi->m_pCoolantTypeCmb);
+    connect(m_pCoolantType, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CTab_01::TakeCoolant);
+    connect(m_pSystemType, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CTab_01::TakeSystem);
+    connect(m_pConnectionType, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CTab_01::TakeConnection);
     connect(m_pUi->m_pBranchsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedB);
 
     QTableWidget* table = m_pUi->m_pBranchsTable;
@@ -55,6 +60,7 @@ CTab_01::CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
     m_pBranchDialog = new CBranchDialog(module, messages, this);
     CentreOnScreen(m_pBranchDialog, nullptr);
     m_pUi->m_pChoiceNotice->setVisible(false);
+    m_pUi->m_pCoolantNotice->setVisible(false);
     ShowChoices();
 }
 
@@ -91,18 +97,13 @@ void CTab_01::ShowChoices()
     if (!m_pModule)
         return;
     const CNetworkChoices& choices = m_pModule->m_Choices;
-    const struct
-    {
-        QComboBox* combo;
-        QStringList names;
-        const QString& stored;
-    } views[] = {{m_pUi->m_pSystemTypeCmb, Choices::SystemTypes(), choices.systemType},
-                 {m_pUi->m_pConnectionTypeCmb, Choices::ConnectionTypes(), choices.connectionType},
-                 {m_pUi->m_pCoolantTypeCmb, CoolantNames(), choices.coolantType}};
-    for (const auto& view : views)
-        ShowStoredChoice(view.combo, view.names, view.stored);
+    m_pCoolantType->SetNames(CoolantNames());
+    m_pSystemType->SetValue(choices.systemType);
+    m_pConnectionType->SetValue(choices.connectionType);
+    m_pCoolantType->SetValue(choices.coolantType);
     EnableCombos();
     ShowChoiceNotice();
+    ShowCoolantNotice();
 }
 
 void CTab_01::ShowChoiceNotice()
@@ -114,6 +115,40 @@ void CTab_01::ShowChoiceNotice()
     notice->setText(said.isEmpty() ? QString()
                                    : m_pMessage->GetText(ChoiceMessages::UnknownChoices).arg(said.join(QStringLiteral("; "))));
     notice->setVisible(!said.isEmpty());
+}
+
+void CTab_01::ShowCoolantNotice()
+{
+    // Each section keeps the coolant properties it was calculated with:
+    // where the database now gives others at its temperature, the page says
+    // which sections keep their own (the section dialog names the values).
+    QStringList sections;
+    int count = 0;
+    const int listed = 10;
+    if (m_pModule)
+    {
+        CCommonDatabaseSet* databases = m_pModule->GetDatabases();
+        const QuorelCoolantDatabase::CCoolantDatabase* database =
+            databases ? databases->GetCoolantDatabase().data() : nullptr;
+        const QString& coolant = m_pModule->m_Choices.coolantType;
+        for (const CBranchData& branch : m_pModule->m_Branches)
+            for (const CSectionData& section : branch.Sections)
+            {
+                if (CoolantPropertyDifferences(section, database, coolant).empty())
+                    continue;
+                if (++count <= listed)
+                    sections << m_pMessage->GetText(ChoiceMessages::CoolantDiffersItem)
+                                    .arg(branch.BranchName, section.SectionName,
+                                         QuorelModuleSkeleton::GivenText(section.Temperature));
+            }
+    }
+    if (count > listed)
+        sections << m_pMessage->GetText(ChoiceMessages::CoolantDiffersMore).arg(count - listed);
+    QLabel* notice = m_pUi->m_pCoolantNotice;
+    notice->setText(sections.isEmpty() ? QString()
+                                       : m_pMessage->GetText(ChoiceMessages::CoolantDiffers)
+                                             .arg(m_pModule->m_Choices.coolantType, sections.join(QStringLiteral("; "))));
+    notice->setVisible(!sections.isEmpty());
 }
 
 void CTab_01::FillBranchRow(int row, const CBranchData& branch, bool fit)
@@ -155,15 +190,13 @@ void CTab_01::TakeChoice(const std::function<void(CNetworkChoices&)>& change)
     m_pModule->DataChanged();
 }
 
-void CTab_01::OnCoolantTypeComboChanged(int nPos)
+void CTab_01::TakeCoolant(const QString& coolant)
 {
-    const QString coolant = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb, nPos);
     TakeChoice([&coolant](CNetworkChoices& choices) { choices.coolantType = coolant; });
 }
 
-void CTab_01::OnSystemTypeComboChanged(int nPos)
+void CTab_01::TakeSystem(const QString& system)
 {
-    const QString system = QuorelDatabase::ReferenceComboName(m_pUi->m_pSystemTypeCmb, nPos);
     TakeChoice([&system](CNetworkChoices& choices) {
         if (choices.systemType == system)
             return;
@@ -175,15 +208,34 @@ void CTab_01::OnSystemTypeComboChanged(int nPos)
     });
 }
 
-void CTab_01::OnConnectionTypeComboChanged(int nPos)
+void CTab_01::TakeConnection(const QString& connection)
 {
-    const QString connection = QuorelDatabase::ReferenceComboName(m_pUi->m_pConnectionTypeCmb, nPos);
     TakeChoice([&connection](CNetworkChoices& choices) {
         if (choices.connectionType == connection)
             return;
         choices.connectionType = connection;
         choices.newSteelRoughness = CQuorelHydraulic::NewSteelRoughness(choices.systemType, choices.connectionType);
     });
+}
+
+// The lists are the views of the network's choices: an item chosen is
+// picked.
+void CTab_01::OnCoolantTypeComboChanged(int nPos)
+{
+    if (nPos >= 0)
+        m_pCoolantType->Pick(m_pUi->m_pCoolantTypeCmb->itemData(nPos).toString());
+}
+
+void CTab_01::OnSystemTypeComboChanged(int nPos)
+{
+    if (nPos >= 0)
+        m_pSystemType->Pick(m_pUi->m_pSystemTypeCmb->itemData(nPos).toString());
+}
+
+void CTab_01::OnConnectionTypeComboChanged(int nPos)
+{
+    if (nPos >= 0)
+        m_pConnectionType->Pick(m_pUi->m_pConnectionTypeCmb->itemData(nPos).toString());
 }
 
 void CTab_01::OnBnClickedBtnBranchAdd()
@@ -207,6 +259,7 @@ void CTab_01::OnBnClickedBtnBranchAdd()
     table->insertRow(row);
     FillBranchRow(row, branch);
     EnableCombos();
+    ShowCoolantNotice();
     m_pModule->DataChanged();
 }
 
@@ -241,6 +294,7 @@ void CTab_01::OnBnClickedBtnBranchModify()
     branches.insert(branch);
     FillBranchRow(row, branch);
     EnableCombos();
+    ShowCoolantNotice();
     m_pModule->DataChanged();
 }
 
@@ -280,6 +334,7 @@ void CTab_01::OnBnClickedBtnBranchDelete()
     table->removeRow(row);
     branches.erase(found);
     EnableCombos();
+    ShowCoolantNotice();
     m_pModule->DataChanged();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChoiceValue.h"
+#include "FieldValue.h"
 #include "HD_DataTypes.h"
 #include "HD_Xml.h"
 #include "IReportManager.h"
@@ -66,16 +68,27 @@ private:
     // names every such text; showing them changes nothing.
     void ShowChoices();
     void ShowChoiceNotice();
+    // Names the sections that keep coolant properties the coolant database
+    // no longer gives at their temperature (the project keeps its own).
+    void ShowCoolantNotice();
     QStringList CoolantNames() const;
     // A choice the user picked goes to the module's choices with what
     // follows from it; when they changed, the module says so.
     void TakeChoice(const std::function<void(CNetworkChoices&)>& change);
+    void TakeCoolant(const QString& coolant);
+    void TakeSystem(const QString& system);
+    void TakeConnection(const QString& connection);
     void Report(QuorelInterfaces::ReportOutput kind);
 
     QScopedPointer<Ui::HD_CTab01> m_pUi;
     CQuorelHydraulic* m_pModule = nullptr;
     CMessage* m_pMessage = nullptr;
     CBranchDialog* m_pBranchDialog = nullptr;
+    // The values the combo boxes are views of (the module's field table).
+    QuorelModuleSkeleton::CFieldValues m_values;
+    QuorelModuleSkeleton::CChoiceValue* m_pSystemType = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pConnectionType = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pCoolantType = nullptr;
     QStringList BranchNames(const QString& except) const;
 };
 

@@ -33,6 +33,12 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         // A section's.
         {Choices::PipeMaterialKey(), "Материал труб", [] { return Choices::PipeMaterials(); }, EUnknownName::Keep},
         {Choices::RoughnessModeKey(), "Шероховатость", [] { return Choices::RoughnessModes(); }, EUnknownName::Keep},
+        // A local resistance's levels of the resistance database, each
+        // listing what the level above holds.
+        {"TypeDevice", "Вид элемента", nullptr, EUnknownName::Keep},
+        {"SubTypeDevice", "Вид прибора или узла", nullptr, EUnknownName::Keep},
+        {"DiameterPass", "Диаметр", nullptr, EUnknownName::Keep},
+        {"Type_Number", "Марка, тип или число", nullptr, EUnknownName::Keep},
     });
     return fields;
 }

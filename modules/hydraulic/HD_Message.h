@@ -18,6 +18,12 @@ namespace ChoiceMessages
 {
 constexpr int UnknownChoices = 35;
 constexpr int UnknownChoiceItem = 36;
+// The sections that keep coolant properties the coolant database no
+// longer gives at their temperature: the notice, one item per section,
+// and what is not listed.
+constexpr int CoolantDiffers = 40;
+constexpr int CoolantDiffersItem = 41;
+constexpr int CoolantDiffersMore = 42;
 } // namespace ChoiceMessages
 
 } // namespace QuorelHydraulic

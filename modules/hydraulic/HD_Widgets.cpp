@@ -2,7 +2,6 @@
 
 #include "HD_Calculation.h"
 #include "HD_Fields.h"
-#include "ReferenceCombo.h"
 #include "UserNumber.h"
 #include "FieldWidth.h"
 
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
@@ -130,22 +128,6 @@ void FitColumnsToHeader(QTableWidget* table)
 void ClearTableRows(QTableWidget* table)
 {
     table->setRowCount(0);
-}
-
-void SelectComboText(QComboBox* combo, const QString& text)
-{
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index >= 0 ? index : 0);
-}
-
-void ShowStoredChoice(QComboBox* combo, const QStringList& texts, const QString& stored)
-{
-    QuorelDatabase::FillReferenceCombo(combo, texts, stored, true);
-    if (stored.isEmpty())
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(combo, QString(), QStringLiteral("«»")));
-    }
 }
 
 void CentreOnScreen(QWidget* dialog, QWidget* reference)

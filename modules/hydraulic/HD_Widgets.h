@@ -61,14 +61,6 @@ void FitTableAnew(QTableWidget* table);
 void FitColumnsToHeader(QTableWidget* table);
 // Removes every row.
 void ClearTableRows(QTableWidget* table);
-// Selects the item of that exact text, or item 0.
-void SelectComboText(QComboBox* combo, const QString& text);
-// A combo box as the view of a stored choice: the list's texts, each item's
-// data its text, and the stored text selected; a stored text the list
-// lacks, or an empty one («»), listed last marked "(нет в базе)", never the
-// first item in its place. Signals are blocked while it is filled. The
-// choice of an item: QuorelDatabase::ReferenceComboName.
-void ShowStoredChoice(QComboBox* combo, const QStringList& texts, const QString& stored);
 // Centres a dialog on the available area of the screen that shows the widget.
 void CentreOnScreen(QWidget* dialog, QWidget* reference);
 

@@ -164,10 +164,14 @@ bool ReadKmsElement(const QDomElement& element, CKmsElementData& kms)
 {
     bool ok = true;
     kms.KMSId = Int(element, "KMSId", Ranges::ElementCount, &ok);
-    kms.TypeDevice = Text(element, "TypeDevice");
-    kms.SubTypeDevice = Text(element, "SubTypeDevice");
-    kms.DiameterPass = Text(element, "DiameterPass");
-    kms.Type_Number = Text(element, "Type_Number");
+    // The levels by the one rule: each kept as stored (the picker shows a
+    // text the database lacks marked).
+    for (const auto& level : {std::make_pair("TypeDevice", &CKmsElementData::TypeDevice),
+                              std::make_pair("SubTypeDevice", &CKmsElementData::SubTypeDevice),
+                              std::make_pair("DiameterPass", &CKmsElementData::DiameterPass),
+                              std::make_pair("Type_Number", &CKmsElementData::Type_Number)})
+        QuorelModuleSkeleton::ReadChoiceValue(element, Fields().Choice(level.first), QStringList(),
+                                              kms.*level.second, &ok);
     kms.QuantityHomogeneousElement = Int(element, "QuantityHomogeneousElement", FieldRange("QuantityHomogeneousElement"), &ok);
     kms.KMSSumResult = Double(element, "KMSSumResult", Ranges::Coefficient, &ok);
     kms.KMSElement = Double(element, "KMSElement", Ranges::Coefficient, &ok);
@@ -178,10 +182,14 @@ bool ReadHydraulicSection(const QDomElement& element, CSectionData& s)
 {
     bool ok = true;
     s.SectionName = Text(element, "SectionName");
-    s.PipeMaterial = Text(element, "PipeMaterial");
+    // The material and the roughness mode by the one rule: kept as stored,
+    // known or not (the section dialog shows a text its lists lack marked).
+    QuorelModuleSkeleton::ReadChoiceValue(element, Fields().Choice(Choices::PipeMaterialKey()), QStringList(),
+                                          s.PipeMaterial, &ok);
+    QuorelModuleSkeleton::ReadChoiceValue(element, Fields().Choice(Choices::RoughnessModeKey()), QStringList(),
+                                          s.AsperityMode, &ok);
     const QString asperity = QStringLiteral("Asperity");
     const QDomElement mode = element.firstChildElement(asperity);
-    s.AsperityMode = mode.attribute(QStringLiteral("value"));
     s.Asperity = QuorelAuxiliary::ReadAttributeDoubleInRange(mode.nextSiblingElement(asperity),
                                                              QStringLiteral("value"), FieldRange("Asperity"), &ok);
     s.DiameterInner = Double(element, "DiameterInner", FieldRange("DiameterInner"), &ok);

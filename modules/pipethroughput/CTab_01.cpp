@@ -6,6 +6,7 @@
 #include "PT_Fields.h"
 #include "PT_Report.h"
 #include "UserNumber.h"
+#include "ChoiceValue.h"
 #include "ui_PT_CTab01.h"
 
 #include <QMessageBox>
@@ -35,13 +36,6 @@ void SetStripedCell(QTableWidget* table, int row, int column, const QString& tex
     table->setItem(row, column, item);
 }
 
-// The combo box shows the name as its current item: none when its list
-// lacks it (the reader takes only names of the list).
-void ShowChoice(QComboBox* combo, const QString& name)
-{
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
 } // namespace
 
 CTab_01::CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
@@ -79,19 +73,21 @@ CTab_01::CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& 
                 [value] { value->FinishEdit(); });
     }
 
-    // The combo boxes list the names their choices offer; a name picked
-    // and the tick are taken into the settings at once.
-    for (const QString& name : Choice("SystemType").names())
-        m_ui->systemType->addItem(name);
-    for (const QString& name : Choice("PipeType").names())
-        m_ui->pipeType->addItem(name);
-    connect(m_ui->systemTypeCheckBox, &QCheckBox::toggled, this, &CTab_01::slotSystemTypeClicked);
+    // The combo boxes and the check box are views of the settings' choices
+    // and tick (the field table's): a name picked and the tick are taken
+    // into the settings at once.
+    m_pPipeType = m_values.Choice("PipeType");
+    m_pSystemType = m_values.Choice("SystemType");
+    m_pAutoSystemType = m_values.Flag("AutoSystemType");
+    m_pPipeType->Bind(m_ui->pipeType);
+    m_pSystemType->Bind(m_ui->systemType);
+    m_pAutoSystemType->Bind(m_ui->systemTypeCheckBox);
+    connect(m_pPipeType, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CTab_01::takePipeType);
+    connect(m_pSystemType, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CTab_01::takeSystemType);
+    connect(m_pAutoSystemType, &QuorelModuleSkeleton::CFlagValue::Committed, this, &CTab_01::slotSystemTypeClicked);
     connect(m_ui->reportBtn, &QPushButton::clicked, this, &CTab_01::slotReport);
     connect(m_ui->reportPDFBtn, &QPushButton::clicked, this, &CTab_01::slotReportPDF);
     connect(m_ui->reportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotReportExcel);
-    connect(m_ui->pipeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::OnPipeTypeChosen);
-    connect(m_ui->systemType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CTab_01::OnSystemTypeChosen);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
 
     m_ui->pipeExposuresTable->resizeColumnsToContents();
@@ -119,12 +115,9 @@ void CTab_01::showSettings()
     const PipeThroughputSettings& settings = m_pModule->GetSettings();
     showValue("Velocity", settings.Velocity);
     showValue("Delta", settings.Delta);
-    ShowChoice(m_ui->pipeType, settings.PipeType);
-    ShowChoice(m_ui->systemType, settings.SystemType);
-    {
-        const QSignalBlocker blocker(m_ui->systemTypeCheckBox);
-        m_ui->systemTypeCheckBox->setChecked(settings.AutoSystemType);
-    }
+    m_pPipeType->SetValue(settings.PipeType);
+    m_pSystemType->SetValue(settings.SystemType);
+    m_pAutoSystemType->SetValue(settings.AutoSystemType);
     // The locks follow the mode and the type of the settings.
     setVelocityFromPreset(settings.AutoSystemType);
     setDeltaLocked(IsWaterSupply(settings));
@@ -201,29 +194,37 @@ void CTab_01::slotSystemTypeClicked(bool state)
     takeSettings(settings);
 }
 
-void CTab_01::OnSystemTypeChosen(int index)
+void CTab_01::takeSystemType(const QString& name)
 {
-    const QStringList names = Choice("SystemType").names();
-    if (index < 0 || index >= names.size())
-        return;
     // The preset of the type chosen: its velocity, and no temperature
     // difference for water supply, which carries no heat.
     PipeThroughputSettings settings = m_pModule->GetSettings();
-    settings.SystemType = names.at(index);
+    settings.SystemType = name;
     settings.Delta = IsWaterSupply(settings) ? 0.0 : 20.0;
     if (const SystemTypeInfo* system = FindSystemType(settings.SystemType))
         settings.Velocity = system->velocity;
     takeSettings(settings);
 }
 
+void CTab_01::takePipeType(const QString& name)
+{
+    PipeThroughputSettings settings = m_pModule->GetSettings();
+    settings.PipeType = name;
+    takeSettings(settings);
+}
+
+// The lists are the views of the settings' choices: an item chosen is
+// picked.
+void CTab_01::OnSystemTypeChosen(int index)
+{
+    if (index >= 0)
+        m_pSystemType->Pick(m_ui->systemType->itemData(index).toString());
+}
+
 void CTab_01::OnPipeTypeChosen(int index)
 {
-    const QStringList names = Choice("PipeType").names();
-    if (index < 0 || index >= names.size())
-        return;
-    PipeThroughputSettings settings = m_pModule->GetSettings();
-    settings.PipeType = names.at(index);
-    takeSettings(settings);
+    if (index >= 0)
+        m_pPipeType->Pick(m_ui->pipeType->itemData(index).toString());
 }
 
 void CTab_01::OnActivated(int nCode)

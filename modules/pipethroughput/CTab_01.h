@@ -2,6 +2,7 @@
 
 #include "CQuorelPipeThroughput.h"
 #include "IReportManager.h"
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "PT_DataTypes.h"
 
@@ -59,6 +60,9 @@ public slots:
 private:
     // The settings taken (the module marked when they differ) and shown.
     void takeSettings(const PipeThroughputSettings& settings);
+    // A system type or a pipe type picked, with what follows it.
+    void takeSystemType(const QString& name);
+    void takePipeType(const QString& name);
     // Every widget shows the settings; the table is recalculated.
     void showSettings();
     // A value the program sets (a preset, the project's): shown, not typed.
@@ -76,6 +80,9 @@ private:
     std::unique_ptr<Ui_PT_CTab01> m_ui;
     // The typed values of the page: the boxes are views of them.
     QuorelModuleSkeleton::CFieldValues m_values;
+    QuorelModuleSkeleton::CChoiceValue* m_pPipeType = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pSystemType = nullptr;
+    QuorelModuleSkeleton::CFlagValue* m_pAutoSystemType = nullptr;
 };
 
 } // namespace QuorelPipeThroughput

@@ -10,6 +10,9 @@
 #include "ClosingRows.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "CKmsDialog.h"
+#include "CSectionDialog.h"
+#include "ChoiceValue.h"
 #include "CoolantDatabase.h"
 #include "ExampleValues.h"
 #include "FieldRange.h"
@@ -244,9 +247,17 @@ private slots:
         form->m_pOkBtn->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
-        // Choosing the mode by hand starts the typed roughness from 0.
+        // The mode picked away takes the table's roughness; picked back, the
+        // section's typed roughness comes back with it.
         Choose(form->m_pPipeUndulationCmb, QStringLiteral("По СНиП"));
         QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.11"));
+        Choose(form->m_pPipeUndulationCmb, QStringLiteral("Другой"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.0125"));
+        QCOMPARE(dialog->GetSectionData().Asperity, 0.0125);
+
+        // Choosing "Другой" by hand for a section of another mode starts the
+        // typed roughness from 0.
+        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
         Choose(form->m_pPipeUndulationCmb, QStringLiteral("Другой"));
         QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0"));
         QuorelTest::ExpectMessageBox(QStringLiteral("Не введена шероховатость!"));
@@ -1017,6 +1028,122 @@ private slots:
         QCOMPARE(form->lineEdit_2->text(), QStringLiteral("1.3"));
     }
 
+    // A choice of the section picked away and picked back by keys: the
+    // copper section holds its own roughness 0.123 mm (the table gives
+    // copper 0.11 by code and 0.002 by passport). Another material (plastic
+    // by code: 0.01) or mode (copper by passport: 0.002) takes the table's;
+    // picked back, the section holds its 0.123 again, with the losses it
+    // was stored with, and the dialog has no change.
+    void sectionChoicePutBackBringsItsRoughness_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("away");
+        QTest::addColumn<double>("tableRoughness");
+        QTest::newRow("material") << QStringLiteral("material") << int(Qt::Key_Up) << 0.01;
+        QTest::newRow("roughness mode") << QStringLiteral("mode") << int(Qt::Key_Down) << 0.002;
+    }
+
+    void sectionChoicePutBackBringsItsRoughness()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, away);
+        QFETCH(double, tableRoughness);
+        const CSectionData stored = StoredSection(QStringLiteral("По СНиП"), 0.123, 0);
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(stored, 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(dialog, active);
+        QVERIFY(active);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QComboBox* combo = list == QLatin1String("material") ? form->m_pPipeMaterialCmb : form->m_pPipeUndulationCmb;
+        QVERIFY2(QuorelModuleSkeleton::ChoiceValueOf(combo), "the list is no view of the section's choice");
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.123"));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key(away));
+        QCOMPARE(dialog->GetSectionData().Asperity, tableRoughness);
+        QVERIFY(dialog->HasChanges());
+        QTest::keyClick(combo, away == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(dialog->GetSectionData().PipeMaterial, stored.PipeMaterial);
+        QCOMPARE(dialog->GetSectionData().AsperityMode, stored.AsperityMode);
+        QCOMPARE(dialog->GetSectionData().Asperity, 0.123);
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.123"));
+        QCOMPARE(dialog->GetSectionData().TotalLossesPressure, stored.TotalLossesPressure);
+        QVERIFY(!dialog->HasChanges());
+    }
+
+    // A level of the picker picked away and back by keys: the convector
+    // holds its own coefficient 3.25 (the database gives 3.5 for it) and
+    // sum 13. Another group or device takes the database's; picked back,
+    // every level, the coefficient and the sum are the element's again and
+    // the picker has no change; accepted, it gives the element as it came.
+    void pickerLevelPutBackBringsTheElementsOwn_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("group") << QStringLiteral("group");
+        QTest::newRow("device") << QStringLiteral("device");
+    }
+
+    void pickerLevelPutBackBringsTheElementsOwn()
+    {
+        QFETCH(QString, level);
+        CKmsDialog* picker = Picker();
+        Ui::HD_CKmsDialog* form = picker->Form();
+        CKmsElementData element = Convector(9);
+        element.KMSElement = 3.25;
+        element.KMSSumResult = 13.0;
+        picker->SetKmsElement(element);
+        picker->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(picker, active);
+        QVERIFY(active);
+        QComboBox* combo = level == QLatin1String("group") ? form->m_pTypeDeviceCmb : form->m_pSubTypeDeviceCmb;
+        QVERIFY2(QuorelModuleSkeleton::ChoiceValueOf(combo), "the level is no view of the element's choice");
+        QVERIFY(combo->count() > 1);
+        const int away = combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up;
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key(away));
+        QVERIFY(picker->HasChanges());
+        QVERIFY(form->lineEdit_2->text() != QStringLiteral("3.25"));
+        QTest::keyClick(combo, away == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(form->m_pTypeDeviceCmb->currentText(), element.TypeDevice);
+        QCOMPARE(form->m_pSubTypeDeviceCmb->currentText(), element.SubTypeDevice);
+        QCOMPARE(form->m_pTypeNumberCmb->currentText(), element.Type_Number);
+        QCOMPARE(form->m_pDiameterPassCmb->currentText(), element.DiameterPass);
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("3.25"));
+        QCOMPARE(form->lineEdit_3->text(), QStringLiteral("13"));
+        QVERIFY(!picker->HasChanges());
+        form->m_pOkBtn->click();
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        QCOMPARE(RecordText(picker->GetKmsElement()), RecordText(element));
+    }
+
+    // The picker's change is its element's: a list shown otherwise by the
+    // program (its signals blocked, no pick of the user) is no change.
+    void pickerListMovedWithoutAPickIsNoChange()
+    {
+        CKmsDialog* picker = Picker();
+        Ui::HD_CKmsDialog* form = picker->Form();
+        picker->SetKmsElement(Convector(9));
+        picker->setResult(QDialog::Rejected);
+        bool active = false;
+        const auto hide = ShowActive(picker, active);
+        QVERIFY(active);
+        QVERIFY(!picker->HasChanges());
+        for (QComboBox* combo : {form->m_pTypeDeviceCmb, form->m_pSubTypeDeviceCmb})
+        {
+            QVERIFY(combo->count() > 1);
+            const int shown = combo->currentIndex();
+            {
+                const QSignalBlocker blocker(combo);
+                combo->setCurrentIndex(shown == 0 ? 1 : 0);
+            }
+            QVERIFY2(!picker->HasChanges(), qPrintable(combo->objectName()));
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(shown);
+        }
+    }
+
     // An element as the section holds it: opening the picker and accepting
     // it leaves its texts, coefficient and sum as they were, whether the
     // database gives another coefficient for it (the КСК-20 convector at
@@ -1588,8 +1715,8 @@ private slots:
     }
 
     // A section whose stored pipe material or roughness mode the dialog's
-    // lists lack, or an empty one: shown marked "(нет в базе)", never the
-    // first item in its place; the stored roughness 0.3 mm stays (no
+    // lists lack: shown marked "(нет в базе)"; an empty one: no item shown;
+    // never the first item in its place; the stored roughness 0.3 mm stays (no
     // table's value instead); accepted untouched, the section is as stored.
     void storedSectionChoiceKept_data()
     {
@@ -1612,7 +1739,10 @@ private slots:
         dialog->setResult(QDialog::Rejected);
         Ui::HD_CSectionDialog* form = dialog->Form();
         QComboBox* combo = material ? form->m_pPipeMaterialCmb : form->m_pPipeUndulationCmb;
-        QCOMPARE(combo->currentText(), (text.isEmpty() ? QStringLiteral("«»") : text) + QStringLiteral(" (нет в базе)"));
+        if (text.isEmpty())
+            QCOMPARE(combo->currentIndex(), -1);
+        else
+            QCOMPARE(combo->currentText(), text + QStringLiteral(" (нет в базе)"));
         QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.3"));
         QuorelTest::ClearAnswers();
         form->m_pOkBtn->click();

@@ -6,6 +6,9 @@
 
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "CoolantDatabase.h"
+#include "HD_DataTypes.h"
 #include "HydraulicTestData.h"
 #include "ExampleValues.h"
 #include "ModuleChecks.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QDomDocument>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -292,7 +296,12 @@ private slots:
         QCOMPARE(module->m_Choices.connectionType, expected.connectionType);
         QCOMPARE(module->m_Choices.coolantType, expected.coolantType);
         QCOMPARE(module->m_Choices.newSteelRoughness, 0.5);
-        QCOMPARE(combo->currentText(), (text.isEmpty() ? QStringLiteral("«»") : text) + QStringLiteral(" (нет в базе)"));
+        // A text the list lacks shows marked; an empty one shows no item
+        // (never the list's first in its place).
+        if (text.isEmpty())
+            QCOMPARE(combo->currentIndex(), -1);
+        else
+            QCOMPARE(combo->currentText(), text + QStringLiteral(" (нет в базе)"));
         const QLabel* notice = page->Form()->m_pChoiceNotice;
         QVERIFY(!notice->isHidden());
         const QString named =
@@ -327,6 +336,93 @@ private slots:
         QVERIFY(notice->isHidden());
     }
 
+    // An empty stored coolant opened on a module whose page is built when
+    // the project is read (as the program builds its pages on demand): the
+    // network keeps "", the page names it and a save writes it back, never
+    // the database's first coolant in its place.
+    void emptyCoolantKeptWithPagesOnDemand()
+    {
+        ModulePtr module = Created();
+        module->SetPagesOnDemand();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(module->CreateLayout(&m_project, Holder()));
+        QuorelTest::ClearAnswers();
+        const QString project = ProjectWithValue(ExampleProjectBytes(QStringLiteral("hydraulic.xml")),
+                                                 QStringLiteral("QuorelHydraulic/CoolantType"),
+                                                 QStringLiteral("value"), QString());
+        QVERIFY(!project.isEmpty());
+        QVERIFY(LoadText(*module, project));
+        QVERIFY(module->GetLayouts() && !module->GetLayouts()->empty());
+        QCOMPARE(module->m_Choices.coolantType, QString());
+        QVERIFY(!module->IsModified());
+        const QLabel* notice = module->GetTab1()->Form()->m_pChoiceNotice;
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().contains(
+                     QStringLiteral("элемент <QuorelHydraulic/CoolantType>, атрибут \"value\": \"\"")),
+                 qPrintable(notice->text()));
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        QDomDocument document;
+        QVERIFY(ReadProject(saved, document));
+        const QDomElement element = document.documentElement()
+                                        .firstChildElement(XmlNames::Module())
+                                        .firstChildElement(QStringLiteral("CoolantType"));
+        QVERIFY(element.hasAttribute(QStringLiteral("value")));
+        QCOMPARE(element.attribute(QStringLiteral("value")), QString());
+    }
+
+    // The coolant database giving water other properties at 50 °C than the
+    // example's sections were calculated with (a density of 1000 kg/m³ where
+    // they hold 988.21): the page names both sections and says the project
+    // keeps its own; the sections keep their properties and results and a
+    // save writes the example's element. The database giving them back, the
+    // notice goes.
+    void pageSaysSectionsKeepTheirCoolant()
+    {
+        using namespace QuorelCoolantDatabase;
+        std::set<CCoolantEntry>& coolants = m_holder->GetCoolantDatabase()->GetCoolants();
+        const auto water = coolants.find(CCoolantEntry(QStringLiteral("Вода")));
+        QVERIFY2(water != coolants.end(), "the fixture database has no water");
+        const CCoolantEntry original = *water;
+        CCoolantEntry changed = original;
+        const auto row = changed.rows.find(CCoolantRow(50, 0.0, 0.0, 0.0));
+        QVERIFY2(row != changed.rows.end(), "the fixture's water has no 50 °C row");
+        const CCoolantRow at50(50, row->C, 1000.0, row->VZK);
+        changed.rows.erase(row);
+        changed.rows.insert(at50);
+        coolants.erase(water);
+        coolants.insert(changed);
+        const auto restore = qScopeGuard([&coolants, original] {
+            coolants.erase(original);
+            coolants.insert(original);
+        });
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        const QLabel* notice = module->GetTab1()->Form()->m_pCoolantNotice;
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("В базе теплоносителей для \"Вода\" другие свойства, чем хранят участки: "
+                                "ветка \"Ветка 1\", участок \"Участок 1\" при 50 °С; "
+                                "ветка \"Ветка 1\", участок \"Участок 2\" при 50 °С.\n"
+                                "Проект сохраняет свои; участки считаются с ними."));
+        for (const CSectionData& section : module->m_Branches.begin()->Sections)
+            QCOMPARE(section.Compactness, 988.21);
+        QVERIFY(!module->IsModified());
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(ElementBytes(ReadAll(saved), "QuorelHydraulic"),
+                 ElementBytes(ExampleProjectBytes(QStringLiteral("hydraulic.xml")), "QuorelHydraulic"));
+
+        coolants.erase(changed);
+        coolants.insert(original);
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
+        QVERIFY(notice->isHidden());
+    }
+
     // The example opens with nothing said on the page.
     void exampleOpensWithoutNotice()
     {
@@ -334,6 +430,7 @@ private slots:
         QVERIFY(module);
         QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("hydraulic.xml"))));
         QVERIFY(module->GetTab1()->Form()->m_pChoiceNotice->isHidden());
+        QVERIFY(module->GetTab1()->Form()->m_pCoolantNotice->isHidden());
         QCOMPARE(module->GetTab1()->Form()->m_pSystemTypeCmb->currentText(), QStringLiteral("Отопление"));
         QVERIFY(!module->IsModified());
     }

@@ -5,6 +5,7 @@
 
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
+#include "ChoiceValue.h"
 #include "HostileTranslator.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
@@ -121,6 +122,48 @@ private slots:
         QCOMPARE(form->pipeExposuresTable->item(0, 2)->background().color(), QColor(240, 240, 240));
         QCOMPARE(form->pipeExposuresTable->item(1, 2)->background().color(), QColor(230, 230, 230));
         QCOMPARE(form->pipeExposuresTable->item(2, 0)->background().color(), QColor(240, 240, 240));
+    }
+
+    // The lists and the check box are views of the settings' declared
+    // choices and tick: a pick by keys and a tick by the space bar write the
+    // settings; the settings shown again (a project read) show in them
+    // without a write.
+    void choicesAndTickAreViews()
+    {
+        Ui_PT_CTab01* form = Form();
+        const std::pair<QWidget*, QString> views[] = {
+            {form->pipeType, QStringLiteral("PipeType")}, {form->systemType, QStringLiteral("SystemType")}};
+        for (const auto& view : views)
+        {
+            const QuorelModuleSkeleton::CChoiceValue* choice = QuorelModuleSkeleton::ChoiceValueOf(view.first);
+            QVERIFY2(choice, qPrintable(view.second));
+            QCOMPARE(choice->Spec().Key(), view.second);
+        }
+        const QuorelModuleSkeleton::CFlagValue* tick = QuorelModuleSkeleton::FlagValueOf(form->systemTypeCheckBox);
+        QVERIFY(tick);
+        QCOMPARE(tick->Spec().Key(), QStringLiteral("AutoSystemType"));
+
+        QVERIFY(!m_module->HasChanges());
+        form->systemType->setFocus();
+        QTest::keyClick(form->systemType, Qt::Key_Down);
+        QCOMPARE(m_module->GetSettings().SystemType, kHotWater);
+        QCOMPARE(form->systemType->currentText(), kHotWater);
+        QVERIFY(m_module->HasChanges());
+        QTest::keyClick(form->systemType, Qt::Key_Up);
+        QCOMPARE(m_module->GetSettings().SystemType, kColdWater);
+        QVERIFY(!m_module->HasChanges());
+
+        form->systemTypeCheckBox->setFocus();
+        QTest::keyClick(form->systemTypeCheckBox, Qt::Key_Space);
+        QVERIFY(!m_module->GetSettings().AutoSystemType);
+        QVERIFY(m_module->HasChanges());
+
+        QVERIFY(Load(Project(QStringLiteral("1.2"), QStringLiteral("20"), QStringLiteral("Стальные водогазопроводные"), kHeating,
+                             true)));
+        QCOMPARE(form->pipeType->currentText(), QStringLiteral("Стальные водогазопроводные"));
+        QCOMPARE(form->systemType->currentText(), kHeating);
+        QVERIFY(form->systemTypeCheckBox->isChecked());
+        QVERIFY(!m_module->HasChanges());
     }
 
     void uncheckingGivesPresetAndTwenty()

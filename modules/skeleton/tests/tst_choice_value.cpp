@@ -438,6 +438,78 @@ private slots:
         QCOMPARE(putBack.count(), 1);
     }
 
+    // A level of a cascade: its list follows the level above, so the name
+    // it was shown with is not offered, marked, in another level's list;
+    // a list that holds it offers it, and so does one while it is the value.
+    void listFollowingAnotherOffersTheShownNameOnlyWhereListed()
+    {
+        for (const bool follows : {false, true})
+        {
+            QComboBox combo;
+            CChoiceValue value(kTable.Choice("Coolant"));
+            value.SetOffersShownName(!follows);
+            value.SetNames({QStringLiteral("Вода"), QStringLiteral("Рассол")});
+            value.SetValue(QStringLiteral("Вода"));
+            value.Bind(&combo);
+            value.SetNames({QStringLiteral("Гликоль"), QStringLiteral("Антифриз")});
+            value.ShowValue(QStringLiteral("Гликоль"));
+            QCOMPARE(combo.count(), follows ? 2 : 3);
+            QCOMPARE(combo.findData(QStringLiteral("Вода")) >= 0, !follows);
+            value.SetNames({QStringLiteral("Вода"), QStringLiteral("Гликоль")});
+            QCOMPARE(combo.count(), 2);
+            value.SetNames({QStringLiteral("Антифриз")});
+            value.ShowValue(QStringLiteral("Вода"));
+            QCOMPARE(combo.currentText(), QStringLiteral("Вода") + QuorelModuleSkeleton::UnknownNameMark());
+        }
+    }
+
+    // A number typed back to the value the record was shown with brings
+    // back what followed it (its dependents), before Committed; another
+    // value does not; a record shown anew is remembered anew.
+    void numberTypedBackBringsItsDependentsBack()
+    {
+        QLineEdit edit;
+        CFieldValue value(kTable.Field("Length"));
+        value.Bind(&edit);
+        double follower = 7.0;
+        value.AddDependent([&follower] {
+            const double shown = follower;
+            return std::function<void()>([&follower, shown] { follower = shown; });
+        });
+        value.SetValue(5.0);
+        value.MarkShown();
+        QVERIFY(value.IsShownValue());
+        double atCommit = -1.0;
+        connect(&value, &CFieldValue::Committed, this, [&] {
+            atCommit = follower;
+            if (!value.IsShownValue())
+                follower = value.Value() * 10.0;
+        });
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        const auto type = [&edit](const QString& text) {
+            edit.setFocus();
+            edit.selectAll();
+            QTest::keyClicks(&edit, text);
+            QTest::keyClick(&edit, Qt::Key_Return);
+        };
+        type(QStringLiteral("6"));
+        QVERIFY(!value.IsShownValue());
+        QCOMPARE(follower, 60.0);
+        type(QStringLiteral("5"));
+        QVERIFY(value.IsShownValue());
+        QCOMPARE(atCommit, 7.0);
+        QCOMPARE(follower, 7.0);
+        type(QStringLiteral("6"));
+        QCOMPARE(follower, 60.0);
+        value.MarkShown();
+        type(QStringLiteral("5"));
+        QCOMPARE(follower, 50.0);
+        type(QStringLiteral("6"));
+        QCOMPARE(atCommit, 60.0);
+        QVERIFY(value.IsShownValue());
+    }
+
     // The check box is the view of the tick: a toggle of the user writes
     // the record; the program's value shows without a signal.
     void checkBoxIsTheTicksView()
