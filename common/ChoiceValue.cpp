@@ -170,6 +170,18 @@ void CChoiceValue::SetOffersShownName(bool offers)
     ShowInViews();
 }
 
+void CChoiceValue::SetUnknownItemText(CItemText unknownText)
+{
+    m_unknownText = std::move(unknownText);
+    ShowInViews();
+}
+
+void CChoiceValue::SetEmptyListed(bool listed)
+{
+    m_emptyListed = listed;
+    ShowInViews();
+}
+
 void CChoiceValue::SetValue(const QString& name)
 {
     // Shown as the record's name: a name shown before it is listed no more.
@@ -284,6 +296,21 @@ void CChoiceValue::Fill(QComboBox* combo) const
     // The name the record was shown with stays to be picked again.
     if (m_offersShown && !m_shown.isEmpty() && m_shown != m_value && combo->findData(m_shown) < 0)
         AddUnknownChoiceItem(combo, m_shown, QString(), m_itemText);
+    if (m_emptyListed && (m_value.isEmpty() || m_shown.isEmpty()) && combo->findData(QString(QLatin1String(""))) < 0)
+    {
+        const int empty = AddUnknownChoiceItem(combo, QString(QLatin1String("")), QStringLiteral("\"\""), m_itemText);
+        if (m_value.isEmpty())
+            combo->setCurrentIndex(empty);
+    }
+    if (!m_unknownText)
+        return;
+    const QStringList names = Names();
+    for (int index = 0; index < combo->count(); ++index)
+    {
+        const QString name = combo->itemData(index).toString();
+        if (!names.contains(name))
+            combo->setItemText(index, m_unknownText(name));
+    }
 }
 
 void CChoiceValue::ShowInViews()

@@ -117,6 +117,14 @@ public:
     // that follows another choice (a subgroup's, of the group chosen)
     // offers only its own names.
     void SetOffersShownName(bool offers);
+    // How an item shows a name the list lacks, whole (the name and
+    // UnknownNameMark when none is given).
+    void SetUnknownItemText(CItemText unknownText);
+    // An empty name (a record that holds none) listed as a name the list
+    // lacks, current while it is the value and there to be picked again
+    // while it is the name shown; by default an empty name leaves no item
+    // current.
+    void SetEmptyListed(bool listed);
 
     // The record's name (read from the record): every view shows it, a name
     // the list lacks marked; no signal. It is the record as shown: what the
@@ -172,6 +180,8 @@ private:
     bool m_namesGiven = false;
     bool m_offersShown = true;
     CItemText m_itemText;
+    CItemText m_unknownText;
+    bool m_emptyListed = false;
     QString m_value;
     QString m_shown;
     std::vector<QPointer<QComboBox>> m_views;

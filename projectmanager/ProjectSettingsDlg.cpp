@@ -1,9 +1,11 @@
 #include "ProjectSettingsDlg.h"
 
+#include "ChoiceValue.h"
 #include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
 #include "ProjectDataXml.h"
 #include "ProjectElementWriter.h"
+#include "ProjectFields.h"
 #include "ProjectFileText.h"
 #include "ProjectMessage.h"
 #include "MessageParent.h"
@@ -20,26 +22,24 @@ namespace QuorelProject
 using QuorelClimateDatabase::CClimateCountry;
 using QuorelClimateDatabase::CClimateRegion;
 using QuorelInterfaces::BuildingType;
+using QuorelInterfaces::ProjectData;
+using QuorelModuleSkeleton::CChoiceValue;
+using QuorelModuleSkeleton::CFlagValue;
 
 namespace
 {
 const QColor EvenRow(255, 255, 222);
 const QColor OddRow(255, 255, 191);
 
-// Every item of the place boxes holds its place's name as its data (the
-// record takes the name from there, never from the text shown); an item
-// standing for a stored name the list lacks is marked under StoredRole.
-const int StoredRole = Qt::UserRole + 1;
-
-// The name of the place of a box's item; empty for none.
-QString PlaceName(const QComboBox* box, int index)
+// The name a level shows: the one remembered for it, the one given when
+// the list has it, or the list's first (none of an empty list).
+QString ListedOrFirst(const QStringList& names, const QString& remembered, const QString& given)
 {
-    return index < 0 || index >= box->count() ? QString() : box->itemData(index).toString();
-}
-
-QString PlaceName(const QComboBox* box)
-{
-    return PlaceName(box, box->currentIndex());
+    if (!remembered.isNull() && names.contains(remembered))
+        return remembered;
+    if (names.contains(given))
+        return given;
+    return names.isEmpty() ? QString() : names.first();
 }
 
 // The key of a region of a country among the settlements remembered.
@@ -51,17 +51,31 @@ QString RegionKey(const QString& country, const QString& region)
 
 CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases,
                                          QWidget* parent)
-    : QDialog(parent), m_pMessage(new CMessage), m_pDatabases(databases), m_pProjectData(project)
+    : QDialog(parent), m_pMessage(new CMessage), m_pDatabases(databases), m_pProjectData(project),
+      m_values(this, &ProjectFields())
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    connect(m_cbCountry, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CProjectSettingsDlg::OnSelChangeCbCountry);
-    connect(m_cbRegion, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CProjectSettingsDlg::OnSelChangeCbRegion);
-    connect(m_cbSettlement, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CProjectSettingsDlg::OnSelChangeCbsettlement);
+    // Each level of the place is a choice of the record, its box the view;
+    // a stored name the edition lacks (an empty one too) is listed marked.
+    // A level picked, the levels below show the place last in force for it
+    // (the stored place the edition lacks included), or the list's first.
+    m_pCountry = m_values.Choice("CountryName");
+    m_pRegion = m_values.Choice("RegionName");
+    m_pSettlement = m_values.Choice("settlementName");
+    const auto unknown = [this](const QString& name) { return m_pMessage->GetText(14, name).trimmed(); };
+    for (CChoiceValue* level : {m_pCountry, m_pRegion, m_pSettlement})
+    {
+        level->SetUnknownItemText(unknown);
+        level->SetEmptyListed(true);
+    }
+    m_pCountry->Bind(m_cbCountry);
+    m_pRegion->Bind(m_cbRegion);
+    m_pSettlement->Bind(m_cbSettlement);
+    connect(m_pCountry, &CChoiceValue::Chosen, this, &CProjectSettingsDlg::OnCountryChosen);
+    connect(m_pRegion, &CChoiceValue::Chosen, this, &CProjectSettingsDlg::OnRegionChosen);
+    connect(m_pSettlement, &CChoiceValue::Chosen, this, &CProjectSettingsDlg::OnSettlementChosen);
     connect(this, &QDialog::finished, this, &CProjectSettingsDlg::OnActivated);
     for (QLineEdit* edit : {m_ebNumber, m_ebObjectName, m_ebProjectOrganization, m_ebAuthor, m_ebTester, m_ebVisor,
                             m_ebGip, m_ebNorm, m_ebStage})
@@ -166,90 +180,54 @@ void CProjectSettingsDlg::ShowTexts()
 
 void CProjectSettingsDlg::ShowStoredPlace()
 {
-    const std::pair<QComboBox*, const QString*> places[] = {{m_cbCountry, &m_pProjectData->CountryName},
-                                                            {m_cbRegion, &m_pProjectData->RegionName},
-                                                            {m_cbSettlement, &m_pProjectData->settlementName}};
+    // The names as stored, each its list's only one until the lists are
+    // filled: nothing is marked before the edition is read.
+    const std::pair<CChoiceValue*, const QString*> places[] = {{m_pSettlement, &m_pProjectData->settlementName},
+                                                               {m_pRegion, &m_pProjectData->RegionName},
+                                                               {m_pCountry, &m_pProjectData->CountryName}};
     for (const auto& place : places)
     {
-        ClearComboBox(place.first);
-        if (place.second->isEmpty())
-            continue;
-        const bool blocked = place.first->blockSignals(true);
-        place.first->addItem(*place.second, *place.second);
-        place.first->blockSignals(blocked);
+        place.first->SetNames(place.second->isEmpty() ? QStringList() : QStringList{*place.second});
+        place.first->SetValue(*place.second);
     }
-}
-
-void CProjectSettingsDlg::AddStoredItem(QComboBox* box, const QString& name)
-{
-    // An empty name stored is shown as stored too: the box names no place
-    // of the list in its stead. (Its item data is never null: the stored
-    // item is told from the list's by it.)
-    const bool blocked = box->blockSignals(true);
-    box->addItem(m_pMessage->GetText(14, name).trimmed(), name.isNull() ? QString(QLatin1String("")) : name);
-    const int index = box->count() - 1;
-    box->setItemData(index, true, StoredRole);
-    box->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);
-    box->setCurrentIndex(index);
-    box->blockSignals(blocked);
 }
 
 void CProjectSettingsDlg::FillLocation(bool say)
 {
-    ClearComboBox(m_cbCountry);
-    ClearComboBox(m_cbRegion);
-    ClearComboBox(m_cbSettlement);
-
     m_pClimateDatabase = m_pDatabases ? m_pDatabases->GetClimateDatabase()
                                       : QSharedPointer<QuorelClimateDatabase::CClimateDatabase>();
-    bool missing = false;
-    QStringList names;
+    QStringList countries;
     if (m_pClimateDatabase)
         for (const CClimateCountry& country : m_pClimateDatabase->GetCountries())
-            names << country.GetName();
-    FillComboBox(m_cbCountry, names, &m_pProjectData->CountryName, true, &missing);
-    CClimateCountry* country = missing ? nullptr : FindCountry(m_pProjectData->CountryName);
-    CClimateRegion* region = nullptr;
+            countries << country.GetName();
+    const ProjectData& d = *m_pProjectData;
+    CClimateCountry* country = countries.contains(d.CountryName) ? FindCountry(d.CountryName) : nullptr;
+    QStringList regions;
     if (country)
-    {
-        names.clear();
         for (const CClimateRegion& each : country->GetRegions())
-            names << each.GetName();
-        FillComboBox(m_cbRegion, names, &m_pProjectData->RegionName, true, &missing);
-        region = missing ? nullptr : country->FindRegion(m_pProjectData->RegionName);
-    }
-    else
-    {
-        AddStoredItem(m_cbRegion, m_pProjectData->RegionName);
-    }
+            regions << each.GetName();
+    CClimateRegion* region = country && regions.contains(d.RegionName) ? country->FindRegion(d.RegionName) : nullptr;
+    QStringList settlements;
     if (region)
-    {
-        names.clear();
         for (const auto& settlement : region->GetSettlements())
-            names << settlement.GetName();
-        FillComboBox(m_cbSettlement, names, &m_pProjectData->settlementName, true, &missing);
-    }
-    else
-    {
-        AddStoredItem(m_cbSettlement, m_pProjectData->settlementName);
-    }
+            settlements << settlement.GetName();
+    // The levels below first: a level shown remembers those below it.
+    m_pSettlement->SetNames(settlements);
+    m_pSettlement->SetValue(d.settlementName);
+    m_pRegion->SetNames(regions);
+    m_pRegion->SetValue(d.RegionName);
+    m_pCountry->SetNames(countries);
+    m_pCountry->SetValue(d.CountryName);
 
-    if (!missing)
+    RememberPlace();
+    if (region && settlements.contains(d.settlementName))
     {
-        RememberPlace();
-        m_storedCountry.clear();
-        m_storedRegion.clear();
-        m_storedSettlement.clear();
         m_reportedLocation.clear();
         return;
     }
-    m_storedCountry = m_pProjectData->CountryName;
-    m_storedRegion = m_pProjectData->RegionName;
-    m_storedSettlement = m_pProjectData->settlementName;
     // An empty name is said as the file holds it.
-    const std::pair<const char*, QString> stored[] = {{"CountryName", m_storedCountry},
-                                                      {"RegionName", m_storedRegion},
-                                                      {"settlementName", m_storedSettlement}};
+    const std::pair<const char*, QString> stored[] = {
+        {"CountryName", d.CountryName}, {"RegionName", d.RegionName}, {"settlementName", d.settlementName}};
     QStringList said;
     for (const auto& name : stored)
         said << (name.second.isEmpty() ? QStringLiteral("%1 value=\"\"").arg(QLatin1String(name.first)) : name.second);
@@ -261,40 +239,6 @@ void CProjectSettingsDlg::FillLocation(bool say)
     }
 }
 
-bool CProjectSettingsDlg::RestoreStoredLocation(QComboBox* box)
-{
-    if (!box->currentData(StoredRole).toBool())
-        return false;
-    m_pProjectData->CountryName = m_storedCountry;
-    m_pProjectData->RegionName = m_storedRegion;
-    m_pProjectData->settlementName = m_storedSettlement;
-    FillLocation(false);
-    emit RecordEdited();
-    return true;
-}
-
-CClimateCountry* CProjectSettingsDlg::SelectedCountry()
-{
-    const QString name = PlaceName(m_cbCountry);
-    if (name.isEmpty())
-        return nullptr;
-    CClimateCountry* country = FindCountry(name);
-    if (!country)
-        ShowError(7, name);
-    return country;
-}
-
-CClimateRegion* CProjectSettingsDlg::SelectedRegion(CClimateCountry& country)
-{
-    const QString name = PlaceName(m_cbRegion);
-    if (name.isEmpty())
-        return nullptr;
-    CClimateRegion* region = country.FindRegion(name);
-    if (!region)
-        ShowError(8, name);
-    return region;
-}
-
 CClimateCountry* CProjectSettingsDlg::FindCountry(const QString& name)
 {
     return m_pClimateDatabase ? m_pClimateDatabase->FindCountry(name) : nullptr;
@@ -303,37 +247,6 @@ CClimateCountry* CProjectSettingsDlg::FindCountry(const QString& name)
 void CProjectSettingsDlg::ShowError(int number, const QString& text)
 {
     QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(number, text), QMessageBox::Ok);
-}
-
-void CProjectSettingsDlg::ClearComboBox(QComboBox* box)
-{
-    const bool blocked = box->blockSignals(true);
-    box->clear();
-    box->blockSignals(blocked);
-}
-
-void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names, QString* member, bool keepStored,
-                                       bool* missing)
-{
-    ClearComboBox(box);
-    const bool blocked = box->blockSignals(true);
-    for (const QString& name : names)
-        box->addItem(name, name);
-    const int index = names.indexOf(*member);
-    // A stored name the list lacks, or an empty one, is kept and marked;
-    // never the list's first in its place.
-    if (index < 0 && keepStored)
-    {
-        AddStoredItem(box, *member);
-        if (missing)
-            *missing = true;
-    }
-    else
-    {
-        box->setCurrentIndex(index < 0 ? 0 : index);
-        *member = PlaceName(box);
-    }
-    box->blockSignals(blocked);
 }
 
 void CProjectSettingsDlg::ForgetChoices()
@@ -350,79 +263,67 @@ void CProjectSettingsDlg::RememberPlace()
     m_chosenSettlements.insert(RegionKey(d.CountryName, d.RegionName), d.settlementName);
 }
 
-void CProjectSettingsDlg::FillRegions(const CClimateCountry& country)
+void CProjectSettingsDlg::ShowSettlements()
 {
-    // The country's region last in force, when it had one.
-    const auto remembered = m_chosenRegions.constFind(country.GetName());
-    if (remembered != m_chosenRegions.constEnd())
-        m_pProjectData->RegionName = remembered.value();
+    const QString country = m_pProjectData->CountryName;
+    const QString regionName = m_pProjectData->RegionName;
+    CClimateCountry* climateCountry = FindCountry(country);
+    const CClimateRegion* region = climateCountry ? climateCountry->FindRegion(regionName) : nullptr;
     QStringList names;
-    for (const CClimateRegion& region : country.GetRegions())
-        names << region.GetName();
-    FillComboBox(m_cbRegion, names, &m_pProjectData->RegionName);
-}
-
-void CProjectSettingsDlg::FillSettlements(const CClimateRegion& region)
-{
+    if (region)
+        for (const auto& settlement : region->GetSettlements())
+            names << settlement.GetName();
     // The region's settlement last in force, when it had one.
-    const auto remembered = m_chosenSettlements.constFind(RegionKey(PlaceName(m_cbCountry), region.GetName()));
-    if (remembered != m_chosenSettlements.constEnd())
-        m_pProjectData->settlementName = remembered.value();
+    const auto remembered = m_chosenSettlements.constFind(RegionKey(country, regionName));
+    const QString last = remembered == m_chosenSettlements.constEnd() ? QString() : *remembered;
+    const QString name = region ? ListedOrFirst(names, last, m_pProjectData->settlementName) : last;
+    m_pSettlement->SetNames(names);
+    m_pSettlement->SetValue(name);
+    m_pProjectData->settlementName = name;
+}
+
+void CProjectSettingsDlg::ShowRegions()
+{
+    const QString country = m_pProjectData->CountryName;
+    const CClimateCountry* climateCountry = FindCountry(country);
     QStringList names;
-    for (const auto& settlement : region.GetSettlements())
-        names << settlement.GetName();
-    FillComboBox(m_cbSettlement, names, &m_pProjectData->settlementName);
+    if (climateCountry)
+        for (const CClimateRegion& region : climateCountry->GetRegions())
+            names << region.GetName();
+    // The country's region last in force, when it had one.
+    const auto remembered = m_chosenRegions.constFind(country);
+    const QString last = remembered == m_chosenRegions.constEnd() ? QString() : *remembered;
+    const QString name = climateCountry ? ListedOrFirst(names, last, m_pProjectData->RegionName) : last;
+    m_pRegion->SetNames(names);
+    m_pRegion->SetValue(name);
+    m_pProjectData->RegionName = name;
 }
 
-void CProjectSettingsDlg::OnSelChangeCbCountry(int)
+void CProjectSettingsDlg::OnCountryChosen(const QString& name)
 {
-    if (m_cbCountry->count() == 0 || RestoreStoredLocation(m_cbCountry))
-        return;
-    ClearComboBox(m_cbRegion);
-    ClearComboBox(m_cbSettlement);
-    CClimateCountry* country = SelectedCountry();
-    if (!country)
-        return;
-    FillRegions(*country);
-    CClimateRegion* region = SelectedRegion(*country);
-    if (!region)
-    {
-        // The region of the record is the country's first all the same.
-        emit RecordEdited();
-        return;
-    }
-    FillSettlements(*region);
-    m_pProjectData->CountryName = PlaceName(m_cbCountry);
+    m_pProjectData->CountryName = name;
+    if (!FindCountry(name) && m_pCountry->Names().contains(name))
+        ShowError(7, name);
+    ShowRegions();
+    ShowSettlements();
     RememberPlace();
     emit RecordEdited();
 }
 
-void CProjectSettingsDlg::OnSelChangeCbRegion(int)
+void CProjectSettingsDlg::OnRegionChosen(const QString& name)
 {
-    if (m_cbRegion->count() == 0 || RestoreStoredLocation(m_cbRegion))
-        return;
-    ClearComboBox(m_cbSettlement);
-    CClimateCountry* country = SelectedCountry();
-    if (!country)
-        return;
-    CClimateRegion* region = SelectedRegion(*country);
-    if (!region)
-        return;
-    FillSettlements(*region);
-    m_pProjectData->RegionName = PlaceName(m_cbRegion);
+    m_pProjectData->RegionName = name;
+    const CClimateCountry* country = FindCountry(m_pProjectData->CountryName);
+    if (country && !country->FindRegion(name) && m_pRegion->Names().contains(name))
+        ShowError(8, name);
+    ShowSettlements();
     RememberPlace();
     emit RecordEdited();
 }
 
-void CProjectSettingsDlg::OnSelChangeCbsettlement(int index)
+void CProjectSettingsDlg::OnSettlementChosen(const QString& name)
 {
-    if (m_cbSettlement->count() == 0 || RestoreStoredLocation(m_cbSettlement))
-        return;
-    // A settlement of the list: the country and region shown are the
-    // database's, even where a stored place was shown before.
-    m_pProjectData->CountryName = PlaceName(m_cbCountry);
-    m_pProjectData->RegionName = PlaceName(m_cbRegion);
-    m_pProjectData->settlementName = PlaceName(m_cbSettlement, index);
+    m_pProjectData->settlementName = name;
     RememberPlace();
     emit RecordEdited();
 }
@@ -495,16 +396,17 @@ void CProjectSettingsDlg::FillBuildingTypes()
         auto* box = new QCheckBox(cell);
         layout->addWidget(box);
         layout->setAlignment(Qt::AlignCenter);
-        // The tick is the record's: its change takes the type in or out.
+        // The tick is the record's, the box its view: its change takes the
+        // type in or out.
+        auto* tick = new CFlagValue(ProjectFields().Flag("BuildingType"), cell);
+        tick->SetTable(&ProjectFields());
+        tick->SetValue(m_pProjectData->buildingTypes.count(type) != 0);
+        tick->Bind(box);
         const int id = type.Id;
         const QString typeName = type.Name;
-        connect(box, &QCheckBox::toggled, this,
+        connect(tick, &CFlagValue::Committed, this,
                 [this, id, typeName](bool checked) { OnBuildingTypeToggled(id, typeName, checked); });
         m_pBuildingType->setCellWidget(row, 0, cell);
-
-        const bool blocked = box->blockSignals(true);
-        box->setChecked(m_pProjectData->buildingTypes.count(type) != 0);
-        box->blockSignals(blocked);
     }
 
     const QString unknownText = unknownNames.join(QLatin1Char('\n'));

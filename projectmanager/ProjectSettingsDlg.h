@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "ProjectData.h"
 #include "ui_ProjectSettingsDialog.h"
 
@@ -10,7 +11,6 @@
 #include <map>
 #include <set>
 
-class QComboBox;
 class QDomDocument;
 class CCommonDatabaseSet;
 
@@ -76,9 +76,11 @@ private slots:
     // A building type's tick changed: the type taken into the record or
     // out of it.
     void OnBuildingTypeToggled(int id, const QString& name, bool checked);
-    void OnSelChangeCbCountry(int index);
-    void OnSelChangeCbRegion(int index);
-    void OnSelChangeCbsettlement(int index);
+    // A country, region or settlement picked: the record's, and the levels
+    // below show the place last in force for it, or the list's first.
+    void OnCountryChosen(const QString& name);
+    void OnRegionChosen(const QString& name);
+    void OnSettlementChosen(const QString& name);
     void OnActivated(int result);
 
 private:
@@ -93,30 +95,17 @@ private:
     void ForgetChoices();
     // Remembers the record's place as the one its country and region hold.
     void RememberPlace();
-    void FillRegions(const QuorelClimateDatabase::CClimateCountry& country);
-    void FillSettlements(const QuorelClimateDatabase::CClimateRegion& region);
-    void ClearComboBox(QComboBox* box);
-    // Fills a box with names and selects the record's text (or item 0);
-    // the box's current text is then written back into the record.
-    // With keepStored, a record text missing from the names (an empty one
-    // too) is kept: it is added as a marked item (see AddStoredItem), chosen,
-    // and *missing set.
-    void FillComboBox(QComboBox* box, const QStringList& names, QString* member, bool keepStored = false,
-                      bool* missing = nullptr);
-    // A name the climate database lacks, as an item marked so; its data is
-    // the name itself.
-    void AddStoredItem(QComboBox* box, const QString& name);
-    // Fills the three boxes from the record's country, region and
+    // The record's region's settlements and its settlement (the one last in
+    // force for it, the record's when listed, or the first), shown and the
+    // record's; for a region the edition lacks, the one last in force only.
+    void ShowSettlements();
+    // The same for the record's country's regions.
+    void ShowRegions();
+    // Fills the three lists from the record's country, region and
     // settlement. A place the active edition lacks stays in the record and
-    // shows as marked items; say tells about it once per place.
+    // shows marked; say tells about it once per place.
     void FillLocation(bool say);
-    // The user chose a marked item: the stored place comes back.
-    bool RestoreStoredLocation(QComboBox* box);
     QuorelClimateDatabase::CClimateCountry* FindCountry(const QString& name);
-    // The country or region chosen in its box; null when the box is empty,
-    // or (after a message) when the database does not hold the name.
-    QuorelClimateDatabase::CClimateCountry* SelectedCountry();
-    QuorelClimateDatabase::CClimateRegion* SelectedRegion(QuorelClimateDatabase::CClimateCountry& country);
     void ShowError(int number, const QString& text);
 
     QSharedPointer<CMessage> m_pMessage;
@@ -127,10 +116,11 @@ private:
     std::set<QuorelInterfaces::BuildingType> m_buildingTypeCatalogue;
     bool m_bUpdating = false;
     bool m_fillPending = false;
-    // The project's place as it was stored, while the edition lacks it.
-    QString m_storedCountry;
-    QString m_storedRegion;
-    QString m_storedSettlement;
+    // The place's choices, their boxes the views.
+    QuorelModuleSkeleton::CFieldValues m_values;
+    QuorelModuleSkeleton::CChoiceValue* m_pCountry = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pRegion = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pSettlement = nullptr;
     // The missing place already told about.
     QString m_reportedLocation;
     // The project's building types the catalogue lacks (kept as stored, shown

@@ -510,6 +510,46 @@ private slots:
         QVERIFY(value.IsShownValue());
     }
 
+    // A list may say in its own words what the name it lacks is: the item
+    // reads so while it is shown and after another name was picked.
+    void unknownNameInTheListsOwnWords()
+    {
+        QComboBox combo;
+        CChoiceValue value(kTable.Choice("Material"));
+        value.SetUnknownItemText([](const QString& name) { return name + QStringLiteral(" (нет в каталоге)"); });
+        value.SetValue(QStringLiteral("Нечто"));
+        value.Bind(&combo);
+        QCOMPARE(Items(&combo), Materials() + QStringList{QStringLiteral("Нечто (нет в каталоге)")});
+        PickByKeys(&combo, QStringLiteral("Кирпич"));
+        QCOMPARE(combo.itemText(combo.count() - 1), QStringLiteral("Нечто (нет в каталоге)"));
+        QCOMPARE(combo.currentText(), QStringLiteral("Кирпич"));
+    }
+
+    // An empty name listed: current while it is the value, there to be
+    // picked again after another name; a record shown anew with another
+    // list leaves no name of the one before listed.
+    void emptyNameListed()
+    {
+        QComboBox combo;
+        CChoiceValue value(kTable.Choice("Material"));
+        value.SetEmptyListed(true);
+        value.SetValue(QString());
+        value.Bind(&combo);
+        QCOMPARE(Items(&combo), Materials() + QStringList{QStringLiteral("\"\" (нет в базе)")});
+        QCOMPARE(combo.currentIndex(), Materials().size());
+        QSignalSpy putBack(&value, &CChoiceValue::PutBack);
+        PickByKeys(&combo, QStringLiteral("Кирпич"));
+        QCOMPARE(value.Value(), QStringLiteral("Кирпич"));
+        QCOMPARE(combo.count(), Materials().size() + 1);
+        PickByKeys(&combo, QString());
+        QCOMPARE(value.Value(), QString());
+        QCOMPARE(putBack.count(), 1);
+
+        value.SetNames({QStringLiteral("Кирпич")});
+        value.SetValue(QStringLiteral("Кирпич"));
+        QCOMPARE(Items(&combo), QStringList{QStringLiteral("Кирпич")});
+    }
+
     // The check box is the view of the tick: a toggle of the user writes
     // the record; the program's value shows without a signal.
     void checkBoxIsTheTicksView()
