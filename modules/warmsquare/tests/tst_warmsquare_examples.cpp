@@ -244,9 +244,8 @@ private slots:
     }
 
     // A coolant stored empty is kept as stored and said on opening: step 1
-    // shows it marked as not in the database, never the list's first
-    // coolant, and the save holds it empty with the coolant's stored
-    // properties.
+    // shows no coolant chosen, never the list's first coolant, and the
+    // save holds it empty with the coolant's stored properties.
     void emptyCoolantKeptAsStored()
     {
         const QString project = ExampleWith(QStringLiteral("CoolantType"), 0, QStringLiteral("value"), QString());
@@ -258,7 +257,8 @@ private slots:
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         CTab_01* page = module->GetTab1();
         page->OnActivated(1);
-        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QStringLiteral("\"\" (нет в базе)"));
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentIndex(), -1);
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QString());
         QCOMPARE(module->GetData().CoolantType, QString());
         QVERIFY(!module->HasChanges());
         QTemporaryDir dir;
