@@ -4,6 +4,7 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "ProjectFileText.h"
+#include "SL_Pipes.h"
 #include "WS_References.h"
 #include "WS_Report.h"
 #include "CommonDatabaseSet.h"
@@ -118,7 +119,14 @@ void CQuorelWarmSquare::WriteModuleData(QDomDocument& document, QDomElement& ele
 
 void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
 {
-    if (!ReadSquareData(element, m_data))
+    // The reference lists the stored pipe and coolant are read by (a list
+    // the database lacks altogether was said at start: its names are kept
+    // without a word).
+    CChoiceLists lists;
+    lists.PipeTypes = QuorelSurfaceLoops::PipeTypes(GetDatabases());
+    lists.Coolants = CoolantNames(GetDatabases());
+    TKeptNames kept;
+    if (!ReadSquareData(element, m_data, lists, &kept))
         MarkElementMalformed();
     const QString value = QStringLiteral("value");
     // A settlement stored empty, or another than the project's, beside a
@@ -172,6 +180,24 @@ void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
                                       QuorelAuxiliary::ShownValue(storedRow.VZK, 4))
                                  .arg(storedRow.T),
                              QMessageBox::Ok);
+    // A scheme, base or underside the program's lists lack (or an empty
+    // one) stays the project's as stored, with the values the project
+    // stores with it: said once. (A pipe the pipe database lacks stays the
+    // project's too, with its numbers: step 1 shows it marked.) The
+    // underside of an area on the ground is no choice and goes unsaid.
+    QStringList said;
+    for (const QuorelModuleSkeleton::CKeptName& name : kept)
+    {
+        const bool referenceName = name.element.endsWith(QStringLiteral("/CoolantType"))
+            || name.element.endsWith(QStringLiteral("/PipeType"));
+        const bool unused = name.element.endsWith(QStringLiteral("/SquareDownsideType"))
+            && m_data.SquareType.SquareTypeTypeS == QStringLiteral("По грунту");
+        if (!referenceName && !unused)
+            said << QuorelModuleSkeleton::KeptNameText(name);
+    }
+    if (!said.isEmpty())
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             m_pMessage->GetText(41).arg(said.join(QLatin1Char('\n'))), QMessageBox::Ok);
     // A result refused is out of date: said with what follows.
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         if (ResultElement(child.tagName()))

@@ -32,6 +32,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QDomDocument>
+#include <QColor>
 
 #include <algorithm>
 #include <cmath>
@@ -285,13 +287,76 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     connect(m_pUi->m_pLayerUAddBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnUAdd);
     connect(m_pUi->m_pLayerUModBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnUModify);
     connect(m_pUi->m_pLayerUDelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnUDelete);
-    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    connect(m_pUi->m_pPipeMaterialCmb, indexChanged, this, &CTab_01::OnPipeComboChanged);
-    connect(m_pUi->m_pSquareDownsideCmb, indexChanged, this, &CTab_01::OnSquareDownsideComboChanged);
-    connect(m_pUi->m_pSquareSchemaCmb, indexChanged, this, &CTab_01::OnSquareSchemaComboChanged);
-    connect(m_pUi->m_pSquareTypeCmb, indexChanged, this, &CTab_01::OnSquareTypeComboChanged);
-    connect(m_pUi->m_pCoolantTypeCmb, indexChanged, this, &CTab_01::OnCoolantTypeComboChanged);
-    connect(m_pUi->m_pWithCoverChB, &QCheckBox::toggled, this, &CTab_01::OnWithCoverToggled);
+    // The choices and the canopy tick are the record's: a pick writes the
+    // name, and what follows it is either filled from its list (another
+    // name) or brought back as the record held it (the name shown picked
+    // again: the pipe's numbers, the coolant's properties, the scheme with
+    // its coefficients and the fence's height, the base's kind, the
+    // underside's resistance).
+    using QuorelModuleSkeleton::CChoiceValue;
+    const auto remember = [this](CChoiceValue* choice, auto member) {
+        choice->AddDependent([this, member] {
+            const auto held = m_pModule->GetData().*member;
+            return std::function<void()>([this, member, held] { m_pModule->GetData().*member = held; });
+        });
+    };
+    using TName = std::function<QString&(CSquareData&)>;
+    const auto bind = [this](const char* key, QComboBox* combo, TName field, void (CTab_01::*chosen)(bool)) {
+        CChoiceValue* choice = m_values.Choice(key);
+        choice->SetItemText(&QuorelDatabase::ReferenceItemText);
+        choice->Bind(combo);
+        connect(choice, &CChoiceValue::Chosen, this,
+                [this, field](const QString& name) { field(m_pModule->GetData()) = name; });
+        connect(choice, &CChoiceValue::Picked, this, [this, chosen] { (this->*chosen)(false); });
+        connect(choice, &CChoiceValue::PutBack, this, [this, chosen] { (this->*chosen)(true); });
+        return choice;
+    };
+    m_pPipe = bind("PipeType", m_pUi->m_pPipeMaterialCmb, [](CSquareData& d) -> QString& { return d.PipeType; },
+                   &CTab_01::slotOnPipeChosen);
+    m_pPipe->SetItemText([this](const QString& name) {
+        return PipeUnusable(m_pModule->GetDatabases(), name) ? UnusableInDatabase(name)
+                                                               : QuorelDatabase::ReferenceItemText(name);
+    });
+    for (double CSquareData::*number : {&CSquareData::PipeDiamOutside, &CSquareData::PipeDiamInside,
+                                        &CSquareData::PipeUndulation, &CSquareData::PipeLambda})
+        remember(m_pPipe, number);
+    m_pCoolant = bind("CoolantType", m_pUi->m_pCoolantTypeCmb,
+                      [](CSquareData& d) -> QString& { return d.CoolantType; }, &CTab_01::slotOnCoolantChosen);
+    remember(m_pCoolant, &CSquareData::CoolantParams);
+    m_pScheme = bind("Description", m_pUi->m_pSquareSchemaCmb,
+                     [](CSquareData& d) -> QString& { return d.Scheme.Description; }, &CTab_01::slotOnSchemeChosen);
+    // The scheme with its coefficients as the record held it (with the
+    // canopy it has now), and the fence's height given with it.
+    m_pScheme->AddDependent([this] {
+        const CSquareSchemeData scheme = m_pModule->GetData().Scheme;
+        const double height = m_pModule->GetData().SquareHeight;
+        return std::function<void()>([this, scheme, height] {
+            CSquareData& d = m_pModule->GetData();
+            if (scheme.WithCover == d.Scheme.WithCover)
+                d.Scheme = scheme;
+            else
+                m_pModule->GetTables().FindScheme(scheme.Description, d.Scheme.WithCover, d.Scheme);
+            d.SquareHeight = height;
+        });
+    });
+    m_pSquareType = bind("SquareTypeTypeS", m_pUi->m_pSquareTypeCmb,
+                         [](CSquareData& d) -> QString& { return d.SquareType.SquareTypeTypeS; },
+                         &CTab_01::slotOnSquareTypeChosen);
+    m_pSquareType->AddDependent([this] {
+        const CSquareTypeData type = m_pModule->GetData().SquareType;
+        return std::function<void()>([this, type] { m_pModule->GetData().SquareType = type; });
+    });
+    m_pDownside = bind("SquareDownsideType", m_pUi->m_pSquareDownsideCmb,
+                       [](CSquareData& d) -> QString& { return d.Downside.SquareDownsideType; },
+                       &CTab_01::slotOnDownsideChosen);
+    m_pDownside->AddDependent([this] {
+        const CSquareDownsideData downside = m_pModule->GetData().Downside;
+        return std::function<void()>([this, downside] { m_pModule->GetData().Downside = downside; });
+    });
+    m_pWithCover = m_values.Flag("WithCover");
+    m_pWithCover->Bind(m_pUi->m_pWithCoverChB);
+    connect(m_pWithCover, &QuorelModuleSkeleton::CFlagValue::Committed, this, &CTab_01::slotOnWithCoverCommitted);
+    m_shownInputs.SetRecordText([this] { return InputsText(); });
     // Each number field is a view of its value, within the range the
     // project reader takes back, and wide enough to show it. The record
     // takes a value, with what follows from it, when its edit ends
@@ -368,48 +433,26 @@ QTableWidget* CTab_01::LayerUnderTable() const
     return m_pUi->m_pLayerUnderTable;
 }
 
-void CTab_01::BlockInputSignals(bool block)
-{
-    m_pUi->m_pWithCoverChB->blockSignals(block);
-    for (QComboBox* combo : {m_pUi->m_pPipeMaterialCmb, m_pUi->m_pSquareDownsideCmb, m_pUi->m_pSquareSchemaCmb,
-                             m_pUi->m_pSquareTypeCmb, m_pUi->m_pCoolantTypeCmb})
-        combo->blockSignals(block);
-}
-
 void CTab_01::UpdateData()
 {
     // The page shows the record: the numbers are the record's as soon as
     // they are committed, and each choice is the record's as soon as the
-    // user makes it (its signal), so nothing is taken from the widgets.
+    // user makes it (its value's signal), so nothing is taken from the
+    // widgets.
     CSquareData& d = m_pModule->GetData();
-    BlockInputSignals(true);
     m_pUi->lineEdit_1->setText(d.settlement);
-    m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
-    const auto select = [](QComboBox* combo, const QString& text) {
-        const int index = combo->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            combo->setCurrentIndex(index);
-    };
-    select(m_pUi->m_pPipeMaterialCmb, d.PipeType);
-    select(m_pUi->m_pSquareDownsideCmb, d.Downside.SquareDownsideType);
-    select(m_pUi->m_pSquareSchemaCmb, d.Scheme.Description);
-    select(m_pUi->m_pSquareTypeCmb, d.SquareType.SquareTypeTypeS);
-    select(m_pUi->m_pCoolantTypeCmb, d.CoolantType);
     // The underside is no choice for an area on the ground.
     m_pUi->m_pSquareDownsideCmb->setEnabled(d.SquareType.SquareTypeTypeS != OnTheGround());
-    BlockInputSignals(false);
     ShowNumbers();
 }
 
 void CTab_01::ShowNumbers()
 {
     CSquareData& d = m_pModule->GetData();
-    // A scheme without a fence has none; the height a fence was given comes
-    // back with a scheme with a fence.
+    // A scheme without a fence has none (the height a fence was given
+    // comes back with its scheme picked again).
     if (d.Scheme.Description == SchemeWithoutFence())
         d.SquareHeight = 0.0;
-    else if (d.SquareHeight > 0.0)
-        m_fenceHeight = d.SquareHeight;
     // The snowfall wind that follows the transfer wind and the area that
     // follows width and length are calculated: shown as results are.
     for (const CNumberField& number : NumberFields)
@@ -486,47 +529,51 @@ void CTab_01::OnTransferCommitted(QString CSquareData::*field, const CFieldValue
 void CTab_01::FillInputControls()
 {
     UpdateData();
-    BlockInputSignals(true);
+}
+
+void CTab_01::ShowChoices(bool markShown)
+{
     const CSquareData& d = m_pModule->GetData();
-    const CSquareTables& tables = m_pModule->GetTables();
-    m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
     // Only pipes that can be computed with are offered; the project's pipe
-    // whose database values cannot be used stays the record's, marked as
-    // such (its numbers are the project's). A name the reference data does
-    // not hold (another installation's project, a table missing) stays the
-    // record's, marked.
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pPipeMaterialCmb, UsablePipeTypes(m_pModule->GetDatabases()),
-                                       d.PipeType, true);
-    if (PipeUnusable(m_pModule->GetDatabases(), d.PipeType))
+    // whose database values cannot be used stays the record's, listed and
+    // marked as such (its numbers are the project's). A name the reference
+    // data does not hold (another installation's project, a table
+    // missing), or an empty one, stays the record's, marked (an empty one
+    // shows no item), never the list's first in its place.
+    CCommonDatabaseSet* databases = m_pModule->GetDatabases();
+    QStringList pipes = UsablePipeTypes(databases);
+    for (const QString& pipe : {d.PipeType, m_pPipe->ShownValue()})
+        if (!pipe.isEmpty() && !pipes.contains(pipe) && PipeUnusable(databases, pipe))
+            pipes << pipe;
+    m_pPipe->SetNames(pipes);
+    m_pCoolant->SetNames(CoolantNames(databases));
+    const std::pair<QuorelModuleSkeleton::CChoiceValue*, QString> names[] = {
+        {m_pPipe, d.PipeType},
+        {m_pCoolant, d.CoolantType},
+        {m_pScheme, d.Scheme.Description},
+        {m_pSquareType, d.SquareType.SquareTypeTypeS},
+        {m_pDownside, d.Downside.SquareDownsideType}};
+    for (const auto& name : names)
     {
-        const int index = m_pUi->m_pPipeMaterialCmb->findData(d.PipeType);
-        if (index >= 0)
-            m_pUi->m_pPipeMaterialCmb->setItemText(index, UnusableInDatabase(d.PipeType));
+        if (markShown)
+            name.first->SetValue(name.second);
+        else
+            name.first->ShowValue(name.second);
     }
-    QStringList downsides;
-    for (const auto& entry : tables.Downsides)
-        downsides << entry.first;
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareDownsideCmb, downsides, d.Downside.SquareDownsideType, true);
-    QStringList schemes;
-    for (const CSquareSchemeData& scheme : tables.Schemes)
-        schemes << scheme.Description;
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareSchemaCmb, schemes, d.Scheme.Description, true);
-    QStringList types;
-    for (const auto& entry : tables.SquareTypes)
-        types << entry.first;
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareTypeCmb, types, d.SquareType.SquareTypeTypeS, true);
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, CoolantNames(m_pModule->GetDatabases()),
-                                       d.CoolantType, true);
-    // A coolant stored empty stays the record's, marked, never the list's
-    // first in its place.
-    if (d.CoolantType.isEmpty())
-        m_pUi->m_pCoolantTypeCmb->setCurrentIndex(
-            QuorelDatabase::AddMissingReferenceItem(m_pUi->m_pCoolantTypeCmb, QString(), QStringLiteral("\"\"")));
+    m_pWithCover->SetValue(d.Scheme.WithCover);
+    MarkUnusablePipe();
     // The lists show every entry whole, however narrow the boxes.
     for (QComboBox* combo : {m_pUi->m_pPipeMaterialCmb, m_pUi->m_pSquareDownsideCmb, m_pUi->m_pSquareSchemaCmb,
                              m_pUi->m_pSquareTypeCmb, m_pUi->m_pCoolantTypeCmb})
         QuorelSurfaceLoops::FitComboPopup(combo);
-    BlockInputSignals(false);
+}
+
+void CTab_01::MarkUnusablePipe()
+{
+    QComboBox* combo = m_pUi->m_pPipeMaterialCmb;
+    for (int index = 0; index < combo->count(); ++index)
+        if (PipeUnusable(m_pModule->GetDatabases(), combo->itemData(index).toString()))
+            combo->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);
 }
 
 void CTab_01::FollowProjectSettlement()
@@ -595,8 +642,8 @@ void CTab_01::ShowClimateNotice()
 
 void CTab_01::ShowPipeNotice()
 {
-    const QString pipe = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb);
-    const bool unusable = m_pUi->m_pPipeMaterialCmb->count() > 0 && PipeUnusable(m_pModule->GetDatabases(), pipe);
+    const QString pipe = m_pPipe->Value();
+    const bool unusable = !pipe.isEmpty() && PipeUnusable(m_pModule->GetDatabases(), pipe);
     m_pUi->m_pPipeNotice->setText(unusable ? m_pMessage->GetText(33).arg(QuorelDatabase::ShortValue(pipe)) : QString());
     m_pUi->m_pPipeNotice->setVisible(unusable);
 }
@@ -680,19 +727,17 @@ void CTab_01::OnActivated(int nCode)
     ShowRecord();
 }
 
-void CTab_01::ShowRecord()
+void CTab_01::ShowRecord(bool markShown)
 {
     // Shows the record as it is: the looked-up values are the record's
     // (taken when the project was set up or read, and when the user picks
     // another entry), so showing changes nothing.
     m_bAskOnChange = false;
-    if (!m_bProjectPipeKept)
-        KeepProjectPipe();
+    ShowChoices(markShown || !m_bShown);
+    m_bShown = true;
     FillInputControls();
-    BlockInputSignals(true);
     FillLayerTables();
     m_pUi->groupBox_3->setChecked(m_pModule->GetData().SnowMoveEnabled);
-    BlockInputSignals(false);
     UpdateData();
     EnableSnowMoveInputs();
     ShowSchemePicture();
@@ -702,29 +747,36 @@ void CTab_01::ShowRecord()
     ShowClimateNotice();
     ShowPipeNotice();
     m_bAskOnChange = true;
-    m_askedRecord = m_pModule->GetData();
-    m_shownRecord = m_askedRecord;
-}
-
-void CTab_01::KeepProjectPipe()
-{
     const CSquareData& d = m_pModule->GetData();
-    m_projectPipe = {d.PipeType, d.PipeDiamOutside, d.PipeDiamInside, d.PipeUndulation, d.PipeLambda};
-    m_bProjectPipeKept = true;
+    m_askedRecord = d;
+    m_shownInputs.MarkShown();
+    m_shownResults = {d.Results, d.CalcSnowLevelShowFall, d.CalcSnowLevelShowMove};
 }
 
 void CTab_01::ResetPage()
 {
-    m_fenceHeight = 0.0;
-    KeepProjectPipe();
-    ShowRecord();
+    ShowRecord(true);
 }
 
 void CTab_01::LoadPage()
 {
-    m_fenceHeight = 0.0;
-    KeepProjectPipe();
-    ShowRecord();
+    ShowRecord(true);
+}
+
+QString CTab_01::InputsText() const
+{
+    // The results of step 2, the layers' resistances it works out and the
+    // loops are no inputs of this page.
+    CSquareData inputs = m_pModule->GetData();
+    inputs.Results = CSnowMeltResult();
+    inputs.CalcSnowLevelShowFall = inputs.CalcSnowLevelShowMove = 0.0;
+    inputs.LayerResistanceUnder = inputs.LayerResistanceOver = inputs.LayerResistanceUnderReduced = 0.0;
+    inputs.Loops.clear();
+    QDomDocument document;
+    QDomElement element = document.createElement(XmlNames::Module());
+    document.appendChild(element);
+    WriteSquareData(document, element, inputs);
+    return document.toString();
 }
 
 void CTab_01::EnableSnowMoveInputs()
@@ -786,19 +838,12 @@ void CTab_01::ResultsFollowInputs(CSquareData& d) const
 {
     // The inputs as the page showed them (put back after a change) have
     // their results again; any other inputs have none yet.
-    CSquareData inputs = d;
-    inputs.Results = m_shownRecord.Results;
-    inputs.CalcSnowLevelShowFall = m_shownRecord.CalcSnowLevelShowFall;
-    inputs.CalcSnowLevelShowMove = m_shownRecord.CalcSnowLevelShowMove;
-    inputs.LayerResistanceUnder = m_shownRecord.LayerResistanceUnder;
-    inputs.LayerResistanceOver = m_shownRecord.LayerResistanceOver;
-    inputs.LayerResistanceUnderReduced = m_shownRecord.LayerResistanceUnderReduced;
-    inputs.Loops = m_shownRecord.Loops;
-    if (SameRecord(inputs, m_shownRecord))
+    Q_ASSERT(&d == &m_pModule->GetData());
+    if (m_shownInputs.IsShown() && !m_shownInputs.Changed())
     {
-        d.Results = m_shownRecord.Results;
-        d.CalcSnowLevelShowFall = m_shownRecord.CalcSnowLevelShowFall;
-        d.CalcSnowLevelShowMove = m_shownRecord.CalcSnowLevelShowMove;
+        d.Results = m_shownResults.Results;
+        d.CalcSnowLevelShowFall = m_shownResults.CalcSnowLevelShowFall;
+        d.CalcSnowLevelShowMove = m_shownResults.CalcSnowLevelShowMove;
     }
     else
     {
@@ -953,64 +998,44 @@ void CTab_01::OnCellDoubleClickedU(int nRow, int nCol)
     OnBnClickedBtnUModify();
 }
 
-void CTab_01::OnPipeComboChanged(int nIndex)
+void CTab_01::slotOnPipeChosen(bool shown)
 {
-    if (nIndex < 0)
-        return;
-    // The pipe the chosen item names (the project's own where the list
-    // lacks it or cannot compute with it).
-    m_pModule->GetData().PipeType = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb, nIndex);
-    // The numbers of the chosen pipe. The pipe of the project as reset or
-    // read keeps its numbers when the database cannot give them (a project
-    // from another installation, a pipe marked as not in the database or as
-    // holding values there that cannot be used); another pipe without usable
-    // numbers has none.
+    // The numbers of the chosen pipe from the database; the pipe shown
+    // picked again has the numbers the record held with it (a pipe the
+    // database lacks, or holds with values that cannot be used, keeps the
+    // project's); another pipe without usable numbers has none.
     CSquareData& d = m_pModule->GetData();
-    if (!TakePipeValues(d, m_pModule->GetDatabases()))
-    {
-        if (d.PipeType == m_projectPipe.PipeType)
-        {
-            d.PipeDiamOutside = m_projectPipe.PipeDiamOutside;
-            d.PipeDiamInside = m_projectPipe.PipeDiamInside;
-            d.PipeUndulation = m_projectPipe.PipeUndulation;
-            d.PipeLambda = m_projectPipe.PipeLambda;
-        }
-        else
-        {
-            ClearPipeValues(d);
-        }
-    }
+    if (!shown && !TakePipeValues(d, m_pModule->GetDatabases()))
+        ClearPipeValues(d);
+    MarkUnusablePipe();
     UpdateData();
     ShowPipeNotice();
     AskDiscardHydraulics();
 }
 
-void CTab_01::OnSquareDownsideComboChanged(int nIndex)
+void CTab_01::slotOnDownsideChosen(bool shown)
 {
-    if (nIndex < 0)
-        return;
     CSquareData& d = m_pModule->GetData();
-    d.Downside.SquareDownsideType = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareDownsideCmb, nIndex);
-    const auto it = m_pModule->GetTables().Downsides.find(d.Downside.SquareDownsideType);
-    if (it == m_pModule->GetTables().Downsides.end())
-        return;
-    d.Downside.SquareDownsideK = it->second;
+    if (!shown)
+    {
+        const auto it = m_pModule->GetTables().Downsides.find(d.Downside.SquareDownsideType);
+        if (it != m_pModule->GetTables().Downsides.end())
+            d.Downside.SquareDownsideK = it->second;
+    }
     UpdateData();
     AskDiscardHydraulics();
 }
 
-void CTab_01::OnSquareTypeComboChanged(int nIndex)
+void CTab_01::slotOnSquareTypeChosen(bool shown)
 {
-    if (nIndex < 0)
-        return;
     CSquareData& d = m_pModule->GetData();
-    d.SquareType.SquareTypeTypeS = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareTypeCmb, nIndex);
-    // The underside is no choice for an area on the ground.
-    m_pUi->m_pSquareDownsideCmb->setEnabled(d.SquareType.SquareTypeTypeS != OnTheGround());
-    const auto it = m_pModule->GetTables().SquareTypes.find(d.SquareType.SquareTypeTypeS);
-    if (it == m_pModule->GetTables().SquareTypes.end())
-        return;
-    d.SquareType.SquareTypeTypeN = static_cast<unsigned int>(it->second);
+    if (!shown)
+    {
+        const auto it = m_pModule->GetTables().SquareTypes.find(d.SquareType.SquareTypeTypeS);
+        if (it != m_pModule->GetTables().SquareTypes.end())
+            d.SquareType.SquareTypeTypeN = static_cast<unsigned int>(it->second);
+    }
+    // UpdateData: the underside is no choice for an area on the ground.
     UpdateData();
     AskDiscardHydraulics();
 }
@@ -1025,15 +1050,21 @@ void CTab_01::ShowSchemePicture()
         m_pUi->label_27->clear();
 }
 
-void CTab_01::OnSquareSchemaComboChanged(int nIndex)
+void CTab_01::slotOnSchemeChosen(bool shown)
 {
-    if (nIndex < 0)
+    // The scheme shown picked again is as the record held it, with the
+    // fence's height given (its dependent).
+    if (!shown)
+    {
+        TakeScheme();
         return;
-    m_pModule->GetData().Scheme.Description = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareSchemaCmb, nIndex);
-    TakeScheme();
+    }
+    ShowSchemePicture();
+    UpdateData();
+    AskDiscardHydraulics();
 }
 
-void CTab_01::OnWithCoverToggled(bool withCover)
+void CTab_01::slotOnWithCoverCommitted(bool withCover)
 {
     m_pModule->GetData().Scheme.WithCover = withCover;
     TakeScheme();
@@ -1042,28 +1073,25 @@ void CTab_01::OnWithCoverToggled(bool withCover)
 void CTab_01::TakeScheme()
 {
     // The scheme of the record's description, with or without a canopy as
-    // the record has it.
+    // the record has it (a description the table lacks keeps the record's
+    // coefficients).
     CSquareData& d = m_pModule->GetData();
     CSquareSchemeData scheme;
-    if (!m_pModule->GetTables().FindScheme(d.Scheme.Description, d.Scheme.WithCover, scheme))
-        return;
-    d.Scheme = scheme;
-    // A fence picked again has the height it was given.
-    if (d.Scheme.Description != SchemeWithoutFence() && !(d.SquareHeight > 0.0) && m_fenceHeight > 0.0)
-        d.SquareHeight = m_fenceHeight;
+    if (m_pModule->GetTables().FindScheme(d.Scheme.Description, d.Scheme.WithCover, scheme))
+        d.Scheme = scheme;
     ShowSchemePicture();
     UpdateData();
     AskDiscardHydraulics();
 }
 
-void CTab_01::OnCoolantTypeComboChanged(int nIndex)
+void CTab_01::slotOnCoolantChosen(bool shown)
 {
-    if (nIndex < 0)
-        return;
-    m_pModule->GetData().CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb, nIndex);
-    // A coolant the database does not hold keeps the project's properties.
+    // The properties of the chosen coolant at the accepted temperature; the
+    // coolant shown picked again has the properties the record held with
+    // it, and a coolant the database does not hold keeps them.
     CSquareData& d = m_pModule->GetData();
-    FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
+    if (!shown)
+        FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
     UpdateData();
     UserChanged();
 }

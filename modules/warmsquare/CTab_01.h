@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "LayerData.h"
+#include "RecordTracker.h"
 #include "WS_DataTypes.h"
 
 #include <QDialog>
@@ -33,7 +35,11 @@ class CQuorelWarmSquare;
 // over and under the pipes. Every number field and every number cell of the
 // layer tables is a view of a value of the module's field table: the
 // open-area record takes a value when its edit ends accepted, and what
-// follows from it (the area, the air under the area) with it.
+// follows from it (the area, the air under the area) with it. Each choice
+// (pipe, coolant, fence scheme, base, underside) and the canopy tick are
+// views of the table's choices and tick: a pick is the record's, what
+// follows it is filled from its list, and the name shown picked again
+// brings back what the record held with it.
 class CTab_01 : public QDialog
 {
     Q_OBJECT
@@ -61,21 +67,32 @@ public slots:
     void OnBnClickedBtnUAdd();
     void OnBnClickedBtnUModify();
     void OnBnClickedBtnUDelete();
-    void OnPipeComboChanged(int nIndex);
-    void OnSquareDownsideComboChanged(int nIndex);
-    void OnSquareSchemaComboChanged(int nIndex);
-    void OnWithCoverToggled(bool withCover);
-    void OnSquareTypeComboChanged(int nIndex);
-    void OnCoolantTypeComboChanged(int nIndex);
+    // A choice picked (other than the one shown: what follows it is
+    // filled from its list; the one shown again: its dependents brought
+    // back what the record held with it).
+    void slotOnPipeChosen(bool shown);
+    void slotOnDownsideChosen(bool shown);
+    void slotOnSchemeChosen(bool shown);
+    void slotOnSquareTypeChosen(bool shown);
+    void slotOnCoolantChosen(bool shown);
+    void slotOnWithCoverCommitted(bool withCover);
     void OnCellDoubleClickedO(int nRow, int nCol);
     void OnCellDoubleClickedU(int nRow, int nCol);
     void OnActivated(int nCode);
 
 private:
-    // Fills the page from the record; the record stays as it is.
-    void ShowRecord();
+    // Fills the page from the record; the record stays as it is. With
+    // markShown (a record reset or read) the choices remember it as the
+    // record they were shown with: picked again, a choice brings back what
+    // the record held with it.
+    void ShowRecord(bool markShown = false);
     void UpdateData();
-    void BlockInputSignals(bool block);
+    // The choices and the tick show the record's names (the lists of the
+    // reference data).
+    void ShowChoices(bool markShown);
+    // The record's pipe that the database holds with values that cannot be
+    // used, listed (to be picked again), marked.
+    void MarkUnusablePipe();
     // The climate of the project's settlement when the project particulars
     // name another settlement than the record's.
     void FollowProjectSettlement();
@@ -114,6 +131,9 @@ private:
     void ShowSchemePicture();
     // The scheme of the record's description and canopy from the tables.
     void TakeScheme();
+    // The record's inputs as text (every value the project stores but the
+    // results of step 2 and the loops): what the page compares.
+    QString InputsText() const;
     void EnableSnowMoveInputs();
     void LayerPick(QTableWidget* table, int row, double lambdaLimit);
     // The selected row of a layer table; -1, said to the user, when no
@@ -130,27 +150,29 @@ private:
     // The record when the hydraulic question was last settled (asked, or
     // the record shown): «Нет» brings it back.
     CSquareData m_askedRecord;
-    // The record as the page showed it.
-    CSquareData m_shownRecord;
-    // The fence height last given with a scheme with a fence: a scheme
-    // without one shows 0, and a fence picked again takes this back.
-    double m_fenceHeight = 0.0;
-    // The values of the page's number fields, and those of the layer
-    // tables' cells (made anew whenever the tables are filled).
+    // The inputs as the page showed them, against the inputs now: when a
+    // change is put back, the results of step 2 the page showed with them
+    // hold again.
+    QuorelAuxiliary::CRecordTracker m_shownInputs;
+    struct CShownResults
+    {
+        CSnowMeltResult Results;
+        double CalcSnowLevelShowFall = 0.0;
+        double CalcSnowLevelShowMove = 0.0;
+    } m_shownResults;
+    // The values of the page's number fields, choices and tick, and those
+    // of the layer tables' cells (made anew whenever the tables are
+    // filled).
     QuorelModuleSkeleton::CFieldValues m_values;
     std::vector<QPointer<QuorelModuleSkeleton::CFieldValue>> m_layerValues;
-    // The pipe of the project as it was reset or read: chosen again, it
-    // keeps the numbers the project stores.
-    void KeepProjectPipe();
-    struct CProjectPipe
-    {
-        QString PipeType;
-        double PipeDiamOutside = 0.0;
-        double PipeDiamInside = 0.0;
-        double PipeUndulation = 0.0;
-        double PipeLambda = 0.0;
-    } m_projectPipe;
-    bool m_bProjectPipeKept = false;
+    QuorelModuleSkeleton::CChoiceValue* m_pPipe = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pCoolant = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pScheme = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pSquareType = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pDownside = nullptr;
+    QuorelModuleSkeleton::CFlagValue* m_pWithCover = nullptr;
+    // The page has shown a record (its choices remember one).
+    bool m_bShown = false;
 };
 
 } // namespace QuorelWarmSquare

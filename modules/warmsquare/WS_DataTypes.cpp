@@ -117,6 +117,17 @@ void ReadText(const QDomElement& parent, const QString& name, QString& field)
         field = text;
 }
 
+// A choice of the field table by the one reader rule; an element without
+// its value leaves the field as it was.
+void ReadChoice(const QDomElement& parent, const char* key, const QStringList& names, QString& field,
+                bool* wellFormed, TKeptNames* kept)
+{
+    QString text;
+    if (!FindValue(parent, QLatin1String(key), text))
+        return;
+    QuorelModuleSkeleton::ReadChoiceValue(parent, Fields().Choice(key), names, field, wellFormed, kept);
+}
+
 using QuorelAuxiliary::CValueRange;
 
 // Fence schemes are numbered 1 to 9 and 11 to 99 (0 before one is chosen);
@@ -493,15 +504,15 @@ void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSche
     WriteValueElement(doc, parent, QStringLiteral("NeedDelOnHeight"), scheme.NeedDelOnHeight);
 }
 
-void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme, bool* wellFormed)
+void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme, bool* wellFormed, TKeptNames* kept)
 {
     bool ignored = true;
     bool* ok = wellFormed ? wellFormed : &ignored;
     ReadUInt(parent, QStringLiteral("SquareSchemaID"), scheme.SquareSchemaID, SchemeIdRange, ok);
     ReadDouble(parent, QStringLiteral("K1"), scheme.K1, CoefficientRange, ok);
     ReadDouble(parent, QStringLiteral("K2"), scheme.K2, CoefficientRange, ok);
-    ReadBool(parent, QStringLiteral("WithCover"), scheme.WithCover, ok);
-    ReadText(parent, QStringLiteral("Description"), scheme.Description);
+    QuorelModuleSkeleton::ReadFlagValue(parent, Fields().Flag("WithCover"), scheme.WithCover, ok);
+    ReadChoice(parent, "Description", QStringList(), scheme.Description, ok, kept);
     ReadBool(parent, QStringLiteral("NeedDelOnHeight"), scheme.NeedDelOnHeight, ok);
 }
 
@@ -511,12 +522,12 @@ void WriteSquareType(QDomDocument& doc, QDomElement& parent, const CSquareTypeDa
     WriteValueElement(doc, parent, QStringLiteral("SquareTypeTypeN"), type.SquareTypeTypeN);
 }
 
-void ReadSquareType(const QDomElement& parent, CSquareTypeData& type, bool* wellFormed)
+void ReadSquareType(const QDomElement& parent, CSquareTypeData& type, bool* wellFormed, TKeptNames* kept)
 {
     bool ignored = true;
-    ReadText(parent, QStringLiteral("SquareTypeTypeS"), type.SquareTypeTypeS);
-    ReadUInt(parent, QStringLiteral("SquareTypeTypeN"), type.SquareTypeTypeN, BaseTypeRange,
-             wellFormed ? wellFormed : &ignored);
+    bool* ok = wellFormed ? wellFormed : &ignored;
+    ReadChoice(parent, "SquareTypeTypeS", QStringList(), type.SquareTypeTypeS, ok, kept);
+    ReadUInt(parent, QStringLiteral("SquareTypeTypeN"), type.SquareTypeTypeN, BaseTypeRange, ok);
 }
 
 void WriteSquareDownside(QDomDocument& doc, QDomElement& parent, const CSquareDownsideData& downside)
@@ -525,12 +536,13 @@ void WriteSquareDownside(QDomDocument& doc, QDomElement& parent, const CSquareDo
     WriteValueElement(doc, parent, QStringLiteral("SquareDownsideK"), downside.SquareDownsideK);
 }
 
-void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside, bool* wellFormed)
+void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside, bool* wellFormed,
+                        TKeptNames* kept)
 {
     bool ignored = true;
-    ReadText(parent, QStringLiteral("SquareDownsideType"), downside.SquareDownsideType);
-    ReadDouble(parent, QStringLiteral("SquareDownsideK"), downside.SquareDownsideK, QuorelAuxiliary::NonNegative,
-               wellFormed ? wellFormed : &ignored);
+    bool* ok = wellFormed ? wellFormed : &ignored;
+    ReadChoice(parent, "SquareDownsideType", QStringList(), downside.SquareDownsideType, ok, kept);
+    ReadDouble(parent, QStringLiteral("SquareDownsideK"), downside.SquareDownsideK, QuorelAuxiliary::NonNegative, ok);
 }
 
 namespace
@@ -618,7 +630,7 @@ bool SameRecord(const CSquareData& a, const CSquareData& b)
     return RecordText(a) == RecordText(b);
 }
 
-bool ReadSquareData(const QDomElement& e, CSquareData& d)
+bool ReadSquareData(const QDomElement& e, CSquareData& d, const CChoiceLists& lists, TKeptNames* kept)
 {
     if (e.isNull())
         return true;
@@ -655,8 +667,8 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     maybeMissing("CalcSnowLevelShowMove", d.CalcSnowLevelShowMove, AnyValue);
     ReadBool(e, QStringLiteral("SnowMoveEnabled"), d.SnowMoveEnabled, &ok);
     ReadText(e, QStringLiteral("settlement"), d.settlement);
-    ReadText(e, QStringLiteral("CoolantType"), d.CoolantType);
-    ReadText(e, QStringLiteral("PipeType"), d.PipeType);
+    ReadChoice(e, "CoolantType", lists.Coolants, d.CoolantType, &ok, kept);
+    ReadChoice(e, "PipeType", lists.PipeTypes, d.PipeType, &ok, kept);
     number("LayerResistanceUnder", d.LayerResistanceUnder, NonNegative);
     number("LayerResistanceOver", d.LayerResistanceOver, NonNegative);
     number("LayerResistanceUnderReduced", d.LayerResistanceUnderReduced, NonNegative);
@@ -665,9 +677,9 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     number("PipeLengthCommon", d.PipeLengthCommon, FieldRange("PipeLengthCommon"));
     ReadCoolantRow(e, d.CoolantParams, &ok);
     ReadSnowMeltResult(e, d.Results, &ok);
-    ReadSquareScheme(e, d.Scheme, &ok);
-    ReadSquareType(e, d.SquareType, &ok);
-    ReadSquareDownside(e, d.Downside, &ok);
+    ReadSquareScheme(e, d.Scheme, &ok, kept);
+    ReadSquareType(e, d.SquareType, &ok, kept);
+    ReadSquareDownside(e, d.Downside, &ok, kept);
     ReadLayers(e, QStringLiteral("LayerMaterialOver"), d.LayersOver, &ok);
     ReadLayers(e, QStringLiteral("LayerMaterialUnder"), d.LayersUnder, &ok);
     if (!QuorelSurfaceLoops::ReadLoopElements(e, d.Loops))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "CoolantDatabase.h"
 #include "LayerData.h"
 #include "LoopData.h"
@@ -9,6 +10,7 @@
 #include <QVariant>
 
 #include <set>
+#include <vector>
 
 class QDomDocument;
 class QDomElement;
@@ -220,14 +222,21 @@ bool ResultElement(const QString& name);
 // Says, with the refusal of that element's attribute when it is the one
 // noted, what the module took or kept in the refused value's place.
 void SayTaken(const QDomElement& element, const QString& attribute, const QString& taken);
+// The names a stored choice the list lacks (or an empty one) is kept as:
+// the reader notes each (element, attribute, text, the choice's caption)
+// for the module to say once.
+using TKeptNames = std::vector<QuorelModuleSkeleton::CKeptName>;
 void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMeltResult& result);
 void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool* wellFormed = nullptr);
 void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme);
-void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme, bool* wellFormed = nullptr);
+void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme, bool* wellFormed = nullptr,
+                      TKeptNames* kept = nullptr);
 void WriteSquareType(QDomDocument& doc, QDomElement& parent, const CSquareTypeData& type);
-void ReadSquareType(const QDomElement& parent, CSquareTypeData& type, bool* wellFormed = nullptr);
+void ReadSquareType(const QDomElement& parent, CSquareTypeData& type, bool* wellFormed = nullptr,
+                    TKeptNames* kept = nullptr);
 void WriteSquareDownside(QDomDocument& doc, QDomElement& parent, const CSquareDownsideData& downside);
-void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside, bool* wellFormed = nullptr);
+void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside, bool* wellFormed = nullptr,
+                        TKeptNames* kept = nullptr);
 
 // Appends the record's content to the module element the caller created.
 void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& data);
@@ -248,6 +257,18 @@ bool SameRecord(const CSquareData& a, const CSquareData& b);
 // (CompleteLoadedRecord). A climate value or a number of the pipe stored
 // empty reads as missing. Layers and loops are added, the first element of
 // a number stays.
-bool ReadSquareData(const QDomElement& element, CSquareData& data);
+// The choices (pipe, coolant, fence scheme, base, underside) and the
+// canopy tick are read by the one reader rule of the module's field
+// table: a name of the list is taken; one the list lacks, or an empty one,
+// is kept as stored and noted in kept; the reference lists are those of
+// lists (empty: every stored name kept). A choice element without its
+// value leaves the field as it was.
+struct CChoiceLists
+{
+    QStringList PipeTypes;
+    QStringList Coolants;
+};
+bool ReadSquareData(const QDomElement& element, CSquareData& data, const CChoiceLists& lists = CChoiceLists(),
+                    TKeptNames* kept = nullptr);
 
 } // namespace QuorelWarmSquare

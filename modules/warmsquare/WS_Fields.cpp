@@ -1,6 +1,7 @@
 #include "WS_Fields.h"
 
 #include "WS_DataTypes.h"
+#include "WS_Tables.h"
 
 namespace QuorelWarmSquare
 {
@@ -9,7 +10,9 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
 {
     // Step 1 shows the climate of snowfall and of snow transfer side by
     // side under the same labels: the column is named with the field.
-    static const QuorelModuleSkeleton::CFieldTable fields{
+    using QuorelModuleSkeleton::EUnknownName;
+    static const QuorelModuleSkeleton::CFieldTable fields(
+        {
         // Step 1: the climate (empty while the database lacks a value).
         {"TempSnowFall", "Снегопад: температура воздуха, t°С", Ranges::AirTemperature, InputMostDecimals, true},
         {"WinvelocitySnowFall", "Снегопад: скорость ветра, м/с", Ranges::WindSpeed, InputMostDecimals, true},
@@ -41,7 +44,22 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         // Step 3: the loops.
         {"TempDiff", "Расчётный перепад температур", Ranges::TempDiff, 3},
         {"PipeLengthCommon", "Общая длина (нетто) труб ТП, м", Ranges::PipeLength, 3},
-    };
+        },
+        // Step 1's choices. The record keeps the values that go with each
+        // (the pipe's numbers, the coolant's properties, the scheme's
+        // coefficients, the base's kind, the underside's resistance), so a
+        // stored name the list lacks, or an empty one, is kept and said.
+        {
+            {"PipeType", "Тип трубы", nullptr, EUnknownName::Keep},
+            {"CoolantType", "Тип теплоносителя", nullptr, EUnknownName::Keep},
+            {"Description", "Схема площадки", &SchemeNames, EUnknownName::Keep},
+            {"SquareTypeTypeS", "Тип площадки", &SquareTypeNames, EUnknownName::Keep},
+            {"SquareDownsideType", "Низ площадки", &DownsideNames, EUnknownName::Keep},
+        },
+        {
+            // The canopy variant of the fence scheme.
+            {"WithCover", "С навесом"},
+        });
     return fields;
 }
 

@@ -84,4 +84,40 @@ bool CSquareTables::FindScheme(const QString& description, bool withCover, CSqua
     return true;
 }
 
+namespace
+{
+
+const CSquareTables& NameTables()
+{
+    static const CSquareTables tables;
+    return tables;
+}
+
+} // namespace
+
+QStringList SchemeNames()
+{
+    QStringList names;
+    for (const CSquareSchemeData& scheme : NameTables().Schemes)
+        if (!names.contains(scheme.Description))
+            names << scheme.Description;
+    return names;
+}
+
+QStringList SquareTypeNames()
+{
+    QStringList names;
+    for (const auto& entry : NameTables().SquareTypes)
+        names << entry.first;
+    return names;
+}
+
+QStringList DownsideNames()
+{
+    QStringList names;
+    for (const auto& entry : NameTables().Downsides)
+        names << entry.first;
+    return names;
+}
+
 } // namespace QuorelWarmSquare

@@ -3,6 +3,7 @@
 #include "WS_DataTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <set>
@@ -38,5 +39,12 @@ public:
     // The scheme of that description and canopy flag; false when there is none.
     bool FindScheme(const QString& description, bool withCover, CSquareSchemeData& scheme) const;
 };
+
+// The names of the fixed tables, each once, in the order the lists of step
+// 1 show them: the fence schemes' descriptions, the base types and the
+// undersides. The project stores one of each.
+QStringList SchemeNames();
+QStringList SquareTypeNames();
+QStringList DownsideNames();
 
 } // namespace QuorelWarmSquare

@@ -21,6 +21,8 @@
 #include "ui_WS_CTab01.h"
 #include "ui_WS_CTab02.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDomDocument>
 #include <QHeaderView>
 #include <QLabel>
@@ -244,9 +246,8 @@ private slots:
     }
 
     // A coolant stored empty is kept as stored and said on opening: step 1
-    // shows it marked as not in the database, never the list's first
-    // coolant, and the save holds it empty with the coolant's stored
-    // properties.
+    // shows no coolant chosen, never the list's first coolant, and the
+    // save holds it empty with the coolant's stored properties.
     void emptyCoolantKeptAsStored()
     {
         const QString project = ExampleWith(QStringLiteral("CoolantType"), 0, QStringLiteral("value"), QString());
@@ -258,7 +259,8 @@ private slots:
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         CTab_01* page = module->GetTab1();
         page->OnActivated(1);
-        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QStringLiteral("\"\" (нет в базе)"));
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentIndex(), -1);
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QString());
         QCOMPARE(module->GetData().CoolantType, QString());
         QVERIFY(!module->HasChanges());
         QTemporaryDir dir;
@@ -603,6 +605,58 @@ private slots:
         QTest::mouseClick(step2->findChild<QPushButton*>(QStringLiteral("m_pCalculateBtn")), Qt::LeftButton);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QVERIFY(!ResultsCalculated(d));
+    }
+
+    void stepOneChoicesByKeyboardWithLoops_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::newRow("pipe") << "m_pPipeMaterialCmb";
+        QTest::newRow("fence scheme") << "m_pSquareSchemaCmb";
+        QTest::newRow("base") << "m_pSquareTypeCmb";
+        QTest::newRow("canopy") << "m_pWithCoverChB";
+    }
+
+    // The example has loops: each of these choices changed by its key asks
+    // whether to delete them. «Нет» takes the change back whole (the key
+    // changes nothing and the module stays unmarked, as the choice sweep
+    // meets it); «Да» keeps the change, marks the module and drops the
+    // loops.
+    void stepOneChoicesByKeyboardWithLoops()
+    {
+        QFETCH(QString, widget);
+        ModulePtr module = OpenedExample();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        QWidget* view = page->findChild<QWidget*>(widget);
+        QVERIFY(view);
+        QVERIFY(view->isEnabled());
+        const auto press = [view] {
+            view->setFocus();
+            if (auto* combo = qobject_cast<QComboBox*>(view))
+                QTest::keyClick(combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+            else
+                QTest::keyClick(view, Qt::Key_Space);
+        };
+        const auto state = [view] {
+            if (auto* combo = qobject_cast<QComboBox*>(view))
+                return combo->currentData().toString();
+            return QString::number(int(qobject_cast<QCheckBox*>(view)->isChecked()));
+        };
+        const QString before = state();
+        QVERIFY(!module->GetData().Loops.empty());
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::No);
+        press();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(state(), before);
+        QVERIFY(!module->HasChanges());
+        QVERIFY(!module->GetData().Loops.empty());
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить данные гидравлического расчета?"), QMessageBox::Yes);
+        press();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(state() != before);
+        QVERIFY(module->HasChanges());
+        QVERIFY(module->GetData().Loops.empty());
     }
 
     // Step 1 in the tab of the main window on a 1280 x 800 screen

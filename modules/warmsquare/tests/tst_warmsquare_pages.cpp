@@ -1800,6 +1800,111 @@ private slots:
         ReopenFixtureDatabase();
     }
 
+    void choicePickedBackBringsItsValues_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::newRow("pipe: its numbers") << "m_pPipeMaterialCmb";
+        QTest::newRow("coolant: its properties") << "m_pCoolantTypeCmb";
+        QTest::newRow("fence scheme: its coefficients and the fence's height") << "m_pSquareSchemaCmb";
+        QTest::newRow("base: its kind") << "m_pSquareTypeCmb";
+        QTest::newRow("underside: its resistance") << "m_pSquareDownsideCmb";
+    }
+
+    // Each choice of step 1 picked away by the keyboard fills what follows
+    // it from its list; picked back, it brings back what the project
+    // stores with it, though the list gives other values (the pipe's
+    // 15.5 / 13.2 / 0.002 / 380 where the database has 15 / 13 / 0.0015 /
+    // 390, water of c 4000 at 50 °C where the base gives 4217.5 at 0 °C,
+    // the scheme's K1 0.3, K2 0.4 where the table has 0.23, 0.27, with the
+    // 1.5 m fence, a slab's kind 1 where the table has 0, the underside's
+    // 0.2 where the table has 0.115): the module is unmarked and saves the
+    // same bytes. A list changed without the user (signals blocked) is no
+    // change of the record.
+    void choicePickedBackBringsItsValues()
+    {
+        QFETCH(QString, combo);
+        QDomDocument document;
+        QVERIFY(document.setContent(
+            QStringLiteral("<root><QuorelWarmSquare><settlement value=\"%1\"/>"
+                           "<PipeType value=\"Медь 15x1\"/><PipeDiamOutside value=\"15.5\"/>"
+                           "<PipeDiamInside value=\"13.2\"/><PipeUndulation value=\"0.002\"/>"
+                           "<PipeLambda value=\"380\"/><CoolantType value=\"Вода\"/>"
+                           "<CoolantParams_C value=\"4000\"/><CoolantParams_R value=\"990\"/>"
+                           "<CoolantParams_T value=\"50\"/><CoolantParams_V value=\"0.6\"/>"
+                           "<SquareHeight value=\"1.5\"/><SquareSchemaID value=\"3\"/><K1 value=\"0.3\"/>"
+                           "<K2 value=\"0.4\"/><WithCover value=\"0\"/>"
+                           "<Description value=\"Одно длинное ограждение\"/><NeedDelOnHeight value=\"1\"/>"
+                           "<SquareTypeTypeS value=\"По перекрытию или покрытию\"/><SquareTypeTypeN value=\"1\"/>"
+                           "<SquareDownsideType value=\"В помещении\"/><SquareDownsideK value=\"0.2\"/>"
+                           "</QuorelWarmSquare></root>")
+                .arg(m_project.settlementName)));
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        QVERIFY(module->LoadData(&document));
+        QVERIFY2(QuorelTest::AnsweredDialogs().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        const CSquareData& d = module->GetData();
+        const auto held = [&d, combo] {
+            if (combo == QLatin1String("m_pPipeMaterialCmb"))
+                return QVector<double>{d.PipeDiamOutside, d.PipeDiamInside, d.PipeUndulation, d.PipeLambda};
+            if (combo == QLatin1String("m_pCoolantTypeCmb"))
+                return QVector<double>{d.CoolantParams.C, d.CoolantParams.RO, double(d.CoolantParams.T),
+                                       d.CoolantParams.VZK};
+            if (combo == QLatin1String("m_pSquareSchemaCmb"))
+                return QVector<double>{d.Scheme.K1, d.Scheme.K2, double(d.Scheme.SquareSchemaID), d.SquareHeight};
+            if (combo == QLatin1String("m_pSquareTypeCmb"))
+                return QVector<double>{double(d.SquareType.SquareTypeTypeN),
+                                       d.SquareType.SquareTypeTypeS == QStringLiteral("По грунту") ? 1.0 : 0.0};
+            return QVector<double>{d.Downside.SquareDownsideK};
+        };
+        const QMap<QString, QVector<double>> stored = {
+            {QStringLiteral("m_pPipeMaterialCmb"), {15.5, 13.2, 0.002, 380.0}},
+            {QStringLiteral("m_pCoolantTypeCmb"), {4000.0, 990.0, 50.0, 0.6}},
+            {QStringLiteral("m_pSquareSchemaCmb"), {0.3, 0.4, 3.0, 1.5}},
+            {QStringLiteral("m_pSquareTypeCmb"), {1.0, 0.0}},
+            {QStringLiteral("m_pSquareDownsideCmb"), {0.2}}};
+        QCOMPARE(held(), stored.value(combo));
+        QTemporaryDir dir;
+        const QString before = dir.filePath(QStringLiteral("before.xml"));
+        const QString after = dir.filePath(QStringLiteral("after.xml"));
+        QVERIFY(SaveProject(*module, before));
+        QComboBox* list = page->findChild<QComboBox*>(combo);
+        QVERIFY(list);
+        QVERIFY2(list->isEnabled() && list->count() > 1, qPrintable(combo));
+        const int shown = list->currentIndex();
+        const QString name = list->currentData().toString();
+
+        // Moved without the user: neither the record nor the mark follows.
+        {
+            const QSignalBlocker blocker(list);
+            list->setCurrentIndex(shown + 1 < list->count() ? shown + 1 : shown - 1);
+        }
+        QVERIFY(!module->HasChanges());
+        QVERIFY(!module->IsModified());
+        QCOMPARE(held(), stored.value(combo));
+        {
+            const QSignalBlocker blocker(list);
+            list->setCurrentIndex(shown);
+        }
+
+        const bool down = shown + 1 < list->count();
+        list->setFocus();
+        QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(list->currentData().toString() != name);
+        QVERIFY2(held() != stored.value(combo), qPrintable(combo));
+        QVERIFY(module->HasChanges());
+        QTest::keyClick(list, down ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(list->currentData().toString(), name);
+        QCOMPARE(held(), stored.value(combo));
+        QVERIFY(!module->HasChanges());
+        QVERIFY(!module->IsModified());
+        QVERIFY(SaveProject(*module, after));
+        QCOMPARE(ReadAll(after), ReadAll(before));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        page->done(0);
+    }
+
     void unusablePipes_data()
     {
         QTest::addColumn<QString>("statement");

@@ -112,6 +112,26 @@ private slots:
             << QStringList{QStringLiteral("(элемент QuorelWarmSquare/CoolantType, атрибут value), которого нет в базе "
                                           "теплоносителей. Проект сохраняет его")}
             << TStoredValues{{"CoolantType[0]@value", ""}} << true;
+        // A fence scheme or a base the program's list lacks, or none, is
+        // kept with the values the project stores with it (the
+        // scheme's coefficients, ...), and said naming the element, the
+        // attribute and the value.
+        const auto keptName = [](const char* caption, const char* element, const char* value) {
+            return QStringList{QStringLiteral("Проект хранит значения, которых нет в списках программы"),
+                               QStringLiteral("%1: \"%2\" нет в списке программы, сохранено как записано (элемент "
+                                              "<QuorelWarmSquare/%3>, атрибут \"value\")")
+                                   .arg(QString::fromUtf8(caption), QString::fromUtf8(value),
+                                        QString::fromUtf8(element))};
+        };
+        QTest::newRow("scheme unknown") << "Description" << 0 << "value" << "Нечто"
+                                        << keptName("Схема площадки", "Description", "Нечто")
+                                        << TStoredValues{{"Description[0]@value", "Нечто"}} << true;
+        QTest::newRow("scheme empty") << "Description" << 0 << "value" << ""
+                                      << keptName("Схема площадки", "Description", "")
+                                      << TStoredValues{{"Description[0]@value", ""}} << true;
+        QTest::newRow("base unknown") << "SquareTypeTypeS" << 0 << "value" << "Нечто"
+                                      << keptName("Тип площадки", "SquareTypeTypeS", "Нечто")
+                                      << TStoredValues{{"SquareTypeTypeS[0]@value", "Нечто"}} << true;
         // A settlement other than the project's: the project's, with the
         // climate values the element stores (-26 °C, 2.7 m/s), never the
         // edition's (-24 °C) in their place.
