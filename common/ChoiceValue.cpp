@@ -166,7 +166,9 @@ void CChoiceValue::SetItemText(CItemText itemText)
 
 void CChoiceValue::SetValue(const QString& name)
 {
+    // The record shown before is no longer one to pick again.
     m_value = name;
+    m_shown = name;
     ShowInViews();
     MarkShown();
 }

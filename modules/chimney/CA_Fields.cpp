@@ -5,12 +5,29 @@
 namespace QuorelChimneyAerodynamics
 {
 
+QStringList FuelNames()
+{
+    QStringList names;
+    for (const Fuel& fuel : Fuels())
+        names << fuel.name;
+    return names;
+}
+
+QStringList MaterialNames()
+{
+    QStringList names;
+    for (const ChimneyMaterial& material : ChimneyMaterials())
+        names << material.type;
+    return names;
+}
+
 const char* const ResistanceCountKeys[9] = {"KMS1", "KMS2", "KMS3", "KMS4", "KMS5",
                                             "KMS6", "KMS7", "KMS8", "KMS9"};
 
 const QuorelModuleSkeleton::CFieldTable& Fields()
 {
     static const QuorelModuleSkeleton::CFieldTable fields{
+        {
         // The page: the boiler, its flue gas and the outdoor air.
         {"Power", "Мощность теплогенератора, кВт", PowerRange, 2},
         {"KPD", "КПД теплогенератора", EfficiencyRange, 2},
@@ -34,7 +51,15 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"KMS7", "Тройник поворот (КМС = 1.5)", ResistanceCountRange, 0},
         {"KMS8", "Выход из трубы (КМС = 1.5)", ResistanceCountRange, 0},
         {"KMS9", "Поворот менее 90° (КМС = 0.5)", ResistanceCountRange, 0},
-    };
+    },
+        {
+            // The page's fuel (its element's value) and a section's wall
+            // material (the type of its ChimneyMaterial element): a name
+            // the list lacks, or an empty one, is kept with what the record
+            // holds for it and said on opening.
+            {"FuelType", "Тип топлива", &FuelNames, QuorelModuleSkeleton::EUnknownName::Keep},
+            {"type", "Материал дымохода", &MaterialNames, QuorelModuleSkeleton::EUnknownName::Keep},
+        }};
     return fields;
 }
 

@@ -17,6 +17,10 @@ inline QuorelAuxiliary::CValueRange FieldRange(const char* key)
     return Fields().Field(key).range;
 }
 
+// The lists of the choices: the fuels and the wall materials, in order.
+QStringList FuelNames();
+QStringList MaterialNames();
+
 // The keys of the nine counts of local resistances of a section, in the
 // order of the section's KMS.
 extern const char* const ResistanceCountKeys[9];

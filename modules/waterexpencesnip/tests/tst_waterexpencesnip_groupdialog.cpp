@@ -1129,26 +1129,31 @@ private slots:
         // table's 1.5 is not put in its place).
         ui->enterpriseTypeCmb->setCurrentText(QStringLiteral("Ресторан"));
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.5);
-        // A catering group picked from another category takes the default of
-        // the kind of enterprise shown.
+        // A catering group picked from another category, which never had a
+        // kind of enterprise, takes the list's first kind with its table's
+        // default (an open cafe: 2), whatever the list's view was made to
+        // show without the user.
         dialog->SetGroup(Group(DefaultCategoryName(), DefaultSubCategoryName()), SwimmingPoolRefill(), 1.0, false);
+        QCOMPARE(ui->enterpriseTypeCmb->currentIndex(), -1);
         ui->enterpriseTypeCmb->blockSignals(true);
         ui->enterpriseTypeCmb->setCurrentText(QStringLiteral("Студенческая или заводская столовая"));
         ui->enterpriseTypeCmb->blockSignals(false);
         ui->categoryCmb->setCurrentText(QStringLiteral("Предприятия общественного питания"));
-        QCOMPARE(dialog->GetGroup().QuantityPlantings, 3.0);
+        QCOMPARE(dialog->GetGroup().TypeEnterprise, QStringLiteral("Открытого типа или кафе"));
+        QCOMPARE(ui->enterpriseTypeCmb->currentText(), QStringLiteral("Открытого типа или кафе"));
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.0);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
     // A stored kind of enterprise the list lacks (or none) stays the group's,
-    // listed «(нет в базе)», its seatings as stored: 2.2 x 40 seats x 2.5 =
+    // listed «(нет в базе)» (none: no item current), its seatings as stored: 2.2 x 40 seats x 2.5 =
     // 220 dishes an hour; nothing of the list is put in its place.
     void cateringTypeMissingKeptAsStored_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("shown");
         QTest::newRow("not in the list") << QStringLiteral("Бистро") << QStringLiteral("Бистро (нет в базе)");
-        QTest::newRow("empty") << QString() << QStringLiteral(" (нет в базе)");
+        QTest::newRow("empty") << QString() << QString();
     }
     void cateringTypeMissingKeptAsStored()
     {
@@ -1164,7 +1169,7 @@ private slots:
         dialog->SetGroup(stored, SwimmingPoolRefill(), 1.0, false);
         Ui_ES_CGroupDialog* ui = dialog->Form();
         QCOMPARE(ui->enterpriseTypeCmb->currentText(), shown);
-        QCOMPARE(ui->enterpriseTypeCmb->count(), 4);
+        QCOMPARE(ui->enterpriseTypeCmb->count(), type.isEmpty() ? 3 : 4);
         QCOMPARE(dialog->GetGroup().TypeEnterprise, type);
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.5);
         QCOMPARE(dialog->GetGroup().UserBase, 220);
