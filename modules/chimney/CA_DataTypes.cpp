@@ -307,7 +307,7 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
         r("KMSSum", s.KMSSum, NonNegativeResultRange);
         r("PressureLoss", s.PressureLoss, NonNegativeResultRange);
         const QDomElement material = e.firstChildElement(QStringLiteral("ChimneyMaterial"));
-        QuorelModuleSkeleton::ReadChoiceAttribute(material, Fields().Choice("type"), QStringList(), s.Material.type,
+        QuorelModuleSkeleton::ReadChoiceAttribute(material, SectionFields().Choice("type"), QStringList(), s.Material.type,
                                                   &r.wellFormed);
         s.Material.koeff = QuorelAuxiliary::ReadAttributeDoubleInRange(material, QStringLiteral("koeff"),
                                                                        QuorelAuxiliary::NonNegative, &r.wellFormed);

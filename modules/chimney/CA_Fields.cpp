@@ -35,6 +35,19 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"ChimneyHeight", "Высота трубы, м", HeightRange, 2},
         {"TemperatureGas", "Паспортная температура дымовых газов, °C", GasTemperatureRange, 2},
         {"TemperatureEnv", "Расчетная температура наружного воздуха, °C", AirTemperatureRange, 2},
+    },
+        {
+            // The page's fuel (its element's value): a name the list lacks,
+            // or an empty one, is kept and said on opening.
+            {"FuelType", "Тип топлива", &FuelNames, QuorelModuleSkeleton::EUnknownName::Keep},
+        }};
+    return fields;
+}
+
+const QuorelModuleSkeleton::CFieldTable& SectionFields()
+{
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        {
         // A section.
         {"PosLengthVert", "Длина верт. проекции, м", HeightRange, 2},
         {"PosLengthHorz", "Длина гор. проекции, м", HeightRange, 2},
@@ -53,14 +66,17 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"KMS9", "Поворот менее 90° (КМС = 0.5)", ResistanceCountRange, 0},
     },
         {
-            // The page's fuel (its element's value) and a section's wall
-            // material (the type of its ChimneyMaterial element): a name
-            // the list lacks, or an empty one, is kept with what the record
-            // holds for it and said on opening.
-            {"FuelType", "Тип топлива", &FuelNames, QuorelModuleSkeleton::EUnknownName::Keep},
+            // A section's wall material (the type of its ChimneyMaterial
+            // element): a name the list lacks, or an empty one, is kept with
+            // the wall values stored beside it and said on opening.
             {"type", "Материал дымохода", &MaterialNames, QuorelModuleSkeleton::EUnknownName::Keep},
         }};
     return fields;
+}
+
+const QuorelModuleSkeleton::CFieldSpec& Field(const char* key)
+{
+    return SectionFields().Has(key) ? SectionFields().Field(key) : Fields().Field(key);
 }
 
 } // namespace QuorelChimneyAerodynamics

@@ -19,7 +19,7 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
     : QuorelModuleSkeleton::CRecordDialog(parent),
       m_messages(messages),
       m_pModule(module),
-      m_values(this, &Fields(), messages->GetTitle())
+      m_values(this, &SectionFields(), messages->GetTitle())
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
