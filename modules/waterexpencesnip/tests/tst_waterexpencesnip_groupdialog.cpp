@@ -145,6 +145,18 @@ QString Named(const char* caption, const QString& reason)
     return QStringLiteral("«%1»:\n%2").arg(QString::fromUtf8(caption), reason);
 }
 
+// Picks by the keyboard the item of that index, as the user does.
+void PickByKeys(QComboBox* combo, int target)
+{
+    combo->setFocus();
+    while (combo->currentIndex() != target)
+    {
+        const int before = combo->currentIndex();
+        QTest::keyClick(combo, before < target ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY2(combo->currentIndex() != before, "the key changed nothing");
+    }
+}
+
 bool Near(double a, double b, double tolerance = 1e-9)
 {
     return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b));
@@ -467,6 +479,8 @@ private slots:
         Ui_ES_CGroupDialog* ui = dialog->Form();
         // A category of more than one sub-category, given its second.
         ConsumerParams given(1);
+        given.CategoryName.clear();
+        given.SubCategoryName.clear();
         for (int i = 0; i < ui->categoryCmb->count() && given.SubCategoryName.isEmpty(); ++i)
         {
             ui->categoryCmb->setCurrentIndex(i);
@@ -483,11 +497,20 @@ private slots:
         given.Shift = 24;
         dialog->SetGroup(given, SwimmingPoolRefill(), 1.0, false);
         dialog->MarkShown();
+        QCOMPARE(ui->subCategoryCmb->currentIndex(), 1);
+        // By keys to a category without that sub-category (the pools, past
+        // those between): its list, at its first sub-category; back by keys
+        // to the group's own: the group's sub-category, not the first.
         const int own = ui->categoryCmb->currentIndex();
-        ui->categoryCmb->setCurrentIndex(own == 0 ? 1 : 0);
+        const int other = ui->categoryCmb->findData(QStringLiteral("Бассейны плавательные"));
+        QVERIFY(other >= 0 && other != own);
+        PickByKeys(ui->categoryCmb, other);
         QVERIFY(dialog->HasChanges());
-        ui->categoryCmb->setCurrentIndex(own);
+        QCOMPARE(ui->subCategoryCmb->currentIndex(), 0);
+        QVERIFY(ui->subCategoryCmb->findData(given.SubCategoryName) < 0);
+        PickByKeys(ui->categoryCmb, own);
         QCOMPARE(dialog->GetGroup().SubCategoryName, given.SubCategoryName);
+        QCOMPARE(ui->subCategoryCmb->currentIndex(), 1);
         QCOMPARE(QuorelDatabase::ReferenceComboName(ui->subCategoryCmb), given.SubCategoryName);
         QVERIFY(!dialog->HasChanges());
 
@@ -503,10 +526,10 @@ private slots:
         dialog->MarkShown();
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.7);
         const int kind = ui->enterpriseTypeCmb->currentIndex();
-        ui->enterpriseTypeCmb->setCurrentIndex(kind == 0 ? 1 : 0);
+        PickByKeys(ui->enterpriseTypeCmb, kind == 0 ? 1 : 0);
         QVERIFY(dialog->GetGroup().QuantityPlantings != 1.7);
         QVERIFY(dialog->HasChanges());
-        ui->enterpriseTypeCmb->setCurrentIndex(kind);
+        PickByKeys(ui->enterpriseTypeCmb, kind);
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.7);
         QVERIFY(!dialog->HasChanges());
     }
