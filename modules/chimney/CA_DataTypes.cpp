@@ -1,6 +1,7 @@
 #include "CA_DataTypes.h"
 
 #include "CA_Fields.h"
+#include "ChoiceValue.h"
 
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
@@ -264,7 +265,8 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
     // A fuel the file names is kept as named, an empty or unknown one too
     // (the module says so on open; nothing is calculated with it): only a
     // file without the value takes the new project's fuel.
-    data.FuelType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("FuelType"), data.FuelType);
+    QuorelModuleSkeleton::ReadChoiceValue(element, Fields().Choice("FuelType"), QStringList(), data.FuelType,
+                                          &read.wellFormed);
     read("TemperatureGas", data.TemperatureGas, FieldRange("TemperatureGas"));
     read("TemperatureEnv", data.TemperatureEnv, FieldRange("TemperatureEnv"));
     read("BurningVolumeNorm", data.BurningVolumeNorm, NonNegativeResultRange);
@@ -305,7 +307,8 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
         r("KMSSum", s.KMSSum, NonNegativeResultRange);
         r("PressureLoss", s.PressureLoss, NonNegativeResultRange);
         const QDomElement material = e.firstChildElement(QStringLiteral("ChimneyMaterial"));
-        s.Material.type = material.attribute(QStringLiteral("type"));
+        QuorelModuleSkeleton::ReadChoiceAttribute(material, SectionFields().Choice("type"), QStringList(), s.Material.type,
+                                                  &r.wellFormed);
         s.Material.koeff = QuorelAuxiliary::ReadAttributeDoubleInRange(material, QStringLiteral("koeff"),
                                                                        QuorelAuxiliary::NonNegative, &r.wellFormed);
         s.Material.lamda = QuorelAuxiliary::ReadAttributeDoubleInRange(material, QStringLiteral("lamda"),

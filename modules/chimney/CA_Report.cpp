@@ -39,7 +39,7 @@ CReportValue Number(double value, bool shown = true)
 // further digit the value has, no tail of zeros).
 CReportValue Input(const char* key, double value)
 {
-    return CReportValue::Shown(value, QuorelModuleSkeleton::FieldValueText(value, Fields().Field(key).decimals));
+    return CReportValue::Shown(value, QuorelModuleSkeleton::FieldValueText(value, Field(key).decimals));
 }
 
 // A section's result as the section dialog shows it, nothing without a gas

@@ -2,7 +2,7 @@
 
 #include "CA_Calculation.h"
 #include "CA_Fields.h"
-#include "ReferenceCombo.h"
+#include "ChoiceValue.h"
 #include "TypedNumber.h"
 
 #include <QMessageBox>
@@ -19,7 +19,7 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
     : QuorelModuleSkeleton::CRecordDialog(parent),
       m_messages(messages),
       m_pModule(module),
-      m_values(this, &Fields(), messages->GetTitle())
+      m_values(this, &SectionFields(), messages->GetTitle())
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -58,8 +58,23 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
                    : QuorelAuxiliary::FieldNumberMessage(QuorelAuxiliary::FieldNumber::OutOfRange,
                                                          QuorelModuleSkeleton::FieldValueText(vertical, 12), range);
     });
-    connect(m_cbMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CChimneySectionDialog::OnMaterialChosen);
+    // The material list is the view of the section's material: one the list
+    // lacks, an empty one too, stays the section's with the wall values it
+    // carries, shown marked. A material picked is the section's; the
+    // section's own picked again brings back the wall values it was shown
+    // with.
+    m_pMaterial = m_values.Choice("type");
+    m_pMaterial->AddDependent([this] {
+        const ChimneyMaterial shown = m_section.Material;
+        return std::function<void()>([this, shown] { m_section.Material = shown; });
+    });
+    m_pMaterial->Bind(m_cbMaterial);
+    connect(m_pMaterial, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& type) { m_section.Material.type = type; });
+    connect(m_pMaterial, &QuorelModuleSkeleton::CChoiceValue::Picked, this,
+            &CChimneySectionDialog::OnRecalculateData);
+    connect(m_pMaterial, &QuorelModuleSkeleton::CChoiceValue::PutBack, this,
+            &CChimneySectionDialog::OnRecalculateData);
     connect(m_ebSectionName, &QLineEdit::textChanged, this, [this](const QString& name) { m_section.Name = name; });
     connect(m_pOkBtn, &QPushButton::clicked, this, &CChimneySectionDialog::OnOkBtn);
     SetAcceptButton(m_pOkBtn);
@@ -69,25 +84,8 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
 void CChimneySectionDialog::BlockInputSignals(bool block)
 {
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{m_ebSectionName, m_pRoundRadioButton, m_pSquareRadioButton, m_cbMaterial})
+         std::initializer_list<QWidget*>{m_ebSectionName, m_pRoundRadioButton, m_pSquareRadioButton})
         widget->blockSignals(block);
-}
-
-void CChimneySectionDialog::FillMaterialCombo()
-{
-    // Each item's data is its material's name. A material the list lacks,
-    // an empty one too, is the section's as stored, with the wall values it
-    // carries: listed last as such ("(нет в базе)"), never replaced by the
-    // list's first.
-    m_cbMaterial->clear();
-    for (const ChimneyMaterial& material : ChimneyMaterials())
-        m_cbMaterial->addItem(material.type, material.type);
-    const QString& type = m_section.Material.type;
-    int index = m_cbMaterial->findData(type);
-    if (index < 0)
-        index = QuorelDatabase::AddMissingReferenceItem(m_cbMaterial, type,
-                                                        type.isEmpty() ? QStringLiteral("\"\"") : QString());
-    m_cbMaterial->setCurrentIndex(index);
 }
 
 void CChimneySectionDialog::ShowShape()
@@ -112,26 +110,11 @@ void CChimneySectionDialog::OnShapeChosen(int size)
     OnRecalculateData();
 }
 
-void CChimneySectionDialog::OnMaterialChosen(int index)
-{
-    if (index < 0)
-        return;
-    // The section's own material chosen again brings back the wall values
-    // it was stored with; a material of the list brings its own.
-    const QString type = QuorelDatabase::ReferenceComboName(m_cbMaterial, index);
-    if (type == m_storedMaterial.type)
-        m_section.Material = m_storedMaterial;
-    else
-        m_section.Material.type = type;
-    OnRecalculateData();
-}
-
 void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const FlueGasData& flueGas,
                                            double coolingBefore)
 {
     BlockInputSignals(true);
     m_section = section;
-    m_storedMaterial = section.Material;
     m_flueGas = flueGas;
     m_coolingBefore = coolingBefore;
     m_fuelMessageShown = false;
@@ -142,7 +125,7 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
     // The stored length, diameter and results until the section is
     // calculated again.
     ShowResults();
-    FillMaterialCombo();
+    m_pMaterial->SetValue(section.Material.type);
     ShowShape();
     BlockInputSignals(false);
     OnRecalculateData();

@@ -3,6 +3,7 @@
 #include "RecordDialog.h"
 #include "CA_DataTypes.h"
 #include "CA_Message.h"
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "ui_CA_CChimneySectionDialog.h"
 
@@ -69,13 +70,10 @@ private:
     double sectionValue(const char* key) const;
     void setSectionValue(const char* key, double value);
     void BlockInputSignals(bool block);
-    void FillMaterialCombo();
     // The shape buttons and the size fields as the section's shape has them.
     void ShowShape();
-    // The user's choice of a shape (0 round, 1 square) or of the material
-    // item at index.
+    // The user's choice of a shape (0 round, 1 square).
     void OnShapeChosen(int size);
-    void OnMaterialChosen(int index);
     void ShowResults();
     // OK refused: the message said, the field it names takes the focus.
     void refuse(const QString& message, QWidget* field);
@@ -84,8 +82,8 @@ private:
     CQuorelChimneyAerodynamics* m_pModule = nullptr;
     // The typed values of the section, views of m_section's.
     QuorelModuleSkeleton::CFieldValues m_values;
-    // The material the section was given with, its wall values included.
-    ChimneyMaterial m_storedMaterial;
+    // The section's wall material; the material list is its view.
+    QuorelModuleSkeleton::CChoiceValue* m_pMaterial = nullptr;
     FlueGasData m_flueGas;
     double m_coolingBefore = 0.0;
     double m_otherSectionsHeight = 0.0;

@@ -8,7 +8,7 @@
 #include "SkeletonMessages.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
-#include "ReferenceCombo.h"
+#include "ChoiceValue.h"
 
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -56,7 +56,12 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
         connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this,
                 [this, member = field.value](double number) { OnValueCommitted(member, number); });
     }
-    connect(m_cbFuelType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::OnUpdateData);
+    // The fuel list is the view of the record's fuel: a fuel the list
+    // lacks, an empty one too, stays the record's, shown marked, never
+    // replaced by the list's first; a fuel picked is the record's.
+    m_pFuel = m_values.Choice("FuelType");
+    m_pFuel->Bind(m_cbFuelType);
+    connect(m_pFuel, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CTab_01::OnFuelChosen);
     connect(m_pAddSectionBtn, &QPushButton::clicked, this, &CTab_01::OnAddSection);
     connect(m_pModSectionBtn, &QPushButton::clicked, this, &CTab_01::OnModSection);
     connect(m_pDelSectionBtn, &QPushButton::clicked, this, &CTab_01::OnDelSection);
@@ -112,8 +117,11 @@ void CTab_01::OnValueCommitted(double ChimneyData::*value, double number)
 
 void CTab_01::OnUpdateData()
 {
-    // The fuel is the item's name (the record's own where the list lacks it).
-    const QString fuel = QuorelDatabase::ReferenceComboName(m_cbFuelType);
+    recalculate();
+}
+
+void CTab_01::OnFuelChosen(const QString& fuel)
+{
     const bool changed = fuel != m_data.FuelType;
     m_data.FuelType = fuel;
     recalculate();
@@ -413,29 +421,13 @@ void CTab_01::OnDelSection()
     dataChanged();
 }
 
-void CTab_01::fillFuelCombo(QComboBox* combo, const QString& name)
-{
-    // A fuel the list lacks, an empty one too, is the record's and shown
-    // as such ("(нет в базе)"), never replaced by the list's first.
-    const QSignalBlocker blocker(combo);
-    for (const Fuel& fuel : Fuels())
-        combo->addItem(fuel.name, fuel.name);
-    int index = combo->findData(name);
-    if (index < 0)
-        index = QuorelDatabase::AddMissingReferenceItem(combo, name,
-                                                        name.isEmpty() ? QStringLiteral("\"\"") : QString());
-    combo->setCurrentIndex(index);
-}
-
 void CTab_01::updateControls()
 {
-    const QSignalBlocker blocker(m_cbFuelType);
-    m_cbFuelType->clear();
     for (const NumberField& field : numberFields())
         m_values[field.key]->SetValue(m_data.*field.value);
     showFuelQuantities();
     showTotals();
-    fillFuelCombo(m_cbFuelType, m_data.FuelType);
+    m_pFuel->SetValue(m_data.FuelType);
     fillSectionRows();
     showHeightField();
 }

@@ -2,6 +2,7 @@
 
 #include "CA_DataTypes.h"
 #include "CA_Message.h"
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "IReportManager.h"
 #include "ui_CA_CTab01.h"
@@ -63,8 +64,10 @@ public slots:
     void OnAddSection();
     void OnModSection();
     void OnDelSection();
-    // The fuel picked: the quantities and totals follow.
+    // The quantities and totals of the record as it stands.
     void OnUpdateData();
+    // The fuel picked: the record's; the quantities and totals follow.
+    void OnFuelChosen(const QString& fuel);
 
 private:
     // A typed value taken: the record holds it, the results follow.
@@ -85,7 +88,6 @@ private:
     int nextSerialNumber() const;
     void addSectionRow(const QString& name);
     QTableWidgetItem* sectionItem(const QString& name, int row) const;
-    void fillFuelCombo(QComboBox* combo, const QString& name);
     void showFuelQuantities();
     // The user changed the module's data: the module says so.
     void dataChanged();
@@ -99,6 +101,8 @@ private:
     ChimneyData m_data;
     // The typed values of the page, views of m_data's.
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The record's fuel; the fuel list is its view.
+    QuorelModuleSkeleton::CChoiceValue* m_pFuel = nullptr;
 };
 
 } // namespace QuorelChimneyAerodynamics

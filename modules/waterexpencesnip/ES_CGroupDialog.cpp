@@ -144,12 +144,41 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
 
     SetAcceptButton(m_pUi->okBtn);
     connect(m_pUi->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_pUi->categoryCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CGroupDialog::slotSelchangeComboCategory);
-    connect(m_pUi->subCategoryCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CGroupDialog::slotSelchangeComboSubCategory);
-    connect(m_pUi->enterpriseTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CGroupDialog::slotSelchangeComboEnterprisetype);
+    // The consumer is the group's category and the category's
+    // sub-category, the lists their views; a name a list lacks, an empty
+    // one too, stays the group's, shown marked. The sub-category list is
+    // the category's: a category picked anew starts at its first
+    // sub-category; the category shown picked again brings back the
+    // sub-category the group was shown with.
+    m_pCategory = m_values.Choice("CategoryName");
+    m_pSubCategory = m_values.Choice("SubCategoryName");
+    m_pEnterprise = m_values.Choice("TypeEnterprise");
+    for (QuorelModuleSkeleton::CChoiceValue* choice : {m_pCategory, m_pSubCategory, m_pEnterprise})
+        choice->SetItemText(&QuorelDatabase::ReferenceItemText);
+    m_pCategory->AddDependent([this] {
+        const QStringList names = m_pSubCategory->Names();
+        const QString shown = m_pSubCategory->Value();
+        return std::function<void()>([this, names, shown] {
+            m_pSubCategory->SetNames(names);
+            m_pSubCategory->SetValue(shown);
+            m_group.SubCategoryName = shown;
+        });
+    });
+    m_pCategory->Bind(m_pUi->categoryCmb);
+    m_pSubCategory->Bind(m_pUi->subCategoryCmb);
+    m_pEnterprise->Bind(m_pUi->enterpriseTypeCmb);
+    connect(m_pCategory, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_group.CategoryName = name; });
+    connect(m_pCategory, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CGroupDialog::slotCategoryPicked);
+    connect(m_pCategory, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CGroupDialog::ShowCategory);
+    connect(m_pSubCategory, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CGroupDialog::slotSubCategoryChosen);
+    // The kind of enterprise: another kind takes its seatings per seat from
+    // its table; the kind shown picked again brings back the seatings it
+    // was shown with.
+    m_pEnterprise->AddDependent(m_values["QuantityPlantings"]);
+    connect(m_pEnterprise, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_group.TypeEnterprise = name; });
+    connect(m_pEnterprise, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CGroupDialog::slotEnterprisePicked);
     // The characteristics of the group line up, each as wide as the widest
     // needs (a shift of 24 h as a million devices).
     const std::initializer_list<QAbstractSpinBox*> characteristics = {
@@ -200,41 +229,31 @@ void CGroupDialog::Critical(const QString& text)
     QMessageBox::critical(this, m_pMessage ? m_pMessage->GetTitle() : QString(), text, QMessageBox::Ok);
 }
 
-void CGroupDialog::FillCategoryCombo(const QString& select)
+QStringList CGroupDialog::CategoryNames() const
 {
     QStringList names;
     if (const CConsumerDatabase* database = ConsumerDatabase())
         for (const CConsumerCategory& category : database->GetCategories())
             names.append(category.Category);
-    // A stored category the database lacks stays the group's, listed
-    // «(нет в базе)».
-    QuorelDatabase::FillReferenceCombo(m_pUi->categoryCmb, names, select, !m_newGroup);
+    return names;
 }
 
-void CGroupDialog::FillSubCategoryCombo(const QString& category, const QString& select, bool keep)
+QStringList CGroupDialog::SubCategoryNames(const QString& category) const
 {
     QStringList names;
     const CConsumerDatabase* database = ConsumerDatabase();
     if (const CConsumerCategory* found = database ? database->FindCategory(category) : nullptr)
         for (const CConsumerSubCategory& sub : found->subCategories)
             names.append(sub.SubCategory);
-    QuorelDatabase::FillReferenceCombo(m_pUi->subCategoryCmb, names, select, keep);
+    return names;
 }
 
-void CGroupDialog::FillEnterpriseTypeCombo(const QString& select)
+QStringList CGroupDialog::EnterpriseNames() const
 {
     QStringList names;
     for (const auto& entry : m_cateringSeatings)
         names.append(entry.first);
-    QuorelDatabase::FillReferenceCombo(m_pUi->enterpriseTypeCmb, names, select, !m_newGroup);
-    // A stored catering group without a kind of enterprise keeps none:
-    // nothing of the list is put in its place.
-    if (select.isEmpty() && IsCatering(m_group) && !m_newGroup)
-    {
-        QComboBox* combo = m_pUi->enterpriseTypeCmb;
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(combo, select));
-    }
+    return names;
 }
 
 void CGroupDialog::ClearNormFields()
@@ -387,8 +406,21 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     m_poolRefill = pool;
     m_hotWaterFactor = hotWaterFactor;
     m_washTaps = washTaps;
-    FillCategoryCombo(m_group.CategoryName);
-    FillEnterpriseTypeCombo(m_group.TypeEnterprise);
+    // A stored group keeps its names, those the lists lack too (shown
+    // marked); a new one starts at the lists' entries: its names where the
+    // lists hold them, else the lists' first.
+    const QStringList categories = CategoryNames();
+    if (m_newGroup && !categories.contains(m_group.CategoryName))
+        m_group.CategoryName = categories.value(0);
+    const QStringList subCategories = SubCategoryNames(m_group.CategoryName);
+    if (m_newGroup && !subCategories.contains(m_group.SubCategoryName))
+        m_group.SubCategoryName = subCategories.value(0);
+    m_pCategory->SetNames(categories);
+    m_pCategory->SetValue(m_group.CategoryName);
+    m_pSubCategory->SetNames(subCategories);
+    m_pSubCategory->SetValue(m_group.SubCategoryName);
+    m_pEnterprise->SetNames(EnterpriseNames());
+    m_pEnterprise->SetValue(m_group.TypeEnterprise);
 
     // Each box shows the stored value with every digit it has (one beyond
     // its field's range too: OK says it); the group keeps it until the user
@@ -406,7 +438,6 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     m_values["SwimmingPoolProcentFilling"]->SetValue(m_poolRefill.ProcentFilling);
     m_values["SwimmingPoolVolume"]->SetValue(m_poolRefill.Volume);
     m_values["SwimmingPoolTimeFilling"]->SetValue(m_poolRefill.TimeFilling);
-    m_values.MarkShown();
     m_normFaultsSaid.clear();
 
     // The group is shown as stored: no table's default replaces a value of
@@ -414,34 +445,39 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     m_kind = KindOf(m_group);
     m_ownCounts = CountsOf(m_group);
     m_showingStored = true;
-    slotSelchangeComboCategory(m_pUi->categoryCmb->currentIndex());
+    ShowCategory();
     m_showingStored = false;
     ShowNormFields();
+    m_values.MarkShown();
 }
 
-void CGroupDialog::slotSelchangeComboCategory(int index)
+void CGroupDialog::ShowCategory()
 {
-    // The name is the item's data: a stored one the database lacks is kept
-    // as stored, never the text shown.
-    m_group.CategoryName = QuorelDatabase::ReferenceComboName(m_pUi->categoryCmb, index);
+    // A category the database lacks has no sub-categories and no norms.
     const CConsumerDatabase* database = ConsumerDatabase();
     if (!database || !database->FindCategory(m_group.CategoryName))
     {
         Critical(m_pMessage ? m_pMessage->GetText(CMessage::GroupNotFound, m_group.CategoryName) : QString());
         return;
     }
-    // The stored group keeps its sub-category, and so does its category
-    // picked again; a category picked anew starts at its first one.
-    const bool given = !m_newGroup && m_group.CategoryName == m_given.CategoryName;
-    if (given)
-        m_group.SubCategoryName = m_given.SubCategoryName;
-    FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName, given);
-    slotSelchangeComboSubCategory(m_pUi->subCategoryCmb->currentIndex());
+    ShowSubCategory();
 }
 
-void CGroupDialog::slotSelchangeComboSubCategory(int index)
+void CGroupDialog::slotCategoryPicked(const QString& name)
 {
-    m_group.SubCategoryName = QuorelDatabase::ReferenceComboName(m_pUi->subCategoryCmb, index);
+    // A category picked anew keeps the sub-category where it has one of the
+    // same name; else it starts at its first.
+    const QStringList names = SubCategoryNames(name);
+    if (!names.contains(m_group.SubCategoryName))
+        m_group.SubCategoryName = names.value(0);
+    m_pSubCategory->SetNames(names);
+    m_pSubCategory->SetValue(m_group.SubCategoryName);
+    ShowCategory();
+}
+
+void CGroupDialog::slotSubCategoryChosen(const QString& name)
+{
+    m_group.SubCategoryName = name;
     ShowSubCategory();
 }
 
@@ -463,6 +499,7 @@ void CGroupDialog::ShowSubCategory()
             m_group.QuantitySeats = m_given.QuantitySeats;
             m_group.QuantityPlantings = m_given.QuantityPlantings;
             m_group.TypeEnterprise = m_given.TypeEnterprise;
+            m_pEnterprise->ShowValue(m_group.TypeEnterprise);
         }
         m_kind = kind;
     }
@@ -488,7 +525,7 @@ void CGroupDialog::ShowSubCategory()
         // The seatings of the kind of enterprise are a default when the
         // user picks catering; else the seatings stay as they stand.
         if (kindPicked)
-            slotSelchangeComboEnterprisetype(m_pUi->enterpriseTypeCmb->currentIndex());
+            TakeEnterpriseKind();
         else
             slotEnterpriseChanged();
     }
@@ -498,18 +535,37 @@ void CGroupDialog::ShowSubCategory()
     }
 }
 
-void CGroupDialog::slotSelchangeComboEnterprisetype(int index)
+void CGroupDialog::TakeEnterpriseKind()
 {
-    m_group.TypeEnterprise = QuorelDatabase::ReferenceComboName(m_pUi->enterpriseTypeCmb, index);
-    const auto seatings = m_cateringSeatings.find(m_group.TypeEnterprise);
+    // Catering picked: the group takes the kind its list shows (one never
+    // given: the list's first) and its seatings per seat; the kind the
+    // group was given brings back its own seatings.
+    QString kind = m_pEnterprise->Value();
+    if (kind.isEmpty())
+        kind = m_pEnterprise->Names().value(0);
+    m_pEnterprise->ShowValue(kind);
+    m_group.TypeEnterprise = kind;
+    const auto seatings = m_cateringSeatings.find(kind);
     if (seatings == m_cateringSeatings.end())
+    {
+        slotEnterpriseChanged();
         return;
-    // The kind the group was given, picked again, brings back its seatings
-    // per seat; another kind takes its table's.
-    const bool given = !m_newGroup && IsCatering(m_given) && m_group.TypeEnterprise == m_given.TypeEnterprise;
+    }
+    const bool given = !m_newGroup && IsCatering(m_given) && kind == m_given.TypeEnterprise;
     const double plantings = given ? m_given.QuantityPlantings : seatings->second;
     m_group.QuantityPlantings = plantings;
     m_values["QuantityPlantings"]->SetValue(plantings);
+    slotEnterpriseChanged();
+}
+
+void CGroupDialog::slotEnterprisePicked(const QString& name)
+{
+    // Another kind takes its table's seatings per seat.
+    const auto seatings = m_cateringSeatings.find(name);
+    if (seatings == m_cateringSeatings.end())
+        return;
+    m_group.QuantityPlantings = seatings->second;
+    m_values["QuantityPlantings"]->SetValue(seatings->second);
     slotEnterpriseChanged();
 }
 

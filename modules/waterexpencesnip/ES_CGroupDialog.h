@@ -6,9 +6,11 @@
 
 #include "RecordDialog.h"
 #include "ES_DataTypes.h"
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -91,11 +93,11 @@ public:
 
 public slots:
     void slotClickedBtnOK();
-    // A category, sub-category or kind of enterprise picked: the item's
-    // index; the group takes the item's name.
-    void slotSelchangeComboCategory(int index);
-    void slotSelchangeComboSubCategory(int index);
-    void slotSelchangeComboEnterprisetype(int index);
+    // A category picked anew: its first sub-category; a sub-category
+    // chosen; a kind of enterprise picked anew: its seatings per seat.
+    void slotCategoryPicked(const QString& name);
+    void slotSubCategoryChosen(const QString& name);
+    void slotEnterprisePicked(const QString& name);
     void slotEnterpriseChanged();
     // A count of the group or its period committed.
     void slotOwnCountChanged();
@@ -135,12 +137,18 @@ private:
     void TakeOwnCounts(GroupKind kind);
 
     const QuorelConsumerDatabase::CConsumerDatabase* ConsumerDatabase() const;
-    void FillCategoryCombo(const QString& select);
-    // keep: a select the category lacks is listed «(нет в базе)».
-    void FillSubCategoryCombo(const QString& category, const QString& select, bool keep);
+    // The lists: the database's categories, a category's sub-categories,
+    // the kinds of catering enterprise.
+    QStringList CategoryNames() const;
+    QStringList SubCategoryNames(const QString& category) const;
+    QStringList EnterpriseNames() const;
+    // Shows the group's category (one the database lacks is said) and its
+    // sub-category.
+    void ShowCategory();
     // Shows the group's sub-category: its kind's boxes, counts and norms.
     void ShowSubCategory();
-    void FillEnterpriseTypeCombo(const QString& select);
+    // Catering picked: the kind of enterprise and its seatings per seat.
+    void TakeEnterpriseKind();
     void ReadGroupNorms(double factor);
     void ClearNormFields();
     void ShowNormFields();
@@ -152,6 +160,11 @@ private:
     std::unique_ptr<Ui_ES_CGroupDialog> m_pUi;
     // The group's and the pool's number fields; the boxes are their views.
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The group's consumer (category, sub-category) and kind of enterprise;
+    // the lists are their views.
+    QuorelModuleSkeleton::CChoiceValue* m_pCategory = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pSubCategory = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pEnterprise = nullptr;
     CCommonDatabaseSet* m_pDatabases;
     QuorelInterfaces::CMessageTable* m_pMessage;
     std::map<QString, double> m_wateringNorms;

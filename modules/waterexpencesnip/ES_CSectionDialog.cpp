@@ -103,12 +103,22 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
             [this](double value) { m_section.TempSummerXVS = value; });
     connect(m_ui->sectionName, &QLineEdit::textChanged, this,
             [this](const QString& name) { m_section.SectionName = name; });
-    connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckGVS);
-    connect(m_ui->checkBox_2, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckUnitaz);
-    connect(m_ui->circulationTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CSectionDialog::OnCbnSelchangeComboCirculationType);
-    connect(m_ui->sectionLayoutCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CSectionDialog::OnCbnSelchangeComboSectionLayout);
+    // The switches, the circulation's kind and the section's position are
+    // values of the section; the boxes and lists are their views. A kind or
+    // position the list lacks, an empty one too, stays the section's, shown
+    // marked.
+    QuorelModuleSkeleton::CFlagValue* gvs = m_values.Flag("GVS");
+    gvs->Bind(m_ui->checkBox);
+    connect(gvs, &QuorelModuleSkeleton::CFlagValue::Committed, this, &CSectionDialog::OnGVSCommitted);
+    QuorelModuleSkeleton::CFlagValue* washTap = m_values.Flag("WashTap");
+    washTap->Bind(m_ui->checkBox_2);
+    connect(washTap, &QuorelModuleSkeleton::CFlagValue::Committed, this, &CSectionDialog::OnWashTapCommitted);
+    QuorelModuleSkeleton::CChoiceValue* kind = m_values.Choice("ViewCirculation");
+    kind->Bind(m_ui->circulationTypeCmb);
+    connect(kind, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CSectionDialog::OnCirculationKindChosen);
+    QuorelModuleSkeleton::CChoiceValue* position = m_values.Choice("TypeCirculation");
+    position->Bind(m_ui->sectionLayoutCmb);
+    connect(position, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CSectionDialog::OnPositionChosen);
 
     // The norms boxes show the largest norm whole (six digits and two
     // decimals), as the group dialog's.
@@ -175,25 +185,19 @@ void CSectionDialog::LoadSection(const SnipSection& section)
     m_values["TempWinterXVS"]->SetValue(section.TempWinterXVS);
     m_values["TempSummerXVS"]->SetValue(section.TempSummerXVS);
     m_values.MarkShown();
-    m_ui->checkBox->setChecked(section.GVS);
-    m_ui->checkBox_2->setChecked(section.WashTap);
-    // The lists show the kinds translated; the section holds their keys.
-    // The lists show the record's choices without becoming them: the
-    // circulation is worked out with the section's own.
-    {
-        const QSignalBlocker kindBlocker(m_ui->circulationTypeCmb);
-        const QSignalBlocker positionBlocker(m_ui->sectionLayoutCmb);
-        const int view = CirculationKindKeys().indexOf(section.ViewCirculation);
-        m_ui->circulationTypeCmb->setCurrentIndex(view >= 0 ? view : 0);
-        const int position = SectionPositionKeys().indexOf(section.TypeCirculation);
-        m_ui->sectionLayoutCmb->setCurrentIndex(position >= 0 ? position : 0);
-    }
-    // A kind or position never given (a new section) is the one the list
-    // shows first.
+    m_values.Flag("GVS")->SetValue(section.GVS);
+    m_values.Flag("WashTap")->SetValue(section.WashTap);
+    // The group norms as the section's switches give them.
+    CalcAllGroupNorms(m_params.HotWaterFactor, m_section);
+    // The lists show the section's own kind and position; the circulation
+    // is worked out with them. A kind or position never given (a new
+    // section) is the list's first.
     if (m_section.ViewCirculation.isEmpty())
-        m_section.ViewCirculation = CirculationKindKeys().value(m_ui->circulationTypeCmb->currentIndex());
+        m_section.ViewCirculation = CirculationKindKeys().constFirst();
     if (m_section.TypeCirculation.isEmpty())
-        m_section.TypeCirculation = SectionPositionKeys().value(m_ui->sectionLayoutCmb->currentIndex());
+        m_section.TypeCirculation = SectionPositionKeys().constFirst();
+    m_values.Choice("ViewCirculation")->SetValue(m_section.ViewCirculation);
+    m_values.Choice("TypeCirculation")->SetValue(m_section.TypeCirculation);
     ShowCirculationKind();
 
     m_ui->groupsTable->setRowCount(int(m_section.Groups.size()));
@@ -302,11 +306,15 @@ void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const Secti
     auto* box = new QCheckBox(cell);
     layout->addWidget(box, 0, Qt::AlignCenter);
     table->setCellWidget(row, 4, cell);
-    box->setChecked(run.Isolation != 0.0);
     // The box is a view of the run's insulation: a tick sets the run's
     // value and its loss.
+    auto* insulation = new QuorelModuleSkeleton::CFlagValue(Fields().Flag("Isolation"), box);
+    insulation->SetTable(&Fields());
+    insulation->SetValue(run.Isolation != 0.0);
+    insulation->Bind(box);
     const unsigned id = run.SectionCirculationId;
-    connect(box, &QCheckBox::toggled, this, [this, id](bool insulated) { OnRunInsulationToggled(id, insulated); });
+    connect(insulation, &QuorelModuleSkeleton::CFlagValue::Committed, this,
+            [this, id](bool insulated) { OnRunInsulationToggled(id, insulated); });
     if (fit)
     {
         table->resizeColumnsToContents();
@@ -614,33 +622,31 @@ void CSectionDialog::BindRunCells()
     }
 }
 
-void CSectionDialog::OnBnClickedCheckGVS(int nState)
+void CSectionDialog::OnGVSCommitted(bool on)
 {
-    m_section.GVS = nState != 0;
+    m_section.GVS = on;
     EditRecalculation();
     OnCellClickedG(m_ui->groupsTable->currentRow(), 0);
 }
 
-void CSectionDialog::OnBnClickedCheckUnitaz(int nState)
+void CSectionDialog::OnWashTapCommitted(bool on)
 {
-    m_section.WashTap = nState != 0;
+    m_section.WashTap = on;
     CalcAllGroupNorms(m_params.HotWaterFactor, m_section);
     OnCellClickedG(m_ui->groupsTable->currentRow(), 0);
 }
 
-void CSectionDialog::OnCbnSelchangeComboCirculationType(int nPos)
+void CSectionDialog::OnCirculationKindChosen(const QString& kind)
 {
-    // The kind is the picked item's; the section's position stays the
-    // record's, and the circulation is worked out with both.
-    if (nPos >= 0 && nPos < CirculationKindKeys().size())
-        m_section.ViewCirculation = CirculationKindKeys().at(nPos);
+    // The section's position stays the record's; the circulation is
+    // worked out with both.
+    m_section.ViewCirculation = kind;
     ShowCirculationKind();
 }
 
-void CSectionDialog::OnCbnSelchangeComboSectionLayout(int nPos)
+void CSectionDialog::OnPositionChosen(const QString& position)
 {
-    if (nPos >= 0 && nPos < SectionPositionKeys().size())
-        m_section.TypeCirculation = SectionPositionKeys().at(nPos);
+    m_section.TypeCirculation = position;
     CalcCirculation(m_params, m_section);
     RefreshCirculationLosses();
 }

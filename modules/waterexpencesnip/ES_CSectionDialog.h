@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "RecordDialog.h"
 #include "ES_CGroupDialog.h"
@@ -68,10 +69,12 @@ public slots:
     void OnBnClickedBtnCirculationDelete();
     // The insulation box of the run with that id ticked or cleared.
     void OnRunInsulationToggled(unsigned id, bool insulated);
-    void OnBnClickedCheckGVS(int nState);
-    void OnBnClickedCheckUnitaz(int nState);
-    void OnCbnSelchangeComboCirculationType(int nPos);
-    void OnCbnSelchangeComboSectionLayout(int nPos);
+    // The section's switches ticked or cleared, its circulation's kind and
+    // its position picked.
+    void OnGVSCommitted(bool on);
+    void OnWashTapCommitted(bool on);
+    void OnCirculationKindChosen(const QString& kind);
+    void OnPositionChosen(const QString& position);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ES_Fields.h"
 
+#include "ES_Calculation.h"
 #include "ES_Ranges.h"
 
 namespace QuorelWaterExpenceSnip
@@ -7,7 +8,9 @@ namespace QuorelWaterExpenceSnip
 
 const QuorelModuleSkeleton::CFieldTable& Fields()
 {
+    using QuorelModuleSkeleton::EUnknownName;
     static const QuorelModuleSkeleton::CFieldTable fields{
+        {
         // A section: the cold water's temperatures.
         {"TempWinterXVS", "Темп. ХВС зимой, °C", Ranges::ColdWaterTemperature, 2},
         {"TempSummerXVS", "Темп. ХВС летом, °C", Ranges::ColdWaterTemperature, 2},
@@ -31,7 +34,25 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"SwimmingPoolProcentFilling", "Процент пополнения в сутки, %", Ranges::PoolPercent, 2},
         {"SwimmingPoolVolume", "Объем, м3", Ranges::PoolVolume, 2},
         {"SwimmingPoolTimeFilling", "Время пополнения в сутки, час", Ranges::PoolTime, 2},
-    };
+    },
+        {
+            // A section's circulation: its kind and the section's position.
+            {"ViewCirculation", "Тип циркуляции ГВС", &CirculationKindKeys, EUnknownName::Keep},
+            {"TypeCirculation", "Положение участка", &SectionPositionKeys, EUnknownName::Keep},
+            // A consumer group: the consumer of the SNiP consumer database
+            // (its category and the category's sub-category) and the kind
+            // of a catering enterprise.
+            {"CategoryName", "Категория потребителей", nullptr, EUnknownName::Keep},
+            {"SubCategoryName", "Подкатегория потребителей", nullptr, EUnknownName::Keep},
+            {"TypeEnterprise", "Тип предприятия общественного питания", nullptr, EUnknownName::Keep},
+        },
+        {
+            // A section's switches.
+            {"GVS", "ГВС прямо от теплосети"},
+            {"WashTap", "Унитазы со смывными кранами"},
+            // A circulation run insulated (its efficiency 0.6) or not.
+            {"Isolation", "Изоляция"},
+        }};
     return fields;
 }
 

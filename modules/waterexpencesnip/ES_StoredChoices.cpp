@@ -3,6 +3,7 @@
 #include "CateringEnterprises.h"
 #include "ConsumerDatabase.h"
 #include "ES_Calculation.h"
+#include "ES_Fields.h"
 #include "ShortValue.h"
 #include "XmlValue.h"
 
@@ -60,6 +61,19 @@ QStringList UnknownStoredChoices(const QDomElement& moduleElement,
         if (sections.contains(section))
             continue;
         sections.insert(section);
+        // The circulation's kind and the section's position the lists lack
+        // (an empty one is one never given: the section dialog shows the
+        // list's first).
+        const std::pair<QString, QString> circulation[] = {
+            {QStringLiteral("ViewCirculation"), Tr("тип циркуляции ГВС")},
+            {QStringLiteral("TypeCirculation"), Tr("положение участка")}};
+        for (const auto& [name, what] : circulation)
+        {
+            const QuorelModuleSkeleton::CChoiceSpec& spec = Fields().Choice(name.toLatin1().constData());
+            const CStoredText stored = StoredText(s, name);
+            if (!stored.text.isEmpty() && !spec.names().contains(stored.text))
+                lines << Line(stored, what, section);
+        }
         for (QDomElement g = s.firstChildElement(groupTag); !g.isNull(); g = g.nextSiblingElement(groupTag))
         {
             const CStoredText category = StoredText(g, QStringLiteral("CategoryName"));

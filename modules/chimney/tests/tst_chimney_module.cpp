@@ -179,13 +179,13 @@ private slots:
     // A fuel the list lacks, an empty one too, is the project's: it stays
     // as stored (never «Газ природный» in its place), the open says it once
     // naming element and attribute, the list shows it marked «(нет в
-    // базе)», no result is shown for it, nor a verdict from the results the
+    // базе)» (an empty one: no item current), no result is shown for it, nor a verdict from the results the
     // project stored (7.06 against 0.93), and the save writes it back.
     void storedFuelTheListLacksKept_data()
     {
         QTest::addColumn<QString>("fuel");
         QTest::addColumn<QString>("item");
-        QTest::newRow("empty") << QString() << QStringLiteral("\"\" (нет в базе)");
+        QTest::newRow("empty") << QString() << QString();
         QTest::newRow("unknown") << QStringLiteral("Биогаз") << QStringLiteral("Биогаз (нет в базе)");
     }
 

@@ -958,7 +958,7 @@ private slots:
     }
 
     // A stored section without a wall material (an empty name, kept as
-    // stored and said as the project opens) is refused at «Принять» until a
+    // stored and said as the project opens, no item of the list current) is refused at «Принять» until a
     // material is picked; Cancel leaves it as stored.
     void okRefusesASectionWithoutMaterial()
     {
@@ -982,7 +982,7 @@ private slots:
         });
         page->m_pModSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList{said});
-        QCOMPARE(seen, (QStringList{"\"\" (нет в базе)", "1", "1"}));
+        QCOMPARE(seen, (QStringList{"", "1", "1"}));
         QCOMPARE(page->GetData().Sections.begin()->Material.type, QStringLiteral("Кирпич толщиной 12 см"));
     }
 

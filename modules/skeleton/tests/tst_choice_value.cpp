@@ -550,6 +550,23 @@ private slots:
         QCOMPARE(Items(&combo), QStringList{QStringLiteral("Кирпич")});
     }
 
+    // A value shown with another record (a dialog kept and filled again)
+    // lists no name of the record shown before: a name the list lacks that
+    // the last record held, picked away from, is not offered again.
+    void anotherRecordForgetsTheNameShownBefore()
+    {
+        QComboBox combo;
+        CChoiceValue value(kTable.Choice("Material"));
+        value.SetValue(QStringLiteral("Нечто"));
+        value.Bind(&combo);
+        PickByKeys(&combo, QStringLiteral("Кирпич"));
+        QCOMPARE(combo.count(), Materials().size() + 1);
+        value.SetValue(Materials().first());
+        QCOMPARE(Items(&combo), Materials());
+        QCOMPARE(combo.currentIndex(), 0);
+        QCOMPARE(value.ShownValue(), Materials().first());
+    }
+
     // The check box is the view of the tick: a toggle of the user writes
     // the record; the program's value shows without a signal.
     void checkBoxIsTheTicksView()

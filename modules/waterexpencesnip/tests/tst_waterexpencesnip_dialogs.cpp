@@ -245,7 +245,7 @@ private slots:
                  QStringLiteral("Циркуляция по стоякам с разным сопротивлением"));
     }
 
-    // The kind of circulation is the picked item's (the signal's index),
+    // The kind of circulation is the name picked,
     // and the section's position stays its record's: a stored position the
     // list lacks is kept when a kind is picked by keys, never replaced by
     // the item the position list shows; untouched, the stored kind and
@@ -273,10 +273,10 @@ private slots:
         QCOMPARE(ui->circulationTypeCmb->currentIndex(), 3);
         QCOMPARE(dialog->GetSection().ViewCirculation, QStringLiteral("Циркуляция по стоякам с одинаковым сопротивлением"));
         QCOMPARE(dialog->GetSection().TypeCirculation, QStringLiteral("Нечто"));
-        // The slot takes the index it is given, not the list's current one.
-        dialog->OnCbnSelchangeComboCirculationType(1);
-        QCOMPARE(dialog->GetSection().ViewCirculation, QStringLiteral("Без циркуляции по стоякам"));
-        QCOMPARE(ui->circulationTypeCmb->currentIndex(), 3);
+        // The stored position the list lacks is shown marked, last, never
+        // replaced by the list's first.
+        QCOMPARE(ui->sectionLayoutCmb->currentText(), QStringLiteral("Нечто (нет в базе)"));
+        QCOMPARE(ui->sectionLayoutCmb->currentIndex(), 3);
         // A position picked is the section's, and the circulation is worked
         // out with it: a riser's run carries Waste x 0.001 / 35.7
         // (Waste = 20 x 0.036738 x 10 x (55 - 20) = 257.166 W).

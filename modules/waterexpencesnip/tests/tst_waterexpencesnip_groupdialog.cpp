@@ -145,6 +145,18 @@ QString Named(const char* caption, const QString& reason)
     return QStringLiteral("«%1»:\n%2").arg(QString::fromUtf8(caption), reason);
 }
 
+// Picks by the keyboard the item of that index, as the user does.
+void PickByKeys(QComboBox* combo, int target)
+{
+    combo->setFocus();
+    while (combo->currentIndex() != target)
+    {
+        const int before = combo->currentIndex();
+        QTest::keyClick(combo, before < target ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY2(combo->currentIndex() != before, "the key changed nothing");
+    }
+}
+
 bool Near(double a, double b, double tolerance = 1e-9)
 {
     return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b));
@@ -467,6 +479,8 @@ private slots:
         Ui_ES_CGroupDialog* ui = dialog->Form();
         // A category of more than one sub-category, given its second.
         ConsumerParams given(1);
+        given.CategoryName.clear();
+        given.SubCategoryName.clear();
         for (int i = 0; i < ui->categoryCmb->count() && given.SubCategoryName.isEmpty(); ++i)
         {
             ui->categoryCmb->setCurrentIndex(i);
@@ -483,11 +497,20 @@ private slots:
         given.Shift = 24;
         dialog->SetGroup(given, SwimmingPoolRefill(), 1.0, false);
         dialog->MarkShown();
+        QCOMPARE(ui->subCategoryCmb->currentIndex(), 1);
+        // By keys to a category without that sub-category (the pools, past
+        // those between): its list, at its first sub-category; back by keys
+        // to the group's own: the group's sub-category, not the first.
         const int own = ui->categoryCmb->currentIndex();
-        ui->categoryCmb->setCurrentIndex(own == 0 ? 1 : 0);
+        const int other = ui->categoryCmb->findData(QStringLiteral("Бассейны плавательные"));
+        QVERIFY(other >= 0 && other != own);
+        PickByKeys(ui->categoryCmb, other);
         QVERIFY(dialog->HasChanges());
-        ui->categoryCmb->setCurrentIndex(own);
+        QCOMPARE(ui->subCategoryCmb->currentIndex(), 0);
+        QVERIFY(ui->subCategoryCmb->findData(given.SubCategoryName) < 0);
+        PickByKeys(ui->categoryCmb, own);
         QCOMPARE(dialog->GetGroup().SubCategoryName, given.SubCategoryName);
+        QCOMPARE(ui->subCategoryCmb->currentIndex(), 1);
         QCOMPARE(QuorelDatabase::ReferenceComboName(ui->subCategoryCmb), given.SubCategoryName);
         QVERIFY(!dialog->HasChanges());
 
@@ -503,10 +526,10 @@ private slots:
         dialog->MarkShown();
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.7);
         const int kind = ui->enterpriseTypeCmb->currentIndex();
-        ui->enterpriseTypeCmb->setCurrentIndex(kind == 0 ? 1 : 0);
+        PickByKeys(ui->enterpriseTypeCmb, kind == 0 ? 1 : 0);
         QVERIFY(dialog->GetGroup().QuantityPlantings != 1.7);
         QVERIFY(dialog->HasChanges());
-        ui->enterpriseTypeCmb->setCurrentIndex(kind);
+        PickByKeys(ui->enterpriseTypeCmb, kind);
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.7);
         QVERIFY(!dialog->HasChanges());
     }
@@ -1129,26 +1152,31 @@ private slots:
         // table's 1.5 is not put in its place).
         ui->enterpriseTypeCmb->setCurrentText(QStringLiteral("Ресторан"));
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.5);
-        // A catering group picked from another category takes the default of
-        // the kind of enterprise shown.
+        // A catering group picked from another category, which never had a
+        // kind of enterprise, takes the list's first kind with its table's
+        // default (an open cafe: 2), whatever the list's view was made to
+        // show without the user.
         dialog->SetGroup(Group(DefaultCategoryName(), DefaultSubCategoryName()), SwimmingPoolRefill(), 1.0, false);
+        QCOMPARE(ui->enterpriseTypeCmb->currentIndex(), -1);
         ui->enterpriseTypeCmb->blockSignals(true);
         ui->enterpriseTypeCmb->setCurrentText(QStringLiteral("Студенческая или заводская столовая"));
         ui->enterpriseTypeCmb->blockSignals(false);
         ui->categoryCmb->setCurrentText(QStringLiteral("Предприятия общественного питания"));
-        QCOMPARE(dialog->GetGroup().QuantityPlantings, 3.0);
+        QCOMPARE(dialog->GetGroup().TypeEnterprise, QStringLiteral("Открытого типа или кафе"));
+        QCOMPARE(ui->enterpriseTypeCmb->currentText(), QStringLiteral("Открытого типа или кафе"));
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.0);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
     // A stored kind of enterprise the list lacks (or none) stays the group's,
-    // listed «(нет в базе)», its seatings as stored: 2.2 x 40 seats x 2.5 =
+    // listed «(нет в базе)» (none: no item current), its seatings as stored: 2.2 x 40 seats x 2.5 =
     // 220 dishes an hour; nothing of the list is put in its place.
     void cateringTypeMissingKeptAsStored_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("shown");
         QTest::newRow("not in the list") << QStringLiteral("Бистро") << QStringLiteral("Бистро (нет в базе)");
-        QTest::newRow("empty") << QString() << QStringLiteral(" (нет в базе)");
+        QTest::newRow("empty") << QString() << QString();
     }
     void cateringTypeMissingKeptAsStored()
     {
@@ -1164,7 +1192,7 @@ private slots:
         dialog->SetGroup(stored, SwimmingPoolRefill(), 1.0, false);
         Ui_ES_CGroupDialog* ui = dialog->Form();
         QCOMPARE(ui->enterpriseTypeCmb->currentText(), shown);
-        QCOMPARE(ui->enterpriseTypeCmb->count(), 4);
+        QCOMPARE(ui->enterpriseTypeCmb->count(), type.isEmpty() ? 3 : 4);
         QCOMPARE(dialog->GetGroup().TypeEnterprise, type);
         QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.5);
         QCOMPARE(dialog->GetGroup().UserBase, 220);

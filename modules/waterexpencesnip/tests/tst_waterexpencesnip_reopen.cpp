@@ -32,13 +32,15 @@ QString ExamplePath()
 }
 
 // The value element of the occurrence-th group (0 first) of the example's
-// section.
+// section; of the section itself for occurrence -1.
 QDomElement GroupValue(QDomDocument& document, int occurrence, const QString& name)
 {
-    QDomElement group = document.documentElement()
-                            .firstChildElement(QStringLiteral("QuorelWaterExpenceSnip"))
-                            .firstChildElement(QStringLiteral("Section"))
-                            .firstChildElement(QStringLiteral("ConsumerParams"));
+    const QDomElement section = document.documentElement()
+                                    .firstChildElement(QStringLiteral("QuorelWaterExpenceSnip"))
+                                    .firstChildElement(QStringLiteral("Section"));
+    if (occurrence < 0)
+        return section.firstChildElement(name);
+    QDomElement group = section.firstChildElement(QStringLiteral("ConsumerParams"));
     for (int i = 0; i < occurrence && !group.isNull(); ++i)
         group = group.nextSiblingElement(QStringLiteral("ConsumerParams"));
     return group.firstChildElement(name);
@@ -157,6 +159,15 @@ private slots:
                 << 1 << QStringLiteral("TypeEnterprise") << text
                 << QStringLiteral("тип предприятия общественного питания");
         }
+        // The section's circulation kind and position (-1: the section's
+        // own element); an empty one is one never given, which the section
+        // dialog shows as the list's first.
+        QTest::newRow("ViewCirculation Нечто")
+            << -1 << QStringLiteral("ViewCirculation") << QStringLiteral("Нечто")
+            << QStringLiteral("тип циркуляции ГВС");
+        QTest::newRow("TypeCirculation Нечто")
+            << -1 << QStringLiteral("TypeCirculation") << QStringLiteral("Нечто")
+            << QStringLiteral("положение участка");
     }
 
     void storedChoiceUnknown()
@@ -181,8 +192,9 @@ private slots:
         QVERIFY(opened);
         QVERIFY2(said.size() == 1, qPrintable(said.join(QStringLiteral("\n---\n"))));
         const QString line = QStringLiteral("«%1» — %2 (участок «Жилой дом»; элемент "
-                                            "QuorelWaterExpenceSnip/Section/ConsumerParams/%3, атрибут value)")
-                                 .arg(text, what, element);
+                                            "QuorelWaterExpenceSnip/Section/%3%4, атрибут value)")
+                                 .arg(text, what,
+                                      group < 0 ? QString() : QStringLiteral("ConsumerParams/"), element);
         QVERIFY2(said.first().startsWith(QStringLiteral("Проект хранит значения, которых нет в списках:\n") + line + '\n'),
                  qPrintable(said.first() + QStringLiteral("\nexpected: ") + line));
         QVERIFY(!program.module->IsModified());
