@@ -3,6 +3,7 @@
 #include "CQuorelWarmWall.h"
 #include "CRoomDialog.h"
 #include "SL_LayerTable.h"
+#include "SL_Pipes.h"
 #include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "FieldValue.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -41,6 +43,12 @@ CTab_01::CTab_01(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messag
     }
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
+    m_pPipeNotice = new QLabel(m_pUi->groupBox);
+    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
+    m_pPipeNotice->setWordWrap(true);
+    m_pPipeNotice->setFont(m_pUi->label_2->font());
+    m_pPipeNotice->hide();
+    m_pUi->groupLayout->addWidget(m_pPipeNotice);
     // The headers show whole before the first room is added.
     m_pUi->m_pRoomsTable->resizeColumnsToContents();
     m_pUi->m_pRoomsTable->resizeRowsToContents();
@@ -136,8 +144,29 @@ void CTab_01::ChangeTotals(const CWallRoomData* removed, const CWallRoomData* ad
     ShowTotals();
 }
 
+void CTab_01::ShowPipeNotice()
+{
+    std::vector<QuorelSurfaceLoops::CRecordPipe> pipes;
+    for (const CWallRoomData& room : m_pModule->GetRooms())
+        for (const CHeatedWallData& wall : room.Walls)
+        {
+            QuorelSurfaceLoops::CRecordPipe pipe;
+            pipe.Record = room.RoomName + QStringLiteral(" / ") + wall.WallName;
+            pipe.Type = wall.PipeType;
+            pipe.Values.DiamOutside = wall.PipeDiamOutside;
+            pipe.Values.DiamInside = wall.PipeDiamInside;
+            pipe.Values.Undulation = wall.PipeUndulation;
+            pipe.Values.Lambda = wall.PipeLambda;
+            pipes.push_back(pipe);
+        }
+    const QString notice = QuorelSurfaceLoops::PipeDatabasePageNotice(m_pModule->GetDatabases(), pipes);
+    m_pPipeNotice->setText(notice);
+    m_pPipeNotice->setVisible(!notice.isEmpty());
+}
+
 void CTab_01::ShowTotals()
 {
+    ShowPipeNotice();
     m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_heatIntoRooms));
     m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_heatBehindWalls));
 }
