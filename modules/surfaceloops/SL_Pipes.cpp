@@ -1,8 +1,10 @@
 #include "SL_Pipes.h"
 
+#include "ChoiceValue.h"
 #include "CommonDatabaseSet.h"
 #include "FieldValue.h"
 #include "PipeDatabase.h"
+#include "ReferenceCombo.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,26 @@ QStringList PipeTypes(CCommonDatabaseSet* databases)
         if (!types.contains(pipe.pipeType))
             types << pipe.pipeType;
     return types;
+}
+
+void BindPipeChoice(QuorelModuleSkeleton::CChoiceValue* choice, QComboBox* combo,
+                    std::function<CCommonDatabaseSet*()> databases, std::function<CPipeValues()> recordPipe,
+                    std::function<void(const QString&)> takeType, std::function<void(const CPipeValues&)> show,
+                    std::function<void()> changed)
+{
+    using QuorelModuleSkeleton::CChoiceValue;
+    choice->AddDependent([recordPipe, show] {
+        const CPipeValues pipe = recordPipe();
+        return std::function<void()>([show, pipe] { show(pipe); });
+    });
+    choice->SetItemText(&QuorelDatabase::ReferenceItemText);
+    choice->Bind(combo);
+    QObject::connect(choice, &CChoiceValue::Chosen, choice, takeType);
+    QObject::connect(choice, &CChoiceValue::Picked, choice, [databases, show, changed](const QString& type) {
+        show(FindPipeValues(databases(), type));
+        changed();
+    });
+    QObject::connect(choice, &CChoiceValue::PutBack, choice, changed);
 }
 
 bool CPipeValues::HasValues() const

@@ -3,9 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class CCommonDatabaseSet;
+class QComboBox;
+
+namespace QuorelModuleSkeleton
+{
+class CChoiceValue;
+}
 
 namespace QuorelSurfaceLoops
 {
@@ -24,6 +31,39 @@ struct CPipeValues
 };
 
 CPipeValues FindPipeValues(CCommonDatabaseSet* databases, const QString& pipeType);
+
+// The four pipe numbers a room or wall record holds, and the record given
+// them.
+template <class TRecord>
+CPipeValues RecordPipeValues(const TRecord& record)
+{
+    CPipeValues values;
+    values.DiamOutside = record.PipeDiamOutside;
+    values.DiamInside = record.PipeDiamInside;
+    values.Undulation = record.PipeUndulation;
+    values.Lambda = record.PipeLambda;
+    return values;
+}
+
+template <class TRecord>
+void SetRecordPipeValues(TRecord& record, const CPipeValues& values)
+{
+    record.PipeDiamOutside = values.DiamOutside;
+    record.PipeDiamInside = values.DiamInside;
+    record.PipeUndulation = values.Undulation;
+    record.PipeLambda = values.Lambda;
+}
+
+// A dialog's pipe list as the view of its record's pipe (a choice of the
+// record): items shown as reference lists show them; a pick writes the
+// record's type (takeType); another pipe gives the pipe database's numbers
+// to show, the pipe shown picked again the numbers the record held with it
+// (recordPipe, remembered when the record is shown); changed runs after
+// either.
+void BindPipeChoice(QuorelModuleSkeleton::CChoiceValue* choice, QComboBox* combo,
+                    std::function<CCommonDatabaseSet*()> databases, std::function<CPipeValues()> recordPipe,
+                    std::function<void(const QString&)> takeType, std::function<void(const CPipeValues&)> show,
+                    std::function<void()> changed);
 
 // The pipe types of the pipe database in database order, each once.
 QStringList PipeTypes(CCommonDatabaseSet* databases);

@@ -180,23 +180,11 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     // pipe database's numbers; the pipe shown picked again brings back the
     // room's own.
     m_pPipe = m_values.Choice("PipeType");
-    m_pPipe->AddDependent([this] {
-        QuorelSurfaceLoops::CPipeValues pipe;
-        pipe.DiamOutside = m_room.PipeDiamOutside;
-        pipe.DiamInside = m_room.PipeDiamInside;
-        pipe.Undulation = m_room.PipeUndulation;
-        pipe.Lambda = m_room.PipeLambda;
-        return std::function<void()>([this, pipe] { ShowRoomPipe(pipe); });
-    });
-    m_pPipe->SetItemText(&QuorelDatabase::ReferenceItemText);
-    m_pPipe->Bind(m_pUi->m_pPipeMaterialCmb);
-    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
-            [this](const QString& pipe) { m_room.PipeType = pipe; });
-    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::Picked, this, [this](const QString& pipe) {
-        ShowRoomPipe(QuorelSurfaceLoops::FindPipeValues(m_pModule->GetDatabases(), pipe));
-        ResetResults();
-    });
-    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CRoomDialog::ResetResults);
+    QuorelSurfaceLoops::BindPipeChoice(
+        m_pPipe, m_pUi->m_pPipeMaterialCmb, [this] { return m_pModule->GetDatabases(); },
+        [this] { return QuorelSurfaceLoops::RecordPipeValues(m_room); },
+        [this](const QString& pipe) { m_room.PipeType = pipe; },
+        [this](const QuorelSurfaceLoops::CPipeValues& pipe) { ShowRoomPipe(pipe); }, [this] { ResetResults(); });
     connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedU);
     connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedO);
     connect(m_pUi->m_pRoomName, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeRoomName);
@@ -275,11 +263,7 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     const QString normative = QStringLiteral("По нормам: : ");
     if (pipes.removeOne(normative))
         pipes.prepend(normative);
-    QuorelSurfaceLoops::CPipeValues pipe;
-    pipe.DiamOutside = m_room.PipeDiamOutside;
-    pipe.DiamInside = m_room.PipeDiamInside;
-    pipe.Undulation = m_room.PipeUndulation;
-    pipe.Lambda = m_room.PipeLambda;
+    QuorelSurfaceLoops::CPipeValues pipe = QuorelSurfaceLoops::RecordPipeValues(m_room);
     QuorelSurfaceLoops::CompleteRecordPipe(m_pModule->GetDatabases(), pipes, m_room.PipeType, pipe);
     m_pPipe->SetNames(pipes);
     m_pPipe->SetValue(m_room.PipeType);
@@ -600,10 +584,7 @@ void CRoomDialog::slotToggledRegZone(bool bChecked)
 
 void CRoomDialog::ShowRoomPipe(const QuorelSurfaceLoops::CPipeValues& pipe)
 {
-    m_room.PipeDiamOutside = pipe.DiamOutside;
-    m_room.PipeDiamInside = pipe.DiamInside;
-    m_room.PipeUndulation = pipe.Undulation;
-    m_room.PipeLambda = pipe.Lambda;
+    QuorelSurfaceLoops::SetRecordPipeValues(m_room, pipe);
     m_pUi->m_pDiamOutside->setText(RoomFieldText(pipe.DiamOutside));
     m_pUi->m_pDiamInside->setText(RoomFieldText(pipe.DiamInside));
     m_pUi->m_pUndulation->setText(RoomFieldText(pipe.Undulation));

@@ -87,14 +87,7 @@ void CTab_01::ShowPipeNotice()
     for (const auto& entry : m_pModule->GetRooms())
     {
         const CFloorRoomData& room = entry.second;
-        QuorelSurfaceLoops::CRecordPipe pipe;
-        pipe.Record = room.RoomName;
-        pipe.Type = room.PipeType;
-        pipe.Values.DiamOutside = room.PipeDiamOutside;
-        pipe.Values.DiamInside = room.PipeDiamInside;
-        pipe.Values.Undulation = room.PipeUndulation;
-        pipe.Values.Lambda = room.PipeLambda;
-        pipes.push_back(pipe);
+        pipes.push_back({room.RoomName, room.PipeType, QuorelSurfaceLoops::RecordPipeValues(room)});
     }
     const QString notice = QuorelSurfaceLoops::PipeDatabasePageNotice(m_pModule->GetDatabases(), pipes);
     m_pPipeNotice->setText(notice);

@@ -149,16 +149,8 @@ void CTab_01::ShowPipeNotice()
     std::vector<QuorelSurfaceLoops::CRecordPipe> pipes;
     for (const CWallRoomData& room : m_pModule->GetRooms())
         for (const CHeatedWallData& wall : room.Walls)
-        {
-            QuorelSurfaceLoops::CRecordPipe pipe;
-            pipe.Record = room.RoomName + QStringLiteral(" / ") + wall.WallName;
-            pipe.Type = wall.PipeType;
-            pipe.Values.DiamOutside = wall.PipeDiamOutside;
-            pipe.Values.DiamInside = wall.PipeDiamInside;
-            pipe.Values.Undulation = wall.PipeUndulation;
-            pipe.Values.Lambda = wall.PipeLambda;
-            pipes.push_back(pipe);
-        }
+            pipes.push_back({room.RoomName + QStringLiteral(" / ") + wall.WallName, wall.PipeType,
+                             QuorelSurfaceLoops::RecordPipeValues(wall)});
     const QString notice = QuorelSurfaceLoops::PipeDatabasePageNotice(m_pModule->GetDatabases(), pipes);
     m_pPipeNotice->setText(notice);
     m_pPipeNotice->setVisible(!notice.isEmpty());

@@ -5,7 +5,6 @@
 #include "ClimateRecords.h"
 #include "FieldRange.h"
 #include "LayerDialog.h"
-#include "ReferenceCombo.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
@@ -89,23 +88,11 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     // pipe database's numbers; the pipe shown picked again brings back the
     // wall's own.
     m_pPipe = m_values.Choice("PipeType");
-    m_pPipe->AddDependent([this] {
-        QuorelSurfaceLoops::CPipeValues pipe;
-        pipe.DiamOutside = m_wallData.PipeDiamOutside;
-        pipe.DiamInside = m_wallData.PipeDiamInside;
-        pipe.Undulation = m_wallData.PipeUndulation;
-        pipe.Lambda = m_wallData.PipeLambda;
-        return std::function<void()>([this, pipe] { ShowWallPipe(pipe); });
-    });
-    m_pPipe->SetItemText(&QuorelDatabase::ReferenceItemText);
-    m_pPipe->Bind(m_pUi->m_pPipeMaterialCmb);
-    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
-            [this](const QString& pipe) { m_wallData.PipeType = pipe; });
-    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::Picked, this, [this](const QString& pipe) {
-        ShowWallPipe(QuorelSurfaceLoops::FindPipeValues(m_pModule->GetDatabases(), pipe));
-        ResultsOutOfDate();
-    });
-    connect(m_pPipe, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CWallDialog::ResultsOutOfDate);
+    QuorelSurfaceLoops::BindPipeChoice(
+        m_pPipe, m_pUi->m_pPipeMaterialCmb, [this] { return m_pModule->GetDatabases(); },
+        [this] { return QuorelSurfaceLoops::RecordPipeValues(m_wallData); },
+        [this](const QString& pipe) { m_wallData.PipeType = pipe; },
+        [this](const QuorelSurfaceLoops::CPipeValues& pipe) { ShowWallPipe(pipe); }, [this] { ResultsOutOfDate(); });
     connect(m_pUi->m_pWallName, &QLineEdit::textChanged, this,
             [this](const QString& name) { m_wallData.WallName = name; });
     connect(m_pUi->m_pLayerBeforeTable, &QTableWidget::cellDoubleClicked, this,
@@ -304,11 +291,7 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
     // stays the wall's, marked. A wall without numbers takes the
     // database's.
     const QStringList pipes = QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases());
-    QuorelSurfaceLoops::CPipeValues pipe;
-    pipe.DiamOutside = m_wallData.PipeDiamOutside;
-    pipe.DiamInside = m_wallData.PipeDiamInside;
-    pipe.Undulation = m_wallData.PipeUndulation;
-    pipe.Lambda = m_wallData.PipeLambda;
+    QuorelSurfaceLoops::CPipeValues pipe = QuorelSurfaceLoops::RecordPipeValues(m_wallData);
     QuorelSurfaceLoops::CompleteRecordPipe(m_pModule->GetDatabases(), pipes, m_wallData.PipeType, pipe);
     m_pPipe->SetNames(pipes);
     m_pPipe->SetValue(m_wallData.PipeType);
@@ -503,10 +486,7 @@ void CWallDialog::OnBnClickedBtnOk()
 
 void CWallDialog::ShowWallPipe(const QuorelSurfaceLoops::CPipeValues& pipe)
 {
-    m_wallData.PipeDiamOutside = pipe.DiamOutside;
-    m_wallData.PipeDiamInside = pipe.DiamInside;
-    m_wallData.PipeUndulation = pipe.Undulation;
-    m_wallData.PipeLambda = pipe.Lambda;
+    QuorelSurfaceLoops::SetRecordPipeValues(m_wallData, pipe);
     m_pUi->m_pDiamOutside->setText(Number(pipe.DiamOutside));
     m_pUi->m_pDiamInside->setText(Number(pipe.DiamInside));
     m_pUi->m_pUndulation->setText(Number(pipe.Undulation));
