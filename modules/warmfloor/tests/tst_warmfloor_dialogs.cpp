@@ -866,6 +866,33 @@ private slots:
         QCOMPARE(dialog->GetRoom().OverlapeAlpha, kept);
     }
 
+    // A room the module holds with an empty slab type (an older file): the
+    // list shows no slab current, never the list's first in its place, and
+    // the room accepted untouched keeps the empty type and its own
+    // coefficient; the dialog has no change.
+    void emptyStoredSlabStaysEmpty()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room = RoomOf20();
+        PutOnIntermediateSlab(room);
+        room.TempInRoom = 20.0;
+        room.TempUnderRoom = 18.0;
+        room.OverlapeType.clear();
+        room.OverlapeAlpha = 9.25;
+        module->GetRooms()[room.RoomName] = room;
+        dialog->SetRoom(room);
+        QComboBox* slabs = Child<QComboBox>(dialog, "m_pOverlapeTypeCmb");
+        QCOMPARE(slabs->currentIndex(), -1);
+        QVERIFY(!dialog->HasChanges());
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetRoom().OverlapeType, QString());
+        QCOMPARE(dialog->GetRoom().OverlapeAlpha, 9.25);
+        module->GetRooms().clear();
+    }
+
     // The slab of the manual's example room (a floor on the ground) chosen
     // by key and put back. The other slab fills its own values: its
     // coefficient (8.7 W/(m2 K) for "Потолки ниж. отапл. эт. ... < 0.3",
