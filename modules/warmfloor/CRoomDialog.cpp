@@ -199,12 +199,8 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
 
     // The room's own pipe numbers other than the pipe database's are said
     // beside the pipe: the project keeps its own.
-    m_pPipeNotice = new QLabel(m_pUi->groupBox_5);
-    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
-    m_pPipeNotice->setWordWrap(true);
-    m_pPipeNotice->setFont(m_pUi->label_6->font());
-    m_pPipeNotice->hide();
-    m_pUi->v5->addWidget(m_pPipeNotice);
+    m_pPipeNotice = QuorelSurfaceLoops::AddNotice(m_pUi->groupBox_5, m_pUi->v5, m_pUi->label_6->font(),
+                                                  QStringLiteral("m_pPipeNotice"));
 }
 
 CRoomDialog::~CRoomDialog() = default;

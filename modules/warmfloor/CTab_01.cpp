@@ -58,12 +58,8 @@ CTab_01::CTab_01(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messa
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
     connect(m_pUi->m_pRoomsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedR);
     m_pRoomDialog = new CRoomDialog(module, messages, this);
-    m_pPipeNotice = new QLabel(m_pUi->groupBox);
-    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
-    m_pPipeNotice->setWordWrap(true);
-    m_pPipeNotice->setFont(m_pUi->label_2->font());
-    m_pPipeNotice->hide();
-    m_pUi->groupLayout->addWidget(m_pPipeNotice);
+    m_pPipeNotice = QuorelSurfaceLoops::AddNotice(m_pUi->groupBox, m_pUi->groupLayout, m_pUi->label_2->font(),
+                                                  QStringLiteral("m_pPipeNotice"));
     m_pUi->m_pRoomsTable->resizeColumnsToContents();
     m_pUi->m_pRoomsTable->resizeRowsToContents();
 }

@@ -43,12 +43,8 @@ CTab_01::CTab_01(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messag
     }
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
-    m_pPipeNotice = new QLabel(m_pUi->groupBox);
-    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
-    m_pPipeNotice->setWordWrap(true);
-    m_pPipeNotice->setFont(m_pUi->label_2->font());
-    m_pPipeNotice->hide();
-    m_pUi->groupLayout->addWidget(m_pPipeNotice);
+    m_pPipeNotice = QuorelSurfaceLoops::AddNotice(m_pUi->groupBox, m_pUi->groupLayout, m_pUi->label_2->font(),
+                                                  QStringLiteral("m_pPipeNotice"));
     // The headers show whole before the first room is added.
     m_pUi->m_pRoomsTable->resizeColumnsToContents();
     m_pUi->m_pRoomsTable->resizeRowsToContents();

@@ -158,19 +158,10 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     // where the project's pipe numbers differ from the pipe database's. The
     // right column's fields keep their height, so the dialog fits a
     // 1280 x 800 screen with both notices shown.
-    m_pClimateNotice = new QLabel(this);
-    m_pClimateNotice->setObjectName(QStringLiteral("m_pClimateNotice"));
-    m_pClimateNotice->setWordWrap(true);
-    m_pClimateNotice->setFont(m_pUi->label_2->font());
-    m_pClimateNotice->hide();
-    m_pUi->leftColumn->addWidget(m_pClimateNotice);
-
-    m_pPipeNotice = new QLabel(this);
-    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
-    m_pPipeNotice->setWordWrap(true);
-    m_pPipeNotice->setFont(m_pUi->label_6->font());
-    m_pPipeNotice->hide();
-    m_pUi->leftColumn->addWidget(m_pPipeNotice);
+    m_pClimateNotice = QuorelSurfaceLoops::AddNotice(this, m_pUi->leftColumn, m_pUi->label_2->font(),
+                                                     QStringLiteral("m_pClimateNotice"));
+    m_pPipeNotice = QuorelSurfaceLoops::AddNotice(this, m_pUi->leftColumn, m_pUi->label_6->font(),
+                                                  QStringLiteral("m_pPipeNotice"));
 
     // A changed input leaves the results shown out of date.
     for (const char* key : {"TempAfterWall", "TempHeatCarrierIN", "TempHeatCarrierOUT"})
