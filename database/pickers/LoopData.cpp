@@ -44,7 +44,7 @@ const QuorelModuleSkeleton::CFieldTable& LoopFields()
 {
     using QuorelAuxiliary::CountRange;
     using QuorelAuxiliary::LengthRange;
-    static const QuorelModuleSkeleton::CFieldTable fields = {
+    static const QuorelModuleSkeleton::CFieldTable fields{{
         {"LoopLength", "Длина петли нетто, м", LengthRange, 3},
         {"SectionsLeadingLength", "Длина подводящих участков, м", LengthRange, 3},
         {"PipeLengthM", "Длина трубы основной зоны, м", LengthRange, 3},
@@ -53,8 +53,10 @@ const QuorelModuleSkeleton::CFieldTable& LoopFields()
         {"NumPipeBends", "Количество отводов", CountRange, 0},
         {"NumKalatchs", "Количество калачей", CountRange, 0},
         {"NumJoints", "Количество соединителей", CountRange, 0},
-        {"IdCollector", "Номер коллектора", {0.0, 100000.0, true}, 0},
-    };
+        {"IdCollector", "Номер коллектора", {0.0, 100000.0, true}, 0}},
+        {},
+        // Whether the leading sections give off heat too.
+        {{"IsLeadingSecUsed", "Подводящие участки"}}};
     return fields;
 }
 

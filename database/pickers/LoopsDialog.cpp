@@ -1,5 +1,6 @@
 #include "LoopsDialog.h"
 
+#include "ChoiceValue.h"
 #include "DatabaseMessage.h"
 #include "LoopCalculation.h"
 #include "LoopData.h"
@@ -88,7 +89,10 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : CRecordDialog(parent), m_loop(0), 
             &CLoopsDialog::slotChangeEbLoopLength);
     connect(Value("IdCollector"), &QuorelModuleSkeleton::CFieldValue::Committed, this,
             [this](double number) { slotChangeEbCollectorId(int(number)); });
-    connect(m_pForm->leadingSectionBox, &QCheckBox::clicked, this, [this](bool checked) {
+    // The box is the view of the loop's tick.
+    QuorelModuleSkeleton::CFlagValue* leading = m_values->Flag("IsLeadingSecUsed");
+    leading->Bind(m_pForm->leadingSectionBox);
+    connect(leading, &QuorelModuleSkeleton::CFlagValue::Committed, this, [this](bool checked) {
         m_loop.IsLeadingSecUsed = checked;
         slotCalculateClicked();
     });
@@ -235,9 +239,7 @@ void CLoopsDialog::ShowInputs()
     Value("NumJoints")->SetValue(m_loop.NumJoints);
     Value("IdCollector")->SetValue(m_loop.IdCollector);
     Value("DiamCollector")->SetValue(m_loop.DiamCollector);
-    BlockInputSignals(true);
-    m_pForm->leadingSectionBox->setChecked(m_loop.IsLeadingSecUsed);
-    BlockInputSignals(false);
+    m_values->Flag("IsLeadingSecUsed")->SetValue(m_loop.IsLeadingSecUsed);
 }
 
 void CLoopsDialog::ShowResults()

@@ -7,7 +7,9 @@
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -22,6 +24,17 @@ void SetReadOnlyColours(QLineEdit* box)
     palette.setColor(QPalette::Inactive, QPalette::Base, QColor(211, 211, 211));
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 233, 216));
     box->setPalette(palette);
+}
+
+QLabel* AddNotice(QWidget* parent, QBoxLayout* layout, const QFont& font, const QString& name)
+{
+    auto* notice = new QLabel(parent);
+    notice->setObjectName(name);
+    notice->setWordWrap(true);
+    notice->setFont(font);
+    notice->hide();
+    layout->addWidget(notice);
+    return notice;
 }
 
 void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda)

@@ -11,6 +11,9 @@
 
 #include <vector>
 
+class QBoxLayout;
+class QFont;
+class QLabel;
 class QTableWidget;
 class QLineEdit;
 class CCommonDatabaseSet;
@@ -20,6 +23,11 @@ namespace QuorelSurfaceLoops
 
 // Read-only value boxes: grey base (211, 211, 211), (236, 233, 216) when disabled.
 void SetReadOnlyColours(QLineEdit* box);
+
+// A notice under fields (where a reference base gives other values than the
+// project): a hidden, word-wrapped label of that object name and font,
+// added to the layout.
+QLabel* AddNotice(QWidget* parent, QBoxLayout* layout, const QFont& font, const QString& name);
 
 // A layer table has three columns: the layer name (not editable), the
 // thickness in cm and the conductivity in W/(m K), both with three decimals

@@ -22,6 +22,13 @@ const QuorelModuleSkeleton::CFieldSpec& TempDiffField()
     return field;
 }
 
+const QuorelModuleSkeleton::CFieldTable& LoopSettingsFields()
+{
+    static const QuorelModuleSkeleton::CFieldTable fields(
+        {}, {{"CoolantType", "Теплоноситель", nullptr, QuorelModuleSkeleton::EUnknownName::Keep}});
+    return fields;
+}
+
 CLoopSettings::CLoopSettings() : CoolantType(DefaultCoolant())
 {
 }

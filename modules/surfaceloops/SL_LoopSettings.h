@@ -35,6 +35,10 @@ struct CLoopSettings
 // take it: its name, range and decimals.
 const QuorelModuleSkeleton::CFieldSpec& TempDiffField();
 
+// The loops page's choice, declared once: the coolant (a name of the
+// coolant database; a name it lacks is the project's own, kept).
+const QuorelModuleSkeleton::CFieldTable& LoopSettingsFields();
+
 // The coolant a new project starts with.
 QString DefaultCoolant();
 

@@ -13,7 +13,6 @@
 #include "ui_SL_CLoopsPage.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -91,7 +90,8 @@ bool SameLoops(const TSurfaces& before, const TSurfaces& after)
 
 CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& messages,
                        const CLoopsPageMessages& numbers, bool walls, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::SL_CLoopsPage), m_pMessage(messages), m_numbers(numbers), m_walls(walls)
+    : QDialog(parent), m_pUi(new Ui::SL_CLoopsPage), m_pMessage(messages),
+      m_values(this, &LoopSettingsFields(), messages->GetTitle()), m_numbers(numbers), m_walls(walls)
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -141,8 +141,11 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
             &CLoopsPage::OnRoomNameChanged);
     connect(m_pUi->m_pWallNameCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CLoopsPage::OnWallNameChanged);
-    connect(m_pUi->m_pCoolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CLoopsPage::OnCoolantTypeComboChanged);
+    // The coolant list is the view of the module's coolant.
+    m_pCoolant = m_values.Choice("CoolantType");
+    m_pCoolant->SetItemText(&QuorelDatabase::ReferenceItemText);
+    m_pCoolant->Bind(m_pUi->m_pCoolantTypeCmb);
+    connect(m_pCoolant, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CLoopsPage::OnCoolantChosen);
     connect(this, &QDialog::finished, this, &CLoopsPage::OnActivated);
 }
 
@@ -241,18 +244,15 @@ CSurface* CLoopsPage::CurrentSurface(TSurfaces& surfaces, bool quiet)
 void CLoopsPage::ResetPage()
 {
     m_collectors.clear();
-    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCoolantTypeCmb, m_pUi->m_pCommonPipeLength},
-                 true);
+    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCommonPipeLength}, true);
     m_pUi->m_pLoopsTable->setRowCount(0);
     m_pUi->m_pCollectorsTable->setRowCount(0);
     m_pUi->m_pRoomNameCmb->clear();
     m_pUi->m_pWallNameCmb->clear();
-    if (m_pUi->m_pCoolantTypeCmb->count() > 0)
-        m_pUi->m_pCoolantTypeCmb->setCurrentIndex(0);
+    m_pCoolant->SetValue(CLoopSettings().CoolantType);
     m_pTempDiffValue->SetValue(CLoopSettings().TempDiff);
     m_pUi->m_pCommonPipeLength->setText(QStringLiteral("0"));
-    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCoolantTypeCmb, m_pUi->m_pCommonPipeLength},
-                 false);
+    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCommonPipeLength}, false);
 }
 
 void CLoopsPage::OnActivated(int nCode)
@@ -269,7 +269,10 @@ void CLoopsPage::FillRoomList()
 {
     BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb}, true);
     m_pUi->m_pLoopsTable->setRowCount(0);
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pRoomNameCmb, RoomNames(), QString(), false);
+    // The page opens on the first room.
+    const QStringList rooms = RoomNames();
+    QuorelModuleSkeleton::FillChoiceCombo(m_pUi->m_pRoomNameCmb, rooms, rooms.value(0),
+                                          &QuorelDatabase::ReferenceItemText);
     BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb}, false);
     FillWallList();
     FillLoopTables();
@@ -280,7 +283,10 @@ void CLoopsPage::FillWallList()
     if (m_walls)
     {
         m_pUi->m_pWallNameCmb->blockSignals(true);
-        QuorelDatabase::FillReferenceCombo(m_pUi->m_pWallNameCmb, WallNames(CurrentRoom()), QString(), false);
+        // The room's first wall.
+        const QStringList walls = WallNames(CurrentRoom());
+        QuorelModuleSkeleton::FillChoiceCombo(m_pUi->m_pWallNameCmb, walls, walls.value(0),
+                                              &QuorelDatabase::ReferenceItemText);
         m_pUi->m_pWallNameCmb->blockSignals(false);
     }
     ShowSurface();
@@ -297,14 +303,11 @@ void CLoopsPage::FillCoolantCombo()
     const QString normative = QCoreApplication::translate("QApplication", "По нормам: : ");
     if (names.removeOne(normative))
         names.prepend(normative);
-    // The coolant is the module's: one the database lacks (an empty one
-    // too) stays as stored, listed last as such ("(нет в базе)"), never the
-    // list's first in its place.
-    const QString& coolant = Settings().CoolantType;
-    QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, names, coolant, true);
-    if (coolant.isEmpty())
-        m_pUi->m_pCoolantTypeCmb->setCurrentIndex(
-            QuorelDatabase::AddMissingReferenceItem(m_pUi->m_pCoolantTypeCmb, QString(), QStringLiteral("\"\"")));
+    // The coolant is the module's: one the database lacks stays as stored,
+    // listed last as such ("(нет в базе)"), never the list's first in its
+    // place.
+    m_pCoolant->SetNames(names);
+    m_pCoolant->SetValue(Settings().CoolantType);
 }
 
 QStringList CLoopsPage::LoopRow(const QString& label, const CLoopData& loop)
@@ -559,16 +562,10 @@ bool CLoopsPage::RecalculateLoops()
     return true;
 }
 
-void CLoopsPage::OnCoolantTypeComboChanged(int nIndex)
+void CLoopsPage::OnCoolantChosen(const QString& coolant)
 {
-    if (nIndex < 0)
-        return;
-    // The coolant the chosen item names (the module's own where the list
-    // lacks it), never the text it shows.
     const QString previous = Settings().CoolantType;
-    Settings().CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb, nIndex);
-    if (Settings().CoolantType.isEmpty())
-        qDebug() << "ERROR: coolant type is empty AT: " << __FILE__ << __LINE__;
+    Settings().CoolantType = coolant;
     if (RecalculateLoops())
     {
         if (Settings().CoolantType != previous)
@@ -577,9 +574,7 @@ void CLoopsPage::OnCoolantTypeComboChanged(int nIndex)
     }
     // Loops computed for the old coolant stay with the old coolant.
     Settings().CoolantType = previous;
-    m_pUi->m_pCoolantTypeCmb->blockSignals(true);
-    m_pUi->m_pCoolantTypeCmb->setCurrentIndex(m_pUi->m_pCoolantTypeCmb->findData(previous));
-    m_pUi->m_pCoolantTypeCmb->blockSignals(false);
+    m_pCoolant->SetValue(previous);
     Critical(m_numbers.coolantRefused, this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "CoolantDatabase.h"
 #include "FieldValue.h"
 #include "IReportManager.h"
@@ -84,7 +85,9 @@ public slots:
     void OnCellDoubleClickedL(int nRow, int nCol);
     void OnRoomNameChanged(int nIndex);
     void OnWallNameChanged(int nIndex);
-    void OnCoolantTypeComboChanged(int nIndex);
+    // The coolant picked: the loops are calculated with it; where they
+    // cannot be, the coolant in force stays.
+    void OnCoolantChosen(const QString& coolant);
     // The temperature difference committed: the loops are calculated with
     // it, every digit of it.
     void OnTempDiffCommitted(double value);
@@ -152,6 +155,9 @@ private:
     QSharedPointer<QuorelInterfaces::CMessageTable> m_pMessage;
     // The loops' temperature difference the page's field is a view of.
     QuorelModuleSkeleton::CFieldValue* m_pTempDiffValue = nullptr;
+    // The page's choice (the coolant): the coolant list is its view.
+    QuorelModuleSkeleton::CFieldValues m_values;
+    QuorelModuleSkeleton::CChoiceValue* m_pCoolant = nullptr;
     CLoopsPageMessages m_numbers;
     bool m_walls = false;
     TCollectorSet m_collectors;

@@ -1,5 +1,6 @@
 #include "SL_Pipes.h"
 
+#include "ChoiceValue.h"
 #include "CommonDatabaseSet.h"
 #include "FieldValue.h"
 #include "PipeDatabase.h"
@@ -38,58 +39,89 @@ QStringList PipeTypes(CCommonDatabaseSet* databases)
     return types;
 }
 
-bool CStoredPipe::HasValues() const
+void BindPipeChoice(QuorelModuleSkeleton::CChoiceValue* choice, QComboBox* combo,
+                    std::function<CCommonDatabaseSet*()> databases, std::function<CPipeValues()> recordPipe,
+                    std::function<void(const QString&)> takeType, std::function<void(const CPipeValues&)> show,
+                    std::function<void()> changed)
 {
-    return Values.DiamOutside != 0.0 || Values.DiamInside != 0.0 || Values.Undulation != 0.0 || Values.Lambda != 0.0;
+    using QuorelModuleSkeleton::CChoiceValue;
+    choice->AddDependent([recordPipe, show] {
+        const CPipeValues pipe = recordPipe();
+        return std::function<void()>([show, pipe] { show(pipe); });
+    });
+    choice->SetItemText(&QuorelDatabase::ReferenceItemText);
+    choice->Bind(combo);
+    QObject::connect(choice, &CChoiceValue::Chosen, choice, takeType);
+    QObject::connect(choice, &CChoiceValue::Picked, choice, [databases, show, changed](const QString& type) {
+        show(FindPipeValues(databases(), type));
+        changed();
+    });
+    QObject::connect(choice, &CChoiceValue::PutBack, choice, changed);
 }
 
-void FillPipeCombo(QComboBox* combo, const QStringList& types, const CStoredPipe& stored)
+bool CPipeValues::HasValues() const
 {
-    QuorelDatabase::FillReferenceCombo(combo, types, stored.Type, stored.HasValues());
+    return DiamOutside != 0.0 || DiamInside != 0.0 || Undulation != 0.0 || Lambda != 0.0;
 }
 
-QString ComboPipeType(const QComboBox* combo)
+void CompleteRecordPipe(CCommonDatabaseSet* databases, const QStringList& types, QString& type, CPipeValues& values)
 {
-    return QuorelDatabase::ReferenceComboName(combo);
+    if (values.HasValues())
+        return;
+    if (!types.contains(type) && !types.isEmpty())
+        type = types.first();
+    values = FindPipeValues(databases, type);
 }
 
-CPipeValues ChosenPipeValues(CCommonDatabaseSet* databases, const QString& type, const CStoredPipe& stored)
+QStringList PipeDatabaseDifferences(CCommonDatabaseSet* databases, const QString& type, const CPipeValues& values)
 {
-    if (type == stored.Type && stored.HasValues())
-    {
-        CPipeValues values = stored.Values;
-        values.Found = FindPipeValues(databases, type).Found;
-        return values;
-    }
-    return FindPipeValues(databases, type);
-}
-
-QString PipeDatabaseNotice(CCommonDatabaseSet* databases, const CStoredPipe& stored)
-{
-    if (!stored.HasValues())
-        return QString();
-    const CPipeValues base = FindPipeValues(databases, stored.Type);
+    QStringList lines;
+    if (!values.HasValues())
+        return lines;
+    const CPipeValues base = FindPipeValues(databases, type);
     if (!base.Found)
-        return QString();
+        return lines;
     const struct
     {
         const char* caption;
         double record;
         double database;
-    } numbers[] = {{"Наружный Ø, мм", stored.Values.DiamOutside, base.DiamOutside},
-                   {"Внутренний Ø, мм", stored.Values.DiamInside, base.DiamInside},
-                   {"Шероховатость, мм", stored.Values.Undulation, base.Undulation},
-                   {"λ стенок, Вт/м К", stored.Values.Lambda, base.Lambda}};
-    QStringList lines;
+    } numbers[] = {{"Наружный Ø, мм", values.DiamOutside, base.DiamOutside},
+                   {"Внутренний Ø, мм", values.DiamInside, base.DiamInside},
+                   {"Шероховатость, мм", values.Undulation, base.Undulation},
+                   {"λ стенок, Вт/м К", values.Lambda, base.Lambda}};
     for (const auto& number : numbers)
         if (number.record != number.database)
             lines << QStringLiteral("%1: %2 (в проекте %3)")
-                         .arg(QCoreApplication::translate("SL_Pipes", number.caption), QuorelModuleSkeleton::GivenText(number.database),
+                         .arg(QCoreApplication::translate("SL_Pipes", number.caption),
+                              QuorelModuleSkeleton::GivenText(number.database),
                               QuorelModuleSkeleton::GivenText(number.record));
+    return lines;
+}
+
+QString PipeDatabaseNotice(CCommonDatabaseSet* databases, const QString& type, const CPipeValues& values)
+{
+    const QStringList lines = PipeDatabaseDifferences(databases, type, values);
     if (lines.isEmpty())
         return QString();
     return QCoreApplication::translate("SL_Pipes", "В базе труб для \"%1\" другие значения:\n%2\nПроект сохраняет свои.")
-        .arg(stored.Type, lines.join(QLatin1Char('\n')));
+        .arg(type, lines.join(QLatin1Char('\n')));
+}
+
+QString PipeDatabasePageNotice(CCommonDatabaseSet* databases, const std::vector<CRecordPipe>& records)
+{
+    QStringList lines;
+    for (const CRecordPipe& record : records)
+    {
+        const QStringList differences = PipeDatabaseDifferences(databases, record.Type, record.Values);
+        if (!differences.isEmpty())
+            lines << QCoreApplication::translate("SL_Pipes", "«%1», труба \"%2\": %3")
+                         .arg(record.Record, record.Type, differences.join(QStringLiteral("; ")));
+    }
+    if (lines.isEmpty())
+        return QString();
+    return QCoreApplication::translate("SL_Pipes", "В базе труб другие значения, чем в проекте:\n%1\nПроект сохраняет свои.")
+        .arg(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace QuorelSurfaceLoops

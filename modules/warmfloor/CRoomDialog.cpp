@@ -64,7 +64,7 @@ void KeepBlackText(QLineEdit* box)
 
 CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WF_CRoomDialog), m_pModule(module),
-      m_pMessage(messages), m_values(this, &Fields(), messages->GetTitle()), m_slabs(SlabTypes())
+      m_pMessage(messages), m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -157,10 +157,34 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     connect(m_pUi->m_pCalculateBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnCalculate);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
     SetAcceptButton(m_pUi->okButton);
-    connect(m_pUi->m_pPipeMaterialCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CRoomDialog::slotPipeComboChanged);
-    connect(m_pUi->m_pOverlapeTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CRoomDialog::slotOverlapeComboChanged);
+    // The slab list is the view of the room's slab: another slab takes the
+    // list's coefficient and its temperature below; the slab shown picked
+    // again brings back the room's own (a coefficient the list does not
+    // give too) and the temperature below the room held with it.
+    m_pSlab = m_values.Choice("OverlapeType");
+    m_pSlab->AddDependent(m_values["TempUnderRoom"]);
+    m_pSlab->AddDependent([this] {
+        const double alpha = m_room.OverlapeAlpha;
+        return std::function<void()>([this, alpha] { m_room.OverlapeAlpha = alpha; });
+    });
+    m_pSlab->SetItemText(&QuorelDatabase::ReferenceItemText);
+    m_pSlab->Bind(m_pUi->m_pOverlapeTypeCmb);
+    connect(m_pSlab, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& slab) { m_room.OverlapeType = slab; });
+    connect(m_pSlab, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CRoomDialog::SlabPicked);
+    connect(m_pSlab, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, [this] {
+        ResetResults();
+        ShowClimateNotice();
+    });
+    // The pipe list is the view of the room's pipe: another pipe takes the
+    // pipe database's numbers; the pipe shown picked again brings back the
+    // room's own.
+    m_pPipe = m_values.Choice("PipeType");
+    QuorelSurfaceLoops::BindPipeChoice(
+        m_pPipe, m_pUi->m_pPipeMaterialCmb, [this] { return m_pModule->GetDatabases(); },
+        [this] { return QuorelSurfaceLoops::RecordPipeValues(m_room); },
+        [this](const QString& pipe) { m_room.PipeType = pipe; },
+        [this](const QuorelSurfaceLoops::CPipeValues& pipe) { ShowRoomPipe(pipe); }, [this] { ResetResults(); });
     connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedU);
     connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedO);
     connect(m_pUi->m_pRoomName, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeRoomName);
@@ -175,14 +199,8 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
 
     // The room's own pipe numbers other than the pipe database's are said
     // beside the pipe: the project keeps its own.
-    m_pPipeNotice = new QLabel(m_pUi->groupBox_5);
-    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
-    m_pPipeNotice->setWordWrap(true);
-    m_pPipeNotice->setFont(m_pUi->label_6->font());
-    m_pPipeNotice->hide();
-    m_pUi->v5->addWidget(m_pPipeNotice);
-    connect(m_pUi->m_pOverlapeTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CRoomDialog::ShowClimateNotice);
+    m_pPipeNotice = QuorelSurfaceLoops::AddNotice(m_pUi->groupBox_5, m_pUi->v5, m_pUi->label_6->font(),
+                                                  QStringLiteral("m_pPipeNotice"));
 }
 
 CRoomDialog::~CRoomDialog() = default;
@@ -206,8 +224,7 @@ void CRoomDialog::ShowMessage(int number, bool critical)
 void CRoomDialog::BlockInputSignals(bool block)
 {
     for (QObject* widget : std::initializer_list<QObject*>{
-             m_pUi->m_pOverlapeTypeCmb, m_pUi->m_pPipeMaterialCmb, m_pUi->m_pLayerOverTable,
-             m_pUi->m_pLayerUnderTable, m_pUi->m_pRoomName, m_pUi->m_pRegionalZoneGB})
+             m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable, m_pUi->m_pRoomName, m_pUi->m_pRegionalZoneGB})
         widget->blockSignals(block);
 }
 
@@ -215,35 +232,38 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
 {
     BlockInputSignals(true);
     m_room = room;
-    // The name the room is stored under (none for a new room): "Принять"
-    // refuses the name of another room of the module.
-    m_storedName = m_pModule->GetRooms().count(room.RoomName) != 0 ? room.RoomName : QString();
+    // A room the module does not hold yet is a new one; "Принять" refuses
+    // the names of the module's other rooms.
+    const bool stored = m_pModule->GetRooms().count(room.RoomName) != 0;
+    m_takenNames.clear();
+    for (const auto& entry : m_pModule->GetRooms())
+        if (entry.first != room.RoomName)
+            m_takenNames << entry.first;
 
     // The room's slab with its own coefficient; a slab type the list lacks
-    // stays the room's, marked, whatever coefficient it holds (0 too). Only
-    // a new room without a type starts on the list's first.
-    m_storedSlabType = m_room.OverlapeType;
-    m_dStoredSlabAlpha = m_room.OverlapeAlpha;
-    QStringList slabs;
-    for (const auto& slab : m_slabs)
-        slabs << slab.first;
-    QComboBox* slabCombo = m_pUi->m_pOverlapeTypeCmb;
-    QuorelDatabase::FillReferenceCombo(slabCombo, slabs, m_room.OverlapeType, true);
-    if (m_room.OverlapeType.isEmpty() && !m_storedName.isEmpty())
-        slabCombo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(slabCombo, QString(), QStringLiteral("\"\"")));
+    // stays the room's, marked, whatever coefficient it holds (0 too), and
+    // an empty one stays empty. Only a new room without a type starts on
+    // the list's first; a listed type without a coefficient takes the
+    // list's.
+    const QStringList slabs = m_pSlab->Names();
+    if (m_room.OverlapeType.isEmpty() && !stored && !slabs.isEmpty())
+        m_room.OverlapeType = slabs.first();
+    if (m_room.OverlapeAlpha == 0.0 && slabs.contains(m_room.OverlapeType))
+        m_room.OverlapeAlpha = SlabAlpha(m_room.OverlapeType);
+    m_pSlab->SetValue(m_room.OverlapeType);
 
     // The room's pipe with its own numbers; a type the pipe database lacks
-    // stays the room's, marked.
-    m_storedPipe.Type = m_room.PipeType;
-    m_storedPipe.Values.DiamOutside = m_room.PipeDiamOutside;
-    m_storedPipe.Values.DiamInside = m_room.PipeDiamInside;
-    m_storedPipe.Values.Undulation = m_room.PipeUndulation;
-    m_storedPipe.Values.Lambda = m_room.PipeLambda;
+    // stays the room's, marked. A room without numbers takes the
+    // database's.
     QStringList pipes = QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases());
     const QString normative = QStringLiteral("По нормам: : ");
     if (pipes.removeOne(normative))
         pipes.prepend(normative);
-    QuorelSurfaceLoops::FillPipeCombo(m_pUi->m_pPipeMaterialCmb, pipes, m_storedPipe);
+    QuorelSurfaceLoops::CPipeValues pipe = QuorelSurfaceLoops::RecordPipeValues(m_room);
+    QuorelSurfaceLoops::CompleteRecordPipe(m_pModule->GetDatabases(), pipes, m_room.PipeType, pipe);
+    m_pPipe->SetNames(pipes);
+    m_pPipe->SetValue(m_room.PipeType);
+    ShowRoomPipe(pipe);
     QuorelAuxiliary::FitComboToItems(m_pUi->m_pPipeMaterialCmb);
 
     m_pUi->m_pRoomName->setText(m_room.RoomName);
@@ -263,14 +283,10 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     // The edge step is the rule's (half the main step) where none was
     // given, and in a new room where it is the half the new room was given.
     const double edgeStep = m_room.RegionalZone.PipeStep;
-    m_bEdgeStepByRule =
-        edgeStep == 0.0 || (m_storedName.isEmpty() && edgeStep == m_room.MainZone.PipeStep * 0.5);
+    m_bEdgeStepByRule = edgeStep == 0.0 || (!stored && edgeStep == m_room.MainZone.PipeStep * 0.5);
     BlockInputSignals(false);
 
-    slotPipeComboChanged(-5);
-    slotOverlapeComboChanged(-5);
     UpdateResultDisplay();
-    m_shownRoom = m_room;
     MarkShown();
     ShowClimateNotice();
 }
@@ -521,7 +537,7 @@ void CRoomDialog::slotClickedBtnOk()
         return;
     }
     const QString name = m_room.RoomName;
-    if (name != m_storedName && m_pModule->GetRooms().count(name) != 0)
+    if (m_takenNames.contains(name))
     {
         ShowMessage(6, true);
         m_pUi->m_pRoomName->setFocus();
@@ -562,57 +578,33 @@ void CRoomDialog::slotToggledRegZone(bool bChecked)
     UpdateResultDisplay();
 }
 
-void CRoomDialog::slotPipeComboChanged(int nIndex)
+void CRoomDialog::ShowRoomPipe(const QuorelSurfaceLoops::CPipeValues& pipe)
 {
-    m_room.PipeType = QuorelSurfaceLoops::ComboPipeType(m_pUi->m_pPipeMaterialCmb);
-    const QuorelSurfaceLoops::CPipeValues pipe =
-        QuorelSurfaceLoops::ChosenPipeValues(m_pModule->GetDatabases(), m_room.PipeType, m_storedPipe);
-    m_room.PipeDiamOutside = pipe.DiamOutside;
-    m_room.PipeDiamInside = pipe.DiamInside;
-    m_room.PipeUndulation = pipe.Undulation;
-    m_room.PipeLambda = pipe.Lambda;
+    QuorelSurfaceLoops::SetRecordPipeValues(m_room, pipe);
     m_pUi->m_pDiamOutside->setText(RoomFieldText(pipe.DiamOutside));
     m_pUi->m_pDiamInside->setText(RoomFieldText(pipe.DiamInside));
     m_pUi->m_pUndulation->setText(RoomFieldText(pipe.Undulation));
     m_pUi->m_pLambda->setText(RoomFieldText(pipe.Lambda));
-    const QString notice = m_room.PipeType == m_storedPipe.Type
-        ? QuorelSurfaceLoops::PipeDatabaseNotice(m_pModule->GetDatabases(), m_storedPipe)
-        : QString();
+    const QString notice = QuorelSurfaceLoops::PipeDatabaseNotice(m_pModule->GetDatabases(), m_room.PipeType, pipe);
     m_pPipeNotice->setText(notice);
     m_pPipeNotice->setVisible(!notice.isEmpty());
-    if (nIndex != -5)
-        ResetResults();
 }
 
-void CRoomDialog::slotOverlapeComboChanged(int nIndex)
+void CRoomDialog::SlabPicked(const QString& slab)
 {
-    // The room's own coefficient for its own slab, the list's for another.
-    m_room.OverlapeType = QuorelDatabase::ReferenceComboName(m_pUi->m_pOverlapeTypeCmb);
-    const auto it = m_slabs.find(m_room.OverlapeType);
-    if (m_room.OverlapeType == m_storedSlabType && m_dStoredSlabAlpha != 0.0)
-        m_room.OverlapeAlpha = m_dStoredSlabAlpha;
-    else
-        m_room.OverlapeAlpha = it == m_slabs.end() ? 0.0 : it->second;
-    if (nIndex == -5)
-        return;
+    // The list's coefficient for another slab (none for one it lacks).
+    m_room.OverlapeAlpha = SlabAlpha(slab);
     ResetResults();
-    // The slab the room was shown with brings back the temperature below
-    // the room held with it.
-    if (m_room.OverlapeType == m_shownRoom.OverlapeType)
-    {
-        m_room.TempUnderRoom = m_shownRoom.TempUnderRoom;
-        m_values["TempUnderRoom"]->SetValue(m_room.TempUnderRoom);
-        return;
-    }
     const bool settlementKnown =
         QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), m_pModule->GetProjectData()) != nullptr;
-    if (m_room.OverlapeType != GroundSlabType())
+    if (slab != GroundSlabType())
     {
         if (settlementKnown)
         {
             m_room.TempUnderRoom = 0.0;
             m_values["TempUnderRoom"]->SetValue(0.0);
         }
+        ShowClimateNotice();
         return;
     }
     const double street =
@@ -621,10 +613,12 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
     {
         m_room.TempUnderRoom = street;
         m_values["TempUnderRoom"]->SetValue(street);
+        ShowClimateNotice();
         return;
     }
     // No value in the climate database: the box stays empty for the user to type.
     m_values["TempUnderRoom"]->SetNotGiven();
+    ShowClimateNotice();
     QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(28), QMessageBox::Ok);
 }
 

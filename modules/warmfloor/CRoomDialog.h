@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "RecordDialog.h"
 #include "SL_LayerTable.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QScopedPointer>
 #include <QSharedPointer>
+#include <QStringList>
 
 namespace Ui
 {
@@ -65,8 +67,6 @@ public slots:
     void slotClickedBtnOk();
     void slotToggledRegZone(bool bChecked);
     void slotClickedBtnCalculate();
-    void slotPipeComboChanged(int nIndex);
-    void slotOverlapeComboChanged(int nIndex);
     void slotCellDoubleClickedO(int nRow, int nCol);
     void slotCellDoubleClickedU(int nRow, int nCol);
     void slotChangeRoomName(const QString& text);
@@ -99,6 +99,13 @@ private:
     // refused or left empty.
     bool ReadInputs();
     void ShowMessage(int number, bool critical = false);
+    // Another slab picked: its coefficient from the list and the
+    // temperature below that goes with it.
+    void SlabPicked(const QString& slab);
+    // The room's pipe numbers: the room takes them and the boxes show them;
+    // where the pipe database holds others for the room's pipe, the notice
+    // beside the pipe says so.
+    void ShowRoomPipe(const QuorelSurfaceLoops::CPipeValues& pipe);
     // Under the temperatures: where a floor on the ground has another
     // temperature below than the climate database gives the project's
     // settlement, the database's value is said; the room's stays.
@@ -112,16 +119,12 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
     QuorelSurfaceLoops::CLayerTableValues* m_pLayersOver = nullptr;
     QuorelSurfaceLoops::CLayerTableValues* m_pLayersUnder = nullptr;
-    QString m_storedName;
-    // The room as the dialog was given it (its values filled): a slab type
-    // chosen again brings back the values the room held with it.
-    CFloorRoomData m_shownRoom;
-    // The pipe of the room as it came in: kept while its type is chosen.
-    QuorelSurfaceLoops::CStoredPipe m_storedPipe;
-    // The slab of the room as it came in, with its coefficient.
-    QString m_storedSlabType;
-    double m_dStoredSlabAlpha = 0.0;
-    TSlabTable m_slabs;
+    // The room's slab and pipe: the lists are their views; the shown one
+    // picked again brings back the values the room held with it.
+    QuorelModuleSkeleton::CChoiceValue* m_pSlab = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pPipe = nullptr;
+    // The names of the module's other rooms: "Принять" refuses them.
+    QStringList m_takenNames;
     double m_dResistUnder = 0.0;
     double m_dResistOver = 0.0;
     QLabel* m_pClimateNotice = nullptr;

@@ -3,6 +3,7 @@
 #include "CQuorelWarmFloor.h"
 #include "CRoomDialog.h"
 #include "SL_LayerTable.h"
+#include "SL_Pipes.h"
 #include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "TableCells.h"
@@ -10,6 +11,7 @@
 #include "ui_WF_CTab01.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace QuorelWarmFloor
@@ -56,6 +58,8 @@ CTab_01::CTab_01(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messa
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
     connect(m_pUi->m_pRoomsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedR);
     m_pRoomDialog = new CRoomDialog(module, messages, this);
+    m_pPipeNotice = QuorelSurfaceLoops::AddNotice(m_pUi->groupBox, m_pUi->groupLayout, m_pUi->label_2->font(),
+                                                  QStringLiteral("m_pPipeNotice"));
     m_pUi->m_pRoomsTable->resizeColumnsToContents();
     m_pUi->m_pRoomsTable->resizeRowsToContents();
 }
@@ -70,6 +74,20 @@ QTableWidget* CTab_01::RoomsTable() const
 void CTab_01::ResetPage()
 {
     m_pUi->m_pRoomsTable->setRowCount(0);
+    m_pPipeNotice->hide();
+}
+
+void CTab_01::ShowPipeNotice()
+{
+    std::vector<QuorelSurfaceLoops::CRecordPipe> pipes;
+    for (const auto& entry : m_pModule->GetRooms())
+    {
+        const CFloorRoomData& room = entry.second;
+        pipes.push_back({room.RoomName, room.PipeType, QuorelSurfaceLoops::RecordPipeValues(room)});
+    }
+    const QString notice = QuorelSurfaceLoops::PipeDatabasePageNotice(m_pModule->GetDatabases(), pipes);
+    m_pPipeNotice->setText(notice);
+    m_pPipeNotice->setVisible(!notice.isEmpty());
 }
 
 void CTab_01::OnActivated(int nCode)
@@ -84,6 +102,7 @@ void CTab_01::OnActivated(int nCode)
     int row = 0;
     for (const auto& entry : m_pModule->GetRooms())
         QuorelModuleSkeleton::KeepRowKey(m_pUi->m_pRoomsTable, row++, entry.first);
+    ShowPipeNotice();
 }
 
 QStringList CTab_01::RoomRow(const CFloorRoomData& room)
@@ -149,6 +168,7 @@ void CTab_01::OnBnClickedBtnRoomAdd()
     const int row = m_pUi->m_pRoomsTable->rowCount();
     m_pUi->m_pRoomsTable->insertRow(row);
     WriteRoomRow(row, result);
+    ShowPipeNotice();
     m_pModule->DataChanged();
 }
 
@@ -171,6 +191,7 @@ void CTab_01::OnBnClickedBtnRoomDelete()
     }
     m_pUi->m_pRoomsTable->removeRow(row);
     rooms.erase(it);
+    ShowPipeNotice();
     m_pModule->DataChanged();
 }
 
@@ -209,6 +230,7 @@ void CTab_01::OnBnClickedBtnRoomModify()
     rooms.erase(it);
     rooms.insert(std::make_pair(result.RoomName, result));
     WriteRoomRow(row, result);
+    ShowPipeNotice();
     m_pModule->DataChanged();
 }
 

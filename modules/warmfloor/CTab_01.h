@@ -17,6 +17,7 @@ namespace QuorelInterfaces
 {
 class IReportManager;
 }
+class QLabel;
 class QTableWidget;
 
 namespace QuorelWarmFloor
@@ -59,11 +60,15 @@ private:
     static QStringList RoomRow(const CFloorRoomData& room);
     void WriteRoomRow(int row, const CFloorRoomData& room);
     void Report(QuorelInterfaces::ReportOutput kind);
+    // Under the rooms: the rooms whose pipe numbers the pipe database gives
+    // otherwise (the project keeps its own).
+    void ShowPipeNotice();
 
     QScopedPointer<Ui::WF_CTab01> m_pUi;
     CQuorelWarmFloor* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CRoomDialog* m_pRoomDialog = nullptr;
+    QLabel* m_pPipeNotice = nullptr;
 };
 
 } // namespace QuorelWarmFloor

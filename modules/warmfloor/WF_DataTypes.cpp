@@ -1,5 +1,6 @@
 #include "WF_DataTypes.h"
 
+#include "ChoiceValue.h"
 #include "ProjectElementWriter.h"
 #include "SL_Ranges.h"
 #include "SL_SurfaceXml.h"
@@ -156,8 +157,13 @@ bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
     ReadRoomTempDiff(roomElement, room, &ok);
     room.PipeLengthCommon = ReadNumber(roomElement, "PipeLengthCommon", Ranges::PipeLength, &ok, room.PipeLengthCommon);
     room.CoolantType = ReadValueText(roomElement, QStringLiteral("CoolantType"), room.CoolantType);
-    room.OverlapeType = ReadValueText(roomElement, QStringLiteral("OverlapeType"), room.OverlapeType);
-    room.PipeType = ReadValueText(roomElement, QStringLiteral("PipeType"), room.PipeType);
+    // The slab and the pipe by the one rule of a choice: a name the list
+    // lacks (the pipe database's are not known here), or an empty one, is
+    // the room's own, kept with its values; the room dialog marks it.
+    QuorelModuleSkeleton::ReadChoiceValue(roomElement, Fields().Choice("OverlapeType"), QStringList(),
+                                          room.OverlapeType, &ok);
+    QuorelModuleSkeleton::ReadChoiceValue(roomElement, Fields().Choice("PipeType"), QStringList(), room.PipeType,
+                                          &ok);
     room.RoomName = ReadValueText(roomElement, QStringLiteral("RoomName"), room.RoomName);
     room.IsRZHidden = QuorelAuxiliary::ReadValueIntInRange(roomElement, QStringLiteral("IsRZHidden"), Ranges::Switch,
                                                            &ok, room.IsRZHidden ? 1 : 0)

@@ -1,6 +1,7 @@
 #include "WF_Fields.h"
 
 #include "SL_Ranges.h"
+#include "WF_Calculation.h"
 #include "WF_DataTypes.h"
 
 namespace QuorelWarmFloor
@@ -8,9 +9,23 @@ namespace QuorelWarmFloor
 
 namespace Ranges = QuorelSurfaceLoops::Ranges;
 
+namespace
+{
+
+// The slab types in the order the room dialog lists them.
+QStringList SlabTypeNames()
+{
+    QStringList names;
+    for (const auto& slab : SlabTypes())
+        names << slab.first;
+    return names;
+}
+
+} // namespace
+
 const QuorelModuleSkeleton::CFieldTable& Fields()
 {
-    static const QuorelModuleSkeleton::CFieldTable fields{
+    static const QuorelModuleSkeleton::CFieldTable fields{{
         // A room: the air in it and below it, the main zone's pipe step,
         // the floor's area with the edge zone.
         {"TempInRoom", "t°C воздуха в помещении", Ranges::Temperature, 2},
@@ -27,8 +42,12 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"LayerMaterialOver@Thickness", "Слои над трубами: Толщина, см", Ranges::LayerThickness, 3},
         {"LayerMaterialOver@Lambda", "Слои над трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
         {"LayerMaterialUnder@Thickness", "Слои под трубами: Толщина, см", Ranges::LayerThickness, 3},
-        {"LayerMaterialUnder@Lambda", "Слои под трубами: λ, Вт/м К", Ranges::LayerConductivity, 3},
-    };
+        {"LayerMaterialUnder@Lambda", "Слои под трубами: λ, Вт/м К", Ranges::LayerConductivity, 3}},
+        // The room's slab (the list's coefficient goes with it) and pipe (a
+        // name of the pipe database, its numbers with it); a name the list
+        // lacks is the room's own, kept with its values.
+        {{"OverlapeType", "Тип перекрытия", &SlabTypeNames, QuorelModuleSkeleton::EUnknownName::Keep},
+         {"PipeType", "Тип трубы", nullptr, QuorelModuleSkeleton::EUnknownName::Keep}}};
     return fields;
 }
 

@@ -3,6 +3,7 @@
 #include "CQuorelWarmWall.h"
 #include "CRoomDialog.h"
 #include "SL_LayerTable.h"
+#include "SL_Pipes.h"
 #include "SL_SurfaceXml.h"
 #include "SL_TableRows.h"
 #include "FieldValue.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -41,6 +43,8 @@ CTab_01::CTab_01(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messag
     }
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
+    m_pPipeNotice = QuorelSurfaceLoops::AddNotice(m_pUi->groupBox, m_pUi->groupLayout, m_pUi->label_2->font(),
+                                                  QStringLiteral("m_pPipeNotice"));
     // The headers show whole before the first room is added.
     m_pUi->m_pRoomsTable->resizeColumnsToContents();
     m_pUi->m_pRoomsTable->resizeRowsToContents();
@@ -136,8 +140,21 @@ void CTab_01::ChangeTotals(const CWallRoomData* removed, const CWallRoomData* ad
     ShowTotals();
 }
 
+void CTab_01::ShowPipeNotice()
+{
+    std::vector<QuorelSurfaceLoops::CRecordPipe> pipes;
+    for (const CWallRoomData& room : m_pModule->GetRooms())
+        for (const CHeatedWallData& wall : room.Walls)
+            pipes.push_back({room.RoomName + QStringLiteral(" / ") + wall.WallName, wall.PipeType,
+                             QuorelSurfaceLoops::RecordPipeValues(wall)});
+    const QString notice = QuorelSurfaceLoops::PipeDatabasePageNotice(m_pModule->GetDatabases(), pipes);
+    m_pPipeNotice->setText(notice);
+    m_pPipeNotice->setVisible(!notice.isEmpty());
+}
+
 void CTab_01::ShowTotals()
 {
+    ShowPipeNotice();
     m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_heatIntoRooms));
     m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_heatBehindWalls));
 }

@@ -17,6 +17,7 @@ namespace QuorelInterfaces
 {
 class IReportManager;
 }
+class QLabel;
 class QTableWidget;
 class QLineEdit;
 
@@ -68,11 +69,15 @@ private:
     // rooms), and shown.
     void ChangeTotals(const CWallRoomData* removed, const CWallRoomData* added);
     void ShowTotals();
+    // Under the totals: the walls whose pipe numbers the pipe database
+    // gives otherwise (the project keeps its own).
+    void ShowPipeNotice();
 
     QScopedPointer<Ui::WW_CTab01> m_pUi;
     CQuorelWarmWall* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CRoomDialog* m_pRoomDialog = nullptr;
+    QLabel* m_pPipeNotice = nullptr;
     double m_heatIntoRooms = 0.0;
     double m_heatBehindWalls = 0.0;
     QStringList RoomNames(const QString& except) const;

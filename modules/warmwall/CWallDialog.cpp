@@ -55,10 +55,44 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pZoneAddBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnZoneAdd);
     connect(m_pUi->m_pZoneDelBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnZoneDelete);
     connect(m_pUi->m_pCalculateBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnCalculate);
-    connect(m_pUi->m_pPipeMaterialCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CWallDialog::OnPipeComboChanged);
-    connect(m_pUi->m_pAfterWallCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CWallDialog::OnAfterWallComboChanged);
+    // The list of what is behind the wall is the view of the wall's value:
+    // another entry takes the street's or the room's temperature; the entry
+    // shown picked again brings back the temperature the wall held with it.
+    m_pBehind = m_values.Choice("StreetAfterWall");
+    m_pBehind->AddDependent([this] {
+        const double behind = m_wallData.TempAfterWall;
+        return std::function<void()>([this, behind] {
+            m_wallData.TempAfterWall = behind;
+            m_values["TempAfterWall"]->SetValue(behind);
+        });
+    });
+    m_pBehind->Bind(m_pUi->m_pAfterWallCmb);
+    connect(m_pBehind, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_wallData.StreetAfterWall = StreetBehind(name); });
+    connect(m_pBehind, &QuorelModuleSkeleton::CChoiceValue::Picked, this, [this] {
+        // What the user typed stays: the fields are taken first (a text
+        // that is not a number keeps the record's value until the
+        // calculation asks).
+        UpdateData(true, false);
+        ApplyAfterWallType();
+        UpdateData(false);
+        ShowClimateNotice();
+        ResultsOutOfDate();
+    });
+    connect(m_pBehind, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, [this] {
+        m_dAlphaAfter = AlphaBehind(m_wallData.StreetAfterWall);
+        ShowClimateNotice();
+        ResultsOutOfDate();
+    });
+    // The pipe list is the view of the wall's pipe: another pipe takes the
+    // pipe database's numbers; the pipe shown picked again brings back the
+    // wall's own.
+    m_pPipe = m_values.Choice("PipeType");
+    QuorelSurfaceLoops::BindPipeChoice(
+        m_pPipe, m_pUi->m_pPipeMaterialCmb, [this] { return m_pModule->GetDatabases(); },
+        [this] { return QuorelSurfaceLoops::RecordPipeValues(m_wallData); },
+        [this](const QString& pipe) { m_wallData.PipeType = pipe; },
+        [this](const QuorelSurfaceLoops::CPipeValues& pipe) { ShowWallPipe(pipe); }, [this] { ResultsOutOfDate(); });
     connect(m_pUi->m_pWallName, &QLineEdit::textChanged, this,
             [this](const QString& name) { m_wallData.WallName = name; });
     connect(m_pUi->m_pLayerBeforeTable, &QTableWidget::cellDoubleClicked, this,
@@ -124,19 +158,10 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     // where the project's pipe numbers differ from the pipe database's. The
     // right column's fields keep their height, so the dialog fits a
     // 1280 x 800 screen with both notices shown.
-    m_pClimateNotice = new QLabel(this);
-    m_pClimateNotice->setObjectName(QStringLiteral("m_pClimateNotice"));
-    m_pClimateNotice->setWordWrap(true);
-    m_pClimateNotice->setFont(m_pUi->label_2->font());
-    m_pClimateNotice->hide();
-    m_pUi->leftColumn->addWidget(m_pClimateNotice);
-
-    m_pPipeNotice = new QLabel(this);
-    m_pPipeNotice->setObjectName(QStringLiteral("m_pPipeNotice"));
-    m_pPipeNotice->setWordWrap(true);
-    m_pPipeNotice->setFont(m_pUi->label_6->font());
-    m_pPipeNotice->hide();
-    m_pUi->leftColumn->addWidget(m_pPipeNotice);
+    m_pClimateNotice = QuorelSurfaceLoops::AddNotice(this, m_pUi->leftColumn, m_pUi->label_2->font(),
+                                                     QStringLiteral("m_pClimateNotice"));
+    m_pPipeNotice = QuorelSurfaceLoops::AddNotice(this, m_pUi->leftColumn, m_pUi->label_6->font(),
+                                                  QStringLiteral("m_pPipeNotice"));
 
     // A changed input leaves the results shown out of date.
     for (const char* key : {"TempAfterWall", "TempHeatCarrierIN", "TempHeatCarrierOUT"})
@@ -250,21 +275,18 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
     if (useClimate && !settlementKnown)
         QMessageBox::warning(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(27), QMessageBox::Ok);
 
-    m_pUi->m_pAfterWallCmb->blockSignals(true);
-    m_pUi->m_pAfterWallCmb->setCurrentIndex(m_wallData.StreetAfterWall ? 0 : 1);
-    m_pUi->m_pAfterWallCmb->blockSignals(false);
+    m_pBehind->SetValue(BehindWallName(m_wallData.StreetAfterWall));
     ApplyAfterWallType();
 
     // The wall's pipe with its own numbers; a type the pipe database lacks
-    // stays the wall's, marked.
-    m_storedPipe.Type = m_wallData.PipeType;
-    m_storedPipe.Values.DiamOutside = m_wallData.PipeDiamOutside;
-    m_storedPipe.Values.DiamInside = m_wallData.PipeDiamInside;
-    m_storedPipe.Values.Undulation = m_wallData.PipeUndulation;
-    m_storedPipe.Values.Lambda = m_wallData.PipeLambda;
-    QuorelSurfaceLoops::FillPipeCombo(m_pUi->m_pPipeMaterialCmb,
-                                      QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases()), m_storedPipe);
-    OnPipeComboChanged(m_pUi->m_pPipeMaterialCmb->currentIndex());
+    // stays the wall's, marked. A wall without numbers takes the
+    // database's.
+    const QStringList pipes = QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases());
+    QuorelSurfaceLoops::CPipeValues pipe = QuorelSurfaceLoops::RecordPipeValues(m_wallData);
+    QuorelSurfaceLoops::CompleteRecordPipe(m_pModule->GetDatabases(), pipes, m_wallData.PipeType, pipe);
+    m_pPipe->SetNames(pipes);
+    m_pPipe->SetValue(m_wallData.PipeType);
+    ShowWallPipe(pipe);
 
     UpdateData(false);
     m_pLayersUnder->Fill(m_wallData.LayersUnder);
@@ -273,7 +295,6 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
     CalcResistances();
     m_bLoading = false;
     ShowClimateNotice();
-    m_shownWall = m_wallData;
     MarkShown();
 }
 
@@ -324,10 +345,6 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
 {
     if (!save)
     {
-        const int pipe = m_pUi->m_pPipeMaterialCmb->findData(m_wallData.PipeType);
-        if (pipe >= 0)
-            m_pUi->m_pPipeMaterialCmb->setCurrentIndex(pipe);
-        m_pUi->m_pAfterWallCmb->setCurrentIndex(m_wallData.StreetAfterWall ? 0 : 1);
         m_pUi->m_pWallName->setText(m_wallData.WallName);
         // A temperature nobody knows (no climate value) is shown empty.
         for (const auto& typed : TypedValues)
@@ -458,47 +475,17 @@ void CWallDialog::OnBnClickedBtnOk()
     accept();
 }
 
-void CWallDialog::OnPipeComboChanged(int nIndex)
+void CWallDialog::ShowWallPipe(const QuorelSurfaceLoops::CPipeValues& pipe)
 {
-    Q_UNUSED(nIndex);
-    // The wall's own numbers for its own pipe, the pipe database's for
-    // another.
-    m_wallData.PipeType = QuorelSurfaceLoops::ComboPipeType(m_pUi->m_pPipeMaterialCmb);
-    const QuorelSurfaceLoops::CPipeValues pipe =
-        QuorelSurfaceLoops::ChosenPipeValues(m_pModule->GetDatabases(), m_wallData.PipeType, m_storedPipe);
-    m_wallData.PipeDiamOutside = pipe.DiamOutside;
-    m_wallData.PipeDiamInside = pipe.DiamInside;
-    m_wallData.PipeUndulation = pipe.Undulation;
-    m_wallData.PipeLambda = pipe.Lambda;
+    QuorelSurfaceLoops::SetRecordPipeValues(m_wallData, pipe);
     m_pUi->m_pDiamOutside->setText(Number(pipe.DiamOutside));
     m_pUi->m_pDiamInside->setText(Number(pipe.DiamInside));
     m_pUi->m_pUndulation->setText(Number(pipe.Undulation));
     m_pUi->m_pLambda->setText(Number(pipe.Lambda));
-    const QString notice = m_wallData.PipeType == m_storedPipe.Type
-        ? QuorelSurfaceLoops::PipeDatabaseNotice(m_pModule->GetDatabases(), m_storedPipe)
-        : QString();
+    const QString notice =
+        QuorelSurfaceLoops::PipeDatabaseNotice(m_pModule->GetDatabases(), m_wallData.PipeType, pipe);
     m_pPipeNotice->setText(notice);
     m_pPipeNotice->setVisible(!notice.isEmpty());
-    if (!m_bLoading)
-        ResultsOutOfDate();
-}
-
-void CWallDialog::OnAfterWallComboChanged(int nIndex)
-{
-    if (m_bLoading)
-        return;
-    // What the user typed stays: the fields are taken first (a text that is
-    // not a number keeps the record's value until the calculation asks).
-    UpdateData(true, false);
-    m_wallData.StreetAfterWall = nIndex == 0;
-    ApplyAfterWallType();
-    // What was behind the wall as it was shown brings back the temperature
-    // the wall held with it.
-    if (m_wallData.StreetAfterWall == m_shownWall.StreetAfterWall)
-        m_wallData.TempAfterWall = m_shownWall.TempAfterWall;
-    UpdateData(false);
-    ShowClimateNotice();
-    ResultsOutOfDate();
 }
 
 void CWallDialog::LayersChanged()

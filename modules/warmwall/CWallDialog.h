@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "RecordDialog.h"
 #include "SL_LayerTable.h"
@@ -80,8 +81,6 @@ public slots:
     void OnBnClickedBtnZoneAdd();
     void OnBnClickedBtnZoneDelete();
     void OnBnClickedBtnCalculate();
-    void OnPipeComboChanged(int nIndex);
-    void OnAfterWallComboChanged(int nIndex);
     void OnCellDoubleClickedBefore(int nRow, int nCol);
     void OnCellDoubleClickedAfter(int nRow, int nCol);
     void OnCellClickedZones(int nRow, int nCol);
@@ -135,8 +134,10 @@ private:
     QuorelSurfaceLoops::CLayerTableValues* m_pLayersUnder = nullptr;
     QuorelSurfaceLoops::CLayerTableValues* m_pLayersOver = nullptr;
     std::vector<std::pair<QuorelModuleSkeleton::CFieldValue*, QuorelModuleSkeleton::CFieldValue*>> m_zoneValues;
-    // The pipe of the wall as it came in: kept while its type is chosen.
-    QuorelSurfaceLoops::CStoredPipe m_storedPipe;
+    // What is behind the wall and its pipe: the lists are their views; the
+    // shown one picked again brings back the values the wall held with it.
+    QuorelModuleSkeleton::CChoiceValue* m_pBehind = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pPipe = nullptr;
     QWidget* m_pParentWidget = nullptr;
     bool m_bLoading = true;
     double m_dTempInRoom = 0.0;
@@ -148,10 +149,10 @@ private:
     double m_dPipeResist = 0.0;
     double m_dAlphaAfter = 0.0;
     QStringList m_takenNames;
-    // The wall as the dialog was given it (its values filled): what is
-    // behind the wall chosen again brings back the temperature the wall
-    // held with it.
-    CHeatedWallData m_shownWall;
+    // The wall's pipe numbers: the wall takes them and the boxes show them;
+    // where the pipe database holds others for the wall's pipe, the notice
+    // under the pipe says so.
+    void ShowWallPipe(const QuorelSurfaceLoops::CPipeValues& pipe);
     // The current row of a layer table; false after saying that none is chosen.
     bool ChosenLayerRow(QTableWidget* table, int& row);
 };

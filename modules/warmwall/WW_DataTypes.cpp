@@ -1,5 +1,6 @@
 #include "WW_DataTypes.h"
 
+#include "ChoiceValue.h"
 #include "LayerDialog.h"
 #include "ProjectElementWriter.h"
 #include "SL_Ranges.h"
@@ -134,7 +135,10 @@ bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall)
         ReadNumber(element, "TempHeatCarrierOUT", FieldRange("TempHeatCarrierOUT"), &ok, wall.TempHeatCarrierOUT);
     wall.WallSquare = ReadNumber(element, "WallSquare", Ranges::Result, &ok, wall.WallSquare);
     wall.PipeLengthCommon = ReadNumber(element, "PipeLengthCommon", FieldRange("PipeLengthCommon"), &ok, wall.PipeLengthCommon);
-    wall.PipeType = ReadValueText(element, QStringLiteral("PipeType"), wall.PipeType);
+    // The pipe by the one rule of a choice: a name the pipe database lacks
+    // (not known here), or an empty one, is the wall's own, kept with its
+    // numbers; the wall dialog marks it.
+    QuorelModuleSkeleton::ReadChoiceValue(element, Fields().Choice("PipeType"), QStringList(), wall.PipeType, &ok);
     wall.WallName = ReadValueText(element, QStringLiteral("WallName"), wall.WallName);
     ok = ReadLayerElements(element, QStringLiteral("LayerMaterialOver"), wall.LayersOver) && ok;
     ok = ReadLayerElements(element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder) && ok;

@@ -7,6 +7,7 @@
 // word.
 
 #include "ExampleFiles.h"
+#include "FixtureDatabase.h"
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
 #include "RecordDialog.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +75,26 @@ QByteArray SpoiltExample(const QString& example, const QList<QPair<QString, QStr
         text.replace(replacement.first, replacement.second);
     }
     return QuorelAuxiliary::ToProjectFileBytes(text);
+}
+
+// A copy of the program's reference database at path, changed by an SQL
+// statement (none: as it is). A test function checks it (QVERIFY).
+void MakeChangedProgramDatabase(const QString& path, const QString& statement)
+{
+    QVERIFY(QFile::copy(QuorelTest::ProgramDatabasePath(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (statement.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("changed"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(statement), qPrintable(statement));
+        QVERIFY(query.numRowsAffected() > 0);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("changed"));
 }
 
 } // namespace
@@ -301,6 +324,94 @@ private slots:
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
         const QString difference = FirstDifference(element, ModuleElement(ReadFileBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The rooms page of a manual example opened on a copy of the program's
+    // database: where the pipe database holds other numbers for a room's
+    // or a wall's pipe than the project (the underfloor room's inner Ø
+    // 12.95 mm where the base's became 13.5 mm; the wall example's roughness
+    // 0.01 mm where the base holds 0.007 mm), the page says it under the
+    // rooms, naming the room (and wall), the pipe and each number with the
+    // base's value and the project's, and that the project keeps its own; a
+    // project as the base gives it shows no notice. Nothing is marked
+    // changed and the save holds the project's numbers.
+    void pageSaysThePipeTheBaseGivesOtherwise_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("from"); // the project's text changed (none: the example)
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("statement"); // the database changed (none: the program's)
+        QTest::addColumn<QStringList>("said");  // the lines of the notice; none: no notice
+        const QString pipe = QStringLiteral("Металлопластиковые 16х2.0");
+        QTest::newRow("underfloor, inner diameter 12.95 kept, the base's 13.5")
+            << "floor" << "<PipeDiamInside value=\"12\"/>" << "<PipeDiamInside value=\"12.95\"/>"
+            << QStringLiteral("UPDATE PIPES SET d_inside = '13.5' WHERE pipeType = '%1'").arg(pipe)
+            << QStringList{QStringLiteral("В базе труб другие значения, чем в проекте:"),
+                           QStringLiteral("«Гостиная», труба \"%1\": Внутренний Ø, мм: 13.5 (в проекте 12.95)").arg(pipe),
+                           QStringLiteral("Проект сохраняет свои.")};
+        QTest::newRow("underfloor as the base") << "floor" << QString() << QString() << QString() << QStringList();
+        QTest::newRow("wall heating, roughness 0.01 kept, the base's 0.007")
+            << "wall" << QString() << QString() << QString()
+            << QStringList{QStringLiteral("В базе труб другие значения, чем в проекте:"),
+                           QStringLiteral("«Спальня / Стена 1», труба \"%1\": Шероховатость, мм: 0.007 (в проекте 0.01)").arg(pipe),
+                           QStringLiteral("«Спальня / Стена 2», труба \"%1\": Шероховатость, мм: 0.007 (в проекте 0.01)").arg(pipe),
+                           QStringLiteral("Проект сохраняет свои.")};
+        QTest::newRow("wall heating as the base")
+            << "wall" << QString() << QString()
+            << QStringLiteral("UPDATE PIPES SET roughness = '0.01' WHERE pipeType = '%1'").arg(pipe) << QStringList();
+    }
+
+    void pageSaysThePipeTheBaseGivesOtherwise()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, statement);
+        QFETCH(QStringList, said);
+        const CPlugin p = Plugin(plugin);
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("changed.sqlite"));
+        MakeChangedProgramDatabase(base, statement);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(base));
+        QVERIFY(holder->IsOpen());
+        ClearAnswers();
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        QString path = ExampleProjectPath(p.example);
+        if (!from.isEmpty())
+        {
+            const QByteArray changed = SpoiltExample(p.example, {{from, to}});
+            QVERIFY(!changed.isEmpty());
+            path = dir.filePath(QStringLiteral("changed.xml"));
+            QVERIFY(WriteFileBytes(path, changed));
+        }
+        const QStringList opened = OpenAnswering(manager, path, QStringLiteral("\nМодуль \""));
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
+        QuorelInterfaces::IQuorelAddonModule* module = manager->GetModuleByType(p.type);
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        QWidget* rooms = layouts->front()->page;
+        QVERIFY(QMetaObject::invokeMethod(rooms, "OnActivated", Q_ARG(int, 1)));
+        const QLabel* notice = Child<QLabel>(rooms, "m_pPipeNotice");
+        QVERIFY(notice);
+        if (said.isEmpty())
+            QVERIFY2(notice->isHidden(), qPrintable(notice->text()));
+        else
+        {
+            QVERIFY(!notice->isHidden());
+            QCOMPARE(notice->text().split(QLatin1Char('\n')), said);
+        }
+        QVERIFY(!module->HasChanges());
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QString difference = FirstDifference(ModuleElement(ReadFileBytes(path), p.element.constData()),
+                                                   ModuleElement(ReadFileBytes(saved), p.element.constData()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 

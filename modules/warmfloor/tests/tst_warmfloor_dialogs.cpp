@@ -702,6 +702,57 @@ private slots:
         QCOMPARE(pipeOf(dialog->GetRoom()), kept);
     }
 
+    // The room's pipe picked away by key and picked back: the next pipe of
+    // the list takes the pipe database's numbers (PE-Xa 20x2.0: 20 x 16 mm,
+    // roughness 0.007, λ 0.35 in the fixture) and the dialog has a change;
+    // the room's own pipe picked back brings back the numbers the room
+    // holds for it (16.2 x 11.6 mm, 0.005, 0.38, which the database gives
+    // otherwise), in the room and in the boxes, with the notice that says
+    // the database's, and the dialog has no change.
+    void pipePutBackBringsTheRoomsNumbers()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room = RoomOf20();
+        PutOnIntermediateSlab(room);
+        room.TempInRoom = 20.0;
+        room.TempUnderRoom = 18.0;
+        room.PipeDiamOutside = 16.2;
+        room.PipeDiamInside = 11.6;
+        room.PipeUndulation = 0.005;
+        room.PipeLambda = 0.38;
+        const auto pipeOf = [](const CFloorRoomData& r) {
+            return Values{r.PipeDiamOutside, r.PipeDiamInside, r.PipeUndulation, r.PipeLambda};
+        };
+        dialog->SetRoom(room);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QComboBox* pipes = Child<QComboBox>(dialog, "m_pPipeMaterialCmb");
+        const QLabel* notice = Child<QLabel>(dialog, "m_pPipeNotice");
+        QCOMPARE(pipes->currentText(), QStringLiteral("PE-Xa 16x2.0"));
+        QVERIFY(notice->isVisibleTo(dialog));
+        QVERIFY(!dialog->HasChanges());
+
+        pipes->setFocus();
+        QTest::keyClick(pipes, Qt::Key_Down);
+        QCOMPARE(pipes->currentText(), QStringLiteral("PE-Xa 20x2.0"));
+        QCOMPARE(dialog->GetRoom().PipeType, QStringLiteral("PE-Xa 20x2.0"));
+        QCOMPARE(pipeOf(dialog->GetRoom()), (Values{20.0, 16.0, 0.007, 0.35}));
+        QCOMPARE(Text(dialog, "m_pDiamInside"), QStringLiteral("16"));
+        QVERIFY(!notice->isVisibleTo(dialog));
+        QVERIFY(dialog->HasChanges());
+
+        QTest::keyClick(pipes, Qt::Key_Up);
+        QCOMPARE(pipes->currentText(), QStringLiteral("PE-Xa 16x2.0"));
+        QCOMPARE(dialog->GetRoom().PipeType, QStringLiteral("PE-Xa 16x2.0"));
+        QCOMPARE(pipeOf(dialog->GetRoom()), (Values{16.2, 11.6, 0.005, 0.38}));
+        QCOMPARE(Text(dialog, "m_pDiamInside"), QStringLiteral("11.6"));
+        QVERIFY(notice->isVisibleTo(dialog));
+        QVERIFY(!dialog->HasChanges());
+        QuorelTest::RejectDiscarding(dialog);
+    }
+
     // The room's typed numbers as the project holds them, with more digits
     // than the fields show (two decimals): opening the room and accepting it
     // leaves them as they were, in temperature and in flux mode; a field the
@@ -813,6 +864,33 @@ private slots:
         slabs->setCurrentIndex(slabs->findText(shown));
         QCOMPARE(dialog->GetRoom().OverlapeType, keptType);
         QCOMPARE(dialog->GetRoom().OverlapeAlpha, kept);
+    }
+
+    // A room the module holds with an empty slab type (an older file): the
+    // list shows no slab current, never the list's first in its place, and
+    // the room accepted untouched keeps the empty type and its own
+    // coefficient; the dialog has no change.
+    void emptyStoredSlabStaysEmpty()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room = RoomOf20();
+        PutOnIntermediateSlab(room);
+        room.TempInRoom = 20.0;
+        room.TempUnderRoom = 18.0;
+        room.OverlapeType.clear();
+        room.OverlapeAlpha = 9.25;
+        module->GetRooms()[room.RoomName] = room;
+        dialog->SetRoom(room);
+        QComboBox* slabs = Child<QComboBox>(dialog, "m_pOverlapeTypeCmb");
+        QCOMPARE(slabs->currentIndex(), -1);
+        QVERIFY(!dialog->HasChanges());
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetRoom().OverlapeType, QString());
+        QCOMPARE(dialog->GetRoom().OverlapeAlpha, 9.25);
+        module->GetRooms().clear();
     }
 
     // The slab of the manual's example room (a floor on the ground) chosen

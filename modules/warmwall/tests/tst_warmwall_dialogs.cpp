@@ -773,6 +773,63 @@ private slots:
         QCOMPARE(pipeOf(dialog->GetCalculatedWall()), kept);
     }
 
+    // The wall's pipe picked away by key and picked back: the next pipe of
+    // the list takes the pipe database's numbers (PE-Xa 20x2.0: 20 x 16 mm,
+    // roughness 0.007, λ 0.35 in the fixture) and the dialog has a change;
+    // the wall's own pipe picked back brings back the numbers the wall
+    // holds for it (16.2 x 11.6 mm, 0.005, 0.38), in the wall and in the
+    // boxes, with the notice, and the dialog has no change. A list shown
+    // otherwise by another hand (its signals blocked) is no change of the
+    // wall: changed is the wall, never what a widget shows.
+    void pipePutBackBringsTheWallsNumbers()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        CHeatedWallData wall = StoredWall();
+        wall.PipeType = QStringLiteral("PE-Xa 16x2.0");
+        wall.PipeDiamOutside = 16.2;
+        wall.PipeDiamInside = 11.6;
+        wall.PipeUndulation = 0.005;
+        wall.PipeLambda = 0.38;
+        const auto pipeOf = [](const CHeatedWallData& w) {
+            return QVector<double>{w.PipeDiamOutside, w.PipeDiamInside, w.PipeUndulation, w.PipeLambda};
+        };
+        dialog->SetWallData(wall, 20.0, false, 20.0);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QComboBox* pipes = Child<QComboBox>(dialog, "m_pPipeMaterialCmb");
+        const QLabel* notice = Child<QLabel>(dialog, "m_pPipeNotice");
+        QCOMPARE(pipes->currentText(), QStringLiteral("PE-Xa 16x2.0"));
+        QVERIFY(notice->isVisibleTo(dialog));
+        QVERIFY(!dialog->HasChanges());
+
+        pipes->setFocus();
+        QTest::keyClick(pipes, Qt::Key_Down);
+        QCOMPARE(pipes->currentText(), QStringLiteral("PE-Xa 20x2.0"));
+        QCOMPARE(dialog->m_wallData.PipeType, QStringLiteral("PE-Xa 20x2.0"));
+        QCOMPARE(pipeOf(dialog->m_wallData), (QVector<double>{20.0, 16.0, 0.007, 0.35}));
+        QCOMPARE(Text(dialog, "m_pDiamInside"), QStringLiteral("16"));
+        QVERIFY(!notice->isVisibleTo(dialog));
+        QVERIFY(dialog->HasChanges());
+
+        QTest::keyClick(pipes, Qt::Key_Up);
+        QCOMPARE(pipes->currentText(), QStringLiteral("PE-Xa 16x2.0"));
+        QCOMPARE(dialog->m_wallData.PipeType, QStringLiteral("PE-Xa 16x2.0"));
+        QCOMPARE(pipeOf(dialog->m_wallData), (QVector<double>{16.2, 11.6, 0.005, 0.38}));
+        QCOMPARE(Text(dialog, "m_pDiamInside"), QStringLiteral("11.6"));
+        QVERIFY(notice->isVisibleTo(dialog));
+        QVERIFY(!dialog->HasChanges());
+
+        for (QComboBox* list : {pipes, Child<QComboBox>(dialog, "m_pAfterWallCmb")})
+        {
+            const QSignalBlocker blocker(list);
+            list->setCurrentIndex(list->currentIndex() == 0 ? 1 : 0);
+        }
+        QVERIFY(!dialog->HasChanges());
+        QuorelTest::RejectDiscarding(dialog);
+    }
+
     // The wall's pipe as the dialog shows it: a roughness of 0.007 mm whole,
     // the diameters and the conductivity with up to two decimals (16, not 16.00).
     void pipeNumbersKeepTheirDigits()
