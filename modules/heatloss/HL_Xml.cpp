@@ -248,7 +248,8 @@ bool ReadChildren(const CValueReader& r, const QString& name, std::set<Record>& 
 
 // A choice and a tick of the field table by the one reader rule: a stored
 // name is kept as stored (one the list lacks noted in renames where the
-// list is known), a tick is 0 or 1. False when refused.
+// list is known), a tick is 0 or 1 (missing: not ticked). False when
+// refused.
 bool ReadChoice(const QDomElement& element, const char* key, QString& value, CReadRenames* renames = nullptr)
 {
     bool wellFormed = true;
@@ -256,14 +257,19 @@ bool ReadChoice(const QDomElement& element, const char* key, QString& value, CRe
     const QuorelModuleSkeleton::CChoiceSpec& spec = Fields().Choice(key);
     QuorelModuleSkeleton::ReadChoiceValue(element, spec, QStringList(), value, &wellFormed,
                                           renames && spec.IsFixed() ? &kept : nullptr);
+    // (An empty one, as records made before the list held it, is kept
+    // without a word.)
     for (const QuorelModuleSkeleton::CKeptName& name : kept)
-        renames->NoteKept(name);
+        if (!name.text.isEmpty())
+            renames->NoteKept(name);
     return wellFormed;
 }
 
 bool ReadFlag(const QDomElement& element, const char* key, bool& value)
 {
+    // A missing tick reads as not ticked.
     bool wellFormed = true;
+    value = false;
     const QuorelModuleSkeleton::CFieldTable& table = Fields().HasFlag(key) ? Fields() : StepFields();
     QuorelModuleSkeleton::ReadFlagValue(element, table.Flag(key), value, &wellFormed);
     return wellFormed;

@@ -209,15 +209,15 @@ private slots:
         QCOMPARE(OpenAnswering(manager, saved), opened);
     }
 
-    // A group's storey the storey list lacks, or an empty one, is kept as
-    // stored and said once as the project opens, with its value, element
-    // and attribute; the group dialog shows it marked. Nothing changes: the
-    // save holds the element as the file does.
+    // A group's storey the storey list lacks is kept as stored and said once
+    // as the project opens, with its value, element and attribute; the group
+    // dialog shows it marked. Nothing changes: the save holds the element as
+    // the file does.
     void storeyKeptAndSaid_data()
     {
         QTest::addColumn<QString>("storey");
         QTest::newRow("unknown") << QStringLiteral("40");
-        QTest::newRow("empty") << QString();
+        QTest::newRow("a word") << QStringLiteral("чердак");
     }
 
     void storeyKeptAndSaid()
@@ -252,7 +252,7 @@ private slots:
     // стекла обычного: дерево или ПВХ» holding the base's K 1.961 of its own,
     // opened on a copy of the program's database whose type now gives K
     // 1.8: step 3 says the opening with both values and that the project
-    // keeps its own, the building total stays the stored 4922.02 W and the
+    // keeps its own, the building total stays the example's 6119.04 W and the
     // save writes the element as the file holds it. On the program's own
     // database (K 1.961) nothing is said.
     void openingTypeTheBaseChangedIsSaidOnStep3_data()
@@ -312,7 +312,7 @@ private slots:
                          && text.contains(said) && text.endsWith(QStringLiteral("Проект сохраняет свои.")),
                      qPrintable(text));
         }
-        QCOMPARE(Child<QLineEdit>(step3, "lineEdit_4")->text(), QStringLiteral("4922.02"));
+        QCOMPARE(Child<QLineEdit>(step3, "lineEdit_4")->text(), QStringLiteral("6119.04"));
         QVERIFY(!manager->GetModuleByType(11)->HasChanges());
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
