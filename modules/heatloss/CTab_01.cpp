@@ -138,9 +138,7 @@ void CTab_01::ClearModeRows()
     for (const QPointer<QuorelModuleSkeleton::CFieldValue>& value : m_rowValues)
         delete value.data();
     m_rowValues.clear();
-    for (const QPointer<QuorelModuleSkeleton::CChoiceValue>& value : m_rowChoices)
-        delete value.data();
-    m_rowChoices.clear();
+
     ClearTableRows(m_pUi->m_pModesTableWidget);
 }
 
@@ -460,7 +458,8 @@ void CTab_01::AddModeRow(int row, const CModeData& mode, bool fresh)
     if (fresh && name.isEmpty())
         name = names.value(0);
     const bool storedListed = !names.contains(name) && (!fresh || !name.isEmpty());
-    auto* type = new QuorelModuleSkeleton::CChoiceValue(StepFields().Choice("BuildingType"), this);
+    // (The value goes with its selector.)
+    auto* type = new QuorelModuleSkeleton::CChoiceValue(StepFields().Choice("BuildingType"), combo);
     type->SetTable(&StepFields());
     type->SetTitle(m_pMessage->GetTitle());
     type->SetNames(names);
@@ -472,7 +471,6 @@ void CTab_01::AddModeRow(int row, const CModeData& mode, bool fresh)
         const QSignalBlocker blocker(combo);
         combo->setCurrentIndex(QuorelModuleSkeleton::AddUnknownChoiceItem(combo, name, QStringLiteral("\"\"")));
     }
-    m_rowChoices.emplace_back(type);
     QuorelAuxiliary::FitComboToItems(combo);
     table->setCellWidget(row, kColumnType, combo);
     connect(type, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,

@@ -137,8 +137,6 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
     // The values the modes table's cells show, two a row.
     std::vector<QPointer<QuorelModuleSkeleton::CFieldValue>> m_rowValues;
-    // The building types the rows' selectors show, one a row.
-    std::vector<QPointer<QuorelModuleSkeleton::CChoiceValue>> m_rowChoices;
     // The project's place the climate edition lacks, already told about.
     QString m_reportedMissingPlace;
 };

@@ -710,6 +710,10 @@ private slots:
         auto* groups = Child<QComboBox>(&dialog, "m_pEmbrasureTypeCmb");
         auto* types = Child<QComboBox>(&dialog, "m_pConstructionCmb");
         QCOMPARE(types->currentText(), PvcWindow());
+        // Both lists are views of the opening's declared choices.
+        QVERIFY(QuorelModuleSkeleton::ChoiceValueOf(groups) && QuorelModuleSkeleton::ChoiceValueOf(types));
+        QCOMPARE(QuorelModuleSkeleton::ChoiceValueOf(groups)->Spec().Key(), QStringLiteral("EmbrasureGroup"));
+        QCOMPARE(QuorelModuleSkeleton::ChoiceValueOf(types)->Spec().Key(), QStringLiteral("EmbrasureTypeType"));
         const auto press = [](QComboBox* combo, Qt::Key key) {
             combo->setFocus();
             QTest::keyClick(combo, key);
