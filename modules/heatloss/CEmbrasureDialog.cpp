@@ -31,12 +31,6 @@ QString OpenOpeningGroup()
     return OpeningGroups::Open();
 }
 
-// The type values an opening holds of its own (a new opening holds none).
-bool HoldsTypeValues(const CEmbrasureData& opening)
-{
-    return opening.EmbrasureTypeKHeight != 0.0 || opening.EmbrasureTypeK1 != 0.0 || opening.EmbrasureTypeK2 != 0.0
-           || opening.EmbrasureTypeK3 != 0.0 || opening.EmbrasureTypeKHeatTransfer != 0.0;
-}
 
 // The type values an opening holds.
 CEmbrasureTypeValues HeldTypeValues(const CEmbrasureData& opening)
@@ -201,12 +195,9 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
 
     QString group = isWall ? WallDefaultGroup() : SkylightGroup();
     QString type;
-    const QStringList parts = m_embrasure.EmbrasureType.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (parts.size() == 4)
-    {
-        group = parts[0];
-        type = parts[1].trimmed() + QLatin1Char(':') + parts[2] + QLatin1Char(':') + parts[3];
-    }
+    QString storedGroup;
+    if (SplitOpeningType(m_embrasure.EmbrasureType, storedGroup, type))
+        group = storedGroup;
     // The groups the catalogue offers for the element and the types of
     // each; a group or type the catalogue lacks stays the opening's, shown
     // marked. An opening without a type of its own (a new one) starts on the

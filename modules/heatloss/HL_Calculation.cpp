@@ -239,6 +239,12 @@ bool SplitOpeningType(const QString& stored, QString& group, QString& type)
     return true;
 }
 
+bool HoldsTypeValues(const CEmbrasureData& opening)
+{
+    return opening.EmbrasureTypeKHeight != 0.0 || opening.EmbrasureTypeK1 != 0.0 || opening.EmbrasureTypeK2 != 0.0
+           || opening.EmbrasureTypeK3 != 0.0 || opening.EmbrasureTypeKHeatTransfer != 0.0;
+}
+
 QStringList OpeningTypeDifferences(const CEmbrasureData& opening, const TEmbrasureCatalogue& catalogue)
 {
     QStringList lines;
@@ -246,11 +252,8 @@ QStringList OpeningTypeDifferences(const CEmbrasureData& opening, const TEmbrasu
     QString typeName;
     if (!SplitOpeningType(opening.EmbrasureType, groupName, typeName))
         return lines;
-    const bool holds = opening.EmbrasureTypeKHeight != 0.0 || opening.EmbrasureTypeK1 != 0.0
-                       || opening.EmbrasureTypeK2 != 0.0 || opening.EmbrasureTypeK3 != 0.0
-                       || opening.EmbrasureTypeKHeatTransfer != 0.0;
     const auto group = catalogue.find(groupName);
-    if (!holds || group == catalogue.end())
+    if (!HoldsTypeValues(opening) || group == catalogue.end())
         return lines;
     const auto type = group->second.find(typeName);
     if (type == group->second.end() || !type->second.NumbersUsable)

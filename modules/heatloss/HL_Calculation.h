@@ -114,6 +114,8 @@ std::vector<COpeningPlace> OpeningsAboveBuilding(const CTab3Data& building);
 // (в проекте the opening's)". None for an opening that holds no type values,
 // of a type the catalogue lacks or whose catalogue values are no numbers.
 QStringList OpeningTypeDifferences(const CEmbrasureData& opening, const TEmbrasureCatalogue& catalogue);
+// Whether an opening holds type values of its own (a new one holds none).
+bool HoldsTypeValues(const CEmbrasureData& opening);
 // The group and type of an opening's stored type ("group: a: b: c"); false
 // for a stored type of another form.
 bool SplitOpeningType(const QString& stored, QString& group, QString& type);
