@@ -361,6 +361,58 @@ void CFlagValue::Bind(QAbstractButton* box)
     });
 }
 
+void CFlagValue::Bind(QComboBox* list)
+{
+    if (!list)
+        return;
+    if (CFlagValue* before = FlagValueOf(list))
+    {
+        if (before == this)
+            return;
+        disconnect(list, nullptr, before, nullptr);
+        before->m_lists.erase(std::remove(before->m_lists.begin(), before->m_lists.end(), list),
+                              before->m_lists.end());
+    }
+    list->setProperty(FlagProperty, QVariant::fromValue<QObject*>(this));
+    m_lists.emplace_back(list);
+    {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(m_value ? 1 : 0);
+    }
+    connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (index < 0 || (index != 0) == m_value)
+            return;
+        m_value = index != 0;
+        ShowInViews();
+        emit Committed(m_value);
+    });
+}
+
+void CFlagValue::BindOff(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    // The pair is one switch through the value: a key or a click on either
+    // button switches it (no button stays checked by an exclusive group).
+    button->setAutoExclusive(false);
+    for (const QPointer<QAbstractButton>& view : m_views)
+        if (view)
+            view->setAutoExclusive(false);
+    button->setCheckable(true);
+    m_offViews.emplace_back(button);
+    {
+        const QSignalBlocker blocker(button);
+        button->setChecked(!m_value);
+    }
+    connect(button, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on != m_value)
+            return;
+        m_value = !on;
+        ShowInViews();
+        emit Committed(m_value);
+    });
+}
+
 void CFlagValue::ShowInViews()
 {
     for (const QPointer<QAbstractButton>& box : m_views)
@@ -369,6 +421,20 @@ void CFlagValue::ShowInViews()
             continue;
         const QSignalBlocker blocker(box);
         box->setChecked(m_value);
+    }
+    for (const QPointer<QAbstractButton>& button : m_offViews)
+    {
+        if (!button || button->isChecked() == !m_value)
+            continue;
+        const QSignalBlocker blocker(button);
+        button->setChecked(!m_value);
+    }
+    for (const QPointer<QComboBox>& list : m_lists)
+    {
+        if (!list || FlagValueOf(list) != this || list->currentIndex() == (m_value ? 1 : 0))
+            continue;
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(m_value ? 1 : 0);
     }
 }
 

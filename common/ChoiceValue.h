@@ -209,6 +209,12 @@ public:
     bool Value() const { return m_value; }
 
     void Bind(QAbstractButton* box);
+    // Views of other kinds: a list of two items, off and on («Нет», «Да»),
+    // the item's index the tick; a radio button checked while the tick is
+    // off, beside its partner bound by Bind before it (the pair is one
+    // switch: a key or a click on either switches it).
+    void Bind(QComboBox* list);
+    void BindOff(QAbstractButton* button);
 
 signals:
     // The user ticked or cleared the box: write it to the record.
@@ -221,6 +227,8 @@ private:
     const CFieldTable* m_table = nullptr;
     bool m_value = false;
     std::vector<QPointer<QAbstractButton>> m_views;
+    std::vector<QPointer<QAbstractButton>> m_offViews;
+    std::vector<QPointer<QComboBox>> m_lists;
 };
 
 // The choice and the tick a widget is a view of (sweeps and tests); null

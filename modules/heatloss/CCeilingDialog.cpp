@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+using QuorelModuleSkeleton::CChoiceValue;
+
 namespace QuorelHeatLoss
 {
 
@@ -45,10 +47,26 @@ CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMe
             &CCeilingDialog::OnBnClickedBtnEmbrasureDelete);
     connect(m_pUi->m_pShowCeilingStructureBtn, &QPushButton::clicked, this,
             &CCeilingDialog::OnBnClickedBtnShowCeilingStructure);
-    connect(m_pUi->m_pCeilingTypeOnNormChb, &QCheckBox::stateChanged, this,
+    // The tick is the view of the ceiling's way of giving its type; the
+    // type list the view of its type in the list of that way (the kinds by
+    // norms or the ceiling constructions), each way's type a value of its
+    // own: the way ticked again shows the type the ceiling was shown with.
+    m_pNormal = m_values.Flag("NormalCeiling");
+    m_pNormal->Bind(m_pUi->m_pCeilingTypeOnNormChb);
+    connect(m_pNormal, &QuorelModuleSkeleton::CFlagValue::Committed, this,
             &CCeilingDialog::OnBnClickedCheckCeilingTypeOnNorm);
-    connect(m_pUi->m_pCeilingTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CCeilingDialog::OnCbnSelchangeComboType);
+    for (bool norms : {false, true})
+    {
+        QuorelModuleSkeleton::CChoiceValue* type =
+            norms ? new QuorelModuleSkeleton::CChoiceValue(Fields().Choice("CeilingName"), this)
+                  : m_values.Choice("CeilingName");
+        type->SetTable(&Fields());
+        type->SetTitle(messages->GetTitle());
+        type->SetItemText(&ShownName);
+        m_pTypes[norms ? 1 : 0] = type;
+        connect(type, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+                &CCeilingDialog::OnCbnSelchangeComboType);
+    }
     connect(m_pUi->m_pEmbrasuresTableWidget, &QTableWidget::cellDoubleClicked, this,
             &CCeilingDialog::OnBnClickedBtnEmbrasureMod);
 
@@ -118,8 +136,17 @@ void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& building
     m_pUi->label_7->setVisible(infiltration);
     m_pUi->lineEdit_6->setVisible(infiltration);
 
-    m_pUi->m_pCeilingTypeOnNormChb->setChecked(m_ceiling.NormalCeiling);
-    FillTypeCombo();
+    m_pNormal->SetValue(m_ceiling.NormalCeiling);
+    static const TConstructionSet none;
+    m_pTypes[0]->SetNames(OfferedNames(m_pModule ? m_pModule->m_ceilingConstructions : none));
+    m_pTypes[1]->SetNames(OfferedNames(m_ceilingKinds));
+    // A new ceiling (no type yet) takes the first of its list.
+    CChoiceValue* type = TypeValue();
+    if (m_ceiling.CeilingName.isEmpty())
+        m_ceiling.CeilingName = type->Names().value(0);
+    TypeValue(!m_ceiling.NormalCeiling)->SetValue(QString());
+    type->SetValue(m_ceiling.CeilingName);
+    type->Bind(m_pUi->m_pCeilingTypeCmb);
 
     ShowResults();
     m_values["CeilingSquareWithoutEmbrasure"]->SetValue(m_ceiling.CeilingSquareWithoutEmbrasure);
@@ -130,14 +157,14 @@ void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& building
     MarkShown();
 }
 
-void CCeilingDialog::FillTypeCombo()
+QuorelModuleSkeleton::CChoiceValue* CCeilingDialog::TypeValue() const
 {
-    static const TConstructionSet none;
-    if (m_ceiling.NormalCeiling)
-        FillNameCombo(m_pUi->m_pCeilingTypeCmb, m_ceilingKinds, m_ceiling.CeilingName);
-    else
-        FillNameCombo(m_pUi->m_pCeilingTypeCmb, m_pModule ? m_pModule->m_ceilingConstructions : none,
-                      m_ceiling.CeilingName);
+    return TypeValue(m_ceiling.NormalCeiling);
+}
+
+QuorelModuleSkeleton::CChoiceValue* CCeilingDialog::TypeValue(bool norms) const
+{
+    return m_pTypes[norms ? 1 : 0];
 }
 
 void CCeilingDialog::Recalculate()
@@ -191,26 +218,23 @@ void CCeilingDialog::ShowResults()
     m_pUi->lineEdit_6->setText(FormatValue(m_ceiling.CeilingHeatExpenditure));
 }
 
-void CCeilingDialog::OnBnClickedCheckCeilingTypeOnNorm(int nState)
+void CCeilingDialog::OnBnClickedCheckCeilingTypeOnNorm(bool normal)
 {
-    if (m_updating)
-        return;
-    m_ceiling.NormalCeiling = nState != 0;
-    m_updating = true;
-    FillTypeCombo();
-    m_updating = false;
-    // The type shown is the type used: a name the other list lacks would
-    // stay in the ceiling while the list shows another.
-    m_ceiling.CeilingName = ComboKey(m_pUi->m_pCeilingTypeCmb);
+    m_ceiling.NormalCeiling = normal;
+    // The list shows the type of the way ticked: the type the ceiling was
+    // shown with in that way, else the list's first; the type shown is the
+    // type used.
+    CChoiceValue* type = TypeValue();
+    const QString name = type->ShownValue().isEmpty() ? type->Names().value(0) : type->ShownValue();
+    type->ShowValue(name);
+    type->Bind(m_pUi->m_pCeilingTypeCmb);
+    m_ceiling.CeilingName = name;
     Recalculate();
 }
 
-void CCeilingDialog::OnCbnSelchangeComboType(int nPos)
+void CCeilingDialog::OnCbnSelchangeComboType(const QString& name)
 {
-    Q_UNUSED(nPos);
-    if (m_updating)
-        return;
-    m_ceiling.CeilingName = ComboKey(m_pUi->m_pCeilingTypeCmb);
+    m_ceiling.CeilingName = name;
     Recalculate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "HL_DataTypes.h"
 #include "HL_DialogSupport.h"
@@ -43,8 +44,8 @@ public slots:
     void OnBnClickedBtnEmbrasureModify();
     void OnBnClickedBtnEmbrasureDelete();
     void OnBnClickedBtnShowCeilingStructure();
-    void OnBnClickedCheckCeilingTypeOnNorm(int nState);
-    void OnCbnSelchangeComboType(int nPos);
+    void OnBnClickedCheckCeilingTypeOnNorm(bool normal);
+    void OnCbnSelchangeComboType(const QString& name);
     void OnBnClickedBtnEmbrasureMod(int, int);
 
 protected:
@@ -54,7 +55,9 @@ protected:
 private:
     void Recalculate();
     void ShowResults();
-    void FillTypeCombo();
+    // The type of the way the ceiling's tick gives (or of the way named).
+    QuorelModuleSkeleton::CChoiceValue* TypeValue() const;
+    QuorelModuleSkeleton::CChoiceValue* TypeValue(bool norms) const;
     bool RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted);
     TOpeningDialogRun OpeningRun();
 
@@ -74,6 +77,10 @@ private:
     CEmbrasureData m_defaultOpening;
     CModeData m_mode;
     TCeilingKinds m_ceilingKinds;
+    // The tick of the type by norms and the type in each way's list (the
+    // constructions, the kinds by norms).
+    QuorelModuleSkeleton::CFlagValue* m_pNormal = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pTypes[2] = {nullptr, nullptr};
     bool m_updating = false;
 };
 

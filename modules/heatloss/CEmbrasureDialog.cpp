@@ -7,7 +7,6 @@
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
 #include "HL_Xml.h"
-#include "ReferenceCombo.h"
 #include "ui_HL_CEmbrasureDialog.h"
 
 #include <QApplication>
@@ -32,11 +31,30 @@ QString OpenOpeningGroup()
     return OpeningGroups::Open();
 }
 
-// The type values an opening holds of its own (a new opening holds none).
-bool HoldsTypeValues(const CEmbrasureData& opening)
+
+// The type values an opening holds.
+CEmbrasureTypeValues HeldTypeValues(const CEmbrasureData& opening)
 {
-    return opening.EmbrasureTypeKHeight != 0.0 || opening.EmbrasureTypeK1 != 0.0 || opening.EmbrasureTypeK2 != 0.0
-           || opening.EmbrasureTypeK3 != 0.0 || opening.EmbrasureTypeKHeatTransfer != 0.0;
+    CEmbrasureTypeValues values;
+    values.EmbrasureTypeKHeight = opening.EmbrasureTypeKHeight;
+    values.EmbrasureTypeK1 = opening.EmbrasureTypeK1;
+    values.EmbrasureTypeK2 = opening.EmbrasureTypeK2;
+    values.EmbrasureTypeK3 = opening.EmbrasureTypeK3;
+    values.EmbrasureTypeKHeatTransfer = opening.EmbrasureTypeKHeatTransfer;
+    return values;
+}
+
+const TEmbrasureCatalogue& CatalogueOf(const CQuorelHeatLoss* module)
+{
+    static const TEmbrasureCatalogue noCatalogue;
+    return module ? module->m_embrasureTypes : noCatalogue;
+}
+
+// The types of a group of the catalogue (none for a group it lacks).
+QStringList GroupTypes(const TEmbrasureCatalogue& catalogue, const QString& group)
+{
+    const auto found = catalogue.find(group);
+    return found == catalogue.end() ? QStringList() : OfferedNames(found->second);
 }
 } // namespace
 
@@ -82,10 +100,53 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CEmbrasureDialog::OnBnClickedBtnOk);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_pUi->m_pEmbrasureTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CEmbrasureDialog::OnCbnSelchangeComboType);
-    connect(m_pUi->m_pConstructionCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CEmbrasureDialog::OnCbnSelchangeComboConstruction);
+    // The group list is the view of the opening's group; the type list the
+    // view of its type among the types of the group shown, each group's
+    // type a value of its own.
+    m_pGroup = m_values.Choice("EmbrasureGroup");
+    m_pGroup->SetItemText(&ShownName);
+    m_pGroup->Bind(m_pUi->m_pEmbrasureTypeCmb);
+    connect(m_pGroup, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CEmbrasureDialog::OnGroupChosen);
+}
+
+QuorelModuleSkeleton::CChoiceValue* CEmbrasureDialog::TypesOf(const QString& group)
+{
+    const auto found = m_types.find(group);
+    if (found != m_types.end())
+        return found->second;
+    auto* types = new QuorelModuleSkeleton::CChoiceValue(Fields().Choice("EmbrasureTypeType"), this);
+    types->SetTable(&Fields());
+    types->SetTitle(m_pMessage->GetTitle());
+    types->SetItemText(&OpeningTypeText);
+    types->SetNames(GroupTypes(CatalogueOf(m_pModule), group));
+    // The type values the opening holds follow its type: the type shown
+    // picked again brings them back, whatever another type left.
+    types->AddDependent([this] {
+        const QString typeName = m_embrasure.EmbrasureTypeType;
+        const CEmbrasureTypeValues held = HeldTypeValues(m_embrasure);
+        return std::function<void()>([this, typeName, held] { m_embrasure.SetTypeValues(typeName, held); });
+    });
+    connect(types, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& type) { ComposeType(m_pGroup->Value(), type); });
+    connect(types, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CEmbrasureDialog::Recalculate);
+    connect(types, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CEmbrasureDialog::Recalculate);
+    m_types[group] = types;
+    return types;
+}
+
+QuorelModuleSkeleton::CChoiceValue* CEmbrasureDialog::Types()
+{
+    return TypesOf(m_pGroup->Value());
+}
+
+void CEmbrasureDialog::OnGroupChosen(const QString& group)
+{
+    // Another group starts on its first type; a group the opening was
+    // shown with on the type it was shown with, with the values it held.
+    QuorelModuleSkeleton::CChoiceValue* types = TypesOf(group);
+    types->Bind(m_pUi->m_pConstructionCmb);
+    const QString type = types->ShownValue().isEmpty() ? types->Names().value(0) : types->ShownValue();
+    types->Pick(type);
 }
 
 CEmbrasureDialog::~CEmbrasureDialog()
@@ -134,31 +195,37 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
 
     QString group = isWall ? WallDefaultGroup() : SkylightGroup();
     QString type;
-    const QStringList parts = m_embrasure.EmbrasureType.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (parts.size() == 4)
+    QString storedGroup;
+    if (SplitOpeningType(m_embrasure.EmbrasureType, storedGroup, type))
+        group = storedGroup;
+    // The groups the catalogue offers for the element and the types of
+    // each; a group or type the catalogue lacks stays the opening's, shown
+    // marked. An opening without a type of its own (a new one) starts on the
+    // first type of the default group.
+    const TEmbrasureCatalogue& catalogue = CatalogueOf(m_pModule);
+    QStringList groups;
+    for (const auto& entry : catalogue)
     {
-        group = parts[0];
-        type = parts[1].trimmed() + QLatin1Char(':') + parts[2] + QLatin1Char(':') + parts[3];
+        const bool skylight = entry.first == SkylightGroup();
+        const bool offered = isWall ? !skylight : (skylight || entry.first == OpenOpeningGroup());
+        if (offered)
+            groups << entry.first;
     }
-    // The opening's own type keeps the values the opening holds for it while
-    // it is chosen; a group or type the catalogue lacks is listed marked.
-    m_storedOwn = parts.size() == 4 && HoldsTypeValues(m_embrasure);
-    m_storedGroup = group;
-    m_storedType = type;
-    m_storedValues = CEmbrasureTypeValues();
-    m_storedValues.EmbrasureTypeKHeight = m_embrasure.EmbrasureTypeKHeight;
-    m_storedValues.EmbrasureTypeK1 = m_embrasure.EmbrasureTypeK1;
-    m_storedValues.EmbrasureTypeK2 = m_embrasure.EmbrasureTypeK2;
-    m_storedValues.EmbrasureTypeK3 = m_embrasure.EmbrasureTypeK3;
-    m_storedValues.EmbrasureTypeKHeatTransfer = m_embrasure.EmbrasureTypeKHeatTransfer;
-
-    static const TEmbrasureCatalogue noCatalogue;
-    const TEmbrasureCatalogue& catalogue = m_pModule ? m_pModule->m_embrasureTypes : noCatalogue;
-    FillOpeningGroupCombo(m_pUi->m_pEmbrasureTypeCmb, catalogue, isWall, group, m_storedOwn);
-    FillTypes(group, type);
+    for (const auto& entry : m_types)
+    {
+        entry.second->SetValue(QString());
+        entry.second->SetNames(GroupTypes(catalogue, entry.first));
+    }
+    m_pGroup->SetNames(groups);
+    m_pGroup->SetValue(group);
+    QuorelModuleSkeleton::CChoiceValue* types = TypesOf(group);
+    if (type.isEmpty())
+        type = types->Names().value(0);
+    ComposeType(group, type);
+    types->SetValue(type);
+    types->Bind(m_pUi->m_pConstructionCmb);
 
     BlockInputSignals(false);
-    ComposeType(group, type);
     ShowTypeNotice();
     // What the dialog shows now is the opening it was given.
     MarkShown();
@@ -166,21 +233,20 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
 
 QString CEmbrasureDialog::ChosenGroup() const
 {
-    return ComboKey(m_pUi->m_pEmbrasureTypeCmb);
+    return m_pGroup->Value();
 }
 
-void CEmbrasureDialog::FillTypes(const QString& group, QString& type)
+QString CEmbrasureDialog::ChosenType() const
 {
-    QComboBox* combo = m_pUi->m_pConstructionCmb;
-    static const TEmbrasureCatalogue noCatalogue;
-    const TEmbrasureCatalogue& catalogue = m_pModule ? m_pModule->m_embrasureTypes : noCatalogue;
-    const auto found = catalogue.find(group);
-    if (found != catalogue.end())
-        FillOpeningTypeNameCombo(combo, found->second, type);
-    else
-        ClearComboBox(combo);
-    if (m_storedOwn && group == m_storedGroup && type == m_storedType && combo->findData(type) < 0)
-        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(combo, type, OpeningTypeText(type)));
+    const auto found = m_types.find(m_pGroup->Value());
+    return found == m_types.end() ? QString() : found->second->Value();
+}
+
+bool CEmbrasureDialog::ShowsHeldType() const
+{
+    const auto found = m_types.find(m_pGroup->Value());
+    return m_pGroup->Value() == m_pGroup->ShownValue() && found != m_types.end()
+           && found->second->Value() == found->second->ShownValue() && HoldsTypeValues(m_embrasure);
 }
 
 void CEmbrasureDialog::ComposeType(const QString& group, const QString& type)
@@ -189,90 +255,43 @@ void CEmbrasureDialog::ComposeType(const QString& group, const QString& type)
     m_embrasure.EmbrasureGroup = group;
 }
 
-void CEmbrasureDialog::FillOpeningGroupCombo(QComboBox* combo, const TEmbrasureCatalogue& catalogue, int isWall,
-                                             const QString& text, bool keepText)
-{
-    if (!combo)
-        return;
-    QStringList groups;
-    for (const auto& group : catalogue)
-    {
-        const bool skylight = group.first == SkylightGroup();
-        const bool offered = isWall ? !skylight : (skylight || group.first == OpenOpeningGroup());
-        if (offered)
-            groups << group.first;
-    }
-    QuorelDatabase::FillReferenceCombo(combo, groups, text, keepText);
-}
-
-void CEmbrasureDialog::FillOpeningTypeCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
-                                            const QString& text)
-{
-    if (!combo)
-        return;
-    QString selected = text;
-    FillOpeningTypeNameCombo(combo, types, selected);
-}
-
 void CEmbrasureDialog::BlockInputSignals(bool block)
 {
     for (QObject* widget : std::initializer_list<QObject*>{
-             m_pUi->m_pEmbrasureTypeCmb, m_pUi->m_pConstructionCmb, m_pUi->lineEdit_1, m_pUi->lineEdit_2,
+             m_pUi->lineEdit_1, m_pUi->lineEdit_2,
              m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6, m_pUi->lineEdit_7,
              m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11})
         widget->blockSignals(block);
 }
 
-const CEmbrasureTypeValues* CEmbrasureDialog::ChosenTypeValues() const
+bool CEmbrasureDialog::ChosenTypeValues(CEmbrasureTypeValues& values) const
 {
     if (!m_pModule)
-        return nullptr;
-    const QString chosenGroup = ChosenGroup();
-    const QString chosenType = ComboKey(m_pUi->m_pConstructionCmb);
+        return false;
     // The opening's own type: the values it holds for it.
-    if (m_storedOwn && chosenGroup == m_storedGroup && chosenType == m_storedType)
-        return &m_storedValues;
+    if (ShowsHeldType())
+    {
+        values = HeldTypeValues(m_embrasure);
+        return true;
+    }
     const TEmbrasureCatalogue& catalogue = m_pModule->m_embrasureTypes;
-    const auto group = catalogue.find(chosenGroup);
+    const auto group = catalogue.find(ChosenGroup());
     if (group == catalogue.end())
-        return nullptr;
-    const auto type = group->second.find(chosenType);
-    return type == group->second.end() ? nullptr : &type->second;
+        return false;
+    const auto type = group->second.find(ChosenType());
+    if (type == group->second.end())
+        return false;
+    values = type->second;
+    return true;
 }
 
 void CEmbrasureDialog::ShowTypeNotice()
 {
-    QStringList lines;
+    // The opening's own type: where the catalogue gives it other values.
     const QString chosenGroup = ChosenGroup();
-    const QString chosenType = ComboKey(m_pUi->m_pConstructionCmb);
-    static const TEmbrasureCatalogue noCatalogue;
-    const TEmbrasureCatalogue& catalogue = m_pModule ? m_pModule->m_embrasureTypes : noCatalogue;
-    const auto group = catalogue.find(chosenGroup);
-    if (m_storedOwn && chosenGroup == m_storedGroup && chosenType == m_storedType && group != catalogue.end())
-    {
-        const auto type = group->second.find(chosenType);
-        if (type != group->second.end() && type->second.NumbersUsable)
-        {
-            const CEmbrasureTypeValues& base = type->second;
-            const struct
-            {
-                const char* caption;
-                double database;
-                double held;
-            } numbers[] = {
-                {"K теплопередачи, Вт/м2 К", base.EmbrasureTypeKHeatTransfer, m_storedValues.EmbrasureTypeKHeatTransfer},
-                {"K высоты", base.EmbrasureTypeKHeight, m_storedValues.EmbrasureTypeKHeight},
-                {"D1, кг/м2 ч", base.EmbrasureTypeK1, m_storedValues.EmbrasureTypeK1},
-                {"D2, кг/м2 ч", base.EmbrasureTypeK2, m_storedValues.EmbrasureTypeK2},
-                {"D3, кг/м2 ч", base.EmbrasureTypeK3, m_storedValues.EmbrasureTypeK3}};
-            for (const auto& number : numbers)
-                if (number.database != number.held)
-                    lines << QStringLiteral("%1: %2 (в проекте %3)")
-                                 .arg(QApplication::translate("QApplication", number.caption),
-                                      QuorelModuleSkeleton::GivenText(number.database),
-                                      QuorelModuleSkeleton::GivenText(number.held));
-        }
-    }
+    const QString chosenType = ChosenType();
+    const QStringList lines =
+        ShowsHeldType() ? OpeningTypeDifferences(m_embrasure, CatalogueOf(m_pModule)) : QStringList();
     if (!lines.isEmpty())
         m_pTypeNotice->setText(m_pMessage->GetText(kMessageOpeningTypeDiffers)
                                    .arg(chosenGroup + QStringLiteral(": ") + OpeningTypeText(chosenType),
@@ -282,7 +301,7 @@ void CEmbrasureDialog::ShowTypeNotice()
 
 void CEmbrasureDialog::ShowUnusableType()
 {
-    const QString name = ChosenGroup() + QStringLiteral(": ") + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
+    const QString name = ChosenGroup() + QStringLiteral(": ") + OpeningTypeText(ChosenType());
     m_unusableTypeSaid = name;
     QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(kMessageUnusableOpeningType).arg(name));
 }
@@ -290,10 +309,10 @@ void CEmbrasureDialog::ShowUnusableType()
 void CEmbrasureDialog::Recalculate()
 {
     ShowTypeNotice();
-    const CEmbrasureTypeValues* values = ChosenTypeValues();
-    if (!values)
+    CEmbrasureTypeValues values;
+    if (!ChosenTypeValues(values))
         return;
-    m_typeUnusable = !values->NumbersUsable;
+    m_typeUnusable = !values.NumbersUsable;
     if (m_typeUnusable)
     {
         // No value of the type is taken and no loss shown: the type is said
@@ -308,14 +327,13 @@ void CEmbrasureDialog::Recalculate()
         for (QLineEdit* edit : {m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_10, m_pUi->lineEdit_11})
             edit->clear();
         BlockInputSignals(false);
-        const QString name =
-            ChosenGroup() + QStringLiteral(": ") + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
+        const QString name = ChosenGroup() + QStringLiteral(": ") + OpeningTypeText(ChosenType());
         if (name != m_unusableTypeSaid)
             ShowUnusableType();
         return;
     }
     m_unusableTypeSaid.clear();
-    m_embrasure.SetTypeValues(ComboKey(m_pUi->m_pConstructionCmb), *values);
+    m_embrasure.SetTypeValues(ChosenType(), values);
     CalculateEmbrasure(m_embrasure, m_pModule, m_mode, m_outerTemperature, m_floorNumber, m_airSpecificWeight,
                        m_buildingTypeId, m_corner, m_direction);
     ShowResults();
@@ -343,27 +361,6 @@ void CEmbrasureDialog::ShowResults()
     m_pUi->lineEdit_10->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureInfiltration));
     m_pUi->lineEdit_11->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureExpenditure));
     BlockInputSignals(false);
-}
-
-void CEmbrasureDialog::OnCbnSelchangeComboType(int nPos)
-{
-    Q_UNUSED(nPos);
-    BlockInputSignals(true);
-    const QString group = ChosenGroup();
-    ComposeType(group, ComboKey(m_pUi->m_pConstructionCmb));
-    // Another group starts on its first type; the opening's own group on
-    // the opening's own type.
-    QString type = m_storedOwn && group == m_storedGroup ? m_storedType : QString();
-    FillTypes(group, type);
-    OnCbnSelchangeComboConstruction(m_pUi->m_pConstructionCmb->currentIndex());
-    BlockInputSignals(false);
-}
-
-void CEmbrasureDialog::OnCbnSelchangeComboConstruction(int nPos)
-{
-    Q_UNUSED(nPos);
-    ComposeType(ChosenGroup(), ComboKey(m_pUi->m_pConstructionCmb));
-    Recalculate();
 }
 
 void CEmbrasureDialog::UpdateSquare()

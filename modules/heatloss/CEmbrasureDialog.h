@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "HL_DialogSupport.h"
 #include "HL_Calculation.h"
@@ -8,6 +9,8 @@
 #include "HL_Message.h"
 
 #include <QSharedPointer>
+
+#include <map>
 
 class QComboBox;
 
@@ -43,18 +46,9 @@ public:
                       const double& maxSquare);
     CEmbrasureData& GetEmbrasure() { return m_embrasure; }
 
-    // The groups of the catalogue offered for a wall (isWall) or a ceiling,
-    // text selected; with keepText a group the catalogue lacks is listed
-    // marked (each item's data is its group).
-    static void FillOpeningGroupCombo(QComboBox* combo, const TEmbrasureCatalogue& catalogue, int isWall,
-                                      const QString& text, bool keepText = false);
-    static void FillOpeningTypeCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
-                                     const QString& text);
 
 public slots:
     void OnBnClickedBtnOk();
-    void OnCbnSelchangeComboType(int nPos);
-    void OnCbnSelchangeComboConstruction(int nPos);
 
 protected:
     // The opening: its boxes and choices write it as they change.
@@ -66,20 +60,27 @@ private:
     // What the heights allow of the opening's infiltration (given while
     // infiltration is off: nothing of it is shown then).
     OpeningHeights Heights() const;
-    // The opening type chosen in the two combos; null when the catalogue
-    // does not hold it.
-    const CEmbrasureTypeValues* ChosenTypeValues() const;
+    // The values of the opening type chosen: those the opening holds for
+    // the type it was shown with, else the catalogue's; false when the
+    // catalogue does not hold the type.
+    bool ChosenTypeValues(CEmbrasureTypeValues& values) const;
+    // Whether the group and type chosen are those the opening was shown
+    // with and it holds type values.
+    bool ShowsHeldType() const;
     // Says that the chosen type has no usable values.
     void ShowUnusableType();
     void BlockInputSignals(bool block);
     void UpdateSquare();
     void ComposeType(const QString& group, const QString& type);
-    // The group chosen (its name, without a mark).
+    // The group and type chosen (their names, without a mark).
     QString ChosenGroup() const;
-    // The types of the group, type selected (the first when empty or not
-    // there, and type becomes it); the opening's own type the catalogue
-    // lacks is listed marked.
-    void FillTypes(const QString& group, QString& type);
+    QString ChosenType() const;
+    // The type among the types of a group (made on first use), and among
+    // those of the group chosen.
+    QuorelModuleSkeleton::CChoiceValue* TypesOf(const QString& group);
+    QuorelModuleSkeleton::CChoiceValue* Types();
+    // A group picked: its type list shows, and the opening takes its type.
+    void OnGroupChosen(const QString& group);
 
     Ui::HL_CEmbrasureDialog* m_pUi = nullptr;
     CQuorelHeatLoss* m_pModule = nullptr;
@@ -101,12 +102,9 @@ private:
     bool m_typeUnusable = false;
     // The type last said to be unusable (said once per choice).
     QString m_unusableTypeSaid;
-    // The opening's own group and type as it came in, with the values it
-    // holds for them (m_storedOwn: it holds values).
-    bool m_storedOwn = false;
-    QString m_storedGroup;
-    QString m_storedType;
-    CEmbrasureTypeValues m_storedValues;
+    // The opening's group, and its type within each group.
+    QuorelModuleSkeleton::CChoiceValue* m_pGroup = nullptr;
+    std::map<QString, QuorelModuleSkeleton::CChoiceValue*> m_types;
     // Says where the opening catalogue gives the opening's own type other
     // values than the opening holds (the project keeps its own).
     void ShowTypeNotice();

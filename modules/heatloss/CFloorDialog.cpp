@@ -62,14 +62,31 @@ CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->m_pShowFloorStructureBtn, &QPushButton::clicked, this,
             &CFloorDialog::OnBnClickedBtnShowFloorStructure);
-    connect(m_pUi->m_pFloorTypeOnNormChb, &QCheckBox::stateChanged, this,
+    // The tick is the view of the floor's way of giving its type, the two
+    // buttons of whether it lies over an overlap or on the ground; each
+    // list the view of the floor's type in the list of that kind and way
+    // (constructions of step 2 or kinds by norms), each a value of its own:
+    // a kind or way chosen again shows the type the floor was shown with.
+    m_pNormal = m_values.Flag("NormalFloor");
+    m_pNormal->Bind(m_pUi->m_pFloorTypeOnNormChb);
+    connect(m_pNormal, &QuorelModuleSkeleton::CFlagValue::Committed, this,
             &CFloorDialog::OnBnClickedCheckFloorTypeOnNorm);
-    connect(m_pUi->m_pOverlapeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CFloorDialog::OnCbnSelchangeComboOverlape);
-    connect(m_pUi->m_pGroundCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CFloorDialog::OnCbnSelchangeComboGround);
-    connect(m_pUi->radioButton_1, &QRadioButton::toggled, this, &CFloorDialog::OnBnClickedOverlape);
-    connect(m_pUi->radioButton_2, &QRadioButton::toggled, this, &CFloorDialog::OnBnClickedGround);
+    m_pOverlap = m_values.Flag("FloorDataOverlape");
+    m_pOverlap->Bind(m_pUi->radioButton_1);
+    m_pOverlap->BindOff(m_pUi->radioButton_2);
+    connect(m_pOverlap, &QuorelModuleSkeleton::CFlagValue::Committed, this, &CFloorDialog::OnBnClickedOverlape);
+    for (int overlap = 0; overlap < 2; ++overlap)
+        for (int norms = 0; norms < 2; ++norms)
+        {
+            QuorelModuleSkeleton::CChoiceValue* type =
+                overlap == 0 && norms == 0 ? m_values.Choice("FloorName")
+                                           : new QuorelModuleSkeleton::CChoiceValue(Fields().Choice("FloorName"), this);
+            type->SetTable(&Fields());
+            type->SetTitle(messages->GetTitle());
+            type->SetItemText(&ShownName);
+            m_pTypes[overlap][norms] = type;
+            connect(type, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CFloorDialog::OnTypeChosen);
+        }
 }
 
 CFloorDialog::~CFloorDialog()
@@ -111,10 +128,20 @@ void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeDa
     groundNormTypes[key("Полы по грунту")] = NormValues(0.476, 0.233, 0.116, 0.07, 1);
 
     filling = true;
-    m_pUi->m_pFloorTypeOnNormChb->setChecked(floor.NormalFloor);
-    FillTypeCombos();
-    m_pUi->radioButton_1->setChecked(floor.FloorDataOverlape);
-    m_pUi->radioButton_2->setChecked(!floor.FloorDataOverlape);
+    m_pNormal->SetValue(floor.NormalFloor);
+    m_pOverlap->SetValue(floor.FloorDataOverlape);
+    static const TConstructionSet none;
+    TypeValue(true, false)->SetNames(OfferedNames(module ? module->m_ceilingConstructions : none));
+    TypeValue(false, false)->SetNames(OfferedNames(module ? module->m_floorConstructions : none));
+    TypeValue(true, true)->SetNames(OfferedNames(overlapNormTypes));
+    TypeValue(false, true)->SetNames(OfferedNames(groundNormTypes));
+    // A new floor (no type yet) takes the first of its list.
+    if (floor.FloorName.isEmpty())
+        floor.FloorName = TypeValue()->Names().value(0);
+    for (QuorelModuleSkeleton::CChoiceValue* type :
+         {TypeValue(true, false), TypeValue(false, false), TypeValue(true, true), TypeValue(false, true)})
+        type->SetValue(type == TypeValue() ? floor.FloorName : QString());
+    BindTypeLists();
     EnableKindBoxes();
 
     ShowHeatLoss();
@@ -127,7 +154,6 @@ void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeDa
     filling = false;
     Recalculate();
     // What the dialog shows now is the floor it was given.
-    m_shown = floor;
     MarkShown();
 }
 
@@ -136,25 +162,20 @@ QString CFloorDialog::EditedState() const
     return RecordText(floor);
 }
 
-void CFloorDialog::FillTypeCombos()
+QuorelModuleSkeleton::CChoiceValue* CFloorDialog::TypeValue(bool overlap, bool norms) const
 {
-    // A new floor on the ground starts with the first type of its own list,
-    // not with a name taken from the overlap list.
-    QString overlapName = floor.FloorDataOverlape ? floor.FloorName : QString();
-    QString groundName = floor.FloorDataOverlape ? QString() : floor.FloorName;
-    if (floor.NormalFloor)
-    {
-        FillNameCombo(m_pUi->m_pOverlapeCmb, overlapNormTypes, overlapName);
-        FillNameCombo(m_pUi->m_pGroundCmb, groundNormTypes, groundName);
-    }
-    else
-    {
-        static const TConstructionSet none;
-        FillNameCombo(m_pUi->m_pOverlapeCmb, module ? module->m_ceilingConstructions : none, overlapName);
-        FillNameCombo(m_pUi->m_pGroundCmb, module ? module->m_floorConstructions : none, groundName);
-    }
-    if (floor.FloorName.isEmpty())
-        floor.FloorName = floor.FloorDataOverlape ? overlapName : groundName;
+    return m_pTypes[overlap ? 1 : 0][norms ? 1 : 0];
+}
+
+QuorelModuleSkeleton::CChoiceValue* CFloorDialog::TypeValue() const
+{
+    return TypeValue(floor.FloorDataOverlape, floor.NormalFloor);
+}
+
+void CFloorDialog::BindTypeLists()
+{
+    TypeValue(true, floor.NormalFloor)->Bind(m_pUi->m_pOverlapeCmb);
+    TypeValue(false, floor.NormalFloor)->Bind(m_pUi->m_pGroundCmb);
 }
 
 void CFloorDialog::EnableKindBoxes()
@@ -234,64 +255,42 @@ void CFloorDialog::ShowHeatLoss()
     m_pUi->lineEdit_7->setText(known ? FormatValue(floor.HeatLoss) : QString());
 }
 
-void CFloorDialog::OnCbnSelchangeComboOverlape(int nPos)
+void CFloorDialog::OnTypeChosen(const QString& name)
 {
-    Q_UNUSED(nPos);
-    if (filling)
+    if (filling || sender() != TypeValue())
         return;
-    floor.FloorName = ComboKey(m_pUi->m_pOverlapeCmb);
+    floor.FloorName = name;
     Recalculate();
 }
 
-void CFloorDialog::OnCbnSelchangeComboGround(int nPos)
+void CFloorDialog::FollowKind()
 {
-    Q_UNUSED(nPos);
-    if (filling)
-        return;
-    floor.FloorName = ComboKey(m_pUi->m_pGroundCmb);
+    // The list of the kind and way the floor now has shows the type the
+    // floor was shown with in it, else its first; the type shown is the
+    // type used.
+    BindTypeLists();
+    EnableKindBoxes();
+    QuorelModuleSkeleton::CChoiceValue* type = TypeValue();
+    const QString name = type->ShownValue().isEmpty() ? type->Names().value(0) : type->ShownValue();
+    type->ShowValue(name);
+    floor.FloorName = name;
     Recalculate();
 }
 
-void CFloorDialog::RunEnabledComboSlot()
-{
-    if (floor.FloorDataOverlape)
-        OnCbnSelchangeComboOverlape(m_pUi->m_pOverlapeCmb->currentIndex());
-    else
-        OnCbnSelchangeComboGround(m_pUi->m_pGroundCmb->currentIndex());
-}
-
-void CFloorDialog::OnBnClickedOverlape(bool bState)
+void CFloorDialog::OnBnClickedOverlape(bool overlap)
 {
     if (filling)
         return;
-    floor.FloorDataOverlape = bState;
-    EnableKindBoxes();
-    RunEnabledComboSlot();
+    floor.FloorDataOverlape = overlap;
+    FollowKind();
 }
 
-void CFloorDialog::OnBnClickedGround(bool bState)
+void CFloorDialog::OnBnClickedCheckFloorTypeOnNorm(bool normal)
 {
     if (filling)
         return;
-    floor.FloorDataOverlape = !bState;
-    EnableKindBoxes();
-    RunEnabledComboSlot();
-}
-
-void CFloorDialog::OnBnClickedCheckFloorTypeOnNorm(int nState)
-{
-    if (filling)
-        return;
-    floor.NormalFloor = nState != 0;
-    // The way of giving the type the floor was shown with, ticked again,
-    // brings back the type it was shown with; the other way starts on its
-    // list's first type.
-    if (floor.NormalFloor == m_shown.NormalFloor && floor.FloorDataOverlape == m_shown.FloorDataOverlape)
-        floor.FloorName = m_shown.FloorName;
-    filling = true;
-    FillTypeCombos();
-    filling = false;
-    RunEnabledComboSlot();
+    floor.NormalFloor = normal;
+    FollowKind();
 }
 
 void CFloorDialog::OnBnClickedBtnOk()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "HL_DialogSupport.h"
 #include "HL_DataTypes.h"
@@ -36,11 +37,8 @@ public:
 public slots:
     void OnBnClickedBtnOk();
     void OnBnClickedBtnShowFloorStructure();
-    void OnBnClickedCheckFloorTypeOnNorm(int nState);
-    void OnCbnSelchangeComboOverlape(int nPos);
-    void OnCbnSelchangeComboGround(int nPos);
-    void OnBnClickedOverlape(bool bState);
-    void OnBnClickedGround(bool bState);
+    void OnBnClickedCheckFloorTypeOnNorm(bool normal);
+    void OnBnClickedOverlape(bool overlap);
 
 protected:
     // The floor: its boxes, ticks and choices write it as they change.
@@ -52,9 +50,15 @@ private:
     void GetFloorCoefficients(double& n, double& k1, double& k2, double& k3, double& k4);
     void Recalculate();
     void ShowHeatLoss();
-    void FillTypeCombos();
     void EnableKindBoxes();
-    void RunEnabledComboSlot();
+    // The type of the floor's kind and way (or of the kind and way named).
+    QuorelModuleSkeleton::CChoiceValue* TypeValue() const;
+    QuorelModuleSkeleton::CChoiceValue* TypeValue(bool overlap, bool norms) const;
+    // The two lists show the types of the floor's way.
+    void BindTypeLists();
+    // The kind or way changed: its list's type becomes the floor's.
+    void FollowKind();
+    void OnTypeChosen(const QString& name);
 
     Ui::HL_CFloorDialog* m_pUi = nullptr;
     CQuorelHeatLoss* module = nullptr;
@@ -63,8 +67,12 @@ private:
     QuorelModuleSkeleton::CFieldValues m_values;
 
     CFloorData floor;
-    // The floor as the dialog showed it.
-    CFloorData m_shown;
+    // The ticks of the type by norms and of the floor over an overlap; the
+    // type in each list, by kind (ground, overlap) and way (constructions,
+    // norms).
+    QuorelModuleSkeleton::CFlagValue* m_pNormal = nullptr;
+    QuorelModuleSkeleton::CFlagValue* m_pOverlap = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pTypes[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
     int buildingTypeId = 0;
     CModeData roomMode;
     double roomArea = 0.0;

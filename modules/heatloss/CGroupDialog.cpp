@@ -20,27 +20,49 @@ namespace QuorelHeatLoss
 {
 
 CGroupDialog::CGroupDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : CRecordDialog(parent), m_pUi(new Ui::HL_CGroupDialog), m_pModule(module), m_pMessage(messages)
+    : CRecordDialog(parent),
+      m_pUi(new Ui::HL_CGroupDialog),
+      m_pModule(module),
+      m_pMessage(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     SetAcceptButton(m_pUi->m_pOkBtn);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    // Each storey holds its key as item data: the group stores it and the
-    // storey number follows from it, whatever a translation shows.
-    for (const char* storey : {QT_TR_NOOP("подвал"), QT_TR_NOOP("цокольный")})
-        m_pUi->m_pFloorCmb->addItem(tr(storey), QString::fromUtf8(storey));
-    for (int storey = 1; storey <= 32; ++storey)
-        m_pUi->m_pFloorCmb->addItem(QString::number(storey), QString::number(storey));
+    // The storey list is the view of the group's storey: each item holds
+    // its key, which the group stores and the storey number follows from,
+    // whatever a translation shows.
+    (void)QT_TR_NOOP("подвал");
+    (void)QT_TR_NOOP("цокольный");
+    m_pStorey = m_values.Choice("Floor");
+    m_pStorey->SetItemText(&StoreyText);
+    m_pStorey->Bind(m_pUi->m_pFloorCmb);
+    connect(m_pStorey, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CGroupDialog::OnStoreyChosen);
+    // The purpose list is the view of the group's purpose; the values the
+    // group holds with it (the building type's number, name and air
+    // rates) follow a purpose picked and come back with the purpose shown.
+    m_pPurpose = m_values.Choice("GroupName");
+    m_pPurpose->SetItemText(&ShownName);
+    m_pPurpose->AddDependent([this] {
+        const CGroupData held = m_group;
+        return std::function<void()>([this, held] {
+            m_group.BuildingTypeId = held.BuildingTypeId;
+            m_group.BuildingTypeName = held.BuildingTypeName;
+            m_group.BuildingTypeAirCoefficient = held.BuildingTypeAirCoefficient;
+            m_group.BuildingTypeVentilation = held.BuildingTypeVentilation;
+        });
+    });
+    m_pPurpose->Bind(m_pUi->m_pPurposeCmb);
+    connect(m_pPurpose, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this](const QString& name) { m_group.GroupName = name; });
+    connect(m_pPurpose, &QuorelModuleSkeleton::CChoiceValue::Picked, this, &CGroupDialog::TakePurpose);
+    connect(m_pPurpose, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CGroupDialog::RecalculateRooms);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->m_pAddRoomBtn, &QPushButton::clicked, this, &CGroupDialog::OnBnClickedBtnRoomAdd);
     connect(m_pUi->m_pModRoomBtn, &QPushButton::clicked, this, &CGroupDialog::OnBnClickedBtnRoomModify);
     connect(m_pUi->m_pDelRoomBtn, &QPushButton::clicked, this, &CGroupDialog::OnBnClickedBtnRoomDelete);
-    connect(m_pUi->m_pFloorCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CGroupDialog::OnCbnSelchangeComboFloor);
-    connect(m_pUi->m_pPurposeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CGroupDialog::OnCbnSelchangeComboPurpose);
     connect(m_pUi->m_pRoomsTable, &QTableWidget::cellDoubleClicked, this, &CGroupDialog::OnCellDoubleClickedTable);
 
     PrepareElementTable(m_pUi->m_pRoomsTable);
@@ -99,24 +121,23 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     const std::set<QuorelInterfaces::BuildingType>& types = project ? project->buildingTypes : noTypes;
     // A stored group keeps the values of its purpose as stored; a new one,
     // or one that never took the values of its purpose (no building type),
-    // takes those of the purpose it is given.
+    // takes those of the purpose it is given. A purpose or storey the lists
+    // lack stays the group's, shown marked.
     const bool stored = !m_group.GroupName.isEmpty() && m_group.BuildingTypeId != 0;
     if (!types.empty() && m_group.GroupName.isEmpty())
         m_group.GroupName = types.begin()->Name;
-    FillNameCombo(m_pUi->m_pPurposeCmb, types, m_group.GroupName);
+    m_pPurpose->SetNames(OfferedNames(types));
+    m_pPurpose->SetValue(m_group.GroupName);
     QuorelAuxiliary::FitComboToItems(m_pUi->m_pPurposeCmb);
-
-    const int storey = m_pUi->m_pFloorCmb->findData(m_group.Floor, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    m_pUi->m_pFloorCmb->setCurrentIndex(storey >= 0 ? storey : 0);
+    m_pStorey->SetValue(m_group.Floor);
     m_updating = false;
 
-    OnCbnSelchangeComboFloor(m_pUi->m_pFloorCmb->currentIndex());
-    // (A purpose the project lacks is not offered: the group takes the one
-    // its list shows.)
-    if (stored && FindBuildingTypeByName(types, m_group.GroupName) != types.end())
+    OnStoreyChosen(m_group.Floor);
+    const bool listed = FindBuildingTypeByName(types, m_group.GroupName) != types.end();
+    if (stored && listed)
         SayPurposeDifference(types);
-    else
-        OnCbnSelchangeComboPurpose(m_pUi->m_pPurposeCmb->currentIndex());
+    else if (listed)
+        TakePurpose(m_group.GroupName);
     m_pUi->m_pPurposeCmb->setEnabled(m_group.Rooms.empty());
     // What the dialog shows now is the group it was given.
     MarkShown();
@@ -137,27 +158,20 @@ void CGroupDialog::SayPurposeDifference(const std::set<QuorelInterfaces::Buildin
                                       QuorelAuxiliary::ShownValue(found->Vent, 6)));
 }
 
-void CGroupDialog::OnCbnSelchangeComboFloor(int nPos)
+void CGroupDialog::OnStoreyChosen(const QString& key)
 {
-    Q_UNUSED(nPos);
     if (m_updating)
         return;
-    m_group.Floor = ComboKey(m_pUi->m_pFloorCmb);
+    m_group.Floor = key;
     // The basement and socle storeys (the two keys) are storey 0.
     m_group.FloorNumber = m_group.Floor.toInt(nullptr, 10);
     RecalculateRooms();
 }
 
-void CGroupDialog::OnCbnSelchangeComboPurpose(int nPos)
+void CGroupDialog::TakePurpose(const QString& name)
 {
     if (m_updating)
         return;
-    // The purpose chosen is the item's name (its data), never the text shown.
-    const QString name = nPos >= 0 ? m_pUi->m_pPurposeCmb->itemData(nPos).toString() : QString();
-    // A project without building types offers no purpose to look up.
-    if (name.isEmpty() && m_pUi->m_pPurposeCmb->count() == 0)
-        return;
-    m_group.GroupName = name;
     static const std::set<QuorelInterfaces::BuildingType> noTypes;
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
     const std::set<QuorelInterfaces::BuildingType>& types = project ? project->buildingTypes : noTypes;

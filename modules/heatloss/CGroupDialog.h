@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChoiceValue.h"
+#include "FieldValue.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 #include "ProjectData.h"
@@ -41,8 +43,6 @@ public slots:
     void OnBnClickedBtnRoomAdd();
     void OnBnClickedBtnRoomModify();
     void OnBnClickedBtnRoomDelete();
-    void OnCbnSelchangeComboFloor(int nPos);
-    void OnCbnSelchangeComboPurpose(int nPos);
     void OnCellDoubleClickedTable(int, int);
 
 protected:
@@ -51,6 +51,11 @@ protected:
 
 private:
     void RecalculateRooms();
+    // The storey chosen: the storey number follows, the rooms are worked
+    // out again.
+    void OnStoreyChosen(const QString& key);
+    // The purpose given: the group takes its building type's values.
+    void TakePurpose(const QString& name);
     // A stored group whose purpose the project gives other values: said,
     // the group's values kept.
     void SayPurposeDifference(const std::set<QuorelInterfaces::BuildingType>& types);
@@ -65,6 +70,10 @@ private:
     QSharedPointer<CMessage> m_pMessage;
     CRoomDialog* m_pRoomDialog = nullptr;
     CGroupData m_group;
+    // The group's storey and purpose, views of which are the two lists.
+    QuorelModuleSkeleton::CFieldValues m_values;
+    QuorelModuleSkeleton::CChoiceValue* m_pStorey = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pPurpose = nullptr;
     bool m_updating = false;
 };
 

@@ -141,6 +141,55 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
         SetResultLook(edit);
     m_pUi->m_pKitchenCmb->addItems({tr("Нет"), tr("Да")});
     m_pUi->m_pLess3HInRoomCmb->addItems({tr("Нет"), tr("Да")});
+    // The two «Нет»/«Да» lists and the corner tick are views of the room's
+    // ticks; a kitchen or a stay under three hours changes the sanitary air
+    // the rules give.
+    const struct
+    {
+        const char* key;
+        QComboBox* list;
+        bool CRoomData::*member;
+    } ticks[] = {{"IsKitchen", m_pUi->m_pKitchenCmb, &CRoomData::IsKitchen},
+                 {"IsWorkersLess3H", m_pUi->m_pLess3HInRoomCmb, &CRoomData::IsWorkersLess3H}};
+    for (const auto& tick : ticks)
+    {
+        QuorelModuleSkeleton::CFlagValue* flag = m_values.Flag(tick.key);
+        flag->Bind(tick.list);
+        connect(flag, &QuorelModuleSkeleton::CFlagValue::Committed, this,
+                [this, member = tick.member](bool on) {
+                    m_room.*member = on;
+                    UpdateSanitaryAir();
+                });
+    }
+    m_pAngle = m_values.Flag("AngleRoom");
+    m_pAngle->Bind(m_pUi->m_pAngleRoomChb);
+    connect(m_pAngle, &QuorelModuleSkeleton::CFlagValue::Committed, this, [this](bool on) {
+        m_room.AngleRoom = on;
+        Recalculate();
+    });
+    // The mode list is the view of the room's mode, by its number; the
+    // mode shown picked again brings back the copy the room held of it.
+    m_pMode = m_values.Choice("ModeId");
+    m_pMode->SetItemText([this](const QString& id) {
+        if (m_pModule)
+        {
+            const std::set<CModeData>& modes = m_pModule->GetModes().Modes;
+            const auto found = modes.find(CModeData(id.toUInt()));
+            if (found != modes.end())
+                return FormatModeText(*found);
+        }
+        return id == QString::number(m_room.Mode.ModeId) ? FormatModeText(m_room.Mode) : id;
+    });
+    m_pMode->AddDependent([this] {
+        const CModeData held = m_room.Mode;
+        return std::function<void()>([this, held] {
+            if (m_pMode->Value() == QString::number(held.ModeId))
+                m_room.Mode = held;
+        });
+    });
+    m_pMode->Bind(m_pUi->m_pModesCmb);
+    connect(m_pMode, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, &CRoomDialog::OnModeChosen);
+    connect(m_pMode, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, &CRoomDialog::Recalculate);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -162,14 +211,7 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
             &CRoomDialog::slotDoubleClickedTableF);
     connect(m_pUi->m_pCeilingsTableWidget, &QTableWidget::cellDoubleClicked, this,
             &CRoomDialog::slotDoubleClickedTableC);
-    connect(m_pUi->m_pModesCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CRoomDialog::slotSelchangeComboMode);
-    connect(m_pUi->m_pKitchenCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CRoomDialog::slotSelchangeComboKitchen);
-    connect(m_pUi->m_pLess3HInRoomCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CRoomDialog::slotSelchangeComboLess3H);
     connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeRoomName);
-    connect(m_pUi->m_pAngleRoomChb, &QCheckBox::stateChanged, this, &CRoomDialog::slotClickedCheckAngleRoom);
 
     for (QTableWidget* table : {m_pUi->m_pWallsTableWidget, m_pUi->m_pFloorsTableWidget, m_pUi->m_pCeilingsTableWidget})
         PrepareElementTable(table);
@@ -219,9 +261,8 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
                           const double& wallHeight, const CEmbrasureData& wallOpening,
                           const CEmbrasureData& ceilingOpening)
 {
-    const std::initializer_list<QObject*> blocked{m_pUi->m_pModesCmb,   m_pUi->m_pAngleRoomChb, m_pUi->lineEdit_1,
-                                                  m_pUi->lineEdit_2,    m_pUi->lineEdit_6,      m_pUi->m_pNumWorkersInRoomLE,
-                                                  m_pUi->m_pKitchenCmb, m_pUi->m_pLess3HInRoomCmb};
+    const std::initializer_list<QObject*> blocked{m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_6,
+                                                  m_pUi->m_pNumWorkersInRoomLE};
     for (QObject* widget : blocked)
         widget->blockSignals(true);
 
@@ -249,12 +290,25 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
             if (type != project->buildingTypes.end() && type->Id == m_buildingType.Id)
                 offered.insert(mode);
         }
-    m_filling = true;
-    FillModeCombo(m_pUi->m_pModesCmb, offered, FormatModeText(m_room.Mode));
-    m_filling = false;
-    slotSelchangeComboMode(m_pUi->m_pModesCmb->currentIndex());
+    // A room without a mode yet (a new one) takes the first offered; the
+    // room's own copy of its mode stays as stored.
+    QStringList ids;
+    for (const CModeData& mode : offered)
+        ids << QString::number(mode.ModeId);
+    if (m_room.Mode.ModeId == 0 && !offered.empty())
+        m_room.Mode = *offered.begin();
+    m_pMode->SetNames(ids);
+    m_pMode->SetValue(m_room.Mode.ModeId == 0 ? QString() : QString::number(m_room.Mode.ModeId));
+    // The room works with its mode as step 1 now gives it; a mode step 1
+    // does not offer the room stays the room's copy, shown marked.
+    const auto current = offered.find(m_room.Mode);
+    if (current != offered.end())
+    {
+        m_room.Mode = *current;
+        Recalculate();
+    }
 
-    m_pUi->m_pAngleRoomChb->setChecked(m_room.AngleRoom);
+    m_pAngle->SetValue(m_room.AngleRoom);
     m_pUi->lineEdit_1->setText(m_room.RoomName);
     m_values["Square"]->SetValue(m_room.Square);
     m_values["ExpenditureSanitary"]->SetValue(m_room.ExpenditureSanitary);
@@ -267,8 +321,8 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
         widget->setVisible(!residential);
 
     m_values["NumWorkers"]->SetValue(m_room.NumWorkers);
-    m_pUi->m_pKitchenCmb->setCurrentIndex(m_room.IsKitchen ? 1 : 0);
-    m_pUi->m_pLess3HInRoomCmb->setCurrentIndex(m_room.IsWorkersLess3H ? 1 : 0);
+    m_values.Flag("IsKitchen")->SetValue(m_room.IsKitchen);
+    m_values.Flag("IsWorkersLess3H")->SetValue(m_room.IsWorkersLess3H);
 
     UpdateTotals(false);
     for (QObject* widget : blocked)
@@ -358,32 +412,28 @@ bool CRoomDialog::CurrentRow(QTableWidget* table, int& row, unsigned& number, QS
     return true;
 }
 
-void CRoomDialog::slotSelchangeComboMode(int nIndex)
+void CRoomDialog::OnModeChosen(const QString& name)
 {
-    if (m_filling || !m_pModule)
+    if (!m_pModule)
         return;
-    QComboBox* combo = m_pUi->m_pModesCmb;
-    if (nIndex < 0 || nIndex >= combo->count())
+    const unsigned id = name.toUInt();
+    if (id == m_room.Mode.ModeId)
         return;
-    // The mode chosen is the item's number (its data), never the text shown.
-    const unsigned id = combo->itemData(nIndex).toUInt();
     const std::set<CModeData>& modes = m_pModule->GetModes().Modes;
     const auto found = modes.find(CModeData(id));
     if (found == modes.end())
     {
-        ShowCritical(this, *m_pMessage, 27, QString::number(id));
+        ShowCritical(this, *m_pMessage, 27, name);
+        m_pMode->ShowValue(QString::number(m_room.Mode.ModeId));
         return;
     }
-    if (found->ModeId != m_room.Mode.ModeId && HasElements())
+    if (HasElements())
     {
         if (!AskQuestion(this, *m_pMessage, 57))
         {
             // «Нет»: the mode in force stays, with the elements and every
             // result.
-            const QSignalBlocker blocker(m_pUi->m_pModesCmb);
-            const int index = m_pUi->m_pModesCmb->findData(m_room.Mode.ModeId);
-            if (index >= 0)
-                m_pUi->m_pModesCmb->setCurrentIndex(index);
+            m_pMode->ShowValue(QString::number(m_room.Mode.ModeId));
             return;
         }
         ClearElements();
@@ -420,18 +470,6 @@ void CRoomDialog::UpdateSanitaryAir()
     Recalculate();
 }
 
-void CRoomDialog::slotSelchangeComboKitchen(int nIndex)
-{
-    m_room.IsKitchen = nIndex == 1;
-    UpdateSanitaryAir();
-}
-
-void CRoomDialog::slotSelchangeComboLess3H(int nIndex)
-{
-    m_room.IsWorkersLess3H = nIndex == 1;
-    UpdateSanitaryAir();
-}
-
 void CRoomDialog::slotChangeRoomName(QString sStr)
 {
     m_room.RoomName = sStr;
@@ -454,12 +492,6 @@ void CRoomDialog::TakeSquare(double square)
     }
     m_room.Square = square;
     UpdateSanitaryAir();
-}
-
-void CRoomDialog::slotClickedCheckAngleRoom(int nState)
-{
-    m_room.AngleRoom = nState != 0;
-    Recalculate();
 }
 
 void CRoomDialog::slotClickedBtnWallAdd()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "HL_DialogSupport.h"
 #include "HL_DataTypes.h"
@@ -81,11 +82,7 @@ public slots:
     void slotDoubleClickedTableW(int, int);
     void slotDoubleClickedTableF(int, int);
     void slotDoubleClickedTableC(int, int);
-    void slotSelchangeComboMode(int nIndex);
-    void slotSelchangeComboKitchen(int nIndex);
-    void slotSelchangeComboLess3H(int nIndex);
     void slotChangeRoomName(QString sStr);
-    void slotClickedCheckAngleRoom(int nState);
 
 protected:
     // The room with its walls, floors and ceilings, besides the fields.
@@ -96,6 +93,9 @@ private:
     // user agrees; «Нет» keeps the area in force with everything it gave.
     void TakeSquare(double square);
     void UpdateSanitaryAir();
+    // A mode picked: the room takes it (a room with elements empties them
+    // first when the user agrees; «Нет» keeps the mode in force).
+    void OnModeChosen(const QString& name);
     void Recalculate();
     bool HasElements() const;
     void ClearElements();
@@ -133,6 +133,10 @@ private:
     CFloorDialog* m_pFloorDialog = nullptr;
     // The room's typed numbers.
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The room's mode and corner tick, views of which are the mode list and
+    // the corner box.
+    QuorelModuleSkeleton::CChoiceValue* m_pMode = nullptr;
+    QuorelModuleSkeleton::CFlagValue* m_pAngle = nullptr;
 
     CRoomData m_room;
     double m_wallHeight = 0.0;

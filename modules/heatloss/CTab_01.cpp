@@ -2,6 +2,7 @@
 #include "ReferenceCombo.h"
 
 #include "CQuorelHeatLoss.h"
+#include "ChoiceValue.h"
 #include "CTab_03.h"
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QVariant>
 
 #include <algorithm>
@@ -136,6 +138,7 @@ void CTab_01::ClearModeRows()
     for (const QPointer<QuorelModuleSkeleton::CFieldValue>& value : m_rowValues)
         delete value.data();
     m_rowValues.clear();
+
     ClearTableRows(m_pUi->m_pModesTableWidget);
 }
 
@@ -423,33 +426,6 @@ void CTab_01::UpdateData(bool save)
     m_pUi->lineEdit_18->setText(NormText(n.Gates));
 }
 
-bool CTab_01::FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
-                                    const QString& name, bool keepEmpty)
-{
-    QStringList names;
-    if (project)
-        for (const QuorelInterfaces::BuildingType& type : project->buildingTypes)
-            if (!names.contains(type.Name))
-                names << type.Name;
-    const int byNorms = names.indexOf(ByNormsOpeningType());
-    if (byNorms > 0)
-        names.move(byNorms, 0);
-    combo->clear();
-    // Each item holds its type's name: the choice is taken from there.
-    for (const QString& each : names)
-        combo->addItem(each, each);
-    int selected = names.indexOf(name);
-    const bool missing = selected < 0 && (keepEmpty || !name.isEmpty());
-    if (missing)
-    {
-        // A stored type the project lacks (none too) stays the mode's,
-        // shown marked.
-        selected = QuorelDatabase::AddMissingReferenceItem(combo, name, name.isEmpty() ? QStringLiteral("\"\"") : name);
-    }
-    combo->setCurrentIndex(selected >= 0 ? selected : 0);
-    return missing;
-}
-
 int CTab_01::RowOfCombo(const QComboBox* combo) const
 {
     const QTableWidget* table = m_pUi->m_pModesTableWidget;
@@ -470,20 +446,40 @@ void CTab_01::AddModeRow(int row, const CModeData& mode, bool fresh)
     items[kColumnNumber]->setFlags(items[kColumnNumber]->flags() & ~Qt::ItemIsEditable);
     items[kColumnType]->setFlags(items[kColumnType]->flags() & ~Qt::ItemIsEditable);
 
-    // Every row has its selector, however many rows the table holds.
+    // Every row has its selector, however many rows the table holds: the
+    // view of the mode's building type, from the types of the project's
+    // particulars. A stored type the project lacks (none too) stays the
+    // mode's, shown marked; a new mode takes the first type.
     auto* combo = new QComboBox(table);
-    const bool storedListed =
-        FillBuildingTypeCombo(combo, m_pModule ? m_pModule->GetProjectData() : nullptr, mode.Norms.BuildingType, !fresh);
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    static const std::set<QuorelInterfaces::BuildingType> noTypes;
+    const QStringList names = OfferedNames(project ? project->buildingTypes : noTypes);
+    QString name = mode.Norms.BuildingType;
+    if (fresh && name.isEmpty())
+        name = names.value(0);
+    const bool storedListed = !names.contains(name) && (!fresh || !name.isEmpty());
+    // (The value goes with its selector.)
+    auto* type = new QuorelModuleSkeleton::CChoiceValue(StepFields().Choice("BuildingType"), combo);
+    type->SetTable(&StepFields());
+    type->SetTitle(m_pMessage->GetTitle());
+    type->SetNames(names);
+    type->SetValue(name);
+    type->Bind(combo);
+    if (storedListed && name.isEmpty())
+    {
+        // No type stored: said as such.
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(QuorelModuleSkeleton::AddUnknownChoiceItem(combo, name, QStringLiteral("\"\"")));
+    }
     QuorelAuxiliary::FitComboToItems(combo);
     table->setCellWidget(row, kColumnType, combo);
-    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this, combo, mode, storedListed](int index) {
+    connect(type, &QuorelModuleSkeleton::CChoiceValue::Chosen, this,
+            [this, combo, mode, storedListed](const QString& chosen) {
                 const int comboRow = RowOfCombo(combo);
                 if (m_bBusy || comboRow < 0)
                     return;
                 m_pUi->m_pModesTableWidget->setCurrentCell(comboRow, kColumnType);
-                // The type chosen is the item's name, never the text it shows.
-                OnModeTypeChosen(comboRow, combo->itemData(index).toString(), mode, storedListed);
+                OnModeTypeChosen(comboRow, chosen, mode, storedListed);
             });
 
     const QColor colour = TableRowColour(row);
@@ -619,8 +615,9 @@ void CTab_01::OnBnClickedBtnModeAdd()
     const int row = m_pUi->m_pModesTableWidget->rowCount();
     AddModeRow(row, mode, true);
     // A new mode is of the type its selector offers first.
-    if (const auto* combo = qobject_cast<QComboBox*>(m_pUi->m_pModesTableWidget->cellWidget(row, kColumnType)))
-        mode.Norms.BuildingType = combo->currentData().toString();
+    if (const QuorelModuleSkeleton::CChoiceValue* type =
+            QuorelModuleSkeleton::ChoiceValueOf(m_pUi->m_pModesTableWidget->cellWidget(row, kColumnType)))
+        mode.Norms.BuildingType = type->Value();
     FitModesTable();
     m_Tab1Data.Modes.insert(mode);
     DataChanged();

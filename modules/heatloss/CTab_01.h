@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
@@ -77,14 +78,6 @@ public:
         ColumnHumidity = 3,
     };
     static QuorelAuxiliary::CValueRange ColumnRange(int column);
-    // Fills a combo box with the project's building-type names (each once,
-    // ascending Id, "По нормам: : " first; each item's data its name) and
-    // selects `name`. A name the project lacks is listed last, marked
-    // "(нет в базе)": gives whether it is. An empty name is such a name when
-    // `keepEmpty` (a stored mode's); else the first item is selected (a new
-    // mode takes it).
-    static bool FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
-                                      const QString& name, bool keepEmpty = true);
     // A mode's building type chosen in its row's selector: the mode
     // calculated for it; the stored type the project lacks chosen back
     // gives the mode its stored norms back.

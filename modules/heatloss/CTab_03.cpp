@@ -20,6 +20,7 @@
 #include "ui_HL_CTab03.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -89,8 +90,17 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     connect(m_pUi->m_pAddGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupAdd);
     connect(m_pUi->m_pDelGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupDelete);
     connect(m_pUi->m_pModGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupModify);
-    connect(m_pUi->m_pInfiltrationChB, &QCheckBox::toggled, this, &CTab_03::slotClickedCheckInfiltration);
-    connect(m_pUi->m_pPanelBuildingChB, &QCheckBox::stateChanged, this, &CTab_03::slotClickedCheckPanelBuilding);
+    // The two ticks are views of the building's switches.
+    m_pInfiltration = new QuorelModuleSkeleton::CFlagValue(StepFields().Flag("Infiltration"), this);
+    m_pInfiltration->SetTable(&StepFields());
+    m_pInfiltration->Bind(m_pUi->m_pInfiltrationChB);
+    connect(m_pInfiltration, &QuorelModuleSkeleton::CFlagValue::Committed, this,
+            &CTab_03::slotClickedCheckInfiltration);
+    m_pPanelBuilding = new QuorelModuleSkeleton::CFlagValue(StepFields().Flag("PanelBuilding"), this);
+    m_pPanelBuilding->SetTable(&StepFields());
+    m_pPanelBuilding->Bind(m_pUi->m_pPanelBuildingChB);
+    connect(m_pPanelBuilding, &QuorelModuleSkeleton::CFlagValue::Committed, this,
+            &CTab_03::slotClickedCheckPanelBuilding);
     connect(m_pUi->m_pGroupsTable, &QTableWidget::cellDoubleClicked, this, &CTab_03::slotDoubleClickedTable);
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
     // The building's fields are views of the values the page shows, within
@@ -106,6 +116,15 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
                  [this](double value) { OnBuildingValueCommitted(&CTab3Data::BuildingHeight, value); }},
                 {"WindVelocity", m_pUi->lineEdit_3,
                  [this](double value) { OnBuildingValueCommitted(&CTab3Data::WindVelocity, value); }}});
+
+    // Said above the groups: openings whose own type the opening catalogue
+    // of the reference base now gives other values (the project keeps the
+    // openings' own, as their dialog says).
+    m_pOpeningNotice = new QLabel(this);
+    m_pOpeningNotice->setObjectName(QStringLiteral("m_pOpeningNotice"));
+    m_pOpeningNotice->setWordWrap(true);
+    m_pOpeningNotice->hide();
+    m_pUi->groupsLayout->insertWidget(0, m_pOpeningNotice);
 
     SetResultEditColours(m_pUi->lineEdit_4);
     // The wind row keeps its place while hidden: ticking the infiltration
@@ -219,19 +238,46 @@ void CTab_03::FillClimateAndGroups()
 void CTab_03::ShowData()
 {
     {
-        const QSignalBlocker b4(m_pUi->m_pInfiltrationChB);
-        const QSignalBlocker b5(m_pUi->m_pPanelBuildingChB);
         FillGroupsTable();
         m_values["CalculatedTempStreet"]->SetValue(ShownStreetTemperature());
         m_values["BuildingHeight"]->SetValue(m_Tab3Data.BuildingHeight);
         m_values["WindVelocity"]->SetValue(ShownWindVelocity());
         m_pUi->lineEdit_4->setText(QuorelAuxiliary::ShownValue(m_Tab3Data.TotalHeatLoss, 2));
-        m_pUi->m_pInfiltrationChB->setChecked(m_Tab3Data.Infiltration != 0);
-        m_pUi->m_pPanelBuildingChB->setChecked(m_Tab3Data.PanelBuilding != 0);
+        m_pInfiltration->SetValue(m_Tab3Data.Infiltration != 0);
+        m_pPanelBuilding->SetValue(m_Tab3Data.PanelBuilding != 0);
     }
     m_heightsSaidFor = m_Tab3Data.BuildingHeight;
     ShowWindRow();
     UpdateTotalHeatLoss();
+    ShowOpeningNotice();
+}
+
+void CTab_03::ShowOpeningNotice()
+{
+    static const TEmbrasureCatalogue noCatalogue;
+    const std::vector<std::pair<COpeningPlace, QStringList>> openings =
+        OpeningsOfDifferingTypes(m_Tab3Data, m_pModule ? m_pModule->m_embrasureTypes : noCatalogue);
+    const std::size_t listed = 20;
+    QStringList lines;
+    for (std::size_t i = 0; i < openings.size() && i < listed; ++i)
+    {
+        const COpeningPlace& place = openings[i].first;
+        // The element as the room dialog lists it: its type, a wall's direction.
+        const QString element =
+            place.InWall ? tr("стена «%1», %2").arg(ShownName(place.ElementName), ShownName(place.Direction))
+                         : tr("потолок «%1»").arg(ShownName(place.ElementName));
+        QString group;
+        QString type;
+        SplitOpeningType(place.OpeningType, group, type);
+        lines << QStringLiteral("%1; %2; %3: \"%4\": %5")
+                     .arg(place.GroupName, place.RoomName, element, group + QStringLiteral(": ") + OpeningTypeText(type),
+                          openings[i].second.join(QStringLiteral("; ")));
+    }
+    if (openings.size() > listed)
+        lines << m_pMessage->GetText(kMessageMoreRenamed).arg(openings.size() - listed);
+    if (!lines.isEmpty())
+        m_pOpeningNotice->setText(m_pMessage->GetText(kMessageOpeningTypesDiffer).arg(lines.join(QLatin1Char('\n'))));
+    m_pOpeningNotice->setVisible(!lines.isEmpty());
 }
 
 void CTab_03::ShowWindRow()
@@ -402,10 +448,11 @@ void CTab_03::SayInfiltrationHeights(bool openingTops)
     QMessageBox::information(this, m_pMessage->GetTitle(), parts.join(QStringLiteral("\n\n")));
 }
 
-void CTab_03::slotClickedCheckPanelBuilding(int nState)
+void CTab_03::slotClickedCheckPanelBuilding(bool checked)
 {
     TakeShownOutdoorValues();
-    m_Tab3Data.PanelBuilding = nState;
+    // Stored as the box's state: 2 ticked, 0 not.
+    m_Tab3Data.PanelBuilding = checked ? int(Qt::Checked) : int(Qt::Unchecked);
     RecalculateGroups();
     DataChanged();
 }
@@ -423,7 +470,10 @@ void CTab_03::slotClickedBtnGroupAdd()
     // cancelled, it leaves the project as it was.
     const COutdoorValues before(m_Tab3Data);
     TakeShownOutdoorValues();
-    GroupDialog()->SetGroup(CGroupData(static_cast<unsigned>(NextFreeGroupId(m_Tab3Data.Groups))));
+    // A new group is on the first storey of the list.
+    CGroupData fresh(static_cast<unsigned>(NextFreeGroupId(m_Tab3Data.Groups)));
+    fresh.Floor = StoreyKeys().first();
+    GroupDialog()->SetGroup(fresh);
     if (GroupDialog()->exec() != QDialog::Accepted)
     {
         before.PutBack(m_Tab3Data);
@@ -436,6 +486,7 @@ void CTab_03::slotClickedBtnGroupAdd()
         m_Tab3Data.Groups = MergeGroup(m_Tab3Data.Groups, group);
     FillGroupsTable();
     UpdateTotalHeatLoss();
+    ShowOpeningNotice();
     DataChanged();
 }
 
@@ -466,6 +517,7 @@ void CTab_03::slotClickedBtnGroupModify()
     m_Tab3Data.Groups = MergeGroup(m_Tab3Data.Groups, group);
     FillGroupsTable();
     UpdateTotalHeatLoss();
+    ShowOpeningNotice();
     DataChanged();
 }
 
@@ -490,6 +542,7 @@ void CTab_03::slotClickedBtnGroupDelete()
     m_Tab3Data.Groups.erase(it);
     FillGroupsTable();
     UpdateTotalHeatLoss();
+    ShowOpeningNotice();
     DataChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChoiceValue.h"
 #include "FieldValue.h"
 #include "HL_Building.h"
 #include "HL_DataTypes.h"
@@ -10,6 +11,7 @@
 #include <QScopedPointer>
 #include <QSharedPointer>
 
+class QLabel;
 class QLineEdit;
 
 namespace Ui
@@ -82,7 +84,7 @@ public slots:
     void slotClickedBtnGroupModify();
     void slotClickedBtnGroupDelete();
     void slotClickedCheckInfiltration(bool checked);
-    void slotClickedCheckPanelBuilding(int nState);
+    void slotClickedCheckPanelBuilding(bool checked);
     void slotDoubleClickedTable(int nRow, int nColumn);
 
 private:
@@ -95,6 +97,9 @@ private:
     void FillGroupsTable();
     void SetRowTexts(int row, const CGroupData& group);
     void ShowWindRow();
+    // Says the openings whose own type the opening catalogue gives other
+    // values than they hold (the project keeps their own).
+    void ShowOpeningNotice();
     // A value committed in a field of the building: the building's outdoor
     // values as shown become the project's, the value is taken, and every
     // group and the total are worked out with it.
@@ -112,6 +117,10 @@ private:
     // The building's fields: views of the outdoor temperature, the height
     // and the wind velocity the page shows.
     QuorelModuleSkeleton::CFieldValues m_values;
+    // The building's switches, views of which are the two ticks.
+    QuorelModuleSkeleton::CFlagValue* m_pInfiltration = nullptr;
+    QuorelModuleSkeleton::CFlagValue* m_pPanelBuilding = nullptr;
+    QLabel* m_pOpeningNotice = nullptr;
     // The building height the page last showed or said the heights for: a
     // height typed and left unchanged is not said again.
     double m_heightsSaidFor = 0.0;

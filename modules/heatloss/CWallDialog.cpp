@@ -46,8 +46,14 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pModEmbrasureBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnEmbrasureModify);
     connect(m_pUi->m_pShowWallStructureBtn, &QPushButton::clicked, this,
             &CWallDialog::OnBnClickedBtnShowWallStructure);
-    connect(m_pUi->m_pWallOrientationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CWallDialog::OnCbnSelchangeComboOrientation);
+    // The direction list is the view of the wall's direction.
+    m_pDirection = m_values.Choice("WallDirection");
+    m_pDirection->SetItemText(&ShownName);
+    m_pDirection->Bind(m_pUi->m_pWallOrientationCmb);
+    connect(m_pDirection, &QuorelModuleSkeleton::CChoiceValue::Chosen, this, [this](const QString& name) {
+        m_wall.WallDirection = name;
+        Recalculate();
+    });
     // The type list is the view of the wall's type: a type picked is the
     // wall's; the type shown picked again brings back the norms' mode the
     // wall held with it, not what another type left on the way.
@@ -128,9 +134,13 @@ void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, cons
         m_wall.WallName = types.first();
     m_pWallType->SetNames(types);
     m_pWallType->SetValue(m_wall.WallName);
+    // A new wall (no direction yet) faces the first rhumb.
     static const TOrientationAdditions noAdditions;
-    FillNameCombo(m_pUi->m_pWallOrientationCmb, m_pModule ? m_pModule->m_orientationAdditions : noAdditions,
-                  m_wall.WallDirection);
+    const QStringList directions = OfferedNames(m_pModule ? m_pModule->m_orientationAdditions : noAdditions);
+    if (m_wall.WallDirection.isEmpty() && !directions.isEmpty())
+        m_wall.WallDirection = directions.first();
+    m_pDirection->SetNames(directions);
+    m_pDirection->SetValue(m_wall.WallDirection);
 
     ShowResults();
     m_values["WallLength"]->SetValue(m_wall.WallLength);
@@ -194,15 +204,6 @@ void CWallDialog::OnCbnSelchangeComboType(int nPos)
     // The list is the view of the wall's type: an item chosen is picked.
     if (!m_updating && nPos >= 0)
         m_pWallType->Pick(m_pUi->m_pWallTypeCmb->itemData(nPos).toString());
-}
-
-void CWallDialog::OnCbnSelchangeComboOrientation(int nPos)
-{
-    Q_UNUSED(nPos);
-    if (m_updating)
-        return;
-    m_wall.WallDirection = ComboKey(m_pUi->m_pWallOrientationCmb);
-    Recalculate();
 }
 
 bool CWallDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)

@@ -45,7 +45,6 @@ public slots:
     void OnBnClickedBtnEmbrasureModify();
     void OnBnClickedBtnEmbrasureDelete();
     void OnBnClickedBtnShowWallStructure();
-    void OnCbnSelchangeComboOrientation(int nPos);
     void OnCbnSelchangeComboType(int nPos);
     void OnBnClickedBtnEmbrasureMod(int, int);
 
@@ -76,6 +75,8 @@ private:
     // The wall's type, a view of which is the type list: the type shown
     // picked again brings back what the wall held with it.
     QuorelModuleSkeleton::CChoiceValue* m_pWallType = nullptr;
+    // The wall's direction, a view of which is the direction list.
+    QuorelModuleSkeleton::CChoiceValue* m_pDirection = nullptr;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     int m_angleRoom = 0;

@@ -1,5 +1,7 @@
 #include "HL_Calculation.h"
 
+#include "FieldValue.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -225,6 +227,72 @@ std::vector<COpeningPlace> OpeningsAboveBuilding(const CTab3Data& building)
     return OpeningPlaces(building, [height](const CEmbrasureData& opening) {
         return CheckOpeningHeights(opening, height) == OpeningHeights::AboveBuilding;
     });
+}
+
+bool SplitOpeningType(const QString& stored, QString& group, QString& type)
+{
+    const QStringList parts = stored.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    group = parts[0];
+    type = parts[1].trimmed() + QLatin1Char(':') + parts[2] + QLatin1Char(':') + parts[3];
+    return true;
+}
+
+bool HoldsTypeValues(const CEmbrasureData& opening)
+{
+    return opening.EmbrasureTypeKHeight != 0.0 || opening.EmbrasureTypeK1 != 0.0 || opening.EmbrasureTypeK2 != 0.0
+           || opening.EmbrasureTypeK3 != 0.0 || opening.EmbrasureTypeKHeatTransfer != 0.0;
+}
+
+QStringList OpeningTypeDifferences(const CEmbrasureData& opening, const TEmbrasureCatalogue& catalogue)
+{
+    QStringList lines;
+    QString groupName;
+    QString typeName;
+    if (!SplitOpeningType(opening.EmbrasureType, groupName, typeName))
+        return lines;
+    const auto group = catalogue.find(groupName);
+    if (!HoldsTypeValues(opening) || group == catalogue.end())
+        return lines;
+    const auto type = group->second.find(typeName);
+    if (type == group->second.end() || !type->second.NumbersUsable)
+        return lines;
+    const CEmbrasureTypeValues& base = type->second;
+    const struct
+    {
+        const char* caption;
+        double database;
+        double held;
+    } numbers[] = {{"K теплопередачи, Вт/м2 К", base.EmbrasureTypeKHeatTransfer, opening.EmbrasureTypeKHeatTransfer},
+                   {"K высоты", base.EmbrasureTypeKHeight, opening.EmbrasureTypeKHeight},
+                   {"D1, кг/м2 ч", base.EmbrasureTypeK1, opening.EmbrasureTypeK1},
+                   {"D2, кг/м2 ч", base.EmbrasureTypeK2, opening.EmbrasureTypeK2},
+                   {"D3, кг/м2 ч", base.EmbrasureTypeK3, opening.EmbrasureTypeK3}};
+    for (const auto& number : numbers)
+        if (number.database != number.held)
+            lines << QStringLiteral("%1: %2 (в проекте %3)")
+                         .arg(QApplication::translate("QApplication", number.caption),
+                              QuorelModuleSkeleton::GivenText(number.database),
+                              QuorelModuleSkeleton::GivenText(number.held));
+    return lines;
+}
+
+std::vector<std::pair<COpeningPlace, QStringList>> OpeningsOfDifferingTypes(const CTab3Data& building,
+                                                                            const TEmbrasureCatalogue& catalogue)
+{
+    std::vector<QStringList> differences;
+    const std::vector<COpeningPlace> places = OpeningPlaces(building, [&](const CEmbrasureData& opening) {
+        QStringList lines = OpeningTypeDifferences(opening, catalogue);
+        if (lines.isEmpty())
+            return false;
+        differences.push_back(std::move(lines));
+        return true;
+    });
+    std::vector<std::pair<COpeningPlace, QStringList>> openings;
+    for (std::size_t i = 0; i < places.size() && i < differences.size(); ++i)
+        openings.emplace_back(places[i], differences[i]);
+    return openings;
 }
 
 double CoefficientFromResistance(double resistance)

@@ -2,6 +2,8 @@
 
 #include "HL_DataTypes.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -106,6 +108,21 @@ std::vector<COpeningPlace> OpeningsWithoutUpperHeight(const CTab3Data& building)
 // The openings whose top height is given and lies above the building height
 // (none while the building height is not given), in the same order.
 std::vector<COpeningPlace> OpeningsAboveBuilding(const CTab3Data& building);
+
+// The type values an opening holds of its own where the opening-type
+// catalogue gives its type other ones: each as "caption: the catalogue's
+// (в проекте the opening's)". None for an opening that holds no type values,
+// of a type the catalogue lacks or whose catalogue values are no numbers.
+QStringList OpeningTypeDifferences(const CEmbrasureData& opening, const TEmbrasureCatalogue& catalogue);
+// Whether an opening holds type values of its own (a new one holds none).
+bool HoldsTypeValues(const CEmbrasureData& opening);
+// The group and type of an opening's stored type ("group: a: b: c"); false
+// for a stored type of another form.
+bool SplitOpeningType(const QString& stored, QString& group, QString& type);
+// The openings of the building whose type values differ so, in the order
+// of OpeningsAboveBuilding, each with its differences.
+std::vector<std::pair<COpeningPlace, QStringList>> OpeningsOfDifferingTypes(const CTab3Data& building,
+                                                                            const TEmbrasureCatalogue& catalogue);
 
 // The reciprocal of a required resistance or of a layered resistance; 0 for
 // a resistance that is 0 (not yet computed), negative or not finite.

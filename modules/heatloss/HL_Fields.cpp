@@ -2,8 +2,26 @@
 
 #include "HL_Ranges.h"
 
+#include <QApplication>
+
 namespace QuorelHeatLoss
 {
+
+QStringList StoreyKeys()
+{
+    QStringList keys{QStringLiteral("подвал"), QStringLiteral("цокольный")};
+    for (int storey = 1; storey <= 32; ++storey)
+        keys << QString::number(storey);
+    return keys;
+}
+
+QString StoreyText(const QString& key)
+{
+    // The two words are shown translated; a number as it is.
+    bool number = false;
+    key.toInt(&number);
+    return number ? key : QApplication::translate("QuorelHeatLoss::CGroupDialog", key.toUtf8().constData());
+}
 
 const QuorelModuleSkeleton::CFieldTable& Fields()
 {
@@ -48,6 +66,46 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         // A wall's type: one of the module's wall constructions or the type
         // by norms; a name the list lacks is kept as stored and shown marked.
         {"WallName", "Тип стены", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        // A wall's direction: one of the orientation additions' rhumbs.
+        {"WallDirection", "Ориентация стены по румбам", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        // A floor's and a ceiling's type: a kind by norms or a construction
+        // of step 2, by the tick of the record.
+        {"FloorName", "Тип пола", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        {"CeilingName", "Тип потолка", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        // An opening's group and its type within the group, from the
+        // opening-type catalogue of the reference base.
+        {"EmbrasureGroup", "Группа проёма", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        {"EmbrasureTypeType", "Тип проёма", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        // A group's storey (its key: the two words or the number) and
+        // purpose (a building type of the project's particulars).
+        {"Floor", "Этаж", &StoreyKeys, QuorelModuleSkeleton::EUnknownName::Keep},
+        {"GroupName", "Назначение", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        // A room's mode, by its number among the modes of step 1.
+        {"ModeId", "Расчетный режим в помещении", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+    },
+    {
+        {"AngleRoom", "Угловое помещение"},
+        {"IsKitchen", "Жилое или кухня"},
+        {"IsWorkersLess3H", "Люди находятся в помещении менее 3-х часов"},
+        {"NormalFloor", "Тип пола по нормам"},
+        {"FloorDataOverlape", "Пол по перекрытию"},
+        {"NormalCeiling", "Тип потолка по нормам"},
+    });
+    return fields;
+}
+
+const QuorelModuleSkeleton::CFieldTable& StepFields()
+{
+    static const QuorelModuleSkeleton::CFieldTable fields({},
+    {
+        // A mode's building type on step 1: a type of the project's
+        // particulars; one they lack is kept as stored and shown marked.
+        {"BuildingType", "Тип здания", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+    },
+    {
+        // The building's switches on step 3.
+        {"Infiltration", "Учитывать инфильтрацию"},
+        {"PanelBuilding", "Здание панельное"},
     });
     return fields;
 }

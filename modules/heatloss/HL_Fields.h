@@ -11,6 +11,14 @@ namespace QuorelHeatLoss
 // a view shows at most. The element dialogs, steps 1 and 3 and the reader
 // use it.
 const QuorelModuleSkeleton::CFieldTable& Fields();
+// The choices and ticks of the steps' pages (a mode's building type, the
+// building's switches), apart from those of the records' dialogs.
+const QuorelModuleSkeleton::CFieldTable& StepFields();
+
+// A group's storeys as the group stores them: the basement, the socle and
+// the storeys 1 to 32; and the text a storey is shown with.
+QStringList StoreyKeys();
+QString StoreyText(const QString& key);
 
 // The range of a field of the table (the reader's range of its element).
 inline QuorelAuxiliary::CValueRange FieldRange(const char* key)

@@ -101,6 +101,49 @@ void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingTy
     FillNames(combo, names, selected);
 }
 
+QStringList OfferedNames(const QStringList& names)
+{
+    QStringList unique;
+    QSet<QString> seen;
+    seen.reserve(names.size());
+    for (const QString& name : names)
+        if (!seen.contains(name))
+        {
+            seen.insert(name);
+            unique << name;
+        }
+    const int byNorms = unique.indexOf(ByNormsOpeningType());
+    if (byNorms > 0)
+        unique.move(byNorms, 0);
+    return unique;
+}
+
+QStringList OfferedNames(const TConstructionSet& constructions)
+{
+    QStringList names;
+    for (const CConstructionData& construction : constructions)
+        names << construction.ConstructionName;
+    return OfferedNames(names);
+}
+
+QStringList OfferedNames(const std::map<QString, std::pair<double, double>>& kinds)
+{
+    return OfferedNames(Keys(kinds));
+}
+
+QStringList OfferedNames(const std::map<QString, CEmbrasureTypeValues>& types)
+{
+    return OfferedNames(Keys(types));
+}
+
+QStringList OfferedNames(const std::set<QuorelInterfaces::BuildingType>& types)
+{
+    QStringList names;
+    for (const QuorelInterfaces::BuildingType& type : types)
+        names << type.Name;
+    return OfferedNames(names);
+}
+
 QString ComboKey(const QComboBox* combo)
 {
     if (!combo || combo->currentIndex() < 0)

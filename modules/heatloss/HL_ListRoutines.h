@@ -38,6 +38,14 @@ void FillOpeningTypeNameCombo(QComboBox* combo, const std::map<QString, CEmbrasu
 // current item or when the item holds none (the text shown is never a name).
 QString ComboKey(const QComboBox* combo);
 
+// The names a list of choices offers, as FillNameCombo lists them: each
+// once, in order, the type by norms first.
+QStringList OfferedNames(const QStringList& names);
+QStringList OfferedNames(const TConstructionSet& constructions);
+QStringList OfferedNames(const std::map<QString, std::pair<double, double>>& kinds);
+QStringList OfferedNames(const std::map<QString, CEmbrasureTypeValues>& types);
+QStringList OfferedNames(const std::set<QuorelInterfaces::BuildingType>& types);
+
 // Writes the texts as new items of an existing row, coloured by the row's
 // parity (even rows 255, 255, 222; odd rows 255, 255, 191), each text also
 // its item's tool tip (a name shortened with "…" is read whole there), and

@@ -114,6 +114,7 @@ CMessage::CMessage()
     Add(kMessageStoredPurposeItem, "\"%1\" (элемент %2, атрибут %3)");
     Add(kMessageMaterialsMissing, "Материалов этих слоёв нет в базе материалов:\n%1\nПроект сохраняет значения слоёв.");
     Add(kMessageOpeningTypeDiffers, "В базе проёмов для \"%1\" другие значения:\n%2\nПроект сохраняет свои.");
+    Add(kMessageOpeningTypesDiffer, "В базе проёмов для типов этих проёмов другие значения:\n%1\nПроект сохраняет свои.");
 }
 
 } // namespace QuorelHeatLoss

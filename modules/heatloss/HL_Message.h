@@ -60,6 +60,9 @@ constexpr int kMessageOpeningTypeDiffers = 122;
 // Layers of the project's constructions whose material the material
 // database lacks: %1 the layers, one a line.
 constexpr int kMessageMaterialsMissing = 123;
+// Openings of the building whose own type the opening catalogue gives other
+// values than the openings hold: %1 the openings, each with its values.
+constexpr int kMessageOpeningTypesDiffer = 124;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable

@@ -325,6 +325,12 @@ QString RenamesMessage(const CReadRenames& renames, const QStringList& notes, CM
         parts << ListedLines(refused, kMessageRefusedNumbersOnOpen, messages);
     if (!notes.isEmpty())
         parts << notes.join(QLatin1Char('\n'));
+    QStringList kept;
+    for (const QuorelModuleSkeleton::CKeptName& name : renames.Kept())
+        if (!kept.contains(QuorelModuleSkeleton::KeptNameText(name)))
+            kept << QuorelModuleSkeleton::KeptNameText(name);
+    if (!kept.isEmpty())
+        parts << kept.join(QLatin1Char('\n'));
     return parts.join(QStringLiteral("\n\n"));
 }
 

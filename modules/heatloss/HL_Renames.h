@@ -2,6 +2,8 @@
 
 #include "HL_DataTypes.h"
 
+#include "ChoiceValue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -52,7 +54,11 @@ public:
         unsigned room;
     };
 
-    bool IsEmpty() const { return m_renames.empty() && m_roomsWithoutMode.empty(); }
+    bool IsEmpty() const { return m_renames.empty() && m_roomsWithoutMode.empty() && m_kept.empty(); }
+    // Stored names a list of the program lacks, kept as stored.
+    void NoteKept(const QuorelModuleSkeleton::CKeptName& kept) { m_kept.push_back(kept); }
+    std::vector<QuorelModuleSkeleton::CKeptName>& Kept() { return m_kept; }
+    const std::vector<QuorelModuleSkeleton::CKeptName>& Kept() const { return m_kept; }
     const std::vector<unsigned>& RefusedModes() const { return m_refusedModes; }
     const std::vector<CRoomPlace>& RoomsWithoutMode() const { return m_roomsWithoutMode; }
     const std::vector<CRename>& Renames() const { return m_renames; }
@@ -88,6 +94,7 @@ private:
     std::vector<CModeRename> m_modes;
     std::vector<CConstructionRename> m_constructions;
     std::vector<unsigned> m_refusedModes;
+    std::vector<QuorelModuleSkeleton::CKeptName> m_kept;
     std::vector<CRoomPlace> m_roomsWithoutMode;
 };
 

@@ -246,6 +246,35 @@ bool ReadChildren(const CValueReader& r, const QString& name, std::set<Record>& 
     return wellFormed;
 }
 
+// A choice and a tick of the field table by the one reader rule: a stored
+// name is kept as stored (one the list lacks noted in renames where the
+// list is known), a tick is 0 or 1 (missing: not ticked). False when
+// refused.
+bool ReadChoice(const QDomElement& element, const char* key, QString& value, CReadRenames* renames = nullptr)
+{
+    bool wellFormed = true;
+    std::vector<QuorelModuleSkeleton::CKeptName> kept;
+    const QuorelModuleSkeleton::CChoiceSpec& spec = Fields().Choice(key);
+    QuorelModuleSkeleton::ReadChoiceValue(element, spec, QStringList(), value, &wellFormed,
+                                          renames && spec.IsFixed() ? &kept : nullptr);
+    // (An empty one, as records made before the list held it, is kept
+    // without a word.)
+    for (const QuorelModuleSkeleton::CKeptName& name : kept)
+        if (!name.text.isEmpty())
+            renames->NoteKept(name);
+    return wellFormed;
+}
+
+bool ReadFlag(const QDomElement& element, const char* key, bool& value)
+{
+    // A missing tick reads as not ticked.
+    bool wellFormed = true;
+    value = false;
+    const QuorelModuleSkeleton::CFieldTable& table = Fields().HasFlag(key) ? Fields() : StepFields();
+    QuorelModuleSkeleton::ReadFlagValue(element, table.Flag(key), value, &wellFormed);
+    return wellFormed;
+}
+
 // The readers of records without child records, as ReadChildren calls them.
 bool ReadOpening(const QDomElement& element, CEmbrasureData& record, CReadRenames*)
 {
@@ -301,7 +330,7 @@ double ReadHeldValue(const CValueReader& r, const QDomElement& element, const ch
 // The norms as values of the element r reads (a mode's or a room's).
 void GetBuildingTypeNorms(const CValueReader& r, CBuildingTypeNorms& norms)
 {
-    norms.BuildingType = r.Text("BuildingType");
+    norms.BuildingType = r.Text("BuildingType"); // (said at opening where the project lacks it)
     norms.Walls = r.Double("Walls", Ranges::Coefficient);
     norms.Coatings = r.Double("Coatings", Ranges::Coefficient);
     norms.CoveringLoft = r.Double("CoveringLoft", Ranges::Coefficient);
@@ -543,7 +572,7 @@ void WriteEmbrasureData(QDomDocument& doc, QDomElement& element, const CEmbrasur
 bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
 {
     const CValueReader r(element);
-    o.EmbrasureGroup = r.Text("EmbrasureGroup");
+    bool choices = ReadChoice(element, "EmbrasureGroup", o.EmbrasureGroup);
     o.EmbrasureType = r.Text("EmbrasureType");
     o.EmbrasureHeight2 = r.Double("EmbrasureHeight2", Ranges::Coefficient);
     o.EmbrasureId = r.UInt("EmbrasureId", Ranges::RecordNumber);
@@ -564,8 +593,8 @@ bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
     o.EmbrasureTypeK3 = r.Double("EmbrasureTypeK3", Ranges::Coefficient);
     o.EmbrasureTypeKHeatTransfer = r.Double("EmbrasureTypeKHeatTransfer", Ranges::Coefficient);
     o.EmbrasureTypeKHeight = r.Double("EmbrasureTypeKHeight", Ranges::Coefficient);
-    o.EmbrasureTypeType = r.Text("EmbrasureTypeType");
-    return r.WellFormed();
+    choices = ReadChoice(element, "EmbrasureTypeType", o.EmbrasureTypeType) && choices;
+    return r.WellFormed() && choices;
 }
 
 void WriteFloorData(QDomDocument& doc, QDomElement& element, const CFloorData& f)
@@ -577,10 +606,10 @@ void WriteFloorData(QDomDocument& doc, QDomElement& element, const CFloorData& f
 bool ReadFloorData(const QDomElement& element, CFloorData& f)
 {
     const CValueReader r(element);
-    f.FloorName = r.Text("FloorName");
-    f.FloorDataOverlape = r.Bool("FloorDataOverlape");
+    bool choices = ReadChoice(element, "FloorName", f.FloorName);
+    choices = ReadFlag(element, "FloorDataOverlape", f.FloorDataOverlape) && choices;
     f.FloorId = r.UInt("FloorId", Ranges::RecordNumber);
-    f.NormalFloor = r.Bool("NormalFloor");
+    choices = ReadFlag(element, "NormalFloor", f.NormalFloor) && choices;
     f.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", FieldRange("CalculatedTemperatureOuter"));
     f.FloorSquare = r.Double("FloorSquare", FieldRange("FloorSquare"));
     f.FloorSquare1 = r.Double("FloorSquare1", FieldRange("FloorSquare1"));
@@ -593,7 +622,7 @@ bool ReadFloorData(const QDomElement& element, CFloorData& f)
     f.KHeatTransfer2 = r.Double("KHeatTransfer2", Ranges::Coefficient);
     f.KHeatTransfer3 = r.Double("KHeatTransfer3", Ranges::Coefficient);
     f.KHeatTransfer4 = r.Double("KHeatTransfer4", Ranges::Coefficient);
-    return r.WellFormed();
+    return r.WellFormed() && choices;
 }
 
 void WriteWallData(QDomDocument& doc, QDomElement& element, const CWallData& w)
@@ -605,8 +634,8 @@ void WriteWallData(QDomDocument& doc, QDomElement& element, const CWallData& w)
 bool ReadWallData(const QDomElement& element, CWallData& w, CReadRenames* renames)
 {
     const CValueReader r(element);
-    w.WallName = r.Text("WallName");
-    w.WallDirection = r.Text("WallDirection");
+    bool choices = ReadChoice(element, "WallName", w.WallName, renames);
+    choices = ReadChoice(element, "WallDirection", w.WallDirection, renames) && choices;
     w.WallId = r.UInt("WallId", Ranges::RecordNumber);
     w.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", FieldRange("CalculatedTemperatureOuter"));
     w.WallAirLoss = r.Double("WallAirLoss", Ranges::AirFlow);
@@ -620,7 +649,7 @@ bool ReadWallData(const QDomElement& element, CWallData& w, CReadRenames* rename
     w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", FieldRange("WallSquareWithoutEmbrasure"));
     w.NormalMode = r.Int("NormalMode", Ranges::NormsMode);
     const bool openings = ReadChildren(r, XmlNames::Embrasure(), w.Embrasures, ReadOpening, renames);
-    return r.WellFormed() && openings;
+    return r.WellFormed() && openings && choices;
 }
 
 void WriteCeilingData(QDomDocument& doc, QDomElement& element, const CCeilingData& c)
@@ -632,8 +661,8 @@ void WriteCeilingData(QDomDocument& doc, QDomElement& element, const CCeilingDat
 bool ReadCeilingData(const QDomElement& element, CCeilingData& c, CReadRenames* renames)
 {
     const CValueReader r(element);
-    c.CeilingName = r.Text("CeilingName");
-    c.NormalCeiling = r.Bool("NormalCeiling");
+    bool choices = ReadChoice(element, "CeilingName", c.CeilingName, renames);
+    choices = ReadFlag(element, "NormalCeiling", c.NormalCeiling) && choices;
     c.CeilingId = r.UInt("CeilingId", Ranges::RecordNumber);
     c.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", FieldRange("CalculatedTemperatureOuter"));
     c.CeilingHeatExpenditure = r.Double("CeilingHeatExpenditure", Ranges::HeatFlow);
@@ -644,7 +673,7 @@ bool ReadCeilingData(const QDomElement& element, CCeilingData& c, CReadRenames* 
     c.CeilingK = r.Double("CeilingK", Ranges::Coefficient);
     c.CeilingKHeatTransfer = r.Double("CeilingKHeatTransfer", Ranges::Coefficient);
     const bool openings = ReadChildren(r, XmlNames::Embrasure(), c.Embrasures, ReadOpening, renames);
-    return r.WellFormed() && openings;
+    return r.WellFormed() && openings && choices;
 }
 
 void WriteRoomData(QDomDocument& doc, QDomElement& element, const CRoomData& m)
@@ -658,7 +687,7 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m, CReadRenames* rename
     const CValueReader r(element);
     m.RoomName = r.Text("RoomName");
     m.RoomId = r.UInt("RoomId", Ranges::RecordNumber);
-    m.AngleRoom = r.Bool("AngleRoom");
+    bool choices = ReadFlag(element, "AngleRoom", m.AngleRoom);
     m.AirSpecificGravityInter = r.Double("AirSpecificGravityInter", Ranges::AirWeight);
     m.CalculatedHeatCostsCeiling = r.Double("CalculatedHeatCostsCeiling", Ranges::HeatFlow);
     m.CalculatedHeatCostsWall = r.Double("CalculatedHeatCostsWall", Ranges::HeatFlow);
@@ -672,8 +701,8 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m, CReadRenames* rename
     m.ExpenditureInfiltration = r.Double("ExpenditureInfiltration", Ranges::HeatFlow);
     m.Square = r.Double("Square", FieldRange("Square"));
     m.NumWorkers = r.Int("NumWorkers", FieldRange("NumWorkers"));
-    m.IsKitchen = r.Bool("IsKitchen");
-    m.IsWorkersLess3H = r.Bool("IsWorkersLess3H");
+    choices = ReadFlag(element, "IsKitchen", m.IsKitchen) && choices;
+    choices = ReadFlag(element, "IsWorkersLess3H", m.IsWorkersLess3H) && choices;
     m.KInfiltration = r.Double("KInfiltration", Ranges::Coefficient);
     GetModeData(r, m.Mode);
     // A mode number the reader refused leaves the room without its mode:
@@ -685,7 +714,7 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m, CReadRenames* rename
     bool wellFormed = ReadChildren(r, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData, renames);
     wellFormed = ReadChildren(r, XmlNames::Floor(), m.Floors, ReadFloor, renames) && wellFormed;
     wellFormed = ReadChildren(r, XmlNames::Wall(), m.Walls, ReadWallData, renames) && wellFormed;
-    return r.WellFormed() && wellFormed;
+    return r.WellFormed() && wellFormed && choices;
 }
 
 void WriteGroupData(QDomDocument& doc, QDomElement& element, const CGroupData& g)
@@ -697,8 +726,8 @@ void WriteGroupData(QDomDocument& doc, QDomElement& element, const CGroupData& g
 bool ReadGroupData(const QDomElement& element, CGroupData& g, CReadRenames* renames)
 {
     const CValueReader r(element);
-    g.GroupName = r.Text("GroupName");
-    g.Floor = r.Text("Floor");
+    bool choices = ReadChoice(element, "GroupName", g.GroupName, renames);
+    choices = ReadChoice(element, "Floor", g.Floor, renames) && choices;
     g.FloorNumber = r.Int("FloorNumber", Ranges::FloorNumber);
     g.GroupId = r.UInt("GroupId", Ranges::RecordNumber);
     g.BuildingTypeAirCoefficient = r.Double("BuildingTypeAirCoefficient", Ranges::AirExchange);
@@ -706,7 +735,7 @@ bool ReadGroupData(const QDomElement& element, CGroupData& g, CReadRenames* rena
     g.BuildingTypeId = r.Int("BuildingTypeId", Ranges::BuildingTypeId);
     g.BuildingTypeName = r.Text("BuildingTypeName");
     const bool rooms = ReadChildren(r, XmlNames::Room(), g.Rooms, ReadRoomData, renames);
-    return r.WellFormed() && rooms;
+    return r.WellFormed() && rooms && choices;
 }
 
 void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& d)
@@ -718,7 +747,9 @@ void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& d)
 bool ReadTab3Data(const QDomElement& element, CTab3Data& d, CReadRenames* renames)
 {
     const CValueReader r(element);
-    d.Infiltration = r.Int("Infiltration", Ranges::Flag);
+    bool infiltration = d.Infiltration != 0;
+    const bool flags = ReadFlag(element, "Infiltration", infiltration);
+    d.Infiltration = infiltration ? 1 : 0;
     d.PanelBuilding = r.Int("PanelBuilding", Ranges::CheckState);
     d.AirDensityOut = ReadHeldValue(r, element, "AirDensityOut", Ranges::AirWeight);
     d.AirSpecificGravityOut = ReadHeldValue(r, element, "AirSpecificGravityOut", Ranges::AirWeight);
@@ -727,7 +758,7 @@ bool ReadTab3Data(const QDomElement& element, CTab3Data& d, CReadRenames* rename
     d.VelocityPressure = ReadHeldValue(r, element, "VelocityPressure", Ranges::Coefficient);
     d.WindVelocity = ReadHeldValue(r, element, "WindVelocity", Ranges::WindVelocity);
     const bool groups = ReadChildren(r, XmlNames::Group(), d.Groups, ReadGroupData, renames);
-    return r.WellFormed() && groups;
+    return r.WellFormed() && groups && flags;
 }
 
 void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConstructionData& c)

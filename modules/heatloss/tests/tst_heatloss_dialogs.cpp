@@ -677,6 +677,200 @@ private slots:
         QVERIFY(!notice->isVisibleTo(&dialog));
     }
 
+    // The opening's type is a value of the opening: picked away by the
+    // keyboard, the type takes the catalogue's values (PVC k 3 -> by norms);
+    // picked back, the opening holds again the values it was shown with
+    // (its own k 1.613, D1 6, D2 5, D3 4), not the catalogue's 3, and the
+    // dialog has no change. The same through the group: «ДВЕРЬ» and back
+    // to the windows brings back the PVC window with its own values.
+    void openingTypePickedBackBringsItsValues()
+    {
+        CEmbrasureData stored(6);
+        stored.EmbrasureType = WindowsGroup() + QStringLiteral(": ") + PvcWindow();
+        stored.EmbrasureGroup = WindowsGroup();
+        CEmbrasureTypeValues own = OpeningType(3.0);
+        own.EmbrasureTypeKHeatTransfer = 1.613;
+        stored.SetTypeValues(PvcWindow(), own);
+        stored.EmbrasureWidth = 1.25;
+        stored.EmbrasureHeight = 1.5;
+        stored.EmbrasureNumber = 1;
+        stored.EmbrasureSquare = 1.875;
+        stored.EmbrasureHeatTransfer = 1.613;
+        // As calculated in mode 1 (D1 6 the air permeability of a residential
+        // building): 1.613 x 1.875 x 46 x 1.1 (north) = 153.033375 W.
+        stored.EmbrasureHeatLoss = 153.033375;
+        stored.EmbrasureAirPermeability = 6.0;
+        stored.EmbrasureNormalMode = 1;
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        CDialogCloser closer{&dialog};
+        dialog.SetEmbrasure(stored, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
+                            QStringLiteral("С"), 15.0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* groups = Child<QComboBox>(&dialog, "m_pEmbrasureTypeCmb");
+        auto* types = Child<QComboBox>(&dialog, "m_pConstructionCmb");
+        QCOMPARE(types->currentText(), PvcWindow());
+        // Both lists are views of the opening's declared choices.
+        QVERIFY(QuorelModuleSkeleton::ChoiceValueOf(groups) && QuorelModuleSkeleton::ChoiceValueOf(types));
+        QCOMPARE(QuorelModuleSkeleton::ChoiceValueOf(groups)->Spec().Key(), QStringLiteral("EmbrasureGroup"));
+        QCOMPARE(QuorelModuleSkeleton::ChoiceValueOf(types)->Spec().Key(), QStringLiteral("EmbrasureTypeType"));
+        const auto press = [](QComboBox* combo, Qt::Key key) {
+            combo->setFocus();
+            QTest::keyClick(combo, key);
+        };
+
+        press(types, Qt::Key_Up);
+        QCOMPARE(types->currentData().toString(), ByNorms());
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeType, ByNorms());
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeKHeatTransfer, 0.0);
+        QVERIFY(dialog.HasChanges());
+        press(types, Qt::Key_Down);
+        QCOMPARE(types->currentText(), PvcWindow());
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeKHeatTransfer, 1.613);
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeK1, 6.0);
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureHeatTransfer, 1.613);
+        QCOMPARE(RecordText(dialog.GetEmbrasure()), RecordText(stored));
+        QVERIFY(!dialog.HasChanges());
+
+        // Windows -> doors (the group before) -> windows.
+        QCOMPARE(groups->currentText(), WindowsGroup());
+        press(groups, Qt::Key_Up);
+        QCOMPARE(groups->currentText(), QStringLiteral("ДВЕРЬ"));
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureType, QStringLiteral("ДВЕРЬ: ") + ByNorms());
+        QVERIFY(dialog.HasChanges());
+        press(groups, Qt::Key_Down);
+        QCOMPARE(groups->currentText(), WindowsGroup());
+        QCOMPARE(types->currentText(), PvcWindow());
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeKHeatTransfer, 1.613);
+        QCOMPARE(RecordText(dialog.GetEmbrasure()), RecordText(stored));
+        QVERIFY(!dialog.HasChanges());
+    }
+
+    // A floor's type is a value of the floor in the list of its kind and
+    // way: the tick of the type by norms and the ground / overlap buttons,
+    // changed by the keyboard, show their list's first type and the floor
+    // takes it; changed back, the floor's construction «Перекрытие 1» comes
+    // back and the dialog has no change.
+    void floorTypeComesBackWithItsWay()
+    {
+        CFloorData stored(1, QStringLiteral("Перекрытие 1"));
+        stored.FloorDataOverlape = true;
+        stored.FloorSquare = 20.0;
+        CFloorDialog dialog(m_module.get(), m_messages);
+        CDialogCloser closer{&dialog};
+        dialog.SetFloor(stored, 1, ResidentialMode(), 20.0, kStreet);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* overlap = Child<QComboBox>(&dialog, "m_pOverlapeCmb");
+        QCOMPARE(overlap->currentText(), QStringLiteral("Перекрытие 1"));
+        const auto press = [](QAbstractButton* button) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        };
+        auto* norms = Child<QCheckBox>(&dialog, "m_pFloorTypeOnNormChb");
+        press(norms);
+        QVERIFY(dialog.GetFloor().NormalFloor);
+        QCOMPARE(dialog.GetFloor().FloorName, overlap->currentData().toString());
+        QVERIFY(dialog.GetFloor().FloorName != QStringLiteral("Перекрытие 1"));
+        QVERIFY(dialog.HasChanges());
+        press(norms);
+        QVERIFY(!dialog.GetFloor().NormalFloor);
+        QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Перекрытие 1"));
+        QCOMPARE(overlap->currentText(), QStringLiteral("Перекрытие 1"));
+        QVERIFY(!dialog.HasChanges());
+
+        // On the ground: the ground list's construction; back over the
+        // overlap: the floor's own again.
+        press(Child<QRadioButton>(&dialog, "radioButton_2"));
+        QVERIFY(!dialog.GetFloor().FloorDataOverlape);
+        QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Пол 1"));
+        QVERIFY(dialog.HasChanges());
+        press(Child<QRadioButton>(&dialog, "radioButton_1"));
+        QVERIFY(dialog.GetFloor().FloorDataOverlape);
+        QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Перекрытие 1"));
+        QVERIFY(!dialog.HasChanges());
+    }
+
+    // A group's purpose is a value of the group: another purpose picked by
+    // the keyboard takes the project's values of it; the purpose shown
+    // picked back brings back the values the group held with it (air 0.7,
+    // ventilation 2.5, stored where the project now gives 1 and 0.5), and
+    // the dialog has no change. A widget changed by the program, not the
+    // user, is no change of the group.
+    void groupPurposePickedBackKeepsItsValues()
+    {
+        CGroupData stored(1);
+        stored.GroupName = Public();
+        stored.Floor = QStringLiteral("1");
+        stored.FloorNumber = 1;
+        stored.BuildingTypeId = 6;
+        stored.BuildingTypeName = Public();
+        stored.BuildingTypeAirCoefficient = 0.7;
+        stored.BuildingTypeVentilation = 2.5;
+        CGroupDialog dialog(m_module.get(), m_messages);
+        CDialogCloser closer{&dialog};
+        QuorelTest::ExpectMessageBox(Messages().GetText(kMessageGroupPurposeDiffers).left(20), QMessageBox::Ok);
+        dialog.SetGroup(stored);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* purposes = Child<QComboBox>(&dialog, "m_pPurposeCmb");
+        QCOMPARE(purposes->currentText(), Public());
+        purposes->setFocus();
+        QTest::keyClick(purposes, Qt::Key_Down);
+        QCOMPARE(dialog.GetGroup().GroupName, Production());
+        QCOMPARE(dialog.GetGroup().BuildingTypeId, 7);
+        QCOMPARE(dialog.GetGroup().BuildingTypeAirCoefficient, 1.0);
+        QVERIFY(dialog.HasChanges());
+        QTest::keyClick(purposes, Qt::Key_Up);
+        QCOMPARE(dialog.GetGroup().GroupName, Public());
+        QCOMPARE(dialog.GetGroup().BuildingTypeAirCoefficient, 0.7);
+        QCOMPARE(dialog.GetGroup().BuildingTypeVentilation, 2.5);
+        QCOMPARE(RecordText(dialog.GetGroup()), RecordText(stored));
+        QVERIFY(!dialog.HasChanges());
+
+        // The storey list set by the program: neither the group nor the
+        // dialog changes.
+        {
+            const QSignalBlocker blocker(Child<QComboBox>(&dialog, "m_pFloorCmb"));
+            Child<QComboBox>(&dialog, "m_pFloorCmb")->setCurrentIndex(5);
+        }
+        QCOMPARE(dialog.GetGroup().Floor, QStringLiteral("1"));
+        QVERIFY(!dialog.HasChanges());
+    }
+
+    // The room's «Нет»/«Да» lists and corner tick are views of its ticks:
+    // found as such, a pick by the keyboard is the room's, picked back the
+    // room is as shown.
+    void roomTicksAreTheRoomsValues()
+    {
+        CGroupData group = OneWallGroup(Residential(), 1, QStringLiteral("Комната"), NorthWall());
+        CRoomData room = *group.Rooms.begin();
+        room.Square = 20.0;
+        room.KInfiltration = 0.15;
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CDialogCloser closer{&dialog};
+        dialog.SetRoom(room, Type(1, Residential()), 1, 3.0, CEmbrasureData(0), CEmbrasureData(0));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const CRoomData shown = dialog.GetRoom();
+        auto* kitchen = Child<QComboBox>(&dialog, "m_pKitchenCmb");
+        QVERIFY(QuorelModuleSkeleton::FlagValueOf(kitchen));
+        QCOMPARE(QuorelModuleSkeleton::FlagValueOf(kitchen)->Spec().Key(), QStringLiteral("IsKitchen"));
+        QVERIFY(QuorelModuleSkeleton::FlagValueOf(Child<QCheckBox>(&dialog, "m_pAngleRoomChb")));
+        QVERIFY(QuorelModuleSkeleton::ChoiceValueOf(Child<QComboBox>(&dialog, "m_pModesCmb")));
+        kitchen->setFocus();
+        QTest::keyClick(kitchen, Qt::Key_Down);
+        QVERIFY(dialog.GetRoom().IsKitchen);
+        // A kitchen's air: 3 m3/h a m2 of its 20 m2.
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 60.0);
+        QVERIFY(dialog.HasChanges());
+        QTest::keyClick(kitchen, Qt::Key_Up);
+        QVERIFY(!dialog.GetRoom().IsKitchen);
+        QCOMPARE(RecordText(dialog.GetRoom()), RecordText(shown));
+        QVERIFY(!dialog.HasChanges());
+    }
+
     // A stored type of other than four parts reopens on the default group
     // and the first type, and the type text is rewritten from them.
     void openingStoredTypeReopened()
@@ -2625,26 +2819,32 @@ private slots:
     {
         QTest::addColumn<QString>("floor");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<int>("number");
-        QTest::newRow("empty") << QString() << QStringLiteral("подвал") << 0;
-        QTest::newRow("unknown") << QStringLiteral("40") << QStringLiteral("подвал") << 0;
-        QTest::newRow("seventh") << QStringLiteral("7") << QStringLiteral("7") << 7;
-        QTest::newRow("plinth") << QStringLiteral("цокольный") << QStringLiteral("цокольный") << 0;
+        // A storey the list lacks stays the group's, shown marked, and an
+        // empty one shows none, never the first in its place.
+        QTest::newRow("empty") << QString() << QString() << QString() << 0;
+        QTest::newRow("unknown") << QStringLiteral("40") << QStringLiteral("40 (нет в базе)") << QStringLiteral("40")
+                                 << 40;
+        QTest::newRow("seventh") << QStringLiteral("7") << QStringLiteral("7") << QStringLiteral("7") << 7;
+        QTest::newRow("plinth") << QStringLiteral("цокольный") << QStringLiteral("цокольный")
+                                << QStringLiteral("цокольный") << 0;
     }
 
     void groupStoreys()
     {
         QFETCH(QString, floor);
         QFETCH(QString, shown);
+        QFETCH(QString, kept);
         QFETCH(int, number);
         CGroupDialog dialog(m_module.get(), m_messages);
         CGroupData group(1);
         group.Floor = floor;
         dialog.SetGroup(group);
-        QCOMPARE(Child<QComboBox>(&dialog, "m_pFloorCmb")->count(), 34);
+        QCOMPARE(Child<QComboBox>(&dialog, "m_pFloorCmb")->count(), kept == shown ? 34 : 35);
         QCOMPARE(Child<QComboBox>(&dialog, "m_pFloorCmb")->currentText(), shown);
         QCOMPARE(dialog.GetGroup().FloorNumber, number);
-        QCOMPARE(dialog.GetGroup().Floor, shown);
+        QCOMPARE(dialog.GetGroup().Floor, kept);
         // A new group takes the building type of the smallest Id.
         QCOMPARE(dialog.GetGroup().GroupName, Residential());
         QCOMPARE(dialog.GetGroup().BuildingTypeId, 1);
@@ -2984,8 +3184,8 @@ private slots:
         }
     }
 
-    // A purpose the project does not have is not offered: the list selects
-    // the first type and the group takes it.
+    // A purpose the project does not have stays the group's, with the values
+    // it holds, shown marked: never the list's first type in its place.
     void groupPurposeNotInProject()
     {
         CGroupData group(1);
@@ -2993,8 +3193,12 @@ private slots:
         group.BuildingTypeId = 4;
         CGroupDialog dialog(m_module.get(), m_messages);
         dialog.SetGroup(group);
-        QVERIFY(QuorelTest::AnsweredTexts().isEmpty()); // the list selects an existing type
-        QCOMPARE(dialog.GetGroup().BuildingTypeId, 1);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog.GetGroup().BuildingTypeId, 4);
+        QCOMPARE(dialog.GetGroup().GroupName, QStringLiteral("Исчезнувший тип"));
+        QCOMPARE(Child<QComboBox>(&dialog, "m_pPurposeCmb")->currentText(),
+                 QStringLiteral("Исчезнувший тип (нет в базе)"));
+        QVERIFY(!dialog.HasChanges());
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -586,6 +587,48 @@ private slots:
         QCOMPARE(committed.count(), 1);
         QCOMPARE(committed.last().at(0).toBool(), true);
         QCOMPARE(QuorelModuleSkeleton::FlagValueOf(&box), &flag);
+    }
+
+    // A «Нет»/«Да» list and a pair of radio buttons are views of a tick as
+    // a check box is: the program's value shows in every view without a
+    // signal; a key on any view switches the tick (Committed), the others
+    // follow; a key on either button of the pair switches it back.
+    void otherViewsOfTheTick()
+    {
+        QWidget window;
+        auto* list = new QComboBox(&window);
+        list->addItems({QStringLiteral("Нет"), QStringLiteral("Да")});
+        auto* on = new QRadioButton(&window);
+        auto* off = new QRadioButton(&window);
+        CFlagValue flag(kTable.Flag("Corner"));
+        flag.Bind(list);
+        flag.Bind(on);
+        flag.BindOff(off);
+        QCOMPARE(list->currentIndex(), 0);
+        QVERIFY(!on->isChecked() && off->isChecked());
+        QSignalSpy committed(&flag, &CFlagValue::Committed);
+        flag.SetValue(true);
+        QVERIFY(list->currentIndex() == 1 && on->isChecked() && !off->isChecked());
+        QCOMPARE(committed.count(), 0);
+        QCOMPARE(QuorelModuleSkeleton::FlagValueOf(list), &flag);
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QVERIFY(!flag.Value());
+        QVERIFY(!on->isChecked() && off->isChecked());
+        QCOMPARE(committed.count(), 1);
+        on->setFocus();
+        QTest::keyClick(on, Qt::Key_Space);
+        QVERIFY(flag.Value());
+        QVERIFY(list->currentIndex() == 1 && on->isChecked() && !off->isChecked());
+        QTest::keyClick(on, Qt::Key_Space);
+        QVERIFY(!flag.Value());
+        QVERIFY(!on->isChecked() && off->isChecked());
+        off->setFocus();
+        QTest::keyClick(off, Qt::Key_Space);
+        QVERIFY(flag.Value());
+        QVERIFY(on->isChecked() && !off->isChecked());
+        QCOMPARE(committed.count(), 4);
     }
 
     // A material picked fills λ from the base; the material the record was
