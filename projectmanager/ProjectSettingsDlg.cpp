@@ -541,14 +541,26 @@ void CProjectSettingsDlg::FitBuildingTypeRows()
     // make them; the rows hold what they held when filled, so the heights
     // hold until the rows are filled again or the style or font changes.
     QHeaderView* rows = m_pBuildingType->verticalHeader();
+    const QHeaderView* columns = m_pBuildingType->horizontalHeader();
     const QAbstractItemView* view = m_pBuildingType;
     const QAbstractItemModel* model = m_pBuildingType->model();
     const int grid = m_pBuildingType->showGrid() ? 1 : 0;
+    // A row's size hint takes the columns in view; the others (the table
+    // may not have its final width yet) are measured besides.
+    const int firstInView = qMax(0, columns->visualIndexAt(0));
+    int lastInView = columns->visualIndexAt(m_pBuildingType->viewport()->width());
+    if (lastInView < 0)
+        lastInView = columns->count() - 1;
     for (int row = 0; row < m_pBuildingType->rowCount(); ++row)
     {
         int height = qMax(rows->sectionSizeHint(row), view->sizeHintForRow(row));
-        for (int column = 0; column < m_pBuildingType->columnCount(); ++column)
-            height = qMax(height, m_pBuildingType->sizeHintForIndex(model->index(row, column)).height() + grid);
+        for (int visual = 0; visual < columns->count(); ++visual)
+        {
+            if (visual >= firstInView && visual <= lastInView)
+                continue;
+            const QModelIndex index = model->index(row, columns->logicalIndex(visual));
+            height = qMax(height, m_pBuildingType->sizeHintForIndex(index).height() + grid);
+        }
         rows->resizeSection(row, qBound(rows->minimumSectionSize(), height, rows->maximumSectionSize()));
     }
 }
