@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPalette>
 
 namespace QuorelProject
 {
@@ -56,6 +57,10 @@ CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The fields take their plain font from the area they sit in (set once
+    // there, not on each field); the table's column titles keep the bold
+    // italic of the group's title.
+    m_pBuildingType->horizontalHeader()->setFont(groupBox_2->font());
 
     // Each level of the place is a choice of the record, its box the view;
     // a stored name the edition lacks (an empty one too) is listed marked.
@@ -97,17 +102,26 @@ CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
         RefreshPage();
     }
 
-    const QString pink = QStringLiteral("background-color: rgb(255, 220, 255);");
-    const QString blue = QStringLiteral("background-color: rgb(190, 240, 255);");
-    m_ebNumber->setStyleSheet(pink);
-    m_ebObjectName->setStyleSheet(blue);
-    m_ebProjectOrganization->setStyleSheet(pink);
-    m_ebAuthor->setStyleSheet(blue);
-    m_ebTester->setStyleSheet(pink);
-    m_ebVisor->setStyleSheet(blue);
-    m_ebGip->setStyleSheet(pink);
-    m_ebNorm->setStyleSheet(blue);
-    m_ebStage->setStyleSheet(pink);
+    // The stamp fields alternate pink and blue. Their palette is tinted as a
+    // background colour of a style sheet tints it (the field and the shades
+    // its frame is drawn in), without a style sheet style for each field.
+    const QColor pink(255, 220, 255);
+    const QColor blue(190, 240, 255);
+    int field = 0;
+    for (QLineEdit* edit : {m_ebNumber, m_ebObjectName, m_ebProjectOrganization, m_ebAuthor, m_ebTester, m_ebVisor,
+                            m_ebGip, m_ebNorm, m_ebStage})
+    {
+        const QColor colour = field++ % 2 == 0 ? pink : blue;
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Button, colour);
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Light, colour.lighter(115));
+        palette.setColor(QPalette::Midlight, colour.lighter(107));
+        palette.setColor(QPalette::Dark, colour.darker(150));
+        palette.setColor(QPalette::Shadow, colour.darker(300));
+        edit->setPalette(palette);
+    }
 }
 
 CProjectSettingsDlg::~CProjectSettingsDlg() = default;
@@ -369,7 +383,9 @@ void CProjectSettingsDlg::FillBuildingTypes()
     // The check column is as wide as its header "Вкл." in every style.
     m_pBuildingType->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_pBuildingType->setColumnWidth(1, 450);
-    m_pBuildingType->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows are as high as their contents want (see FitBuildingTypeRows),
+    // worked out once they are filled rather than at every resize.
+    m_pBuildingType->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pBuildingType->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pBuildingType->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pBuildingType->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -409,12 +425,55 @@ void CProjectSettingsDlg::FillBuildingTypes()
         m_pBuildingType->setCellWidget(row, 0, cell);
     }
 
+    FitBuildingTypeRows();
+
     const QString unknownText = unknownNames.join(QLatin1Char('\n'));
     if (!unknownNames.isEmpty() && unknownText != m_reportedBuildingTypes)
     {
         m_reportedBuildingTypes = unknownText;
         QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(15, unknownText),
                                  QMessageBox::Ok);
+    }
+}
+
+void CProjectSettingsDlg::FitBuildingTypeRows()
+{
+    // Each row as high as its header number and its cells (the tick's cell
+    // widget, the type's text) want, as fitting rows to their contents would
+    // make them; the rows hold what they held when filled, so the heights
+    // hold until the rows are filled again or the style or font changes.
+    QHeaderView* rows = m_pBuildingType->verticalHeader();
+    const QHeaderView* columns = m_pBuildingType->horizontalHeader();
+    const QAbstractItemView* view = m_pBuildingType;
+    const QAbstractItemModel* model = m_pBuildingType->model();
+    const int grid = m_pBuildingType->showGrid() ? 1 : 0;
+    // A row's size hint takes the columns in view; the others (the table
+    // may not have its final width yet) are measured besides.
+    const int firstInView = qMax(0, columns->visualIndexAt(0));
+    int lastInView = columns->visualIndexAt(m_pBuildingType->viewport()->width());
+    if (lastInView < 0)
+        lastInView = columns->count() - 1;
+    for (int row = 0; row < m_pBuildingType->rowCount(); ++row)
+    {
+        int height = qMax(rows->sectionSizeHint(row), view->sizeHintForRow(row));
+        for (int visual = 0; visual < columns->count(); ++visual)
+        {
+            if (visual >= firstInView && visual <= lastInView)
+                continue;
+            const QModelIndex index = model->index(row, columns->logicalIndex(visual));
+            height = qMax(height, m_pBuildingType->sizeHintForIndex(index).height() + grid);
+        }
+        rows->resizeSection(row, qBound(rows->minimumSectionSize(), height, rows->maximumSectionSize()));
+    }
+}
+
+void CProjectSettingsDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+    {
+        // Once every widget of the page has followed the change.
+        QMetaObject::invokeMethod(this, [this] { FitBuildingTypeRows(); }, Qt::QueuedConnection);
     }
 }
 

@@ -70,6 +70,8 @@ signals:
 protected:
     // The place boxes of a page whose lists wait: the first reach fills them.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A changed style or font: the building type rows are fitted again.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void OnEnChangetext(const QString& text);
@@ -91,6 +93,8 @@ private:
     // The record's place in the three boxes, as names only.
     void ShowStoredPlace();
     void FillBuildingTypes();
+    // Each building type row as high as its contents want.
+    void FitBuildingTypeRows();
     // Forgets the choices remembered for the record read before.
     void ForgetChoices();
     // Remembers the record's place as the one its country and region hold.

@@ -11,9 +11,12 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QFile>
+#include <QHeaderView>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -1042,6 +1045,51 @@ private slots:
         const QString header = table->horizontalHeaderItem(0)->text();
         QCOMPARE(header, QStringLiteral("Вкл."));
         QVERIFY(table->columnWidth(0) >= table->horizontalHeader()->fontMetrics().horizontalAdvance(header) + 4);
+    }
+
+    // The building type rows are as high as fitting them to their contents
+    // makes them, in the style the page was made in and after the style
+    // changed.
+    void buildingTypeRowsFitTheirContents()
+    {
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        QTableWidget* table = page->m_pBuildingType;
+        QVERIFY(table->rowCount() > 0);
+        QHeaderView* rows = table->verticalHeader();
+        const QString startStyle = QApplication::style()->objectName();
+        auto heights = [&] {
+            QList<int> list;
+            for (int row = 0; row < table->rowCount(); ++row)
+                list << rows->sectionSize(row);
+            return list;
+        };
+        // What fitting to the contents gives, the mode put back after.
+        auto fitted = [&] {
+            rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+            QCoreApplication::processEvents();
+            const QList<int> list = heights();
+            rows->setSectionResizeMode(QHeaderView::Fixed);
+            return list;
+        };
+        page->resize(900, 600);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QCoreApplication::processEvents();
+        const QList<int> shown = heights();
+        QCOMPARE(shown, fitted());
+        for (const char* name : {"Windows", "Fusion"})
+        {
+            QStyle* style = QStyleFactory::create(QString::fromLatin1(name));
+            QVERIFY2(style, name);
+            QApplication::setStyle(style);
+            QCoreApplication::processEvents();
+            const QList<int> restyled = heights();
+            QCOMPARE(restyled, fitted());
+        }
+        page->hide();
+        if (QStyle* style = QStyleFactory::create(startStyle))
+            QApplication::setStyle(style);
     }
 
     // The main window's holder reads the climate edition a turn at a time
