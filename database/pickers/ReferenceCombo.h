@@ -19,23 +19,15 @@ inline const char* ShownRecordChoiceProperty()
 }
 
 // A list from which a record's entry of a reference database is chosen (a
-// pipe, an insulation, a consumer group): the database's names in order,
-// each once, each item's data its name, and the record's name selected
-// (QuorelModuleSkeleton::FillChoiceCombo). A record's name (keepRecordName
-// true) is never replaced by another: one the database lacks is listed
-// last, marked "(нет в базе)", and selected. Without a record's name
-// (keepRecordName false: a new record, or a list that changed with another
-// choice), or with an empty one, recordName is only the name to prefer:
-// selected when listed, the list's first otherwise (a choice declared in a
-// field table keeps an empty name too: CChoiceValue). The
-// combo's signals are blocked while it is filled. An item shows its name
-// as a table cell of the reference editors shows a text: a name too long
-// to be read (a damaged one of a megabyte) as a message quotes it, so that
-// neither the item nor the combo's size hint holds it whole; its data
-// keeps it whole. A choice of a record declared in a field table binds its
-// combo box instead (CChoiceValue::Bind, with SetItemText(ReferenceItemText)).
-QUOREL_DATABASE_EXPORT void FillReferenceCombo(QComboBox* combo, const QStringList& names, const QString& recordName,
-                                               bool keepRecordName);
+// pipe, an insulation, a consumer group) is the view of a choice declared in
+// its module's field table (QuorelModuleSkeleton::CChoiceValue::Bind, with
+// SetItemText(ReferenceItemText)): the database's names in order, each
+// once, each item's data its name, the record's name selected; one the
+// database lacks listed last, marked "(нет в базе)", and selected; an empty
+// one none. An item shows its name as a table cell of the reference editors
+// shows a text: a name too long to be read (a damaged one of a megabyte) as
+// a message quotes it, so that neither the item nor the combo's size hint
+// holds it whole; its data keeps it whole.
 
 // Appends to such a list a record's entry the database lacks, marked
 // "(нет в базе)": shown as `shown` (the name when null), its data the name.

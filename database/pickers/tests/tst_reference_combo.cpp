@@ -1,8 +1,8 @@
 // The list from which a record's entry of a reference database is chosen:
 // the database's names, the record's own selected, and a record's name the
-// database lacks listed marked and selected, never replaced by another;
-// a name only preferred gives way to the list's first.
+// database lacks listed marked and selected, never replaced by another.
 
+#include "ChoiceValue.h"
 #include "ReferenceCombo.h"
 
 #include <QColor>
@@ -15,36 +15,29 @@ class TestReferenceCombo : public QObject
     Q_OBJECT
 
 private slots:
+    // A reference choice's view: each name once, the record's selected, a
+    // name the database lacks listed marked and selected, an empty one none
+    // (never the list's first in its place).
     void fill_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("record");
-        QTest::addColumn<bool>("keep");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("current");  // item text
         QTest::addColumn<QString>("name");     // its name
 
         const QStringList pipes{QStringLiteral("Сталь 15"), QStringLiteral("Медь 15"), QStringLiteral("Сталь 15")};
         const QStringList listed{QStringLiteral("Сталь 15"), QStringLiteral("Медь 15")};
-        QTest::newRow("listed") << pipes << QStringLiteral("Медь 15") << true << listed << QStringLiteral("Медь 15")
+        QTest::newRow("listed") << pipes << QStringLiteral("Медь 15") << listed << QStringLiteral("Медь 15")
                                 << QStringLiteral("Медь 15");
-        QTest::newRow("missing, kept") << pipes << QStringLiteral("PE-X 16") << true
+        QTest::newRow("missing, kept") << pipes << QStringLiteral("PE-X 16")
                                        << (listed + QStringList{QStringLiteral("PE-X 16 (нет в базе)")})
                                        << QStringLiteral("PE-X 16 (нет в базе)") << QStringLiteral("PE-X 16");
-        // No record's name, only one to prefer: the list's first when the
-        // list lacks it.
-        QTest::newRow("preferred, missing") << pipes << QStringLiteral("PE-X 16") << false << listed
-                                            << QStringLiteral("Сталь 15") << QStringLiteral("Сталь 15");
-        // A record without a name (a new one) takes the list's first.
-        QTest::newRow("no record") << pipes << QString() << true << listed << QStringLiteral("Сталь 15")
-                                   << QStringLiteral("Сталь 15");
-        QTest::newRow("no name yet") << pipes << QString() << false << listed << QStringLiteral("Сталь 15")
-                                     << QStringLiteral("Сталь 15");
-        QTest::newRow("empty database, kept") << QStringList() << QStringLiteral("PE-X 16") << true
+        // A record without a name: no item, not the list's first.
+        QTest::newRow("no name") << pipes << QString() << listed << QString() << QString();
+        QTest::newRow("empty database, kept") << QStringList() << QStringLiteral("PE-X 16")
                                               << QStringList{QStringLiteral("PE-X 16 (нет в базе)")}
                                               << QStringLiteral("PE-X 16 (нет в базе)") << QStringLiteral("PE-X 16");
-        QTest::newRow("empty database") << QStringList() << QStringLiteral("PE-X 16") << false << QStringList()
-                                        << QString() << QString();
         // A damaged name of a megabyte is shown as a message quotes it (its
         // first 60 characters, then its length) and kept whole as the name;
         // a name of 1000 characters is still shown whole.
@@ -52,11 +45,10 @@ private slots:
         const QString damagedShown = QString(60, QLatin1Char('x')) + QStringLiteral("… (всего знаков: 1000000)");
         const QString thousand = QString(1000, QLatin1Char('z'));
         QTest::newRow("damaged name listed")
-            << QStringList{QStringLiteral("Сталь 15"), damaged, thousand} << damaged << true
+            << QStringList{QStringLiteral("Сталь 15"), damaged, thousand} << damaged
             << QStringList{QStringLiteral("Сталь 15"), damagedShown, thousand} << damagedShown << damaged;
         QTest::newRow("damaged name missing, kept")
-            << listed << damaged << true
-            << (listed + QStringList{damagedShown + QStringLiteral(" (нет в базе)")})
+            << listed << damaged << (listed + QStringList{damagedShown + QStringLiteral(" (нет в базе)")})
             << damagedShown + QStringLiteral(" (нет в базе)") << damaged;
     }
 
@@ -64,7 +56,6 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(QString, record);
-        QFETCH(bool, keep);
         QFETCH(QStringList, items);
         QFETCH(QString, current);
         QFETCH(QString, name);
@@ -72,7 +63,13 @@ private slots:
         QComboBox combo;
         combo.addItem(QStringLiteral("старое"));
         QSignalSpy changed(&combo, QOverload<int>::of(&QComboBox::currentIndexChanged));
-        QuorelDatabase::FillReferenceCombo(&combo, names, record, keep);
+        const QuorelModuleSkeleton::CChoiceSpec spec{"PipeType", "Труба", nullptr,
+                                                     QuorelModuleSkeleton::EUnknownName::Keep};
+        QuorelModuleSkeleton::CChoiceValue value(spec);
+        value.SetItemText(&QuorelDatabase::ReferenceItemText);
+        value.SetNames(names);
+        value.SetValue(record);
+        value.Bind(&combo);
         QCOMPARE(changed.count(), 0);
         QStringList shown;
         for (int i = 0; i < combo.count(); ++i)
