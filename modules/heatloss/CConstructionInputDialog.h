@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChoiceValue.h"
+#include "FieldValue.h"
 #include "HL_DataTypes.h"
 #include "RecordDialog.h"
 
@@ -49,14 +51,15 @@ protected:
     QString EditedState() const override;
 
 private:
-    // The variant at index of the list is the construction's (with a
-    // ceiling kind's coefficients).
-    void TakeVariant(int index);
-
     Ui::HL_CConstructionInputDialog* m_pUi = nullptr;
     std::function<bool(const QString&)> m_nameCheck;
     QuorelHeatLoss::CConstructionData m_construction;
     QuorelHeatLoss::TCeilingKinds m_kinds;
-    // The list is being filled: its changes are no choice.
-    bool m_filling = false;
+    QStringList m_variants;
+    // The list is the view of the construction's variant or, for a
+    // ceiling, of its kind (whose coefficients follow it; the kind shown
+    // picked again brings back the construction's own).
+    QuorelModuleSkeleton::CFieldValues m_values;
+    QuorelModuleSkeleton::CChoiceValue* m_pVariant = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pKind = nullptr;
 };

@@ -82,6 +82,11 @@ const QuorelModuleSkeleton::CFieldTable& Fields()
         {"GroupName", "Назначение", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
         // A room's mode, by its number among the modes of step 1.
         {"ModeId", "Расчетный режим в помещении", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        // A construction's variant (stored as its position among the kind's
+        // variants) and a ceiling construction's kind (by its name; its
+        // coefficients follow it).
+        {"ConstructionParamIdx", "Вариант конструкции", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        {"ConstructionTypeName", "Вид потолка", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
     },
     {
         {"AngleRoom", "Угловое помещение"},

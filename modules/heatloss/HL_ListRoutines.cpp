@@ -15,40 +15,6 @@ namespace QuorelHeatLoss
 namespace
 {
 
-// Every item keeps its name as item data (the key); `shown` gives the text the
-// user reads (a key of the program translated, any other name as it is).
-void FillNames(QComboBox* combo, const QStringList& names, QString& selected,
-               QString (*shown)(const QString&) = &ShownName)
-{
-    if (!combo)
-        return;
-    QStringList unique;
-    QSet<QString> seen;
-    seen.reserve(names.size());
-    for (const QString& name : names)
-        if (!seen.contains(name))
-        {
-            seen.insert(name);
-            unique << name;
-        }
-    const int byNorms = unique.indexOf(ByNormsOpeningType());
-    if (byNorms > 0)
-        unique.move(byNorms, 0);
-    ClearComboBox(combo);
-    for (const QString& name : unique)
-        combo->addItem(shown ? shown(name) : name, name);
-
-    const int index = unique.indexOf(selected);
-    if (index >= 0)
-    {
-        combo->setCurrentIndex(index);
-        return;
-    }
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-    if (selected.isEmpty())
-        selected = ComboKey(combo);
-}
-
 template <class Map>
 QStringList Keys(const Map& map)
 {
@@ -67,38 +33,6 @@ FindBuildingTypeByName(const std::set<QuorelInterfaces::BuildingType>& types, QS
         if (it->Name == name)
             return it;
     return types.end();
-}
-
-void FillNameCombo(QComboBox* combo, const TConstructionSet& constructions, QString& selected)
-{
-    QStringList names;
-    for (const CConstructionData& construction : constructions)
-        names << construction.ConstructionName;
-    FillNames(combo, names, selected);
-}
-
-void FillNameCombo(QComboBox* combo, const std::map<QString, std::pair<double, double>>& kinds, QString& selected)
-{
-    FillNames(combo, Keys(kinds), selected);
-}
-
-void FillNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types, QString& selected)
-{
-    FillNames(combo, Keys(types), selected);
-}
-
-void FillOpeningTypeNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
-                              QString& selected)
-{
-    FillNames(combo, Keys(types), selected, &OpeningTypeText);
-}
-
-void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingType>& types, QString& selected)
-{
-    QStringList names;
-    for (const QuorelInterfaces::BuildingType& type : types)
-        names << type.Name;
-    FillNames(combo, names, selected);
 }
 
 QStringList OfferedNames(const QStringList& names)

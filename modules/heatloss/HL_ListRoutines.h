@@ -19,27 +19,12 @@ namespace QuorelHeatLoss
 std::set<QuorelInterfaces::BuildingType>::const_iterator
 FindBuildingTypeByName(const std::set<QuorelInterfaces::BuildingType>& types, QString name);
 
-// Fills the combo box with the container's names (each once, in container
-// order), moves "По нормам: : " to the top and selects `selected`; when it is
-// absent the first item is selected and an empty `selected` takes its name.
-// Each item holds its name as item data (read it with `ComboKey`) and shows
-// it as `ShownName(name)`: a key of the program translated, any other name as
-// it is.
-void FillNameCombo(QComboBox* combo, const TConstructionSet& constructions, QString& selected);
-void FillNameCombo(QComboBox* combo, const std::map<QString, std::pair<double, double>>& kinds, QString& selected);
-void FillNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types, QString& selected);
-void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingType>& types, QString& selected);
-// The same for the opening types of one group, each shown as
-// `OpeningTypeText(name)`; read the chosen type with `ComboKey`.
-void FillOpeningTypeNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
-                              QString& selected);
-
 // The name (item data) of the combo box's current item; empty without a
 // current item or when the item holds none (the text shown is never a name).
 QString ComboKey(const QComboBox* combo);
 
-// The names a list of choices offers, as FillNameCombo lists them: each
-// once, in order, the type by norms first.
+// The names a list of choices offers: each once, in order, the type by
+// norms first.
 QStringList OfferedNames(const QStringList& names);
 QStringList OfferedNames(const TConstructionSet& constructions);
 QStringList OfferedNames(const std::map<QString, std::pair<double, double>>& kinds);

@@ -2376,6 +2376,54 @@ private slots:
         QVERIFY(BoxTexts().isEmpty());
     }
 
+    // A stored ceiling keeps its kind and its own coefficients: a kind the
+    // list lacks is shown marked, not the list's first with its
+    // coefficients; another kind picked by keys brings that kind's, and the
+    // kind shown picked back brings the ceiling's own again, unmarked.
+    void constructionDialogKeepsAStoredCeilingKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("listed") << QStringLiteral("Перекрытие чердачное");
+        QTest::newRow("not in the list") << QStringLiteral("Перекрытие над подвалом");
+    }
+    void constructionDialogKeepsAStoredCeilingKind()
+    {
+        QFETCH(QString, kind);
+        TCeilingKinds kinds;
+        kinds[QStringLiteral("Перекрытие чердачное")] = std::make_pair(12.0, 0.9);
+        kinds[QStringLiteral("Перекрытие межэтажное")] = std::make_pair(6.0, 1.0);
+        CConstructionData ceiling(QStringLiteral("Перекрытие 1"));
+        ceiling.ConstructionKind = CConstructionData::KindCeiling;
+        ceiling.ConstructionTypeName = kind;
+        ceiling.ConstructionAlpha = 23.0;
+        ceiling.ConstructionKn = 0.75;
+        CConstructionInputDialog dialog;
+        dialog.SetConstruction(ceiling, kinds);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(QuorelHeatLoss::RecordText(dialog.GetConstruction()), QuorelHeatLoss::RecordText(ceiling));
+        auto* box = Child<QComboBox>(&dialog, "comboBox");
+        QCOMPARE(box->currentData().toString(), kind);
+        QCOMPARE(box->currentText().endsWith(QuorelModuleSkeleton::UnknownNameMark()), !kinds.count(kind));
+        QVERIFY(!dialog.HasChanges());
+
+        box->setFocus();
+        const int shown = box->currentIndex();
+        const bool down = shown == 0;
+        QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up);
+        const QString other = box->currentData().toString();
+        QVERIFY(other != kind);
+        QCOMPARE(dialog.GetConstruction().ConstructionTypeName, other);
+        QCOMPARE(dialog.GetConstruction().ConstructionAlpha, kinds.at(other).first);
+        QVERIFY(dialog.HasChanges());
+        QTest::keyClick(box, down ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), shown);
+        QCOMPARE(QuorelHeatLoss::RecordText(dialog.GetConstruction()), QuorelHeatLoss::RecordText(ceiling));
+        QVERIFY(!dialog.HasChanges());
+        dialog.done(QDialog::Rejected);
+        QVERIFY(BoxTexts().isEmpty());
+    }
+
     void floorOnGround()
     {
         CFloorDialog dialog(m_module.get(), m_messages);

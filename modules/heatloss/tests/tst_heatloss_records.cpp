@@ -1,6 +1,8 @@
 // Heat-loss records, their XML form and the project-file text.
 
+#include "ChoiceValue.h"
 #include "HeatLossTestData.h"
+#include "HL_Fields.h"
 #include "HL_ListRoutines.h"
 #include "HL_Message.h"
 #include "HL_Xml.h"
@@ -60,8 +62,8 @@ private slots:
     void openingsFitWithinRounding();
     void widgetHelpers();
     void buildingTypeByName();
-    void fillNameCombo_data();
-    void fillNameCombo();
+    void offeredNames_data();
+    void offeredNames();
     void openingTableRow();
     void openingTypeText_data();
     void openingTypeText();
@@ -265,47 +267,29 @@ void TestHeatLossRecords::buildingTypeByName()
     QVERIFY(FindBuildingTypeByName(none, QStringLiteral("x")) == none.end());
 }
 
-void TestHeatLossRecords::fillNameCombo_data()
+void TestHeatLossRecords::offeredNames_data()
 {
-    QTest::addColumn<QStringList>("names");       // construction names in set order
-    QTest::addColumn<QString>("selected");
-    QTest::addColumn<QStringList>("items");
-    QTest::addColumn<int>("current");
-    QTest::addColumn<QString>("selectedAfter");
+    QTest::addColumn<QStringList>("names"); // construction names in set order
+    QTest::addColumn<QStringList>("offered");
 
-    QTest::newRow("empty container") << QStringList() << QString() << QStringList() << -1 << QString();
-    QTest::newRow("selected found") << QStringList{"Стена 1", "Стена 2"} << QStringLiteral("Стена 2")
-                                    << QStringList{"Стена 1", "Стена 2"} << 1 << QStringLiteral("Стена 2");
-    QTest::newRow("absent keeps text") << QStringList{"Стена 1", "Стена 2"} << QStringLiteral("Стена 9")
-                                       << QStringList{"Стена 1", "Стена 2"} << 0 << QStringLiteral("Стена 9");
-    QTest::newRow("empty takes first") << QStringList{"Стена 1", "Стена 2"} << QString()
-                                       << QStringList{"Стена 1", "Стена 2"} << 0 << QStringLiteral("Стена 1");
-    QTest::newRow("by norms first") << QStringList{"Окно", "По нормам: : ", "Я"} << QStringLiteral("Я")
-                                    << QStringList{"По нормам: : ", "Окно", "Я"} << 2 << QStringLiteral("Я");
-    QTest::newRow("case matters") << QStringList{"Стена", "Окно"} << QStringLiteral("стена")
-                                  << QStringList{"Окно", "Стена"} << 0 << QStringLiteral("стена");
+    QTest::newRow("empty container") << QStringList() << QStringList();
+    QTest::newRow("in order") << QStringList{"Стена 1", "Стена 2"} << QStringList{"Стена 1", "Стена 2"};
+    QTest::newRow("by norms first") << QStringList{"Окно", "По нормам: : ", "Я"}
+                                    << QStringList{"По нормам: : ", "Окно", "Я"};
+    QTest::newRow("case matters") << QStringList{"Стена", "Окно", "стена"} << QStringList{"Окно", "Стена", "стена"};
 }
 
-void TestHeatLossRecords::fillNameCombo()
+// The names a list of constructions offers: each once, in the set's order,
+// the type by norms first.
+void TestHeatLossRecords::offeredNames()
 {
     QFETCH(QStringList, names);
-    QFETCH(QString, selected);
-    QFETCH(QStringList, items);
-    QFETCH(int, current);
-    QFETCH(QString, selectedAfter);
+    QFETCH(QStringList, offered);
 
     TConstructionSet constructions;
     for (const QString& name : names)
         constructions.insert(CConstructionData(name));
-    QComboBox combo;
-    combo.addItem(QStringLiteral("старый"));
-    FillNameCombo(&combo, constructions, selected);
-    QStringList shown;
-    for (int i = 0; i < combo.count(); ++i)
-        shown << combo.itemText(i);
-    QCOMPARE(shown, items);
-    QCOMPARE(combo.currentIndex(), current);
-    QCOMPARE(selected, selectedAfter);
+    QCOMPARE(OfferedNames(constructions), offered);
 }
 
 void TestHeatLossRecords::openingTableRow()
@@ -319,10 +303,7 @@ void TestHeatLossRecords::openingTableRow()
         type.Name = QStringLiteral("Жилые здания");
         types.insert(type);
     }
-    QComboBox combo;
-    QString selected;
-    FillNameCombo(&combo, types, selected);
-    QCOMPARE(combo.count(), 1);
+    QCOMPARE(OfferedNames(types), QStringList{QStringLiteral("Жилые здания")});
 
     QTableWidget table(2, 4);
     CEmbrasureData opening = FullOpening(4);
@@ -365,15 +346,21 @@ void TestHeatLossRecords::openingTypeText()
     std::map<QString, CEmbrasureTypeValues> types;
     types[QStringLiteral("Окно")] = CEmbrasureTypeValues();
     types[stored] = CEmbrasureTypeValues();
-    QComboBox combo;
-    QString selected = stored;
-    FillOpeningTypeNameCombo(&combo, types, selected);
-    const int index = combo.findData(stored);
-    QVERIFY(index >= 0);
-    QCOMPARE(combo.currentIndex(), index);
-    QCOMPARE(combo.itemText(index), shown);
-    QCOMPARE(ComboKey(&combo), stored);
-    QCOMPARE(selected, stored);
+    // The type list of the opening dialog (an empty name is no type).
+    if (!stored.isEmpty())
+    {
+        QComboBox combo;
+        QuorelModuleSkeleton::CChoiceValue type(Fields().Choice("EmbrasureTypeType"));
+        type.SetItemText(&OpeningTypeText);
+        type.SetNames(OfferedNames(types));
+        type.SetValue(stored);
+        type.Bind(&combo);
+        const int index = combo.findData(stored);
+        QVERIFY(index >= 0);
+        QCOMPARE(combo.currentIndex(), index);
+        QCOMPARE(combo.itemText(index), shown);
+        QCOMPARE(ComboKey(&combo), stored);
+    }
 
     QTableWidget table(1, 4);
     CEmbrasureData opening = FullOpening(1);
