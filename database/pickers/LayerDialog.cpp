@@ -1,5 +1,6 @@
 #include "LayerDialog.h"
 
+#include "ChoiceValue.h"
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "FieldValue.h"
@@ -73,13 +74,22 @@ bool SplitLayerText(const QString& layerMaterial, QString& group, QString& mater
 }
 
 // The picker's two numbers, as the layer reader of a project reads them
-// back (attributes of the layer element).
+// back (attributes of the layer element), and its two choices: the
+// material, stored in the layer's text "group: material" (attribute
+// "LayerMaterial"), chosen from the materials of the group chosen (the
+// group the text names). Both lists are the database's names.
 const QuorelModuleSkeleton::CFieldTable& LayerFields()
 {
     static const QuorelModuleSkeleton::CFieldTable fields{
-        {"Lambda", "Коэффициент теплопроводности слоя, Вт/м К", QuorelAuxiliary::LayerConductivityRange, 3, true},
-        {"Thickness", "Толщина слоя, см", QuorelAuxiliary::LayerThicknessRange, 2, true},
-    };
+        {
+            {"Lambda", "Коэффициент теплопроводности слоя, Вт/м К", QuorelAuxiliary::LayerConductivityRange, 3,
+             true},
+            {"Thickness", "Толщина слоя, см", QuorelAuxiliary::LayerThicknessRange, 2, true},
+        },
+        {
+            {"LayerGroup", "Группа материалов", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+            {"LayerMaterial", "Материал слоя", nullptr, QuorelModuleSkeleton::EUnknownName::Keep},
+        }};
     return fields;
 }
 
@@ -102,18 +112,15 @@ CLayerDialog::CLayerDialog(CMaterialDatabase* database, QWidget* parent)
     SetAcceptButton(m_pForm->okButton);
     SetPaletteColours(m_pForm->m_pWeight, QPalette::Base, QColor(211, 211, 211), QColor(236, 233, 216));
     SetPaletteColours(m_pForm->m_pLabelComment, QPalette::WindowText, QColor(170, 0, 0), QColor(118, 118, 117));
-
-    connect(m_pForm->m_pGroupLayerCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CLayerDialog::slotGroupChanged);
-    connect(m_pForm->m_pLayerCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CLayerDialog::slotMaterialChanged);
     connect(m_pForm->okButton, &QPushButton::clicked, this, &CLayerDialog::slotClickedBtnOk);
+
+    m_values = std::make_unique<QuorelModuleSkeleton::CFieldValues>(this, &LayerFields(), windowTitle());
     // The conductivity and the thickness within the ranges the project's
     // layer reader takes back: a refused text is said naming the field when
     // its edit ends and the field shows its value in force again; a value
     // left empty or 0 is said at "Принять".
-    m_pLambdaValue = new QuorelModuleSkeleton::CFieldValue(LayerFields().Field("Lambda"), this);
-    m_pThicknessValue = new QuorelModuleSkeleton::CFieldValue(LayerFields().Field("Thickness"), this);
+    m_pLambdaValue = (*m_values)["Lambda"];
+    m_pThicknessValue = (*m_values)["Thickness"];
     for (const auto& entry : {std::make_pair(m_pLambdaValue, m_pForm->m_pK),
                               std::make_pair(m_pThicknessValue, m_pForm->m_pThickness)})
     {
@@ -121,6 +128,42 @@ CLayerDialog::CLayerDialog(CMaterialDatabase* database, QWidget* parent)
         entry.first->Bind(entry.second);
         QuorelModuleSkeleton::FitFieldToRange(entry.second, 3);
     }
+
+    // The group and the material are views of the layer's choices; the
+    // material list follows the group. The layer's conductivity follows
+    // both: picked anew, a material takes the database's; the group and
+    // material the layer was shown with picked again bring back the
+    // conductivity it was shown with.
+    m_pGroupValue = m_values->Choice("LayerGroup");
+    m_pMaterialValue = m_values->Choice("LayerMaterial");
+    m_pGroupValue->SetItemText([](const QString& name) { return Shown(name); });
+    // A stored group the database lacks is listed as it is (its material
+    // says it is missing).
+    m_pGroupValue->SetUnknownItemText([](const QString& name) { return Shown(name); });
+    for (QuorelModuleSkeleton::CChoiceValue* choice : {m_pGroupValue, m_pMaterialValue})
+    {
+        choice->SetTitle(windowTitle());
+        choice->AddDependent(m_pLambdaValue);
+    }
+    m_pGroupValue->Bind(m_pForm->m_pGroupLayerCmb);
+    m_pMaterialValue->Bind(m_pForm->m_pLayerCmb);
+    connect(m_pGroupValue, &QuorelModuleSkeleton::CChoiceValue::Picked, this, [this] {
+        listMaterials(QString());
+        showMaterialValues(true);
+    });
+    connect(m_pGroupValue, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, [this] {
+        // The material the layer was shown with, and its conductivity
+        // (brought back by the group's dependents).
+        listMaterials(m_pMaterialValue->ShownValue());
+        showMaterialValues(!m_pLambdaValue->IsGiven());
+    });
+    connect(m_pMaterialValue, &QuorelModuleSkeleton::CChoiceValue::Picked, this, [this] { showMaterialValues(true); });
+    connect(m_pMaterialValue, &QuorelModuleSkeleton::CChoiceValue::PutBack, this, [this] {
+        // The name shown picked again under another group is another
+        // material: the database's conductivity.
+        const bool shownGroup = m_pGroupValue->Value() == m_pGroupValue->ShownValue();
+        showMaterialValues(!shownGroup || !m_pLambdaValue->IsGiven());
+    });
 }
 
 CLayerDialog::~CLayerDialog()
@@ -132,95 +175,101 @@ void CLayerDialog::setLayerValues(const QString& group, const QString& material,
                                   double lambdaLimit)
 {
     m_bStoredLayer = false;
-    m_bStoredMissing = false;
-    m_bStoredGroupMissing = false;
-    prepare(group, material, thickness, lambdaLimit);
-    m_pThicknessValue->SetValue(thickness);
-    fillLayerGroups();
+    m_storedText.clear();
+    prepare(lambdaLimit);
+    QStringList groups;
+    if (m_pDatabase)
+        for (const CMaterialGroup& entry : m_pDatabase->GetMaterialGroups())
+            groups << entry.GetName().trimmed();
+    // The preset group (or the first one) and the preset material (or the
+    // group's first one).
+    const QString preset = group.trimmed();
+    const QString chosen = groups.contains(preset) ? preset : groups.value(0);
+    const QStringList materials = groupMaterials(chosen, QString(), nullptr);
+    const QString name = material.trimmed();
+    showRun(groups, chosen, materials.contains(name) ? name : materials.value(0), thickness, std::nullopt);
 }
 
 void CLayerDialog::setStoredLayer(const QString& layerMaterial, double thickness, double lambda, double lambdaLimit)
 {
     // The text is "group: material"; a text that does not split so is a
     // material name without a group.
-    const bool grouped = SplitLayerText(layerMaterial, m_storedGroup, m_storedMaterial);
+    QString group;
+    QString material;
+    const bool grouped = SplitLayerText(layerMaterial, group, material);
     m_bStoredLayer = true;
     m_storedText = layerMaterial;
-    m_storedLambda = lambda;
-    m_bStoredGroupMissing = !grouped || !FindListedGroup(m_pDatabase, m_storedGroup);
-    m_bStoredMissing = m_bStoredGroupMissing || !FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
-    m_storedGroupItem = grouped ? m_storedGroup : tr("(без группы)");
-
-    prepare(m_storedGroupItem, m_storedMaterial, thickness, lambdaLimit);
-    if (m_bStoredMissing)
+    const bool groupMissing = !grouped || !FindListedGroup(m_pDatabase, group);
+    const bool missing = groupMissing || !FindListedMaterial(m_pDatabase, group, material);
+    prepare(lambdaLimit);
+    if (missing)
     {
         const QString note = tr("Материала слоя нет в базе материалов:\nпоказаны название, теплопроводность и "
                                 "толщина слоя из проекта.");
         const QString limit = m_pForm->m_pLabelComment->text();
         m_pForm->m_pLabelComment->setText(limit.isEmpty() ? note : limit + QLatin1Char('\n') + note);
     }
-    m_pThicknessValue->SetValue(thickness);
-    fillLayerGroups();
+    QStringList groups;
+    if (m_pDatabase)
+        for (const CMaterialGroup& entry : m_pDatabase->GetMaterialGroups())
+            groups << entry.GetName().trimmed();
+    // A stored layer whose group the database lacks is listed under its
+    // own group, first.
+    const QString groupItem = grouped ? group : tr("(без группы)");
+    if (groupMissing)
+        groups.prepend(groupItem);
+    showRun(groups, groupItem, material, thickness, lambda);
 }
 
-void CLayerDialog::prepare(const QString& group, const QString& material, double thickness, double lambdaLimit)
+void CLayerDialog::prepare(double lambdaLimit)
 {
-    m_groupName = group.trimmed();
-    m_materialName = material.trimmed();
     m_lambdaLimit = lambdaLimit;
-
     if (lambdaLimit == -1.0)
         m_pForm->m_pLabelComment->setText(QString());
     else
         m_pForm->m_pLabelComment->setText(
             tr("Используются только материалы с %1 < %2").arg(tr("λ")).arg(lambdaLimit, 0, 'g', -1));
-
     m_layerMaterial.clear();
     m_lambda = 0.0;
+}
+
+void CLayerDialog::showRun(const QStringList& groups, const QString& group, const QString& material,
+                           double thickness, std::optional<double> lambda)
+{
     m_thickness = thickness;
+    m_pGroupValue->SetNames(groups);
+    m_pGroupValue->SetValue(group);
+    m_pMaterialValue->SetValue(material);
+    listMaterials(material);
+    if (lambda)
+        m_pLambdaValue->SetValue(*lambda);
+    showMaterialValues(!lambda);
+    m_pThicknessValue->SetValue(thickness);
+    // What the values show now is the layer as shown: the group and the
+    // material picked again bring back its conductivity.
+    m_values->MarkShown();
 }
 
-QString CLayerDialog::storedMaterialItem() const
-{
-    return Shown(m_storedMaterial) + QStringLiteral(" (") + tr("нет в базе") + QLatin1Char(')');
-}
-
-bool CLayerDialog::storedChoice() const
-{
-    return m_bStoredLayer && m_pForm->m_pLayerCmb->currentIndex() >= 0
-        && ComboName(m_pForm->m_pGroupLayerCmb) == m_storedGroupItem
-        && ComboName(m_pForm->m_pLayerCmb) == m_storedMaterial;
-}
-
-void CLayerDialog::fillLayerGroups()
+QStringList CLayerDialog::groupMaterials(const QString& group, const QString& keep,
+                                         QHash<QString, QString>* lambdas) const
 {
     QStringList names;
-    if (m_pDatabase)
+    const CMaterialGroup* found = FindListedGroup(m_pDatabase, group);
+    if (!found)
+        return names;
+    for (const CMaterialEntry& material : found->GetMaterials())
     {
-        for (const CMaterialGroup& group : m_pDatabase->GetMaterialGroups())
-            names << group.GetName().trimmed();
+        const QString name = material.GetName().trimmed();
+        if (name.isEmpty())
+            continue;
+        if (m_lambdaLimit != -1.0 && name != keep
+            && !(QuorelDatabase::ParseDatabaseNumber(material.GetK2()).value_or(0.0) < m_lambdaLimit))
+            continue;
+        names << name;
+        if (lambdas)
+            lambdas->insert(name, material.GetK2());
     }
-    // A stored layer whose group the database lacks is listed under its
-    // own group, first.
-    if (m_bStoredLayer && m_bStoredGroupMissing)
-        names.prepend(m_storedGroupItem);
-    QComboBox* combo = m_pForm->m_pGroupLayerCmb;
-    combo->clear();
-    for (const QString& name : names)
-        combo->addItem(Shown(name), name);
-    if (combo->count() > 0)
-    {
-        int index = 0;
-        for (int i = 0; i < combo->count(); ++i)
-        {
-            if (ComboItemName(combo, i) == m_groupName)
-            {
-                index = i;
-                break;
-            }
-        }
-        combo->setCurrentIndex(index);
-    }
+    return names;
 }
 
 int CLayerDialog::findMaterialIndex(QComboBox* box, const QString& name) const
@@ -233,85 +282,49 @@ int CLayerDialog::findMaterialIndex(QComboBox* box, const QString& name) const
     return -1;
 }
 
-void CLayerDialog::fillMaterials(const CMaterialGroup& group)
+void CLayerDialog::listMaterials(const QString& material)
 {
-    const QString lambda = tr("λ");
     // The stored layer's own material is listed even where the limit would
-    // leave it out (the limit governs what is chosen anew); one the database
-    // lacks is listed first under its stored name.
-    const bool storedGroup = m_bStoredLayer && group.GetName().trimmed() == m_storedGroup;
-    QStringList items;
-    QStringList names;
-    if (storedGroup && m_bStoredMissing)
-    {
-        items << storedMaterialItem();
-        names << m_storedMaterial;
-    }
-    for (const CMaterialEntry& material : group.GetMaterials())
-    {
-        const QString name = material.GetName().trimmed();
-        if (name.isEmpty())
-            continue;
-        if (m_lambdaLimit != -1.0 && !(storedGroup && name == m_storedMaterial)
-            && !(QuorelDatabase::ParseDatabaseNumber(material.GetK2()).value_or(0.0) < m_lambdaLimit))
-            continue;
-        items << Shown(name) + QStringLiteral(" (") + lambda + QStringLiteral(" = ") + Shown(material.GetK2())
-                     + QLatin1Char(')');
-        names << name;
-    }
-    m_pForm->m_pLayerCmb->clear();
-    for (int i = 0; i < items.size(); ++i)
-        m_pForm->m_pLayerCmb->addItem(items[i], names[i]);
+    // leave it out (the limit governs what is chosen anew), and one the
+    // database lacks is listed marked, while its group is chosen.
+    const bool shownGroup = m_pGroupValue->Value() == m_pGroupValue->ShownValue();
+    const QString keep = m_bStoredLayer && shownGroup ? m_pMaterialValue->ShownValue() : QString();
+    QHash<QString, QString> lambdas;
+    const QStringList names = groupMaterials(m_pGroupValue->Value(), keep, &lambdas);
+    const QString lambda = tr("λ");
+    m_pMaterialValue->SetOffersShownName(m_bStoredLayer && shownGroup);
+    m_pMaterialValue->SetItemText([lambdas, lambda](const QString& name) {
+        const auto found = lambdas.constFind(name);
+        if (found == lambdas.constEnd())
+            return Shown(name);
+        return Shown(name) + QStringLiteral(" (") + lambda + QStringLiteral(" = ") + Shown(*found) + QLatin1Char(')');
+    });
+    m_pMaterialValue->SetNames(names);
+    const bool kept = !keep.isEmpty() && material == keep;
+    m_pMaterialValue->ShowValue(kept || names.contains(material) ? material : names.value(0));
     QuorelAuxiliary::FitComboToItems(m_pForm->m_pLayerCmb);
-    if (m_pForm->m_pLayerCmb->count() > 0)
-    {
-        const int index = findMaterialIndex(m_pForm->m_pLayerCmb, m_materialName);
-        m_pForm->m_pLayerCmb->setCurrentIndex(index < 0 ? 0 : index);
-    }
 }
 
-void CLayerDialog::slotGroupChanged(int)
+bool CLayerDialog::storedChoice() const
 {
-    if (m_bStoredLayer && m_bStoredGroupMissing && ComboName(m_pForm->m_pGroupLayerCmb) == m_storedGroupItem)
-    {
-        m_pForm->m_pLayerCmb->clear();
-        m_pForm->m_pLayerCmb->addItem(storedMaterialItem(), m_storedMaterial);
-        QuorelAuxiliary::FitComboToItems(m_pForm->m_pLayerCmb);
-        m_pForm->m_pLayerCmb->setCurrentIndex(0);
-        return;
-    }
-    if (!m_pDatabase)
-        return;
-    const CMaterialGroup* group = m_pDatabase->FindGroup(ComboName(m_pForm->m_pGroupLayerCmb));
-    if (group)
-        fillMaterials(*group);
+    return m_bStoredLayer && m_pGroupValue->Value() == m_pGroupValue->ShownValue()
+        && m_pMaterialValue->Value() == m_pMaterialValue->ShownValue();
 }
 
-void CLayerDialog::slotMaterialChanged(int)
+void CLayerDialog::showMaterialValues(bool databaseLambda)
 {
-    if (storedChoice())
-    {
-        // The stored layer's own conductivity; the weight from the database
-        // where it has the material.
-        m_pLambdaValue->SetValue(m_storedLambda);
-        const CMaterialEntry* material =
-            m_bStoredMissing ? nullptr : FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
-        m_pForm->m_pWeight->setText(material ? Shown(material->GetK1()) : QString());
-        return;
-    }
-    m_pLambdaValue->SetValue(0.0);
-    m_pForm->m_pWeight->setText(QStringLiteral("0"));
-    if (!m_pDatabase)
-        return;
-    const CMaterialGroup* group = m_pDatabase->FindGroup(ComboName(m_pForm->m_pGroupLayerCmb));
-    if (!group)
-        return;
-    const CMaterialEntry* material = group->FindMaterial(ComboName(m_pForm->m_pLayerCmb));
-    if (!material)
-        return;
+    const CMaterialEntry* material =
+        FindListedMaterial(m_pDatabase, m_pGroupValue->Value(), m_pMaterialValue->Value());
     // The values are read as numbers only: one too long to be read is none.
-    m_pForm->m_pWeight->setText(Shown(material->GetK1()));
-    showDatabaseLambda(material->GetK2());
+    // The stored layer's material the database lacks has no weight shown.
+    m_pForm->m_pWeight->setText(material ? Shown(material->GetK1())
+                                         : storedChoice() ? QString() : QStringLiteral("0"));
+    if (!databaseLambda)
+        return;
+    if (material)
+        showDatabaseLambda(material->GetK2());
+    else
+        m_pLambdaValue->SetValue(0.0);
 }
 
 void CLayerDialog::showDatabaseLambda(const QString& text)
@@ -372,31 +385,24 @@ void CLayerDialog::slotClickedBtnOk()
     // left as shown is the value the layer had.
     m_lambda = lambda;
     m_thickness = thickness;
-    if (storedChoice())
-    {
-        // The stored layer keeps its text as it was written.
-        m_groupName = m_storedGroup;
-        m_materialName = m_storedMaterial;
-        m_layerMaterial = m_storedText;
-    }
-    else
-    {
-        m_groupName = ComboName(m_pForm->m_pGroupLayerCmb);
-        m_materialName = ComboName(m_pForm->m_pLayerCmb);
-        m_layerMaterial = m_groupName + QStringLiteral(": ") + m_materialName;
-    }
+    m_layerMaterial = chosenText();
     accept();
+}
+
+QString CLayerDialog::chosenText() const
+{
+    // The stored layer keeps its text as it was written.
+    if (storedChoice())
+        return m_storedText;
+    return m_pGroupValue->Value() + QStringLiteral(": ") + m_pMaterialValue->Value();
 }
 
 QString CLayerDialog::EditedState() const
 {
-    const QString text = storedChoice()
-        ? m_storedText
-        : ComboName(m_pForm->m_pGroupLayerCmb) + QStringLiteral(": ") + ComboName(m_pForm->m_pLayerCmb);
     const auto number = [](const QuorelModuleSkeleton::CFieldValue* value) {
         return value && value->IsGiven() ? QString::number(value->Value(), 'g', 17) : QString();
     };
-    return text + QLatin1Char('\n') + number(m_pLambdaValue) + QLatin1Char('\n') + number(m_pThicknessValue);
+    return chosenText() + QLatin1Char('\n') + number(m_pLambdaValue) + QLatin1Char('\n') + number(m_pThicknessValue);
 }
 
 bool CMaterialDatabase::SelectLayerMaterial(const QString& group, const QString& material, const double& thickness,

@@ -3,15 +3,19 @@
 #include "QuorelExport.h"
 #include "RecordDialog.h"
 
+#include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
 
 namespace QuorelModuleSkeleton
 {
+class CChoiceValue;
 class CFieldValue;
+class CFieldValues;
 }
 
 namespace Ui
@@ -54,14 +58,9 @@ public:
     // and numbers exactly; choosing another material takes that material's
     // conductivity from the database.
     void setStoredLayer(const QString& layerMaterial, double thickness, double lambda, double lambdaLimit);
-    // Refills the group list from the database and selects the preset group
-    // (or the first one).
-    void fillLayerGroups();
     // The first item whose text, cut before its last "(" and the blank in
     // front of it, equals name; -1 when none.
     int findMaterialIndex(QComboBox* box, const QString& name) const;
-    // Refills the material list with the group's materials under the limit.
-    void fillMaterials(const CMaterialGroup& group);
 
     // Results after acceptance: "group: material", the conductivity in
     // W/(m K) and the thickness in cm.
@@ -70,8 +69,6 @@ public:
     double getThickness() const { return m_thickness; }
 
 public slots:
-    void slotGroupChanged(int index);
-    void slotMaterialChanged(int index);
     void slotClickedBtnOk();
 
 protected:
@@ -79,11 +76,30 @@ protected:
     QString EditedState() const override;
 
 private:
-    void prepare(const QString& group, const QString& material, double thickness, double lambdaLimit);
-    // True while the group and material chosen are those of the stored layer.
+    // The comment line says the limit; no result yet.
+    void prepare(double lambdaLimit);
+    // Shows one run: the groups listed (the database's, with a stored
+    // layer's own group the database lacks first), the group and material
+    // chosen, the thickness in cm; the conductivity in W/(m K) of a stored
+    // layer (none: the database's of the material). What is shown then is
+    // the layer as shown.
+    void showRun(const QStringList& groups, const QString& group, const QString& material, double thickness,
+                 std::optional<double> lambda);
+    // The material list of a group: its materials under the limit (the one
+    // named keep whatever its conductivity); lambdas: the database's
+    // conductivity text of each, by name.
+    QStringList groupMaterials(const QString& group, const QString& keep, QHash<QString, QString>* lambdas) const;
+    // The material list follows the group chosen: material is chosen, or
+    // the first of the list where it lacks it.
+    void listMaterials(const QString& material);
+    // The weight (and, for a material picked anew, the conductivity) the
+    // database gives the material chosen.
+    void showMaterialValues(bool databaseLambda);
+    // True while the group and material chosen are those the stored layer
+    // was shown with.
     bool storedChoice() const;
-    // The material item of a stored layer the database lacks.
-    QString storedMaterialItem() const;
+    // The layer's text as OK gives it from the values chosen.
+    QString chosenText() const;
     // The conductivity field shows a material's value from the database (a
     // text that is no number is shown as it is and given no value).
     void showDatabaseLambda(const QString& text);
@@ -93,26 +109,23 @@ private:
     double m_lambda = 0.0;        // W/(m K)
     double m_thickness = 0.0;     // cm
     double m_lambdaLimit = -1.0;  // -1: no limit
-    QString m_groupName;
-    QString m_materialName;
     QString m_layerMaterial;
 
-    // The conductivity in W/(m K) and the thickness in cm the fields are
-    // views of: each keeps every digit it was given or typed with.
+    // The values the picker's fields and lists are views of: the group and
+    // the material chosen (the material's list follows the group), the
+    // conductivity in W/(m K) and the thickness in cm, each number with
+    // every digit it was given or typed with.
+    std::unique_ptr<QuorelModuleSkeleton::CFieldValues> m_values;
+    QuorelModuleSkeleton::CChoiceValue* m_pGroupValue = nullptr;
+    QuorelModuleSkeleton::CChoiceValue* m_pMaterialValue = nullptr;
     QuorelModuleSkeleton::CFieldValue* m_pLambdaValue = nullptr;
     QuorelModuleSkeleton::CFieldValue* m_pThicknessValue = nullptr;
 
-    // The layer the run began with (setStoredLayer): its text, the group
-    // and material read from it (the group item lists it), its conductivity,
-    // and whether the database lacks its material or group.
+    // The run is on a layer the project holds (setStoredLayer), whose text
+    // it gives back as written while the group and material it was shown
+    // with stay chosen.
     bool m_bStoredLayer = false;
-    bool m_bStoredMissing = false;
-    bool m_bStoredGroupMissing = false;
     QString m_storedText;
-    QString m_storedGroup;
-    QString m_storedGroupItem;
-    QString m_storedMaterial;
-    double m_storedLambda = 0.0;
 };
 
 // Runs the picker of the material database on a layer the project holds

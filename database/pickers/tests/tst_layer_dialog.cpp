@@ -70,6 +70,8 @@ private slots:
     void storedLayerKept();
     void storedLayerChanged_data();
     void storedLayerChanged();
+    void storedLayerPickedBack_data();
+    void storedLayerPickedBack();
     void storedLayerCancelled();
     void newLayerAfterStoredLayer();
     void storedLayerTextsFit_data();
@@ -485,6 +487,83 @@ void TestLayerDialog::storedLayerChanged()
     QCOMPARE(layerMaterial, resultText);
     QCOMPARE(lambda, resultLambda);
     QCOMPARE(thickness, 7.5);
+}
+
+void TestLayerDialog::storedLayerPickedBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("lambda");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("away");       // the key that picks another entry
+    QTest::addColumn<QString>("picked"); // the entry it picks
+    QTest::addColumn<QString>("awayLambda");
+
+    // Concrete, not the first of its group, so that a list refilled with
+    // its first entry is seen.
+    const QString concrete = QStringLiteral("Кирпичная кладка: Бетон 2400");
+    const int down = Qt::Key_Down;
+    const int up = Qt::Key_Up;
+    // The layer holds 1.5 where the database gives concrete 1.2: foam
+    // takes the database's 0.04, steel of the group after it 58.
+    QTest::newRow("material") << concrete << 1.5 << QStringLiteral("m_pLayerCmb") << down
+                              << QStringLiteral("Пенопласт 25 (λ = 0.04)") << QStringLiteral("0.04");
+    QTest::newRow("group") << concrete << 1.5 << QStringLiteral("m_pGroupLayerCmb") << down
+                           << QStringLiteral("Металлы") << QStringLiteral("58");
+    QTest::newRow("group before") << concrete << 1.5 << QStringLiteral("m_pGroupLayerCmb") << up
+                                  << QStringLiteral("Утеплители") << QStringLiteral("0.045");
+    // A material the database lacks, listed marked after the group's:
+    // slag before it has a conductivity that is no number, shown as the
+    // database holds it.
+    QTest::newRow("missing material") << QStringLiteral("Кирпичная кладка: Силикатный кирпич") << 0.87
+                                      << QStringLiteral("m_pLayerCmb") << up << QStringLiteral("Шлак 1000 (λ = нет)")
+                                      << QStringLiteral("нет");
+    // A group the database lacks, listed first.
+    QTest::newRow("missing group") << QStringLiteral("Дерево: Сосна") << 0.18 << QStringLiteral("m_pGroupLayerCmb")
+                                   << down << QStringLiteral("Утеплители") << QStringLiteral("0.045");
+}
+
+// The group or the material of a stored layer picked away by keys and
+// picked back: the layer's own conductivity is shown again, the picker is
+// no longer changed (Cancel closes without a word) and "Принять" gives back
+// the layer exactly as the project holds it.
+void TestLayerDialog::storedLayerPickedBack()
+{
+    QFETCH(QString, text);
+    QFETCH(double, lambda);
+    QFETCH(QString, combo);
+    QFETCH(int, away);
+    QFETCH(QString, picked);
+    QFETCH(QString, awayLambda);
+
+    Dialog()->done(QDialog::Rejected);
+    Dialog()->setStoredLayer(text, 7.5, lambda, -1.0);
+    Dialog()->show();
+    QApplication::setActiveWindow(Dialog());
+    QVERIFY(QTest::qWaitForWindowActive(Dialog()));
+    auto* box = Field<QComboBox>(Dialog(), combo.toLatin1().constData());
+    auto* conductivity = Field<QLineEdit>(Dialog(), "m_pK");
+    const QString shown = box->currentText();
+    const QString ownLambda = QString::number(lambda);
+    QCOMPARE(conductivity->text(), ownLambda);
+    QVERIFY(!Dialog()->HasChanges());
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key(away));
+    QCOMPARE(box->currentText(), picked);
+    QCOMPARE(conductivity->text(), awayLambda);
+    QVERIFY(Dialog()->HasChanges());
+
+    QTest::keyClick(box, away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(box->currentText(), shown);
+    QCOMPARE(conductivity->text(), ownLambda);
+    QVERIFY2(!Dialog()->HasChanges(), "picked back, the layer is the one shown");
+
+    QTest::mouseClick(Field<QPushButton>(Dialog(), "okButton"), Qt::LeftButton);
+    QCOMPARE(Dialog()->result(), int(QDialog::Accepted));
+    QCOMPARE(Dialog()->getLayerMaterial(), text);
+    QCOMPARE(Dialog()->getLambda(), lambda);
+    QCOMPARE(Dialog()->getThickness(), 7.5);
+    QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
 }
 
 void TestLayerDialog::storedLayerCancelled()
