@@ -5,7 +5,9 @@
 // put back the same way it has none. A question asked on the way is
 // answered with the button that keeps the data and noted. What the sweep
 // cannot reach (a list of one item, a box disabled or hidden, a key that
-// changes nothing) is listed, never passed over in silence.
+// changes nothing) is listed, never passed over in silence. Each combo box
+// and check box that holds a value is the view of a choice or tick its
+// module's field table declares: one that keeps its value by hand fails.
 //
 // The dialogs the pages open on their rows and "Изменить" buttons (and those
 // they open on their own rows) are swept the same way: each choice and tick
@@ -124,6 +126,15 @@ struct CDeclared
             if (table)
                 tables << table;
         }
+    }
+
+    // The combo boxes and check boxes that hold a value but are no view of
+    // a declared choice or tick.
+    QStringList ByHand() const
+    {
+        QStringList names = byHand.values();
+        names.sort();
+        return names;
     }
 
     QStringList NotShown() const
@@ -548,6 +559,8 @@ private slots:
         if (KnownFaults.contains(element))
             QEXPECT_FAIL("", qPrintable(KnownFaults.value(element)), Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList byHand = m_declared.ByHand();
+        QVERIFY2(byHand.isEmpty(), qPrintable(Prefixed(byHand, QStringLiteral("kept by hand: ")).join(QLatin1Char('\n'))));
     }
 
     void everyDialogChoiceMarksAndUnmarks_data() { everyChoiceMarksAndUnmarks_data(); }
@@ -603,6 +616,8 @@ private slots:
         if (KnownDialogFaults.contains(element))
             QEXPECT_FAIL("", qPrintable(KnownDialogFaults.value(element)), Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList byHand = m_declared.ByHand();
+        QVERIFY2(byHand.isEmpty(), qPrintable(Prefixed(byHand, QStringLiteral("kept by hand: ")).join(QLatin1Char('\n'))));
     }
 };
 
